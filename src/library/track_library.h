@@ -1,0 +1,30 @@
+#pragma once
+
+#include "library/track_type.h"
+
+#include <array>
+#include <string>
+
+constexpr int kMaxTrackTypes = 179;
+
+// The loaded track library. Rows live in fixed storage so that nodes may hold plain pointers
+// to them across reloads; row 0 is always "END".
+struct TrackLibrary {
+    TrackLibrary();
+    TrackLibrary(const TrackLibrary&) = delete;
+    TrackLibrary& operator=(const TrackLibrary&) = delete;
+
+    std::array<TrackType, kMaxTrackTypes> TrackTypes;
+    int TrackTypeCount = 0;
+
+    double LibraryMaxRadius = 0.0;
+    double LibraryMaxAngle = 0.0;
+    double LibraryMaxDx = 0.0;
+    double LibraryArcHeight = 0.0;
+    double TrackGauge = 9.0;
+    std::string ScaleName;
+    std::string LibraryPath;
+
+    TrackType* endType() { return &TrackTypes[0]; }
+    const TrackType* endType() const { return &TrackTypes[0]; }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "library/track_library.h"
+#include "model/layout.h"
+#include "model/switches.h"
+#include "platform/platform.h"
+#include "view/view_state.h"
+
+#include <string>
+
+// Everything the running program knows, in one place; tests make as many as they like.
+struct AppState {
+    explicit AppState(Platform& platform) : platform(&platform) {}
+
+    Platform* platform;
+    TrackLibrary library;
+    Layout layout;
+    ViewState view;
+    Switches switches;
+    std::string statusText;
+};

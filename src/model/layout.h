@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/track_node.h"
+
+#include <array>
+#include <cstdint>
+
+constexpr int kLayerCount = 8;
+
+// The node graph on eight layers and the references into it. The layout owns every node
+// reachable from LayerRoot; CurNode, NodeHit and ShiftNode only point at nodes.
+struct Layout {
+    Layout() = default;
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+    ~Layout();
+
+    std::array<TrackNode*, kLayerCount> LayerRoot{};
+    uint16_t ActiveLayer = 0;
+    std::array<bool, kLayerCount> LayerShown{true, true, true, true, true, true, true, true};
+    int16_t NextNodeNumber = 1;
+    TrackNode* CurNode = nullptr;
+    TrackNode* NodeHit = nullptr;
+    TrackNode* ShiftNode = nullptr;
+    bool Modified = false;
+    double FlexLength = 0.0;
+};
+
+// Frees a whole tree, main lines by iteration and branches by recursion.
+void FreeTree(TrackNode* node);

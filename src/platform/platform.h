@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct TrackNode;
+
+// What the core needs of the window system. The Qt program implements it in platform/qt/;
+// tests use recording fakes. Every call has a harmless default so that a fake overrides only
+// what it observes.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Message boxes, caption "Ferrovel": exclamation with OK, stop with OK, exclamation with
+    // Yes and No (true for Yes).
+    virtual void showWarning(const std::string& /*text*/) {}
+    virtual void showFatal(const std::string& /*text*/) {}
+    virtual bool askYesNo(const std::string& /*text*/) { return false; }
+    virtual void beep() {}
+
+    // Status bar pane 0 is the message pane; 1 and 2 the mouse position, 3 the library title.
+    virtual void setStatusPart(int /*part*/, const std::string& /*text*/) {}
+
+    // Layout view: full repaint with erase, and drawing the pieces from one node on at once.
+    virtual void invalidateView() {}
+    virtual void drawFrom(TrackNode* /*node*/) {}
+
+    virtual void setWaitCursor(bool /*on*/) {}
+
+    struct FileDialog {
+        std::string title;
+        std::string filterName;
+        std::string filterPattern;
+        std::string defaultExtension;
+    };
+    virtual std::optional<std::string> chooseOpenFile(const FileDialog& /*dialog*/) {
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> chooseSaveFile(const FileDialog& /*dialog*/) {
+        return std::nullopt;
+    }
+
+    virtual void setClipboardText(const std::string& /*text*/) {}
+};
