@@ -1,0 +1,81 @@
+#include "geometry/numbers.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Wider than the 16 characters of old so that huge values still get a correct text.
+constexpr int kBufferSize = 48;
+constexpr int kRingSize = 8;
+
+} // namespace
+
+const char* FormatNumber(double x, int decimals) {
+    static std::array<std::array<char, kBufferSize>, kRingSize> ring;
+    static int index = 0;
+    index = (index + 1) % kRingSize;
+    char* out = ring[index].data();
+
+    const unsigned places =
+        static_cast<unsigned>(decimals) > 6 ? 6 : static_cast<unsigned>(decimals);
+    if (!std::isfinite(x)) {
+        std::snprintf(out, kBufferSize, "%s", std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf"));
+        return out;
+    }
+    double scale = 1.0;
+    for (unsigned i = 0; i < places; ++i) {
+        scale *= 10.0;
+    }
+    const char* sign = "";
+    if (x < 0) {
+        sign = "-";
+        x = -x;
+    }
+    // The integer part is an exact whole number of any size; only the fraction is scaled.
+    double ip = std::trunc(x);
+    double frac = (x - ip) * scale + 0.5;
+    if (frac >= scale) {
+        ip += 1.0;
+        frac -= scale;
+    }
+    const unsigned long fraction = static_cast<unsigned long>(frac);
+    if (places == 0) {
+        std::snprintf(out, kBufferSize, "%s%.0f", sign, ip);
+    } else {
+        std::snprintf(out, kBufferSize, "%s%.0f.%0*lu", sign, ip, static_cast<int>(places),
+                      fraction);
+    }
+    return out;
+}
+
+const char* FormatLength(double mm, int decimals, bool inchUnits) {
+    return FormatNumber(inchUnits ? mm * kMmToInch : mm, decimals);
+}
+
+double NormalizeAngle(double a) {
+    if (!std::isfinite(a)) {
+        return 0.0;
+    }
+    // One subtraction per turn, as the headings of a layout are at most a few turns off; the
+    // remainder brings huge values into that range first.
+    if (a >= 64 * kTwoPi || a < -64 * kTwoPi) {
+        a = std::fmod(a, kTwoPi);
+    }
+    while (a >= kTwoPi) {
+        a -= kTwoPi;
+    }
+    while (a < 0) {
+        a += kTwoPi;
+    }
+    return a;
+}
+
+double RadToDeg(double a) {
+    return a * 0.15915494307111402 * 360;
+}
+
+double DegToRad(double d) {
+    return d * 0.002777777777777778 * 6.283185308;
+}

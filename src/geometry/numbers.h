@@ -1,0 +1,19 @@
+#pragma once
+
+// The program's own circle constants, rounded to nine decimals; every heading is turned,
+// mirrored and normalised with these, so stored files and results agree to the last digit.
+constexpr double kTwoPi = 6.283185308;
+constexpr double kPi = 3.141592654;
+constexpr double kMmToInch = 0.03937007874015748;
+constexpr double kInchToMm = 25.4;
+
+// x with exactly `decimals` digits after the point (more than 6 count as 6), rounded half away
+// from zero. The text lives in a ring of eight buffers and stays valid for eight further calls.
+const char* FormatNumber(double x, int decimals);
+
+// A length in mm shown in the display unit.
+const char* FormatLength(double mm, int decimals, bool inchUnits);
+
+double NormalizeAngle(double a);
+double RadToDeg(double a);
+double DegToRad(double d);

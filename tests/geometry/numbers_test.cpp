@@ -1,0 +1,50 @@
+#include "geometry/numbers.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+struct FormatCase {
+    double x;
+    int decimals;
+    const char* text;
+};
+
+TEST(FormatNumber, RoundsHalfAwayFromZeroWithCarry) {
+    const FormatCase cases[] = {
+        {1.999, 2, "2.00"},        {-0.004, 2, "-0.00"},
+        {12.5, 0, "13"},           {-12.5, 0, "-13"},
+        {3.14159, 4, "3.1416"},    {1234.5678, 6, "1234.567800"},
+        {1.5, 9, "1.500000"},      {1.5, -1, "1.500000"},
+        {0.0, 1, "0.0"},           {100.0, 1, "100.0"},
+        {0.05, 1, "0.1"},          {-99.95, 1, "-100.0"},
+        {3e9, 2, "3000000000.00"}, {-123456789.5, 6, "-123456789.500000"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(std::string(FormatNumber(c.x, c.decimals)), c.text) << c.x << " " << c.decimals;
+    }
+}
+
+TEST(FormatNumber, RingOfEightBuffers) {
+    const char* first = FormatNumber(1.0, 0);
+    for (int i = 2; i <= 8; ++i) {
+        FormatNumber(i, 0);
+    }
+    EXPECT_STREQ(first, "1");
+    FormatNumber(9.0, 0);
+    EXPECT_STREQ(first, "9");
+}
+
+TEST(FormatLength, MillimetresOrInches) {
+    EXPECT_STREQ(FormatLength(100, 1, false), "100.0");
+    EXPECT_STREQ(FormatLength(100, 1, true), "3.9");
+}
+
+TEST(Angles, NormaliseAndConvert) {
+    EXPECT_DOUBLE_EQ(NormalizeAngle(-0.1), 6.183185308);
+    EXPECT_EQ(NormalizeAngle(6.283185308), 0.0);
+    EXPECT_EQ(NormalizeAngle(6.2831853), 6.2831853);
+    EXPECT_NEAR(NormalizeAngle(1e12), std::fmod(1e12, kTwoPi), 1e-3);
+    EXPECT_NEAR(RadToDeg(DegToRad(90)), 90.0, 1e-12);
+    EXPECT_DOUBLE_EQ(DegToRad(30), 0.5235987756666667);
+}
