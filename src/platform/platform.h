@@ -17,6 +17,8 @@ public:
     virtual void showWarning(const std::string& /*text*/) {}
     virtual void showFatal(const std::string& /*text*/) {}
     virtual bool askYesNo(const std::string& /*text*/) { return false; }
+    // Plain box, caption "Ferrovel", OK only and no icon.
+    virtual void showMessage(const std::string& /*text*/) {}
     virtual void beep() {}
 
     // Status bar pane 0 is the message pane; 1 and 2 the mouse position, 3 the library title.
@@ -27,6 +29,10 @@ public:
     virtual void drawFrom(TrackNode* /*node*/) {}
 
     virtual void setWaitCursor(bool /*on*/) {}
+
+    // Runs the modal dialog of that template with the main window as owner; its end value
+    // (1 for OK, 0 for Cancel).
+    virtual int runDialog(const std::string& /*templateName*/) { return 0; }
 
     struct FileDialog {
         std::string title;

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         questions.push_back(text);
         return yesNoAnswer;
     }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
     void beep() override { ++beeps; }
     void setStatusPart(int part, const std::string& text) override {
         if (part >= 0 && part < 4) {
@@ -36,9 +38,14 @@ public:
         return nextFile(dialog);
     }
     void setClipboardText(const std::string& text) override { clipboard = text; }
+    int runDialog(const std::string& templateName) override {
+        dialogs.push_back(templateName);
+        return onDialog ? onDialog(templateName) : 0;
+    }
 
     std::vector<std::string> warnings;
     std::vector<std::string> questions;
+    std::vector<std::string> messages;
     bool yesNoAnswer = false;
     int beeps = 0;
     std::string status[4];
@@ -47,6 +54,9 @@ public:
     std::deque<std::optional<std::string>> files;
     std::vector<FileDialog> fileDialogs;
     std::string clipboard;
+    std::vector<std::string> dialogs;
+    // Plays the user's part in a dialog (may change state) and gives its end value.
+    std::function<int(const std::string&)> onDialog;
 
 private:
     std::optional<std::string> nextFile(const FileDialog& dialog) {
