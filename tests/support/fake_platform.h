@@ -31,6 +31,8 @@ public:
     }
     void invalidateView() override { ++invalidations; }
     void drawFrom(TrackNode* node) override { drawnFrom.push_back(node); }
+    void relabelCurrent(TrackNode* previous) override { relabelledCurrent.push_back(previous); }
+    void relabelShift(TrackNode* previous) override { relabelledShift.push_back(previous); }
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override {
         return nextFile(dialog);
     }
@@ -51,6 +53,8 @@ public:
     std::string status[4];
     int invalidations = 0;
     std::vector<TrackNode*> drawnFrom;
+    std::vector<TrackNode*> relabelledCurrent;
+    std::vector<TrackNode*> relabelledShift;
     std::deque<std::optional<std::string>> files;
     std::vector<FileDialog> fileDialogs;
     std::string clipboard;
