@@ -35,6 +35,8 @@ public:
         ++waitCursorCalls;
     }
     void drawFrom(TrackNode* node) override { drawnFrom.push_back(node); }
+    void relabelCurrent(TrackNode* previous) override { relabelledCurrent.push_back(previous); }
+    void relabelShift(TrackNode* previous) override { relabelledShift.push_back(previous); }
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override {
         return nextFile(dialog);
     }
@@ -58,6 +60,8 @@ public:
     int waitCursorDepth = 0;
     int waitCursorCalls = 0;
     std::vector<TrackNode*> drawnFrom;
+    std::vector<TrackNode*> relabelledCurrent;
+    std::vector<TrackNode*> relabelledShift;
     std::deque<std::optional<std::string>> files;
     std::vector<FileDialog> fileDialogs;
     std::string clipboard;
