@@ -18,4 +18,8 @@ struct AppState {
     ViewState view;
     Switches switches;
     std::string statusText;
+    // Full path of the current layout file, empty for a layout never saved or opened.
+    std::string LayoutFileName;
+    // The private file that carries copied track to paste; empty while there is none.
+    std::string TempFileName;
 };

@@ -30,6 +30,7 @@ public:
         }
     }
     void invalidateView() override { ++invalidations; }
+    void setTitle(const std::string& fileName) override { titles.push_back(fileName); }
     void drawFrom(TrackNode* node) override { drawnFrom.push_back(node); }
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override {
         return nextFile(dialog);
@@ -50,6 +51,7 @@ public:
     int beeps = 0;
     std::string status[4];
     int invalidations = 0;
+    std::vector<std::string> titles;
     std::vector<TrackNode*> drawnFrom;
     std::deque<std::optional<std::string>> files;
     std::vector<FileDialog> fileDialogs;
