@@ -27,6 +27,9 @@ public:
     // Layout view: full repaint with erase, and drawing the pieces from one node on at once.
     virtual void invalidateView() {}
     virtual void drawFrom(TrackNode* /*node*/) {}
+    // Redraw the labels of the old and the new CurNode (ShiftNode) in their colours at once.
+    virtual void relabelCurrent(TrackNode* /*previous*/) {}
+    virtual void relabelShift(TrackNode* /*previous*/) {}
 
     virtual void setWaitCursor(bool /*on*/) {}
 

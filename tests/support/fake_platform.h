@@ -31,7 +31,13 @@ public:
     }
     void invalidateView() override { ++invalidations; }
     void setTitle(const std::string& fileName) override { titles.push_back(fileName); }
+    void setWaitCursor(bool on) override {
+        waitCursorDepth += on ? 1 : -1;
+        ++waitCursorCalls;
+    }
     void drawFrom(TrackNode* node) override { drawnFrom.push_back(node); }
+    void relabelCurrent(TrackNode* previous) override { relabelledCurrent.push_back(previous); }
+    void relabelShift(TrackNode* previous) override { relabelledShift.push_back(previous); }
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override {
         return nextFile(dialog);
     }
@@ -52,7 +58,12 @@ public:
     std::string status[4];
     int invalidations = 0;
     std::vector<std::string> titles;
+    // Back to 0 once every wait cursor shown has been taken away again.
+    int waitCursorDepth = 0;
+    int waitCursorCalls = 0;
     std::vector<TrackNode*> drawnFrom;
+    std::vector<TrackNode*> relabelledCurrent;
+    std::vector<TrackNode*> relabelledShift;
     std::deque<std::optional<std::string>> files;
     std::vector<FileDialog> fileDialogs;
     std::string clipboard;
