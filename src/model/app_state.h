@@ -4,6 +4,8 @@
 #include "model/layout.h"
 #include "model/switches.h"
 #include "platform/platform.h"
+#include "trackmenu/track_menu_state.h"
+#include "view/layout_window_state.h"
 #include "view/view_state.h"
 
 #include <string>
@@ -17,5 +19,11 @@ struct AppState {
     Layout layout;
     ViewState view;
     Switches switches;
+    TrackMenuState trackMenu;
+    LayoutWindowState window;
     std::string statusText;
+    // Full path of the current layout file, empty for a layout never saved or opened.
+    std::string LayoutFileName;
+    // The private file that carries copied track to paste; empty while there is none.
+    std::string TempFileName;
 };

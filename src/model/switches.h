@@ -17,4 +17,6 @@ struct Switches {
     bool InsertMode = false;
     bool InchUnits = false;
     bool TrackLibraryChangeable = true;
+    // Set by printing while pages are drawn; the layout view then paints nothing.
+    bool Printing = false;
 };

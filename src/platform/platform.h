@@ -17,6 +17,8 @@ public:
     virtual void showWarning(const std::string& /*text*/) {}
     virtual void showFatal(const std::string& /*text*/) {}
     virtual bool askYesNo(const std::string& /*text*/) { return false; }
+    // Plain box, caption "Ferrovel", OK only and no icon.
+    virtual void showMessage(const std::string& /*text*/) {}
     virtual void beep() {}
 
     // Status bar pane 0 is the message pane; 1 and 2 the mouse position, 3 the library title.
@@ -25,8 +27,18 @@ public:
     // Layout view: full repaint with erase, and drawing the pieces from one node on at once.
     virtual void invalidateView() {}
     virtual void drawFrom(TrackNode* /*node*/) {}
+    // Redraw the labels of the old and the new CurNode (ShiftNode) in their colours at once.
+    virtual void relabelCurrent(TrackNode* /*previous*/) {}
+    virtual void relabelShift(TrackNode* /*previous*/) {}
 
     virtual void setWaitCursor(bool /*on*/) {}
+
+    // Main window title from the layout file's path; an empty path means "(untitled)".
+    virtual void setTitle(const std::string& /*fileName*/) {}
+
+    // Runs the modal dialog of that template with the main window as owner; its end value
+    // (1 for OK, 0 for Cancel).
+    virtual int runDialog(const std::string& /*templateName*/) { return 0; }
 
     struct FileDialog {
         std::string title;

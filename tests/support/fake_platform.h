@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         questions.push_back(text);
         return yesNoAnswer;
     }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
     void beep() override { ++beeps; }
     void setStatusPart(int part, const std::string& text) override {
         if (part >= 0 && part < 4) {
@@ -28,7 +30,14 @@ public:
         }
     }
     void invalidateView() override { ++invalidations; }
+    void setTitle(const std::string& fileName) override { titles.push_back(fileName); }
+    void setWaitCursor(bool on) override {
+        waitCursorDepth += on ? 1 : -1;
+        ++waitCursorCalls;
+    }
     void drawFrom(TrackNode* node) override { drawnFrom.push_back(node); }
+    void relabelCurrent(TrackNode* previous) override { relabelledCurrent.push_back(previous); }
+    void relabelShift(TrackNode* previous) override { relabelledShift.push_back(previous); }
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override {
         return nextFile(dialog);
     }
@@ -36,17 +45,31 @@ public:
         return nextFile(dialog);
     }
     void setClipboardText(const std::string& text) override { clipboard = text; }
+    int runDialog(const std::string& templateName) override {
+        dialogs.push_back(templateName);
+        return onDialog ? onDialog(templateName) : 0;
+    }
 
     std::vector<std::string> warnings;
     std::vector<std::string> questions;
+    std::vector<std::string> messages;
     bool yesNoAnswer = false;
     int beeps = 0;
     std::string status[4];
     int invalidations = 0;
+    std::vector<std::string> titles;
+    // Back to 0 once every wait cursor shown has been taken away again.
+    int waitCursorDepth = 0;
+    int waitCursorCalls = 0;
     std::vector<TrackNode*> drawnFrom;
+    std::vector<TrackNode*> relabelledCurrent;
+    std::vector<TrackNode*> relabelledShift;
     std::deque<std::optional<std::string>> files;
     std::vector<FileDialog> fileDialogs;
     std::string clipboard;
+    std::vector<std::string> dialogs;
+    // Plays the user's part in a dialog (may change state) and gives its end value.
+    std::function<int(const std::string&)> onDialog;
 
 private:
     std::optional<std::string> nextFile(const FileDialog& dialog) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of a batch script, checked and decoded; the runner in automation/qt/ carries it out
+// against the live main window.
+struct ScriptAction {
+    enum Verb {
+        Command,
+        Key,
+        Toolbar,
+        TrackMenu,
+        Click,
+        Size,
+        Answer,
+        File,
+        Printer,
+        Dialog,
+        Popup,
+        Status,
+        Title,
+        Eval,
+        Dump,
+        Snapshot,
+    };
+
+    struct DialogStep {
+        int id = 0;
+        bool setsText = false;
+        std::string text;
+    };
+
+    Verb verb = Command;
+    int id = 0;
+    int variant = 0;
+    int width = 0;
+    int height = 0;
+    int pane = 0;
+    int copies = 1;
+    double x = 0.0;
+    double y = 0.0;
+    bool right = false;
+    bool shift = false;
+    bool none = false;
+    std::string text;
+    std::vector<DialogStep> steps;
+};
+
+struct ScriptParse {
+    bool blank = false;
+    std::optional<ScriptAction> action;
+    std::string error;
+};
+
+// Words are separated by blanks; a word in double quotes may hold blanks.
+std::optional<std::vector<std::string>> SplitScriptWords(std::string_view line);
+
+// A blank or comment line gives `blank`; a malformed one an error reason without the line number.
+ScriptParse ParseScriptLine(std::string_view line);

@@ -1,0 +1,57 @@
+#include "automation/script.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScriptWords, QuotesHoldBlanks) {
+    const auto words = SplitScriptWords("trackmenu  \"R1 30\"\t0 ");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(*words, (std::vector<std::string>{"trackmenu", "R1 30", "0"}));
+    EXPECT_FALSE(SplitScriptWords("file \"open"));
+    EXPECT_FALSE(SplitScriptWords("file \"a\"b"));
+}
+
+TEST(ScriptLine, DecodesEveryVerb) {
+    auto parse = ParseScriptLine("click 100.5 -20 shift");
+    ASSERT_TRUE(parse.action);
+    EXPECT_EQ(parse.action->verb, ScriptAction::Click);
+    EXPECT_DOUBLE_EQ(parse.action->x, 100.5);
+    EXPECT_DOUBLE_EQ(parse.action->y, -20);
+    EXPECT_TRUE(parse.action->shift);
+
+    parse = ParseScriptLine("dialog 101=12.5 1 \"102=a b\"");
+    ASSERT_TRUE(parse.action);
+    ASSERT_EQ(parse.action->steps.size(), 3u);
+    EXPECT_EQ(parse.action->steps[0].id, 101);
+    EXPECT_EQ(parse.action->steps[0].text, "12.5");
+    EXPECT_FALSE(parse.action->steps[1].setsText);
+    EXPECT_EQ(parse.action->steps[2].text, "a b");
+
+    parse = ParseScriptLine("eval  sqrt(2) * x1 ");
+    ASSERT_TRUE(parse.action);
+    EXPECT_EQ(parse.action->text, "sqrt(2) * x1");
+
+    parse = ParseScriptLine("printer out.pdf 3");
+    ASSERT_TRUE(parse.action);
+    EXPECT_EQ(parse.action->copies, 3);
+
+    parse = ParseScriptLine("popup none");
+    ASSERT_TRUE(parse.action);
+    EXPECT_TRUE(parse.action->none);
+
+    EXPECT_TRUE(ParseScriptLine("   # a comment").blank);
+    EXPECT_TRUE(ParseScriptLine("").blank);
+}
+
+TEST(ScriptLine, RefusesMalformedLines) {
+    const char* bad[] = {
+        "command",         "command abc",    "key F1",    "toolbar 3001 left", "trackmenu R1",
+        "click 1",         "click 1 2 ctrl", "size 0 10", "answer maybe",      "printer",
+        "printer a.pdf 0", "dialog x=1",     "popup",     "status 4",          "title now",
+        "jump 3",          "file",
+    };
+    for (const char* line : bad) {
+        const ScriptParse parse = ParseScriptLine(line);
+        EXPECT_FALSE(parse.action) << line;
+        EXPECT_FALSE(parse.error.empty()) << line;
+    }
+}
