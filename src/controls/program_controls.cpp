@@ -13,15 +13,15 @@ constexpr ToolBarButton Gap{-1, -1, 0, ToolBarButton::Separator};
 } // namespace
 
 const std::array<ToolBarButton, 45> ProgramToolbarButtons{{
-    {4, 3021, On, Plain},         // open
-    {5, 3026, On, Plain},         // save
+    {4, 3021, On, Plain}, // open
+    {5, 3026, On, Plain}, // save
     Gap,
-    {0, 3014, On, Plain},         // delete
-    {22, 3013, On, Plain},        // cut
-    {1, 3012, On, Plain},         // copy
-    {2, 3022, On, Plain},         // paste
-    {16, 3025, On, Plain},        // rotate
-    {19, 3017, On, Plain},        // goto
+    {0, 3014, On, Plain},  // delete
+    {22, 3013, On, Plain}, // cut
+    {1, 3012, On, Plain},  // copy
+    {2, 3022, On, Plain},  // paste
+    {16, 3025, On, Plain}, // rotate
+    {19, 3017, On, Plain}, // goto
     Gap,
     {14, 3000, OnChecked, CheckGroup}, // change mode
     {15, 3019, On, CheckGroup},        // insert mode

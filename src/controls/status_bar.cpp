@@ -1,13 +1,13 @@
 #include "controls/status_bar.h"
 
 #include "controls/system_colours.h"
+#include "platform/qt/point_font.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -39,19 +39,14 @@ int keyState(const QMouseEvent* event) {
 } // namespace
 
 QFont StatusBarControl::makeFont(QWidget* parent, int points) {
-    QFont font(QStringLiteral("Helv"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
     const int dpi = parent != nullptr ? parent->logicalDpiY() : 96;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72.0))));
-    return font;
+    return PointFont(QStringLiteral("Helv"), points, 0, dpi);
 }
 
 StatusBarControl::StatusBarControl(QWidget* parent, int points, std::span<const int> widths)
     : QWidget(parent), font_(makeFont(parent, points)),
       panes_(widths, maxCharWidth(QFontMetrics(font_)), lineHeight(QFontMetrics(font_))),
-      texts_(panes_.panes().size()),
-      textColour_(SystemColours::of(palette()).buttonText) {
+      texts_(panes_.panes().size()), textColour_(SystemColours::of(palette()).buttonText) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
@@ -140,9 +135,15 @@ void StatusBarControl::notify(QMouseEvent* event, int leftMessage) {
         Qt::QueuedConnection);
 }
 
-void StatusBarControl::mousePressEvent(QMouseEvent* event) { notify(event, 0x201); }
-void StatusBarControl::mouseReleaseEvent(QMouseEvent* event) { notify(event, 0x202); }
-void StatusBarControl::mouseDoubleClickEvent(QMouseEvent* event) { notify(event, 0x203); }
+void StatusBarControl::mousePressEvent(QMouseEvent* event) {
+    notify(event, 0x201);
+}
+void StatusBarControl::mouseReleaseEvent(QMouseEvent* event) {
+    notify(event, 0x202);
+}
+void StatusBarControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    notify(event, 0x203);
+}
 
 void StatusBarControl::focusInEvent(QFocusEvent* /*event*/) {
     if (parentWidget() != nullptr) {
@@ -162,7 +163,9 @@ void StatusBarResize(StatusBarControl* bar) {
     }
 }
 
-int StatusBarHeight(const StatusBarControl* bar) { return bar != nullptr ? bar->barHeight() : 0; }
+int StatusBarHeight(const StatusBarControl* bar) {
+    return bar != nullptr ? bar->barHeight() : 0;
+}
 
 void StatusBarSetText(StatusBarControl* bar, int pane, const QString& text) {
     if (bar != nullptr) {

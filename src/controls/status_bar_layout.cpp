@@ -34,7 +34,8 @@ void StatusBarLayout::layOut(int parentWidth) {
     for (StatusPane& pane : panes_) {
         pane.frameLeft = left;
         pane.textLeft = left + 1;
-        pane.textRight = pane.textLeft + (pane.width == StatusBarStretch ? stretchWidth_ : pane.width);
+        pane.textRight =
+            pane.textLeft + (pane.width == StatusBarStretch ? stretchWidth_ : pane.width);
         pane.frameRight = pane.textRight;
         pane.textX = pane.centred ? (pane.textLeft + pane.textRight) / 2 - 1 : pane.textLeft + 2;
         left = pane.frameRight + 6;

@@ -62,7 +62,9 @@ std::optional<ToolBarButton> ToolBarControl::button(int index) const {
     return rules_.button(index);
 }
 
-int ToolBarControl::commandToIndex(int command) const { return rules_.commandToIndex(command); }
+int ToolBarControl::commandToIndex(int command) const {
+    return rules_.commandToIndex(command);
+}
 
 int ToolBarControl::enableButton(int command, bool on) {
     return changed([&] { return rules_.enableButton(command, on); });
@@ -88,20 +90,32 @@ int ToolBarControl::markButton(int command, bool on) {
     return changed([&] { return rules_.markButton(command, on); });
 }
 
-int ToolBarControl::isButtonEnabled(int command) const { return rules_.isButtonEnabled(command); }
-int ToolBarControl::isButtonChecked(int command) const { return rules_.isButtonChecked(command); }
-int ToolBarControl::isButtonPressed(int command) const { return rules_.isButtonPressed(command); }
-int ToolBarControl::isButtonHidden(int command) const { return rules_.isButtonHidden(command); }
+int ToolBarControl::isButtonEnabled(int command) const {
+    return rules_.isButtonEnabled(command);
+}
+int ToolBarControl::isButtonChecked(int command) const {
+    return rules_.isButtonChecked(command);
+}
+int ToolBarControl::isButtonPressed(int command) const {
+    return rules_.isButtonPressed(command);
+}
+int ToolBarControl::isButtonHidden(int command) const {
+    return rules_.isButtonHidden(command);
+}
 int ToolBarControl::isButtonIndeterminate(int command) const {
     return rules_.isButtonIndeterminate(command);
 }
-int ToolBarControl::isButtonMarked(int command) const { return rules_.isButtonMarked(command); }
+int ToolBarControl::isButtonMarked(int command) const {
+    return rules_.isButtonMarked(command);
+}
 
 int ToolBarControl::setState(int command, int state) {
     return changed([&] { return rules_.setState(command, state); });
 }
 
-int ToolBarControl::buttonState(int command) const { return rules_.buttonState(command); }
+int ToolBarControl::buttonState(int command) const {
+    return rules_.buttonState(command);
+}
 
 int ToolBarControl::send(int message, int argument, int value) {
     return changed([&] { return rules_.send(message, argument, value); });
@@ -168,7 +182,8 @@ const QImage* ToolBarControl::glyphImage(int bitmap) {
     std::optional<QImage>& image = glyphImages_[bitmap];
     if (!image) {
         const QImage picture(QString::fromStdString(rules_.bitmaps()[bitmap].source));
-        image = picture.isNull() ? QImage() : mapGlyphColours(picture, SystemColours::of(palette()));
+        image =
+            picture.isNull() ? QImage() : mapGlyphColours(picture, SystemColours::of(palette()));
     }
     return image->isNull() ? nullptr : &*image;
 }
@@ -240,7 +255,9 @@ void ToolBarControl::mouseReleaseEvent(QMouseEvent* event) {
 // The second press of a double click is no press: a fast double click acts as one click.
 void ToolBarControl::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
-void ToolBarControl::resizeEvent(QResizeEvent* /*event*/) { followParent(); }
+void ToolBarControl::resizeEvent(QResizeEvent* /*event*/) {
+    followParent();
+}
 
 bool ToolBarControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {

@@ -25,26 +25,26 @@ public:
 
     // TBM_ADDBITMAP: the picture is a resource path; answers the first glyph's index.
     int addBitmap(int count, const QString& resource);
-    int addButtons(std::span<const ToolBarButton> buttons);     // TBM_ADDBUTTONS
-    int insertButton(int index, const ToolBarButton& button);   // TBM_INSERTBUTTON
-    int deleteButton(int index);                                // TBM_DELETEBUTTON
-    std::optional<ToolBarButton> button(int index) const;       // TBM_GETBUTTON
-    int buttonCount() const { return rules_.buttonCount(); }    // TBM_BUTTONCOUNT
-    int commandToIndex(int command) const;                      // TBM_COMMANDTOINDEX
-    int enableButton(int command, bool on);                     // TBM_ENABLE
-    int checkButton(int command, bool on);                      // TBM_CHECK
-    int pressButton(int command, bool on);                      // TBM_PRESS
-    int hideButton(int command, bool on);                       // TBM_HIDE
-    int setIndeterminate(int command, bool on);                 // TBM_INDETERMINATE
-    int markButton(int command, bool on);                       // TBM_MARK
-    int isButtonEnabled(int command) const;                     // TBM_ISENABLED
-    int isButtonChecked(int command) const;                     // TBM_ISCHECKED
-    int isButtonPressed(int command) const;                     // TBM_ISPRESSED
-    int isButtonHidden(int command) const;                      // TBM_ISHIDDEN
-    int isButtonIndeterminate(int command) const;               // TBM_ISINDETERMINATE
-    int isButtonMarked(int command) const;                      // TBM_ISMARKED
-    int setState(int command, int state);                       // TBM_SETSTATE
-    int buttonState(int command) const;                         // TBM_GETSTATE
+    int addButtons(std::span<const ToolBarButton> buttons);   // TBM_ADDBUTTONS
+    int insertButton(int index, const ToolBarButton& button); // TBM_INSERTBUTTON
+    int deleteButton(int index);                              // TBM_DELETEBUTTON
+    std::optional<ToolBarButton> button(int index) const;     // TBM_GETBUTTON
+    int buttonCount() const { return rules_.buttonCount(); }  // TBM_BUTTONCOUNT
+    int commandToIndex(int command) const;                    // TBM_COMMANDTOINDEX
+    int enableButton(int command, bool on);                   // TBM_ENABLE
+    int checkButton(int command, bool on);                    // TBM_CHECK
+    int pressButton(int command, bool on);                    // TBM_PRESS
+    int hideButton(int command, bool on);                     // TBM_HIDE
+    int setIndeterminate(int command, bool on);               // TBM_INDETERMINATE
+    int markButton(int command, bool on);                     // TBM_MARK
+    int isButtonEnabled(int command) const;                   // TBM_ISENABLED
+    int isButtonChecked(int command) const;                   // TBM_ISCHECKED
+    int isButtonPressed(int command) const;                   // TBM_ISPRESSED
+    int isButtonHidden(int command) const;                    // TBM_ISHIDDEN
+    int isButtonIndeterminate(int command) const;             // TBM_ISINDETERMINATE
+    int isButtonMarked(int command) const;                    // TBM_ISMARKED
+    int setState(int command, int state);                     // TBM_SETSTATE
+    int buttonState(int command) const;                       // TBM_GETSTATE
     // Any of the requests above that take a command, an index or nothing, by number.
     int send(int message, int argument, int value = 0);
 

@@ -207,8 +207,7 @@ int ToolBarButtons::buttonLeft(int index) const {
 ToolBarRect ToolBarButtons::buttonRect(int index) const {
     const int left = buttonLeft(index);
     const ToolBarButton& button = buttons_[index];
-    const int width =
-        (button.style & ToolBarButton::Separator) != 0 ? button.glyph : ButtonWidth;
+    const int width = (button.style & ToolBarButton::Separator) != 0 ? button.glyph : ButtonWidth;
     return {left, HitTop, left + width, HitBottom};
 }
 

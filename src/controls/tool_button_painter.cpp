@@ -53,9 +53,9 @@ QImage mapGlyphColours(const QImage& picture, const SystemColours& colours) {
         QRgb key;
         QColor colour;
     } keys[] = {
-        {qRgb(0, 0, 0), colours.buttonText},          {qRgb(128, 128, 128), colours.buttonShadow},
-        {qRgb(192, 192, 192), colours.buttonFace},    {qRgb(255, 255, 255), colours.buttonHighlight},
-        {qRgb(0, 0, 255), colours.selection},         {qRgb(255, 0, 255), colours.windowBackground},
+        {qRgb(0, 0, 0), colours.buttonText},       {qRgb(128, 128, 128), colours.buttonShadow},
+        {qRgb(192, 192, 192), colours.buttonFace}, {qRgb(255, 255, 255), colours.buttonHighlight},
+        {qRgb(0, 0, 255), colours.selection},      {qRgb(255, 0, 255), colours.windowBackground},
     };
     QImage mapped = picture.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < mapped.height(); ++y) {
