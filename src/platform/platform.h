@@ -41,6 +41,9 @@ public:
     virtual void setHandCursor(bool /*on*/) {}
     virtual void captureMouse(bool /*on*/) {}
 
+    // Main window title from the layout file's path; an empty path means "(untitled)".
+    virtual void setTitle(const std::string& /*fileName*/) {}
+
     // Runs the modal dialog of that template with the main window as owner; its end value
     // (1 for OK, 0 for Cancel).
     virtual int runDialog(const std::string& /*templateName*/) { return 0; }

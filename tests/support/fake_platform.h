@@ -31,6 +31,7 @@ public:
         }
     }
     void invalidateView() override { ++invalidations; }
+    void setTitle(const std::string& fileName) override { titles.push_back(fileName); }
     void setWaitCursor(bool on) override {
         waitCursorDepth += on ? 1 : -1;
         ++waitCursorCalls;
@@ -67,6 +68,7 @@ public:
     int beeps = 0;
     std::string status[4];
     int invalidations = 0;
+    std::vector<std::string> titles;
     // Back to 0 once every wait cursor shown has been taken away again.
     int waitCursorDepth = 0;
     int waitCursorCalls = 0;
