@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialog_state.h"
 #include "library/track_library.h"
 #include "model/layout.h"
 #include "model/switches.h"
@@ -21,6 +22,7 @@ struct AppState {
     Switches switches;
     TrackMenuState trackMenu;
     LayoutWindowState window;
+    DialogState dialogs;
     std::string statusText;
     // Full path of the current layout file, empty for a layout never saved or opened.
     std::string LayoutFileName;
