@@ -22,4 +22,8 @@ struct AppState {
     TrackMenuState trackMenu;
     LayoutWindowState window;
     std::string statusText;
+    // Full path of the current layout file, empty for a layout never saved or opened.
+    std::string LayoutFileName;
+    // The private file that carries copied track to paste; empty while there is none.
+    std::string TempFileName;
 };

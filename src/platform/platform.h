@@ -33,6 +33,17 @@ public:
 
     virtual void setWaitCursor(bool /*on*/) {}
 
+    // Layout view scroll bars (range 0..5000), the Scale menu's check marks, and the hand
+    // cursor with the mouse capture while panning; switching the hand off gives back the
+    // cursor that was shown before.
+    virtual void setScrollThumb(bool /*vertical*/, int /*pos*/) {}
+    virtual void checkMenuItem(int /*id*/, bool /*on*/) {}
+    virtual void setHandCursor(bool /*on*/) {}
+    virtual void captureMouse(bool /*on*/) {}
+
+    // Main window title from the layout file's path; an empty path means "(untitled)".
+    virtual void setTitle(const std::string& /*fileName*/) {}
+
     // Runs the modal dialog of that template with the main window as owner; its end value
     // (1 for OK, 0 for Cancel).
     virtual int runDialog(const std::string& /*templateName*/) { return 0; }

@@ -1,0 +1,25 @@
+#include "platform/qt/out_of_memory.h"
+
+#include "platform/qt/message_box.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+void OutOfMemoryHandler() {
+    const auto answer = ShowMessage(nullptr,
+                                    QStringLiteral("Out of global memory\n"
+                                                   "Stop another application and Retry\n"
+                                                   "or Cancel the current application"),
+                                    QStringLiteral("FATAL ERROR"), QMessageBox::Critical,
+                                    QMessageBox::Retry | QMessageBox::Cancel);
+    if (answer == QMessageBox::Retry) {
+        return;
+    }
+    std::fputs("Ferrovel: Have a nice day\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void InstallOutOfMemoryHandler() {
+    std::set_new_handler(OutOfMemoryHandler);
+}
