@@ -28,8 +28,9 @@ void RotateAboutOrigin(AlignPoint& p, double r, bool inchUnits) {
         t = std::atan2(p.y, p.x);
     }
     const double t2 = NormalizeAngle(t + r);
-    DebugPrintf("a=%s, r=%s, th=%s, th2=%s\n", FormatNumber(RadToDeg(r), 1), FormatLength(d, 1, inchUnits),
-                FormatNumber(RadToDeg(t), 1), FormatNumber(RadToDeg(t2), 1));
+    DebugPrintf("a=%s, r=%s, th=%s, th2=%s\n", FormatNumber(RadToDeg(r), 1),
+                FormatLength(d, 1, inchUnits), FormatNumber(RadToDeg(t), 1),
+                FormatNumber(RadToDeg(t2), 1));
     p.x = d * std::cos(t2);
     p.y = d * std::sin(t2);
     p.angle = NormalizeAngle(p.angle + r);

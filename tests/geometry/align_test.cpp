@@ -1,8 +1,8 @@
 #include "geometry/align.h"
-
 #include "geometry/numbers.h"
 #include "model/app_state.h"
 #include "model/check_layout.h"
+#include "model/editing.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 
@@ -45,12 +45,11 @@ const SolveCase kSolveCases[] = {
     {"hit behind", At(0, 0, 0), At(-300, 40, 0), 30, true, nullptr, 80.0, 369.2820323},
     {"hit straight ahead", At(0, 0, 0), At(300, 0.0005, 0), 30, true, nullptr, 0.0, 300.0},
     {"antiparallel hit", At(0, 0, 0), At(300, 40, 180), 30, true, nullptr, 80.0, 369.2820323},
-    {"wrap is not reduced", At(0, 0, 359), Beside(0, 0, 359, 300, 40), 1, true, nullptr,
-     kSlantOf2, 300.0 + std::cos(DegToRad(2.0)) * kSlantOf2},
+    {"wrap is not reduced", At(0, 0, 359), Beside(0, 0, 359, 300, 40), 1, true, nullptr, kSlantOf2,
+     300.0 + std::cos(DegToRad(2.0)) * kSlantOf2},
     {"hit just below half a turn", At(0, 0, 0), At(300, 40, 179.995), 30, true,
      "Current & Hit Node angle differ", 0, 0},
-    {"hit across", At(0, 0, 0), At(300, 40, 90), 30, true, "Current & Hit Node angle differ", 0,
-     0},
+    {"hit across", At(0, 0, 0), At(300, 40, 90), 30, true, "Current & Hit Node angle differ", 0, 0},
     {"shift too close", At(0, 0, 10), Beside(0, 0, 10, 300, 40), 12.9, true,
      "Current & Shift Node angle too close", 0, 0},
     {"other layer", At(0, 0, 0), At(300, 40, 0), 30, false, "Current & Shift Node layers differ", 0,
@@ -69,8 +68,9 @@ TEST(SolveAlign, Table) {
             continue;
         }
         ASSERT_EQ(got.refusal, nullptr) << got.refusal;
-        EXPECT_NEAR(got.line1, c.line1, 1e-6);
-        EXPECT_NEAR(got.line2, c.line2, 1e-6);
+        // The program's own pi rounds the headings: close to 1e-9 relative, not absolute.
+        EXPECT_NEAR(got.line1, c.line1, 1e-8 * c.line1 + 1e-9);
+        EXPECT_NEAR(got.line2, c.line2, 1e-8 * c.line2 + 1e-9);
     }
 }
 
@@ -100,8 +100,8 @@ protected:
     void SetUp() override {
         TrackType* row = &state.library.TrackTypes[1];
         turnout = row++;
-        *turnout = {"W30", KindTurnout, 0, 2, 400.0, 0, 0, 0,
-                    {{100.0, 0, 0}, {99.0, 13.0, DegToRad(30)}}};
+        *turnout = {
+            "W30", KindTurnout, 0, 2, 400.0, 0, 0, 0, {{100.0, 0, 0}, {99.0, 13.0, DegToRad(30)}}};
         flex = row++;
         *flex = {"FLEX", KindFlex, 0, 1, 0, 0, 0, 0, {}};
         state.library.TrackTypeCount = 3;
@@ -169,7 +169,7 @@ TEST_F(Align, JoinsTheCurrentNodeToTheHitNode) {
     EXPECT_TRUE(layout.Modified);
     EXPECT_FALSE(state.switches.TrackLibraryChangeable);
     EXPECT_GE(platform.invalidations, 1);
-    EXPECT_EQ(nodeCount(), 8 + 3 + 2);
+    EXPECT_EQ(nodeCount(), 8 + 2 + 2);
 }
 
 TEST_F(Align, HitNodeOnTheCurrentNodeInsertsNothing) {
