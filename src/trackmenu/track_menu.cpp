@@ -34,10 +34,9 @@ void lineTo(MenuDC& dc, Pt from, Pt to) {
 // The arc of the circle around c counter-clockwise on the screen from the ray towards s to
 // the ray towards e.
 void arcIn(MenuDC& dc, Pt c, int r, Pt s, Pt e) {
-    const WinRect box{static_cast<int16_t>(dc.toDeviceX(c.x - r)),
-                      static_cast<int16_t>(dc.toDeviceY(c.y + r)),
-                      static_cast<int16_t>(dc.toDeviceX(c.x + r)),
-                      static_cast<int16_t>(dc.toDeviceY(c.y - r))};
+    const WinRect box{
+        static_cast<int16_t>(dc.toDeviceX(c.x - r)), static_cast<int16_t>(dc.toDeviceY(c.y + r)),
+        static_cast<int16_t>(dc.toDeviceX(c.x + r)), static_cast<int16_t>(dc.toDeviceY(c.y - r))};
     dc.canvas->drawArc(box, dc.toDeviceX(s.x), dc.toDeviceY(s.y), dc.toDeviceX(e.x),
                        dc.toDeviceY(e.y));
 }
@@ -55,7 +54,9 @@ void hit(MenuDC& dc, Pt at, TrackType* row, int k) {
     }
 }
 
-int degreesOf(double radians) { return NearestInt(RadToDeg(radians)); }
+int degreesOf(double radians) {
+    return NearestInt(RadToDeg(radians));
+}
 
 int straightIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
     const int l = NearestInt(row->end[0].dx);
@@ -256,8 +257,8 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
     // A character height of 20 points counted in 0.1 mm units, as the pane's mapping sizes it.
     const double heightUnits = std::lround(20.0 * dc.dpiY / 72.0);
     canvas.setFont(Font{"arial", heightUnits * 72.0 / kLogicalPerInch});
-    const int rowMinHeight = static_cast<int>(
-        std::lround(canvas.textExtent("@").height * kLogicalPerInch / dc.dpiY));
+    const int rowMinHeight =
+        static_cast<int>(std::lround(canvas.textExtent("@").height * kLogicalPerInch / dc.dpiY));
 
     TrackLibrary& library = dc.state->library;
     int y = -15;
@@ -293,9 +294,8 @@ void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, i
     const int bottom = dc.toLogicalY(clientHeight);
     DebugPrintf("track width: %d\n",
                 static_cast<int>(std::lround(clientWidth * kLogicalPerInch / dpiX)));
-    menu.MenuHeight =
-        static_cast<int16_t>(std::min(LayoutMenuRows(dc, -menu.MenuScrollPos, bottom),
-                                      kMaxMenuHeight));
+    menu.MenuHeight = static_cast<int16_t>(
+        std::min(LayoutMenuRows(dc, -menu.MenuScrollPos, bottom), kMaxMenuHeight));
     if (menu.MenuScrollPos > menu.MenuHeight) {
         menu.MenuScrollPos = menu.MenuHeight;
     }

@@ -3,6 +3,7 @@
 #include "geometry/numbers.h"
 #include "model/app_state.h"
 #include "model/node_info.h"
+#include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
@@ -20,23 +21,15 @@ struct Nearest {
     int64_t distance = std::numeric_limits<int64_t>::max();
 };
 
-void searchTree(TrackNode* node, int px, int py, Nearest& best) {
-    while (node) {
+void searchTree(TrackNode* root, int px, int py, Nearest& best) {
+    WalkTree(root, [&](TrackNode* node) {
         const int64_t dx = node->screenX - px;
         const int64_t dy = node->screenY - py;
         const int64_t d = dx * dx + dy * dy;
         if (d < best.distance) {
             best = {node, d};
         }
-        const int ends = node->ends();
-        if (ends == 0) {
-            return;
-        }
-        for (int i = 1; i < ends && i < static_cast<int>(node->next.size()); ++i) {
-            searchTree(node->next[i], px, py, best);
-        }
-        node = node->next.empty() ? nullptr : node->next[0];
-    }
+    });
 }
 
 std::string positionText(const AppState& state, int16_t mm) {

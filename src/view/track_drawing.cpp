@@ -2,6 +2,7 @@
 
 #include "geometry/numbers.h"
 #include "model/app_state.h"
+#include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/frame_drawing.h"
 #include "view/view_transform.h"
@@ -39,9 +40,15 @@ struct ShapeStrokes {
     std::array<Stroke, 3> strokes;
 };
 
-constexpr Stroke arc0(At from, At to) { return {true, from, to, 0}; }
-constexpr Stroke arc1(At from, At to) { return {true, from, to, 1}; }
-constexpr Stroke line(At from, At to) { return {false, from, to, 0}; }
+constexpr Stroke arc0(At from, At to) {
+    return {true, from, to, 0};
+}
+constexpr Stroke arc1(At from, At to) {
+    return {true, from, to, 1};
+}
+constexpr Stroke line(At from, At to) {
+    return {false, from, to, 0};
+}
 
 using enum At;
 
@@ -78,8 +85,12 @@ const TrackNode* nodeAt(const TrackNode& p, At at) {
     return i < p.next.size() ? p.next[i] : nullptr;
 }
 
-const ViewState& viewOf(const ViewDC& dc) { return dc.state->view; }
-const Switches& switchesOf(const ViewDC& dc) { return dc.state->switches; }
+const ViewState& viewOf(const ViewDC& dc) {
+    return dc.state->view;
+}
+const Switches& switchesOf(const ViewDC& dc) {
+    return dc.state->switches;
+}
 
 void DrawLine(ViewDC& dc, const TrackNode* a, const TrackNode* b) {
     if (a && b && SegmentVisible(viewOf(dc), *a, *b)) {
@@ -207,7 +218,9 @@ ViewDC PrepareViewDC(Canvas& canvas, AppState& state) {
     return dc;
 }
 
-void ReleaseViewDC(ViewDC& dc) { dc.canvas->setFont(dc.previousFont); }
+void ReleaseViewDC(ViewDC& dc) {
+    dc.canvas->setFont(dc.previousFont);
+}
 
 void PaintLayout(Canvas& canvas, AppState& state) {
     if (state.switches.Printing) {
@@ -253,26 +266,18 @@ void DrawLayout(ViewDC& dc) {
     canvas.setPen(previous);
 }
 
-void DrawChain(ViewDC& dc, const TrackNode* node) {
-    while (node) {
-        if (node->hidden()) {
+void DrawChain(ViewDC& dc, TrackNode* node) {
+    WalkTree(node, [&dc](TrackNode* n) {
+        if (n->hidden()) {
             const Pen previous = dc.canvas->pen();
             dc.canvas->setPen(dc.HiddenPen);
-            DrawPiece(dc, *node);
+            DrawPiece(dc, *n);
             dc.canvas->setPen(previous);
         } else {
-            DrawPiece(dc, *node);
+            DrawPiece(dc, *n);
         }
-        DrawLabel(dc, *node, LabelColour);
-        const int ends = node->ends();
-        if (ends == 0) {
-            return;
-        }
-        for (int i = 1; i < ends && i < static_cast<int>(node->next.size()); ++i) {
-            DrawChain(dc, node->next[i]);
-        }
-        node = node->next.empty() ? nullptr : node->next[0];
-    }
+        DrawLabel(dc, *n, LabelColour);
+    });
 }
 
 void DrawPiece(ViewDC& dc, const TrackNode& p) {
@@ -376,7 +381,7 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
     }
 }
 
-void DrawFrom(Canvas& canvas, AppState& state, const TrackNode* node) {
+void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node) {
     if (!node) {
         return;
     }

@@ -39,13 +39,13 @@ void PaintLayout(Canvas& canvas, AppState& state);
 // Grid, frame and every displayed layer, on screen and on each printed page.
 void DrawLayout(ViewDC& dc);
 // The piece of node and of every node after it, branches included, with their labels.
-void DrawChain(ViewDC& dc, const TrackNode* node);
+void DrawChain(ViewDC& dc, TrackNode* node);
 void DrawPiece(ViewDC& dc, const TrackNode& node);
 // Marker, label text and piece name of one node.
 void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour);
 
 // Drawing into the picture already shown, without erasing: after laying pieces at node, and
 // after CurNode or ShiftNode moved away from previous.
-void DrawFrom(Canvas& canvas, AppState& state, const TrackNode* node);
+void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node);
 void RelabelCurrent(Canvas& canvas, AppState& state, const TrackNode* previous);
 void RelabelShift(Canvas& canvas, AppState& state, const TrackNode* previous);

@@ -39,8 +39,7 @@ void RecordingCanvas::drawLine(int x1, int y1, int x2, int y2) {
 
 void RecordingCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
     ops.push_back({"arc " + boxText(box) + " from " + std::to_string(x1) + " " +
-                       std::to_string(y1) + " to " + std::to_string(x2) + " " +
-                       std::to_string(y2),
+                       std::to_string(y1) + " to " + std::to_string(x2) + " " + std::to_string(y2),
                    pen(), font(), textColour()});
 }
 

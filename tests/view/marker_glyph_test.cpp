@@ -1,9 +1,8 @@
 #include "view/canvas.h"
 #include "view/marker_glyph.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "view/track_drawing.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,9 +204,9 @@ TEST_F(TrackDrawing, MarkerGlyphFollowsHeadingAndFixedHeight) {
         int code;
     };
     const std::vector<Case> cases = {
-        {0, false, 112},  {21, false, 112}, {22, false, 113}, {90, false, 114},
+        {0, false, 112},   {21, false, 112},  {22, false, 113},  {90, false, 114},
         {180, false, 116}, {315, false, 119}, {336, false, 119}, {337, false, 112},
-        {340, false, 112}, {90, true, 122},  {0, true, 120},   {315, true, 127},
+        {340, false, 112}, {90, true, 122},   {0, true, 120},    {315, true, 127},
     };
     for (const Case& c : cases) {
         canvas.clear();
@@ -267,7 +266,8 @@ TEST_F(TrackDrawing, PieceNamesAboveTheLabel) {
         Strings texts;
     };
     const std::vector<Case> cases = {
-        {row(KindStraight, 1, "G1"), 0.0,
+        {row(KindStraight, 1, "G1"),
+         0.0,
          {"text 97 195 p @0,255,0 FERROVEL", "text 97 190 G1 @0,255,0 arial"}},
         {flex, 123.46, {"text 97 195 p @0,255,0 FERROVEL", "text 97 190 123.5 @0,255,0 arial"}},
         {nullptr, 0.0, {"text 97 195 p @0,255,0 FERROVEL"}},
@@ -301,8 +301,8 @@ TEST_F(TrackDrawing, OnPaperACrossMarksTheNodeAndTheLabelStartsBesideIt) {
     dc.CharWidth = 12;
     dc.CharHeight = 18;
     DrawLabel(dc, *n, LabelColour);
-    EXPECT_EQ(canvas.drawn(), (Strings{"line 96 206 104 194", "line 96 194 104 206",
-                                       "text 106 200 7"}));
+    EXPECT_EQ(canvas.drawn(),
+              (Strings{"line 96 206 104 194", "line 96 194 104 206", "text 106 200 7"}));
 }
 
 TEST_F(TrackDrawing, LabelsOutsideTheZRangeAreSkipped) {
@@ -414,8 +414,8 @@ TEST_F(LayoutDrawing, RelabelTurnsTheOldLabelBlackAndTheNewOneToItsColour) {
     b->number = 3;
     state.layout.CurNode = b;
     RelabelCurrent(canvas, state, a);
-    EXPECT_EQ(canvas.texts(), (Strings{"text 3 -5 1 @0,0,0 FERROVEL",
-                                       "text 3 45 3 @255,0,0 FERROVEL"}));
+    EXPECT_EQ(canvas.texts(),
+              (Strings{"text 3 -5 1 @0,0,0 FERROVEL", "text 3 45 3 @255,0,0 FERROVEL"}));
     canvas.clear();
     state.layout.ShiftNode = a;
     RelabelShift(canvas, state, nullptr);

@@ -28,8 +28,7 @@ ScrollCode scrollCodeOf(int action) {
 
 } // namespace
 
-TrackMenu::TrackMenu(AppState& state, QWidget* parent)
-    : QAbstractScrollArea(parent), state(state) {
+TrackMenu::TrackMenu(AppState& state, QWidget* parent) : QAbstractScrollArea(parent), state(state) {
     setObjectName(QStringLiteral("TrackMenu"));
     setWindowTitle(QStringLiteral("Tracks"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,7 +42,9 @@ TrackMenu::TrackMenu(AppState& state, QWidget* parent)
     connect(bar, &QScrollBar::sliderReleased, this, &TrackMenu::thumbReleased);
 }
 
-void TrackMenu::repaintMenu() { viewport()->update(); }
+void TrackMenu::repaintMenu() {
+    viewport()->update();
+}
 
 void TrackMenu::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());

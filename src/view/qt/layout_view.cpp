@@ -74,8 +74,7 @@ void LayoutView::invalidateView() {
     viewport()->update();
 }
 
-template <typename Draw>
-void LayoutView::drawNow(Draw draw) {
+template <typename Draw> void LayoutView::drawNow(Draw draw) {
     if (!pictureValid) {
         // A full repaint is due and will show the change; only the measuring is needed.
         QImage scratch(1, 1, QImage::Format_RGB32);
@@ -243,7 +242,9 @@ void LayoutView::wheelEvent(QWheelEvent* event) {
 }
 
 // Keys are the main window's accelerators; the view handles none of its own.
-void LayoutView::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void LayoutView::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
 
 bool LayoutView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel &&

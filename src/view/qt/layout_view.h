@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QImage>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,8 +55,7 @@ private:
     void scrollAction(bool vertical, int action);
     void thumbReleased(bool vertical);
     void renderPicture();
-    template <typename Draw>
-    void drawNow(Draw draw);
+    template <typename Draw> void drawNow(Draw draw);
     void showNodePopup(int px, int py, const std::string& text);
 
     AppState& state;

@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QString>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +11,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-QColor qtColour(Colour colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor qtColour(Colour colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
 
 QRect boxRect(const WinRect& box) {
     return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)).normalized();
@@ -30,8 +31,8 @@ double rayAngle(const QRectF& rect, QPoint p) {
 
 QtArc GdiArcToQt(const WinRect& box, QPoint from, QPoint to) {
     QtArc arc;
-    arc.rect = QRectF(boxRect(box).topLeft(), QSizeF(std::abs(box.right - box.left),
-                                                     std::abs(box.bottom - box.top)));
+    arc.rect = QRectF(boxRect(box).topLeft(),
+                      QSizeF(std::abs(box.right - box.left), std::abs(box.bottom - box.top)));
     const double start = rayAngle(arc.rect, from);
     double span = std::fmod(rayAngle(arc.rect, to) - start, 360.0);
     if (span <= 0.0) {
@@ -147,9 +148,8 @@ void QtCanvas::drawMarker(double left, double top, double width, double height, 
     } else {
         painter.drawRect(square);
     }
-    painter.drawLine(QPointF(cx, cy),
-                     QPointF(cx + std::round(shape.tickX * unit * 1.15),
-                             cy + std::round(shape.tickY * unit * 1.15)));
+    painter.drawLine(QPointF(cx, cy), QPointF(cx + std::round(shape.tickX * unit * 1.15),
+                                              cy + std::round(shape.tickY * unit * 1.15)));
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
@@ -165,8 +165,8 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
     std::size_t runStart = 0;
     auto flushRun = [&](std::size_t end) {
         if (end > runStart) {
-            const QString run = QString::fromUtf8(text.data() + runStart,
-                                                  static_cast<qsizetype>(end - runStart));
+            const QString run =
+                QString::fromUtf8(text.data() + runStart, static_cast<qsizetype>(end - runStart));
             painter.drawText(QPointF(left, y + entry.ascent), run);
             left += entry.metrics.horizontalAdvance(run);
         }
@@ -174,7 +174,8 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (markerFace && IsMarkerGlyph(text[i])) {
             flushRun(i);
-            drawMarker(left, y, entry.markerWidth, entry.height, static_cast<unsigned char>(text[i]));
+            drawMarker(left, y, entry.markerWidth, entry.height,
+                       static_cast<unsigned char>(text[i]));
             left += entry.markerWidth;
             runStart = i + 1;
         }
@@ -189,8 +190,8 @@ TextExtent QtCanvas::textExtent(const std::string& text) {
     std::size_t runStart = 0;
     auto addRun = [&](std::size_t end) {
         if (end > runStart) {
-            width += entry.metrics.horizontalAdvance(QString::fromUtf8(
-                text.data() + runStart, static_cast<qsizetype>(end - runStart)));
+            width += entry.metrics.horizontalAdvance(
+                QString::fromUtf8(text.data() + runStart, static_cast<qsizetype>(end - runStart)));
         }
     };
     for (std::size_t i = 0; i < text.size(); ++i) {

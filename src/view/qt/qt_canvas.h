@@ -8,7 +8,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
-
 #include <vector>
 
 class QPainter;

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,14 +15,13 @@ TEST(GdiArcToQt, CounterClockwiseOnTheScreenFromRayToRay) {
         int span;
     };
     const Case cases[] = {
-        {{100, 50}, {50, 0}, 0, 90 * 16},          // 3 o'clock up to 12
-        {{50, 0}, {100, 50}, 90 * 16, 270 * 16},   // 12 round the left to 3
-        {{0, 50}, {50, 100}, 180 * 16, 90 * 16},   // 9 down to 6
-        {{50, 100}, {0, 50}, -90 * 16, 270 * 16},  // 6 round the right to 9
-        {{300, 50}, {50, -70}, 0, 90 * 16},        // points off the ellipse give rays
-        {{100, 50}, {100, 50}, 0, 360 * 16},       // equal rays: the whole ellipse
-        {{100, 50}, {200, 50}, 0, 360 * 16},
-        {{100, 0}, {0, 0}, 45 * 16, 90 * 16},
+        {{100, 50}, {50, 0}, 0, 90 * 16},         // 3 o'clock up to 12
+        {{50, 0}, {100, 50}, 90 * 16, 270 * 16},  // 12 round the left to 3
+        {{0, 50}, {50, 100}, 180 * 16, 90 * 16},  // 9 down to 6
+        {{50, 100}, {0, 50}, -90 * 16, 270 * 16}, // 6 round the right to 9
+        {{300, 50}, {50, -70}, 0, 90 * 16},       // points off the ellipse give rays
+        {{100, 50}, {100, 50}, 0, 360 * 16},      // equal rays: the whole ellipse
+        {{100, 50}, {200, 50}, 0, 360 * 16},      {{100, 0}, {0, 0}, 45 * 16, 90 * 16},
     };
     for (const Case& c : cases) {
         const QtArc arc = GdiArcToQt(box, c.from, c.to);
