@@ -55,8 +55,7 @@ bool brokenMainLine(const TrackNode& node) {
 }
 
 // Walks the tree as WriteTracks does and stops where it stops, writing `write` for each node.
-template <typename Write>
-bool walkRecords(AppState& state, TrackNode* node, Write&& write) {
+template <typename Write> bool walkRecords(AppState& state, TrackNode* node, Write&& write) {
     TrackNode* broken = WalkTree(node, [&](TrackNode* visited) {
         write(*visited);
         return brokenMainLine(*visited);

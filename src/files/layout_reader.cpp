@@ -2,8 +2,8 @@
 
 #include "geometry/numbers.h"
 #include "geometry/placement.h"
-#include "library/line_reader.h"
 #include "library/library_file.h"
+#include "library/line_reader.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -83,7 +83,8 @@ private:
 
 class LayoutReader {
 public:
-    LayoutReader(AppState& state, bool merge) : state_(state), layout_(state.layout), merge_(merge) {}
+    LayoutReader(AppState& state, bool merge)
+        : state_(state), layout_(state.layout), merge_(merge) {}
 
     bool read(std::string_view text);
 

@@ -11,7 +11,8 @@
 namespace {
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -35,8 +36,8 @@ TEST_F(LayoutFile, NewLayoutSavedAtOnceIsTheExample) {
     state.frame.FramePath = "/home/me/Default.frm";
     std::string expected = "$ roco-n.trk\r\nF Default.frm\r\nM mm\r\n+ 9\r\n";
     for (int layer = 1; layer <= 8; ++layer) {
-        expected += FormatText("@ %d %d %d.000000 0.000000 0.000000\r\n", layer, layer,
-                               100 * (layer - 1));
+        expected +=
+            FormatText("@ %d %d %d.000000 0.000000 0.000000\r\n", layer, layer, 100 * (layer - 1));
         expected += FormatText("%3d \"END\"         0\r\nZ %3d 0.00    \r\n", layer, layer);
     }
     std::string out;
@@ -84,12 +85,13 @@ TEST_F(LayoutFile, ReaderTakesEveryAllowedSpelling) {
     } cases[] = {
         {"LF line ends", replaceAll(text, "\r\n", "\n")},
         {"comments and empty lines anywhere", replaceAll(text, "\r\n", "\r\n; note\r\n\r\n")},
-        {"names in any letter case", replaceAll(replaceAll(text, "\"G1\"", "\"g1\""), "\"WR\"", "\"wR\"")},
+        {"names in any letter case",
+         replaceAll(replaceAll(text, "\"G1\"", "\"g1\""), "\"WR\"", "\"wR\"")},
         {"the unit in capitals", replaceAll(text, "M inch", "M INCH")},
         {"leading blanks", replaceAll(text, "\r\nZ", "\r\n   \tZ")},
-        {"default roots for layers without a record",
-         withoutLines(text, "@ 3 22", 18)},
-        {"a line of 999 characters", replaceAll(text, " 20 \"END\"         0\r\n", longComment + farRecord)},
+        {"default roots for layers without a record", withoutLines(text, "@ 3 22", 18)},
+        {"a line of 999 characters",
+         replaceAll(text, " 20 \"END\"         0\r\n", longComment + farRecord)},
         {"no line end after the last line", text.substr(0, text.size() - 2)},
     };
     for (const auto& c : cases) {
