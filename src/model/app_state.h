@@ -5,6 +5,7 @@
 #include "model/switches.h"
 #include "platform/platform.h"
 #include "trackmenu/track_menu_state.h"
+#include "view/frame_file.h"
 #include "view/layout_window_state.h"
 #include "view/view_state.h"
 
@@ -19,6 +20,7 @@ struct AppState {
     Layout layout;
     ViewState view;
     Switches switches;
+    Frame frame;
     TrackMenuState trackMenu;
     LayoutWindowState window;
     std::string statusText;

@@ -1,18 +1,11 @@
 #include "model/layout.h"
 
+#include "model/nodes.h"
+
 void FreeTree(TrackNode* node) {
-    while (node) {
-        TrackNode* main = nullptr;
-        for (int i = 0; i < node->ends() && i < static_cast<int>(node->next.size()); ++i) {
-            if (i == 0) {
-                main = node->next[0];
-            } else {
-                FreeTree(node->next[i]);
-            }
-        }
-        delete node;
-        node = main;
-    }
+    auto visit = [](TrackNode*) {};
+    auto free = [](TrackNode* done) { FreeNode(done); };
+    detail::walkTree(node, visit, free);
 }
 
 Layout::~Layout() {

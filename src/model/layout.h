@@ -26,5 +26,5 @@ struct Layout {
     double FlexLength = 0.0;
 };
 
-// Frees a whole tree, main lines by iteration and branches by recursion.
+// Frees a whole tree in traversal order; nothing else refers to it any more.
 void FreeTree(TrackNode* node);

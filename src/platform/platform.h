@@ -33,6 +33,14 @@ public:
 
     virtual void setWaitCursor(bool /*on*/) {}
 
+    // Layout view scroll bars (range 0..5000), the Scale menu's check marks, and the hand
+    // cursor with the mouse capture while panning; switching the hand off gives back the
+    // cursor that was shown before.
+    virtual void setScrollThumb(bool /*vertical*/, int /*pos*/) {}
+    virtual void checkMenuItem(int /*id*/, bool /*on*/) {}
+    virtual void setHandCursor(bool /*on*/) {}
+    virtual void captureMouse(bool /*on*/) {}
+
     // Main window title from the layout file's path; an empty path means "(untitled)".
     virtual void setTitle(const std::string& /*fileName*/) {}
 

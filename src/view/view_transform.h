@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+struct AppState;
+struct TrackNode;
+struct ViewState;
+
 // The nearest integer, halves away from zero, limited to the window range -32000..32000.
 // The limit is applied before the conversion so that huge values and NaN stay defined.
 inline int16_t ClampedInt(double v) {
@@ -18,3 +22,68 @@ inline int16_t ClampedInt(double v) {
     }
     return static_cast<int16_t>(rounded);
 }
+
+constexpr uint16_t kScale1to1 = 2021;
+constexpr uint16_t kScale1to10 = 2022;
+constexpr uint16_t kScale1to2 = 2023;
+constexpr uint16_t kScale1to20 = 2024;
+constexpr uint16_t kScale1to5 = 2025;
+constexpr uint16_t kScale1to50 = 2026;
+constexpr uint16_t kScaleCustom = 2047;
+
+int16_t WorldToWinX(const ViewState& view, double x);
+// Measured from the bottom edge, so the clamp holds for the distance from there.
+int16_t WorldToWinY(const ViewState& view, double y);
+double WinToWorldX(const ViewState& view, int16_t px);
+double WinToWorldY(const ViewState& view, int16_t py);
+
+// Pixels per world mm at the scale 1:s on this display; nothing is redrawn.
+void SetScale(ViewState& view, double s);
+
+// What the display reports of itself: its size in mm and in pixels.
+struct DisplayMetrics {
+    int16_t widthMm = 0;
+    int16_t heightMm = 0;
+    int16_t widthPx = 0;
+    int16_t heightPx = 0;
+};
+
+// The view of a new main window: its client size, the display and the scale 1:10.
+void InitView(ViewState& view, int16_t clientWidth, int16_t clientHeight,
+              const DisplayMetrics& display);
+
+// The factor X of 1:X of a Scale menu command, 0 for an id that is none.
+double ScaleFactor(const ViewState& view, uint16_t cmd);
+
+void SelectScale(AppState& state, uint16_t cmd);
+void CustomScaleCommand(AppState& state);
+void ZoomIn(AppState& state);
+void ZoomOut(AppState& state);
+
+// Moves the pan by delta whole mm within -2500..2500 and redraws if it moved.
+void ScrollX(AppState& state, int delta);
+void ScrollY(AppState& state, int delta);
+
+// For the horizontal bar, LineUp and PageUp mean to the left.
+enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, Other };
+
+void HScroll(AppState& state, ScrollCode code, int pos);
+void VScroll(AppState& state, ScrollCode code, int pos);
+
+// Sets both thumbs from the pan, as every new layout view needs.
+void PlaceScrollThumbs(AppState& state);
+
+void ArmPan(AppState& state);
+void PanButtonDown(AppState& state, int16_t x, int16_t y);
+void PanMove(AppState& state, int16_t x, int16_t y);
+void PanButtonUp(AppState& state);
+
+// The box around every node of the displayed layers, open ends included.
+void ComputeExtent(AppState& state);
+
+bool NodeVisible(const ViewState& view, const TrackNode& node);
+// A piece is drawn when either of its ends lies in the z range.
+bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& b);
+
+void ShowScaling(AppState& state);
+void ShowExtent(AppState& state);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ public:
         waitCursorDepth += on ? 1 : -1;
         ++waitCursorCalls;
     }
+    void setScrollThumb(bool vertical, int pos) override { thumb[vertical ? 1 : 0] = pos; }
+    void checkMenuItem(int id, bool on) override {
+        if (on) {
+            checkedItems.insert(id);
+        } else {
+            checkedItems.erase(id);
+        }
+    }
+    void setHandCursor(bool on) override { handCursor = on; }
+    void captureMouse(bool on) override { mouseCaptured = on; }
     void drawFrom(TrackNode* node) override { drawnFrom.push_back(node); }
     void relabelCurrent(TrackNode* previous) override { relabelledCurrent.push_back(previous); }
     void relabelShift(TrackNode* previous) override { relabelledShift.push_back(previous); }
@@ -61,6 +72,11 @@ public:
     // Back to 0 once every wait cursor shown has been taken away again.
     int waitCursorDepth = 0;
     int waitCursorCalls = 0;
+    // Horizontal and vertical thumb positions as last set, -1 before.
+    int thumb[2] = {-1, -1};
+    std::set<int> checkedItems;
+    bool handCursor = false;
+    bool mouseCaptured = false;
     std::vector<TrackNode*> drawnFrom;
     std::vector<TrackNode*> relabelledCurrent;
     std::vector<TrackNode*> relabelledShift;

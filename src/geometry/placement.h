@@ -1,0 +1,30 @@
+#pragma once
+
+struct AppState;
+struct TrackNode;
+struct ViewState;
+struct WinRect;
+
+// After an edit at `node`: heights from it, its window position, the positions of everything
+// behind it, then the status line of CurNode.
+void RecomputeFrom(AppState& state, TrackNode* node);
+
+// Every layer from its root, after any change of the view transform, projection or layout.
+void RecomputeLayout(AppState& state);
+
+// Places the far ends of every piece behind `node`, branches before the main line goes on.
+// Allocates nothing, so the whole layout can be walked after every scroll.
+void PlaceFollowers(AppState& state, TrackNode* node);
+
+// The end of the curve at `node`, from its radius, the size of its turn and its variant, and
+// the box of its circle.
+void PlaceCurve(AppState& state, TrackNode* node);
+
+void UpdateScreenFields(const ViewState& view, TrackNode* node);
+
+// The window square around the circle of radius r about (cx, cy).
+void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, double r);
+
+// The node's shape from its piece's variant and, for turnouts, the boxes of the diverging arcs
+// with the right-hand mark.
+void TurnoutArcBoxes(const ViewState& view, TrackNode* node);

@@ -1,0 +1,191 @@
+#include "model/nodes.h"
+
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/node_info.h"
+#include "platform/reports.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kMinLinks = 4;
+
+// Turnouts, crossings and turntables count as level pieces of no length.
+double StationLength(const TrackNode& node) {
+    switch (node.type->kind) {
+    case KindStraight:
+    case KindCurve:
+        return node.type->stationLength;
+    case KindFlex:
+        return node.flexLength;
+    default:
+        return 0.0;
+    }
+}
+
+void ForgetReferences(Layout& layout, const TrackNode* node) {
+    for (TrackNode** ref : {&layout.CurNode, &layout.NodeHit, &layout.ShiftNode}) {
+        if (*ref == node) {
+            *ref = nullptr;
+        }
+    }
+}
+
+} // namespace
+
+TrackNode* NewNode(Layout& layout, uint16_t slotCount) {
+    auto* node = new TrackNode;
+    node->next.assign(std::max<size_t>(slotCount, kMinLinks), nullptr);
+    node->number = layout.NextNodeNumber++;
+    return node;
+}
+
+void InitEndNode(AppState& state, TrackNode* node) {
+    node->type = state.library.endType();
+    node->shape = 0;
+    node->x = 0.0;
+    node->y = 0.0;
+    node->angle = 0.0;
+    node->layer = static_cast<uint8_t>(state.layout.ActiveLayer);
+    UpdateScreenFields(state.view, node);
+}
+
+TrackNode* EnsureSlots(TrackNode* node, int count) {
+    if (node->ends() >= count || node->next.size() >= static_cast<size_t>(count)) {
+        return node;
+    }
+    const TrackNode* const* before = node->next.data();
+    node->next.resize(std::max<size_t>(static_cast<size_t>(count), kMinLinks), nullptr);
+    if (node->next.data() != before) {
+        for (int i = 0; i < node->ends(); ++i) {
+            if (node->next[i]) {
+                node->next[i]->prev = &node->next[i];
+            }
+        }
+    }
+    return node;
+}
+
+void FreeNode(TrackNode* node) {
+    delete node;
+}
+
+void DiscardNode(Layout& layout, TrackNode* node) {
+    ForgetReferences(layout, node);
+    FreeNode(node);
+}
+
+void DiscardTree(Layout& layout, TrackNode* node) {
+    auto visit = [&layout](TrackNode* seen) { ForgetReferences(layout, seen); };
+    auto free = [](TrackNode* done) { FreeNode(done); };
+    detail::walkTree(node, visit, free);
+}
+
+void NewLayout(AppState& state) {
+    Layout& layout = state.layout;
+    layout.CurNode = nullptr;
+    layout.NodeHit = nullptr;
+    layout.ShiftNode = nullptr;
+    for (int i = 0; i < kLayerCount; ++i) {
+        FreeTree(layout.LayerRoot[i]);
+        TrackNode* root = NewNode(layout, 0);
+        layout.LayerRoot[i] = root;
+        InitEndNode(state, root);
+        root->prev = &layout.LayerRoot[i];
+        root->x = 100.0 * i;
+        root->layer = static_cast<uint8_t>(i);
+        root->flags = kFixedZ;
+        UpdateScreenFields(state.view, root);
+    }
+    layout.CurNode = layout.LayerRoot[0];
+    ShowNodeStatus(state, layout.CurNode);
+}
+
+int16_t RenumberNodes(AppState& state) {
+    Layout& layout = state.layout;
+    layout.NextNodeNumber = 1;
+    WalkLayout(layout, [&layout](TrackNode* node) { node->number = layout.NextNodeNumber++; });
+    state.platform->invalidateView();
+    return layout.NextNodeNumber;
+}
+
+TrackNode* FindNodeByNumber(const Layout& layout, int16_t number) {
+    return WalkLayout(layout, [number](TrackNode* node) { return node->number == number; });
+}
+
+TrackNode* FindPredecessor(AppState& state) {
+    const Layout& layout = state.layout;
+    TrackNode* current = layout.CurNode;
+    if (!current) {
+        return nullptr;
+    }
+    auto leadsToCurrent = [&](TrackNode* node) {
+        for (int i = 0; i < node->ends(); ++i) {
+            if (!node->next[i]) {
+                ReportError(*state.platform, "Null track pointer");
+            } else if (node->next[i] == current) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // New pieces go on the active layer, so a node may sit in the tree of another layer than
+    // its own: that tree is searched first, then the others.
+    const int own = current->layer < kLayerCount ? current->layer : 0;
+    if (TrackNode* found = WalkTree(layout.LayerRoot[own], leadsToCurrent)) {
+        return found;
+    }
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (layer == own) {
+            continue;
+        }
+        if (TrackNode* found = WalkTree(layout.LayerRoot[layer], leadsToCurrent)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TrackNode* AdvanceStations(TrackNode* start) {
+    TrackNode* node = start;
+    while (node->ends() > 0 && node->next[0]) {
+        TrackNode* follower = node->next[0];
+        follower->station = node->station + StationLength(*node);
+        if (follower->fixedZ()) {
+            return follower;
+        }
+        node = follower;
+    }
+    return node;
+}
+
+void InterpolateZ(AppState& state, TrackNode* start) {
+    while (true) {
+        TrackNode* stop = AdvanceStations(start);
+        const double run = stop->station - start->station;
+        const double grade = stop->fixedZ() && run > 0.001 ? (stop->z - start->z) / run : 0.0;
+        for (TrackNode* node = start; node != stop; node = node->next[0]) {
+            const double rise = StationLength(*node) * grade;
+            for (int i = 0; i < node->ends(); ++i) {
+                TrackNode* follower = node->next[i];
+                if (!follower) {
+                    continue;
+                }
+                if (!follower->fixedZ()) {
+                    follower->z = node->z + rise;
+                }
+                if (i >= 1) {
+                    InterpolateZ(state, follower);
+                }
+            }
+        }
+        if (stop->ends() == 0) {
+            return;
+        }
+        if (!stop->next[0]) {
+            FatalError(*state.platform, "zero next node");
+        }
+        start = stop;
+    }
+}

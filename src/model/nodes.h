@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/layout.h"
+#include "model/track_node.h"
+
+#include <cstdint>
+#include <type_traits>
+
+struct AppState;
+
+namespace detail {
+
+// The one order of every walk over a tree: the node, then each branch tree in turn, then on
+// along next[0]. Only branches recurse, so the depth is the nesting of turnouts, not the length
+// of a line. `leave` runs once a node's branches are done and its next[0] has been read, so
+// it may discard the node.
+template <typename Visit, typename Leave>
+TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
+    while (node) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Visit&, TrackNode*>, bool>) {
+            if (visit(node)) {
+                return node;
+            }
+        } else {
+            visit(node);
+        }
+        const int ends = node->ends();
+        for (int i = 1; i < ends; ++i) {
+            if (TrackNode* stop = walkTree(node->next[i], visit, leave)) {
+                return stop;
+            }
+        }
+        TrackNode* main = ends > 0 ? node->next[0] : nullptr;
+        leave(node);
+        node = main;
+    }
+    return nullptr;
+}
+
+} // namespace detail
+
+// Visits the tree from `node` in traversal order; empty links are passed over, so a walk
+// never fails on its own. A visitor that returns bool stops the walk by returning true, and
+// the walk then returns that node; otherwise it returns nullptr.
+template <typename Visit> TrackNode* WalkTree(TrackNode* node, Visit&& visit) {
+    auto stay = [](TrackNode*) {};
+    return detail::walkTree(node, visit, stay);
+}
+
+// The same over the layers 0..7.
+template <typename Visit> TrackNode* WalkLayout(const Layout& layout, Visit&& visit) {
+    for (TrackNode* root : layout.LayerRoot) {
+        if (TrackNode* stop = WalkTree(root, visit)) {
+            return stop;
+        }
+    }
+    return nullptr;
+}
+
+// A node with room for max(slotCount, 4) links, every field zero, and the next free number.
+TrackNode* NewNode(Layout& layout, uint16_t slotCount);
+
+// Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
+// links stay.
+void InitEndNode(AppState& state, TrackNode* node);
+
+// Gives the node room for `count` links, keeping every prev and next consistent. The node
+// itself never moves, only its link array may, so the result is always `node`.
+TrackNode* EnsureSlots(TrackNode* node, int count);
+
+void FreeNode(TrackNode* node);
+
+// Frees one node or a whole tree and clears CurNode, NodeHit and ShiftNode where they referred
+// to a freed node. The caller unlinks what it discards.
+void DiscardNode(Layout& layout, TrackNode* node);
+void DiscardTree(Layout& layout, TrackNode* node);
+
+// Replaces the layout by eight fixed-height root nodes at x = 0, 100, .. 700 mm and shows the
+// root of layer 0 as the current node.
+void NewLayout(AppState& state);
+
+// Numbers every node from 1 in traversal order and repaints; the result is the node count + 1.
+int16_t RenumberNodes(AppState& state);
+
+TrackNode* FindNodeByNumber(const Layout& layout, int16_t number);
+
+// The node whose piece leads to CurNode, none for a layer root. Linear in the size of the
+// layer, which only the Down key and the commands that need a predecessor pay.
+TrackNode* FindPredecessor(AppState& state);
+
+// Stations along the main line from `start` up to the next node with a fixed height or the
+// end of the line, which is returned.
+TrackNode* AdvanceStations(TrackNode* start);
+
+// Heights of every node behind `start` that has no fixed height, by straight-line
+// interpolation over the station between fixed heights; branches included.
+void InterpolateZ(AppState& state, TrackNode* start);

@@ -1,0 +1,310 @@
+#include "view/view_transform.h"
+
+#include "geometry/numbers.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int kHalfRange = kScrollRange / 2;
+constexpr int kLineStep = kScrollRange / 100;
+constexpr int kPageStep = kScrollRange / 10;
+// The hand moves the drawing 10 world mm per pixel of mouse travel at every scale.
+constexpr int kPanStep = 10;
+
+struct ScaleEntry {
+    uint16_t cmd;
+    double factor;
+};
+
+constexpr std::array<ScaleEntry, 6> kScales{{{kScale1to1, 1.0},
+                                             {kScale1to10, 10.0},
+                                             {kScale1to2, 2.0},
+                                             {kScale1to20, 20.0},
+                                             {kScale1to5, 5.0},
+                                             {kScale1to50, 50.0}}};
+
+// The zoom order from the largest scale to the smallest; a custom scale zooms as 1:10 does.
+constexpr std::array<uint16_t, 6> kZoomOrder{kScale1to1,  kScale1to2,  kScale1to5,
+                                             kScale1to10, kScale1to20, kScale1to50};
+
+bool IsPreset(uint16_t cmd) {
+    return cmd >= kScale1to1 && cmd <= kScale1to50;
+}
+
+void Zoom(AppState& state, int step) {
+    const uint16_t current = IsPreset(state.view.ScaleCmd) ? state.view.ScaleCmd : kScale1to10;
+    const auto at = std::find(kZoomOrder.begin(), kZoomOrder.end(), current) - kZoomOrder.begin();
+    const auto target = at + step;
+    if (target < 0 || target >= static_cast<long>(kZoomOrder.size())) {
+        return;
+    }
+    SelectScale(state, kZoomOrder[target]);
+}
+
+void ChangeScale(AppState& state, uint16_t cmd, double factor) {
+    state.platform->checkMenuItem(state.view.ScaleCmd, false);
+    state.platform->checkMenuItem(cmd, true);
+    state.view.ScaleCmd = cmd;
+    SetScale(state.view, factor);
+    RecomputeLayout(state);
+    state.platform->invalidateView();
+}
+
+int16_t ClampPan(int pan) {
+    return static_cast<int16_t>(std::clamp(pan, -kHalfRange, kHalfRange));
+}
+
+} // namespace
+
+int16_t WorldToWinX(const ViewState& view, double x) {
+    return ClampedInt((x - view.XOrigin) * view.XScale);
+}
+
+int16_t WorldToWinY(const ViewState& view, double y) {
+    return static_cast<int16_t>(view.ViewHeight - ClampedInt((y - view.YOrigin) * view.YScale));
+}
+
+double WinToWorldX(const ViewState& view, int16_t px) {
+    return px / view.XScale + view.XOrigin;
+}
+
+double WinToWorldY(const ViewState& view, int16_t py) {
+    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
+    return fromBottom / view.YScale + view.YOrigin;
+}
+
+void SetScale(ViewState& view, double s) {
+    view.XScale = (static_cast<double>(view.ScreenWidthPx) / view.ScreenWidthMm) / s;
+    view.YScale = (static_cast<double>(view.ScreenHeightPx) / view.ScreenHeightMm) / s;
+}
+
+void InitView(ViewState& view, int16_t clientWidth, int16_t clientHeight,
+              const DisplayMetrics& display) {
+    view.ViewWidth = clientWidth;
+    view.ViewHeight = clientHeight;
+    view.ScreenWidthMm = display.widthMm;
+    view.ScreenHeightMm = display.heightMm;
+    view.ScreenWidthPx = display.widthPx;
+    view.ScreenHeightPx = display.heightPx;
+    SetScale(view, 10.0);
+    view.ScaleCmd = kScale1to10;
+}
+
+double ScaleFactor(const ViewState& view, uint16_t cmd) {
+    if (cmd == kScaleCustom) {
+        return view.CustomScale;
+    }
+    for (const ScaleEntry& entry : kScales) {
+        if (entry.cmd == cmd) {
+            return entry.factor;
+        }
+    }
+    return 0.0;
+}
+
+void SelectScale(AppState& state, uint16_t cmd) {
+    if (!IsPreset(cmd)) {
+        return;
+    }
+    ChangeScale(state, cmd, ScaleFactor(state.view, cmd));
+}
+
+void CustomScaleCommand(AppState& state) {
+    ViewState& view = state.view;
+    if (IsPreset(view.ScaleCmd)) {
+        view.CustomScale = ScaleFactor(view, view.ScaleCmd);
+    }
+    const double before = view.CustomScale;
+    if (state.platform->runDialog("SCALEDLG") != 1) {
+        return;
+    }
+    // A factor of 0 has no drawing; it is refused as a cancel would be, with a beep.
+    if (view.CustomScale == 0.0 || !std::isfinite(view.CustomScale)) {
+        view.CustomScale = before;
+        state.platform->beep();
+        return;
+    }
+    ChangeScale(state, kScaleCustom, view.CustomScale);
+}
+
+void ZoomIn(AppState& state) {
+    Zoom(state, -1);
+}
+
+void ZoomOut(AppState& state) {
+    Zoom(state, +1);
+}
+
+void ScrollX(AppState& state, int delta) {
+    ViewState& view = state.view;
+    if (delta == 0) {
+        return;
+    }
+    const int16_t pan = ClampPan(view.XPan + delta);
+    // The thumb always stands at 2500 + XPan, so an unchanged pan means it is there already.
+    if (pan == view.XPan) {
+        return;
+    }
+    view.XPan = pan;
+    view.XOrigin = pan;
+    state.platform->setScrollThumb(false, kHalfRange + pan);
+    RecomputeLayout(state);
+    state.platform->invalidateView();
+}
+
+void ScrollY(AppState& state, int delta) {
+    ViewState& view = state.view;
+    if (delta == 0) {
+        return;
+    }
+    const int16_t pan = ClampPan(view.YPan + delta);
+    if (pan == view.YPan) {
+        return;
+    }
+    view.YPan = pan;
+    view.YOrigin = pan;
+    state.platform->setScrollThumb(true, kHalfRange - pan);
+    RecomputeLayout(state);
+    state.platform->invalidateView();
+}
+
+void HScroll(AppState& state, ScrollCode code, int pos) {
+    switch (code) {
+    case ScrollCode::LineUp:
+        ScrollX(state, -kLineStep);
+        break;
+    case ScrollCode::LineDown:
+        ScrollX(state, kLineStep);
+        break;
+    case ScrollCode::PageUp:
+        ScrollX(state, -kPageStep);
+        break;
+    case ScrollCode::PageDown:
+        ScrollX(state, kPageStep);
+        break;
+    case ScrollCode::ThumbPosition:
+        ScrollX(state, pos - kHalfRange - state.view.XPan);
+        break;
+    case ScrollCode::Other:
+        break;
+    }
+}
+
+void VScroll(AppState& state, ScrollCode code, int pos) {
+    switch (code) {
+    case ScrollCode::LineUp:
+        ScrollY(state, kLineStep);
+        break;
+    case ScrollCode::LineDown:
+        ScrollY(state, -kLineStep);
+        break;
+    case ScrollCode::PageUp:
+        ScrollY(state, kPageStep);
+        break;
+    case ScrollCode::PageDown:
+        ScrollY(state, -kPageStep);
+        break;
+    case ScrollCode::ThumbPosition:
+        ScrollY(state, kHalfRange - pos - state.view.YPan);
+        break;
+    case ScrollCode::Other:
+        break;
+    }
+}
+
+void PlaceScrollThumbs(AppState& state) {
+    state.platform->setScrollThumb(false, kHalfRange + state.view.XPan);
+    state.platform->setScrollThumb(true, kHalfRange - state.view.YPan);
+}
+
+void ArmPan(AppState& state) {
+    state.platform->captureMouse(true);
+    state.platform->setHandCursor(true);
+    state.view.PanMode = 1;
+}
+
+void PanButtonDown(AppState& state, int16_t x, int16_t y) {
+    ViewState& view = state.view;
+    if (view.PanMode == 0) {
+        return;
+    }
+    view.PanMode = 2;
+    view.PanLastX = x;
+    view.PanLastY = y;
+}
+
+void PanMove(AppState& state, int16_t x, int16_t y) {
+    ViewState& view = state.view;
+    if (view.PanMode != 2) {
+        return;
+    }
+    const int dx = x - view.PanLastX;
+    const int dy = y - view.PanLastY;
+    view.PanLastX = x;
+    view.PanLastY = y;
+    ScrollX(state, -kPanStep * dx);
+    ScrollY(state, kPanStep * dy);
+}
+
+void PanButtonUp(AppState& state) {
+    if (state.view.PanMode == 0) {
+        return;
+    }
+    state.view.PanMode = 0;
+    state.platform->setHandCursor(false);
+    state.platform->captureMouse(false);
+}
+
+void ComputeExtent(AppState& state) {
+    ViewState& view = state.view;
+    view.XMax = view.YMax = view.ZMax = -999999.0;
+    view.XMin = view.YMin = view.ZMin = 999999.0;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!state.layout.LayerShown[layer]) {
+            continue;
+        }
+        WalkTree(state.layout.LayerRoot[layer], [&view](TrackNode* node) {
+            view.XMin = std::min(view.XMin, node->x);
+            view.XMax = std::max(view.XMax, node->x);
+            view.YMin = std::min(view.YMin, node->y);
+            view.YMax = std::max(view.YMax, node->y);
+            view.ZMin = std::min(view.ZMin, node->z);
+            view.ZMax = std::max(view.ZMax, node->z);
+        });
+    }
+}
+
+bool NodeVisible(const ViewState& view, const TrackNode& node) {
+    return view.ZLow <= node.z && node.z <= view.ZHigh;
+}
+
+bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& b) {
+    return NodeVisible(view, a) || NodeVisible(view, b);
+}
+
+void ShowScaling(AppState& state) {
+    const ViewState& view = state.view;
+    const bool inch = state.switches.InchUnits;
+    SetStatusText(state,
+                  FormatText("Scale: %s %s, Offset: %s %s", FormatNumber(view.XScale, 4),
+                             FormatNumber(view.YScale, 4), FormatLength(view.XOrigin, 4, inch),
+                             FormatLength(view.YOrigin, 4, inch)));
+}
+
+void ShowExtent(AppState& state) {
+    ComputeExtent(state);
+    const ViewState& view = state.view;
+    const bool inch = state.switches.InchUnits;
+    SetStatusText(state,
+                  FormatText("Extent: %s:%s:%s %s:%s:%s", FormatLength(view.XMin, 1, inch),
+                             FormatLength(view.YMin, 1, inch), FormatLength(view.ZMin, 1, inch),
+                             FormatLength(view.XMax, 1, inch), FormatLength(view.YMax, 1, inch),
+                             FormatLength(view.ZMax, 1, inch)));
+}
