@@ -1,7 +1,32 @@
 #include "library/track_library.h"
 
+#include "model/app_state.h"
+#include "platform/reports.h"
+
+#include <algorithm>
+#include <cmath>
+
 TrackLibrary::TrackLibrary() {
     TrackTypes[0].name = "END";
     TrackTypes[0].kind = KindEnd;
     TrackTypeCount = 1;
+}
+
+TrackType* NewTrackType(AppState& state) {
+    TrackLibrary& library = state.library;
+    if (library.TrackTypeCount >= kMaxTrackTypes) {
+        ReportError(*state.platform, "Too many types");
+        return nullptr;
+    }
+    TrackType& row = library.TrackTypes[library.TrackTypeCount++];
+    row = TrackType{};
+    return &row;
+}
+
+int16_t GetLibraryMaxDx(const TrackLibrary& library) {
+    const double dx = std::trunc(library.LibraryMaxDx);
+    if (std::isnan(dx)) {
+        return 0;
+    }
+    return static_cast<int16_t>(std::clamp(dx, double{INT16_MIN}, double{INT16_MAX}));
 }

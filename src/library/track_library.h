@@ -3,7 +3,10 @@
 #include "library/track_type.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+
+struct AppState;
 
 constexpr int kMaxTrackTypes = 179;
 
@@ -28,3 +31,9 @@ struct TrackLibrary {
     TrackType* endType() { return &TrackTypes[0]; }
     const TrackType* endType() const { return &TrackTypes[0]; }
 };
+
+// Appends a fresh row; with the table full it warns "Too many types" and gives none.
+TrackType* NewTrackType(AppState& state);
+
+// LibraryMaxDx truncated toward zero, kept within 16 bits.
+int16_t GetLibraryMaxDx(const TrackLibrary& library);

@@ -6,6 +6,7 @@
 #include "model/switches.h"
 #include "platform/platform.h"
 #include "trackmenu/track_menu_state.h"
+#include "view/frame_file.h"
 #include "view/layout_window_state.h"
 #include "view/view_state.h"
 
@@ -20,6 +21,7 @@ struct AppState {
     Layout layout;
     ViewState view;
     Switches switches;
+    Frame frame;
     TrackMenuState trackMenu;
     LayoutWindowState window;
     DialogState dialogs;

@@ -1,0 +1,10 @@
+#include "app/window_title.h"
+
+#include "library/line_reader.h"
+
+QString WindowTitle(std::string_view fileName) {
+    if (fileName.empty()) {
+        return QStringLiteral("Ferrovel - (untitled)");
+    }
+    return QStringLiteral("Ferrovel - %1").arg(QString::fromStdString(BaseName(fileName)));
+}

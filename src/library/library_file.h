@@ -1,0 +1,30 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+struct AppState;
+
+// Results of a library load. Only the first four are the reader's classic answers; no caller
+// acts on any of them.
+enum LibraryLoadResult {
+    LibraryRead = 0,
+    LibraryNotOpened = 1,
+    LibraryMissingName = 2,
+    LibraryUnknownKeyword = 3,
+    LibraryTooManyTypes = 4,
+    LibraryBadValue = 5,
+};
+
+// Replaces the track type table by the library at path (which becomes LibraryPath). Problems
+// are reported as warnings; the rows read before one stay.
+int LoadTrackLibrary(AppState& state, const std::string& path);
+// The same from an open stream; path names the file in messages and in LibraryPath.
+int LoadTrackLibrary(AppState& state, std::istream& in, const std::string& path);
+
+// "roco-n.trk" from the data directories, at the first creation of the layout view.
+void LoadDefaultLibrary(AppState& state);
+// The library named by a layout file; false when no such file is found.
+bool LoadNamedLibrary(AppState& state, const std::string& name);
+// "&Load Track...": only while the library may change.
+void LoadLibraryCommand(AppState& state);

@@ -1,0 +1,185 @@
+#include "library/line_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+namespace {
+
+// nextByte gives the next byte as 0..255, or -1 at the end of the input.
+template <typename NextByte> int readLineFrom(NextByte nextByte, std::string& line, int size) {
+    line.clear();
+    const int limit = size - 1;
+    int consumed = 0;
+    while (consumed < limit) {
+        const int byte = nextByte();
+        if (byte < 0) {
+            break;
+        }
+        ++consumed;
+        if (byte == '\n') {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            break;
+        }
+        line.push_back(static_cast<char>(byte));
+    }
+    if (const size_t nul = line.find('\0'); nul != std::string::npos) {
+        line.resize(nul);
+    }
+    return consumed;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+int ReadLine(std::istream& in, std::string& line, int size) {
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer || !in.good()) {
+        line.clear();
+        return 0;
+    }
+    const int consumed = readLineFrom(
+        [buffer, &in]() {
+            const auto byte = buffer->sbumpc();
+            if (std::char_traits<char>::eq_int_type(byte, std::char_traits<char>::eof())) {
+                in.setstate(std::ios::eofbit);
+                return -1;
+            }
+            return static_cast<int>(std::char_traits<char>::to_char_type(byte)) & 0xff;
+        },
+        line, size);
+    return consumed;
+}
+
+int ReadLine(std::string_view data, size_t& position, std::string& line, int size) {
+    return readLineFrom(
+        [&data, &position]() {
+            if (position >= data.size()) {
+                return -1;
+            }
+            return static_cast<int>(static_cast<unsigned char>(data[position++]));
+        },
+        line, size);
+}
+
+std::optional<std::string_view> CutAt(std::string_view& text, char c) {
+    const size_t at = text.find(c);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(at + 1);
+    text = text.substr(0, at);
+    if (IsBlank(c)) {
+        rest = SkipBlanks(rest);
+    }
+    return rest;
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return text.substr(i);
+}
+
+std::optional<std::string_view> SkipBlanks(std::optional<std::string_view> text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    return SkipBlanks(*text);
+}
+
+std::string_view TrimRight(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+std::string BaseName(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return std::string(name.substr(0, name.find('.')));
+}
+
+double ReadNumber(std::string_view text) {
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && IsBlank(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const size_t mantissa = i;
+    size_t intDigits = 0;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++intDigits;
+    }
+    size_t fracDigits = 0;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++fracDigits;
+        }
+    }
+    if (intDigits + fracDigits == 0) {
+        return 0.0;
+    }
+    size_t end = i;
+    long exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j])) {
+                if (exponent < 100000) {
+                    exponent = exponent * 10 + (text[j] - '0');
+                }
+                ++j;
+            }
+            if (negativeExponent) {
+                exponent = -exponent;
+            }
+            end = j;
+        }
+    }
+    double value = 0.0;
+    const auto [ptr, error] = std::from_chars(text.data() + mantissa, text.data() + end, value);
+    if (error == std::errc::result_out_of_range) {
+        // Which way it fell out of range follows from the place of the first non-zero digit.
+        long power = static_cast<long>(intDigits) - 1;
+        for (size_t k = mantissa; k < end && text[k] != 'e' && text[k] != 'E'; ++k) {
+            if (text[k] == '.') {
+                continue;
+            }
+            if (text[k] != '0') {
+                break;
+            }
+            --power;
+        }
+        value = power + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc()) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}

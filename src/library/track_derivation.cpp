@@ -1,0 +1,267 @@
+#include "library/track_derivation.h"
+
+#include "geometry/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <strings.h>
+
+namespace {
+
+struct KeywordName {
+    const char* word;
+    LibraryKeyword keyword;
+};
+
+constexpr KeywordName kKeywords[] = {
+    {"straight", LibraryKeyword::Straight}, {"curve", LibraryKeyword::Curve},
+    {"turnout", LibraryKeyword::Turnout},   {"turnoutb", LibraryKeyword::TurnoutB},
+    {"turnout3", LibraryKeyword::Turnout3}, {"cross", LibraryKeyword::Cross},
+    {"crossout", LibraryKeyword::CrossOut}, {"turntable", LibraryKeyword::Turntable},
+    {"flex", LibraryKeyword::Flex},         {"text", LibraryKeyword::Text},
+    {"scale", LibraryKeyword::Scale},
+};
+
+constexpr int kMaxTurntableEnds = 255;
+
+class RowMaker {
+public:
+    RowMaker(DerivedLine& line, const std::string& name, int16_t kind, uint8_t ends)
+        : line_(line), name_(name), kind_(kind), ends_(ends) {}
+
+    // The row stays in place only until the next add.
+    TrackType& add(TrackEnd end0, TrackEnd end1 = {}, TrackEnd end2 = {}) {
+        TrackType row;
+        row.name = name_;
+        row.kind = kind_;
+        row.variant = static_cast<uint8_t>(line_.rows.size());
+        row.ends = ends_;
+        row.end[0] = end0;
+        row.end[1] = end1;
+        row.end[2] = end2;
+        line_.rows.push_back(row);
+        return line_.rows.back();
+    }
+
+private:
+    DerivedLine& line_;
+    const std::string& name_;
+    int16_t kind_;
+    uint8_t ends_;
+};
+
+void widenRadius(DerivedLine& line, double radius) {
+    line.maxRadius = std::max(line.maxRadius, radius);
+}
+
+void widenAngle(DerivedLine& line, double degrees) {
+    line.maxAngle = std::max(line.maxAngle, degrees);
+}
+
+void widenDx(DerivedLine& line, double dx) {
+    line.maxDx = std::max(line.maxDx, dx);
+}
+
+double signOf(double a) {
+    return a < 0 ? -1.0 : 1.0;
+}
+
+void deriveCurve(DerivedLine& line, const std::string& name, double r, double degrees) {
+    widenRadius(line, r);
+    widenAngle(line, degrees);
+    const double a = DegToRad(degrees);
+    const double dx = r * std::sin(a);
+    const double dy = r * (1 - std::cos(a));
+    widenDx(line, dx);
+    RowMaker rows(line, name, KindCurve, 1);
+    for (const double side : {1.0, -1.0}) {
+        TrackType& row = rows.add({dx, side * dy, side * a});
+        row.radius = r;
+        row.stationLength = a * r;
+    }
+}
+
+void deriveTurnout(DerivedLine& line, const std::string& name, double l, double r, double degrees,
+                   double e) {
+    widenRadius(line, r);
+    widenAngle(line, degrees);
+    const double a = DegToRad(degrees);
+    const double s = signOf(a);
+    const double cdx = std::fabs(r * std::sin(a));
+    const double cdy = s * r * (1 - std::cos(a));
+    const double ex = e * std::cos(a);
+    const double ey = s * std::fabs(e * std::sin(a));
+    const double cx = cdx + ex;
+    const double cy = cdy + ey;
+    widenDx(line, cdx);
+    widenDx(line, ex);
+    RowMaker rows(line, name, KindTurnout, 2);
+    rows.add({l, 0, 0}, {cx, cy, a}).radius = r;
+    rows.add({l, 0, 0}, {l - cx, -cy, kPi + a}).radius = r;
+    rows.add({cdx + e, -cdy, kTwoPi - a},
+             {cdx - l * std::cos(a) + e, l * std::sin(a) - cdy, kPi - a})
+        .radius = r;
+}
+
+void deriveTurnoutB(DerivedLine& line, const std::string& name, double r1, double r2,
+                    double degrees) {
+    widenRadius(line, r2);
+    widenRadius(line, r1);
+    widenAngle(line, degrees);
+    const double a = DegToRad(degrees);
+    const double s = signOf(a);
+    const double d2x = std::fabs(r2 * std::sin(a));
+    const double d2y = s * r2 * (1 - std::cos(a));
+    const double d1x = std::fabs(r1 * std::sin(a));
+    const double d1y = s * r1 * (1 - std::cos(a));
+    widenDx(line, d1x);
+    widenDx(line, d2x);
+    RowMaker rows(line, name, KindTurnoutB, 2);
+    rows.add({d2x, d2y, a}, {d1x, d1y, a});
+    rows.add({d2x, -d2y, kTwoPi - a}, {d2x - d1x, d1y - d2y, kPi});
+    rows.add({d1x, -d1y, kTwoPi - a}, {d1x - d2x, d2y - d1y, kPi});
+    for (TrackType& row : line.rows) {
+        row.radius = r2;
+        row.aux = r1;
+    }
+}
+
+void deriveTurnout3(DerivedLine& line, const std::string& name, double l, double r, double degrees,
+                    double e) {
+    widenRadius(line, r);
+    widenAngle(line, degrees);
+    const double a = DegToRad(std::fabs(degrees));
+    const double sinA = std::sin(a);
+    const double cosA = std::cos(a);
+    const double cdx = r * sinA;
+    const double cdy = r * (1 - cosA);
+    const double ex = e * cosA;
+    const double ey = e * sinA;
+    const double cx = cdx + ex;
+    const double cy = cdy + ey;
+    const double q1 = (1 - cosA) * cdx + sinA * cdy + (1 - std::cos(2 * a)) * e;
+    const double q2 = sinA * cdx + (cosA - 1) * cdy + std::sin(2 * a) * e;
+    widenDx(line, cdx);
+    widenDx(line, q1);
+    widenDx(line, ex);
+    const double bx = cdx - l * cosA + e;
+    RowMaker rows(line, name, KindTurnout3, 3);
+    rows.add({l, 0, 0}, {cx, cy, a}, {cx, -cy, kTwoPi - a});
+    rows.add({l, 0, 0}, {l - cx, cy, kPi - a}, {l - cx, -cy, kPi + a});
+    rows.add({cdx + e, -cdy, kTwoPi - a}, {bx, l * sinA - cdy, kPi - a}, {q1, q2, kPi - 2 * a});
+    rows.add({cdx + e, cdy, a}, {bx, cdy - l * sinA, kPi + a}, {q1, -q2, kPi + 2 * a});
+    for (TrackType& row : line.rows) {
+        row.radius = r;
+        row.aux = e;
+    }
+}
+
+void deriveCross(DerivedLine& line, const std::string& name, int16_t kind, double l,
+                 double degrees) {
+    const double a = DegToRad(degrees);
+    const double h = 0.5 * l;
+    const double hx = h * std::cos(a);
+    const double hy = h * std::sin(a);
+    widenDx(line, hx);
+    RowMaker rows(line, name, kind, 3);
+    rows.add({l, 0, 0}, {h - hx, hy, kPi - a}, {h + hx, -hy, kTwoPi - a});
+    rows.add({l, 0, 0}, {h + hx, hy, a}, {h - hx, -hy, kPi + a});
+}
+
+void deriveTurntable(DerivedLine& line, const std::string& name, double r, double degrees) {
+    const double a = DegToRad(degrees);
+    if (!(a > 0)) {
+        line.problem = LineProblem::BadTurntableStep;
+        return;
+    }
+    const double count = kTwoPi / a + 0.5;
+    if (!(count >= 1 && count < kMaxTurntableEnds + 1)) {
+        line.problem = LineProblem::BadTurntableStep;
+        return;
+    }
+    RowMaker rows(line, name, KindTurntable, static_cast<uint8_t>(count));
+    TrackType& row = rows.add({0, 0, 0});
+    row.radius = r;
+    row.aux = a;
+}
+
+bool isFinite(const TrackType& row) {
+    bool finite =
+        std::isfinite(row.radius) && std::isfinite(row.aux) && std::isfinite(row.stationLength);
+    for (const TrackEnd& end : row.end) {
+        finite =
+            finite && std::isfinite(end.dx) && std::isfinite(end.dy) && std::isfinite(end.dangle);
+    }
+    return finite;
+}
+
+bool isFinite(const DerivedLine& line) {
+    return std::isfinite(line.maxRadius) && std::isfinite(line.maxAngle) &&
+           std::isfinite(line.maxDx) &&
+           std::all_of(line.rows.begin(), line.rows.end(),
+                       [](const TrackType& row) { return isFinite(row); });
+}
+
+} // namespace
+
+std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
+    for (const KeywordName& k : kKeywords) {
+        const std::string_view name = k.word;
+        if (word.size() == name.size() && strncasecmp(word.data(), name.data(), name.size()) == 0) {
+            return k.keyword;
+        }
+    }
+    return std::nullopt;
+}
+
+DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
+                             const std::array<double, 4>& n) {
+    DerivedLine line;
+    switch (keyword) {
+    case LibraryKeyword::Straight: {
+        TrackType& row = RowMaker(line, name, KindStraight, 1).add({n[0], 0, 0});
+        row.stationLength = n[0];
+        break;
+    }
+    case LibraryKeyword::Curve:
+        deriveCurve(line, name, n[0], n[1]);
+        break;
+    case LibraryKeyword::Turnout:
+        deriveTurnout(line, name, n[0], n[1], n[2], n[3]);
+        break;
+    case LibraryKeyword::TurnoutB:
+        deriveTurnoutB(line, name, n[0], n[1], n[2]);
+        break;
+    case LibraryKeyword::Turnout3:
+        deriveTurnout3(line, name, n[0], n[1], n[2], n[3]);
+        break;
+    case LibraryKeyword::Cross:
+        deriveCross(line, name, KindCross, n[0], n[1]);
+        break;
+    case LibraryKeyword::CrossOut:
+        deriveCross(line, name, KindCrossOut, n[0], n[1]);
+        break;
+    case LibraryKeyword::Turntable:
+        deriveTurntable(line, name, n[0], n[1]);
+        break;
+    case LibraryKeyword::Flex:
+        RowMaker(line, name, KindFlex, 1).add({});
+        break;
+    case LibraryKeyword::Text:
+        RowMaker(line, name, KindText, 0).add({});
+        break;
+    case LibraryKeyword::Scale:
+        if (!std::isfinite(n[0])) {
+            line.problem = LineProblem::OutOfRange;
+        }
+        break;
+    }
+    if (line.problem == LineProblem::None && !isFinite(line)) {
+        line.problem = LineProblem::OutOfRange;
+    }
+    if (line.problem != LineProblem::None) {
+        line.rows.clear();
+        line.maxRadius = line.maxAngle = line.maxDx = 0.0;
+    }
+    return line;
+}

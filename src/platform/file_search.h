@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Finds a data file such as "roco-n.trk" or a name from a layout file. A name with a directory
+// part is taken as it is; a bare name is looked for in the current directory, then in the data
+// directories, matched without regard to letter case. Gives the path found, spelt as the
+// directory spells it.
+std::optional<std::string> FindDataFile(const std::string& name);
+
+// Where a bare name is looked for after the current directory: the program's directory,
+// ../share/ferrovel beside it, the install directory and the XDG data directories.
+std::vector<std::string> DataDirectories();
+
+// The regular file called name in directory, the exact spelling first, then any letter case.
+std::optional<std::string> FindFileIn(const std::string& directory, const std::string& name);

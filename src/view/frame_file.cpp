@@ -1,0 +1,117 @@
+#include "view/frame_file.h"
+
+#include "library/line_reader.h"
+#include "model/app_state.h"
+#include "platform/file_search.h"
+#include "platform/reports.h"
+#include "platform/wait_cursor.h"
+
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace {
+
+bool fitsFloat(double v) {
+    return std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+int readElements(AppState& state, std::istream& in, const std::string& fileName) {
+    Frame& frame = state.frame;
+    frame.FrameCount = 0;
+    std::string buffer;
+    int lineNumber = 1;
+    for (; ReadLine(in, buffer, kLineBufferSize) > 0; ++lineNumber) {
+        const std::string_view line = SkipBlanks(std::string_view(buffer));
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        const char tag = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+        std::string_view first = SkipBlanks(line.substr(1));
+        const size_t firstStart = line.size() - first.size();
+        const std::optional<std::string_view> second = CutAt(first, ' ');
+        const double x = ReadNumber(first);
+        const double y = second ? ReadNumber(*second) : 0.0;
+
+        FrameElement element;
+        if (tag == 'm') {
+            element = {FrameMove, 0.0f, 0.0f};
+        } else if (tag == 'l') {
+            element = {FrameLine, 0.0f, 0.0f};
+        } else if (tag == 'e') {
+            element = {FrameEnd, 0.0f, 0.0f};
+        } else {
+            const std::string shown(line.substr(0, firstStart + first.size()));
+            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s", shown.c_str(),
+                        lineNumber, fileName.c_str());
+            return FrameUnknownTag;
+        }
+        if (element.kind != FrameEnd) {
+            if (!fitsFloat(x) || !fitsFloat(y)) {
+                ReportError(*state.platform, "Number out of range\nline %d, file %s", lineNumber,
+                            fileName.c_str());
+                return FrameBadValue;
+            }
+            element.x = static_cast<float>(x);
+            element.y = static_cast<float>(y);
+        }
+        if (frame.FrameCount >= kMaxFrameElements) {
+            ReportError(*state.platform, "too many elements in frame\n");
+            return FrameTooManyElements;
+        }
+        frame.FrameElements[frame.FrameCount++] = element;
+    }
+    return FrameRead;
+}
+
+int loadFrame(AppState& state, std::istream* in, const std::string& path) {
+    const WaitCursorScope waitCursor(*state.platform);
+    if (!in || !*in) {
+        ReportError(*state.platform, "File not found: %s", BaseName(path).c_str());
+        return FrameNotOpened;
+    }
+    return readElements(state, *in, BaseName(path));
+}
+
+} // namespace
+
+int LoadFrameFile(AppState& state, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return loadFrame(state, in.is_open() ? &in : nullptr, path);
+}
+
+int LoadFrameFile(AppState& state, std::istream& in, const std::string& path) {
+    return loadFrame(state, &in, path);
+}
+
+void LoadDefaultFrame(AppState& state) {
+    const std::optional<std::string> path = FindDataFile("default.frm");
+    if (!path) {
+        ReportError(*state.platform, "Missing file: default.frm");
+        return;
+    }
+    state.frame.FramePath = *path;
+    LoadFrameFile(state, *path);
+}
+
+bool LoadNamedFrame(AppState& state, const std::string& name) {
+    const std::optional<std::string> path = FindDataFile(name);
+    if (!path) {
+        ReportError(*state.platform, "File not found: %s", name.c_str());
+        return false;
+    }
+    state.frame.FramePath = *path;
+    LoadFrameFile(state, *path);
+    return true;
+}
+
+void LoadFrameCommand(AppState& state) {
+    const std::optional<std::string> path =
+        state.platform->chooseOpenFile({"Load Frame", "Frame files", "*.frm", "frm"});
+    if (!path) {
+        return;
+    }
+    state.frame.FramePath = *path;
+    LoadFrameFile(state, *path);
+}

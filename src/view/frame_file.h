@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <string>
+
+struct AppState;
+
+enum FrameKind : int16_t {
+    FrameMove = 1,
+    FrameLine = 2,
+    FrameEnd = 3,
+};
+
+// Move: absolute world mm; line: offset from the current point; end: 0, 0. Stored in 32 bits
+// as in the file's own precision.
+struct FrameElement {
+    int16_t kind = FrameEnd;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+constexpr int kMaxFrameElements = 100;
+
+// The baseboard outline, drawn under the track.
+struct Frame {
+    std::array<FrameElement, kMaxFrameElements> FrameElements{};
+    int16_t FrameCount = 0;
+    std::string FramePath;
+};
+
+// Results of a frame load; 2 is not used.
+enum FrameLoadResult {
+    FrameRead = 0,
+    FrameNotOpened = 1,
+    FrameUnknownTag = 3,
+    FrameTooManyElements = 4,
+    FrameBadValue = 5,
+};
+
+// Replaces the frame by the elements of the file at path; the frame stays as it was when the
+// file cannot be opened. Problems are reported; the elements read before one stay.
+int LoadFrameFile(AppState& state, const std::string& path);
+// The same from an open stream; path names the file in messages.
+int LoadFrameFile(AppState& state, std::istream& in, const std::string& path);
+
+// "default.frm" from the data directories, at the first creation of the layout view.
+void LoadDefaultFrame(AppState& state);
+// The frame named by a layout file; false when no such file is found.
+bool LoadNamedFrame(AppState& state, const std::string& name);
+// "Load &Frame...".
+void LoadFrameCommand(AppState& state);

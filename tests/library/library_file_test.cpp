@@ -1,0 +1,282 @@
+#include "library/library_file.h"
+#include "model/app_state.h"
+#include "platform/file_search.h"
+#include "support/fake_platform.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Loaded {
+    int result;
+    std::vector<std::string> warnings;
+};
+
+class LibraryFile : public ::testing::Test {
+protected:
+    int load(const std::string& text, const std::string& path = "/libs/Test.N.trk") {
+        std::istringstream in(text);
+        platform.warnings.clear();
+        const int result = LoadTrackLibrary(state, in, path);
+        EXPECT_EQ(platform.waitCursorDepth, 0);
+        EXPECT_GT(platform.waitCursorCalls, 0);
+        return result;
+    }
+    const TrackLibrary& library() const { return state.library; }
+    std::string warning() const { return platform.warnings.empty() ? "" : platform.warnings[0]; }
+
+    FakePlatform platform;
+    AppState state{platform};
+};
+
+std::string repeatedLines(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(LibraryFile, ReadsEveryKeywordAndTheLibraryWideValues) {
+    const char* text = "; N scale\r\n"
+                       "\r\n"
+                       "scale \"N 1:160\" 9\r\n"
+                       "TEXT   \"Curves\"\r\n"
+                       "curve \"R1\" 192 30\r\n"
+                       "Turnout \"WL\" 111 430 15 20\r\n"
+                       "turnout \"WR\" 111 500 -25 0\r\n"
+                       "turnoutb \"BW\" 400 600 15\r\n"
+                       "turnout3 \"W3\" 111 480 15 0\r\n"
+                       "cross \"K\" 111 15\r\n"
+                       "crossout \"DKW\" 111 15\r\n"
+                       "turntable \"TT\" 90 15\r\n"
+                       "flex \"F\"\r\n"
+                       "straight \"G1\" 111 ; a remark is just text\r\n"
+                       "text \"Last\"";
+    EXPECT_EQ(load(text), LibraryRead);
+    EXPECT_TRUE(platform.warnings.empty()) << warning();
+    EXPECT_EQ(library().TrackTypeCount, 1 + 1 + 2 + 3 + 3 + 3 + 4 + 2 + 2 + 1 + 1 + 1 + 1);
+    EXPECT_EQ(library().TrackTypes[0].name, "END");
+    EXPECT_EQ(library().TrackTypes[1].kind, KindText);
+    EXPECT_EQ(library().TrackTypes[1].name, "Curves");
+    EXPECT_EQ(library().TrackTypes[2].name, "R1");
+    EXPECT_EQ(library().TrackTypes[3].variant, 1);
+    EXPECT_EQ(library().TrackTypes[library().TrackTypeCount - 2].end[0].dx, 111);
+    EXPECT_EQ(library().TrackTypes[library().TrackTypeCount - 1].name, "Last");
+    EXPECT_EQ(library().LibraryMaxRadius, 600);
+    EXPECT_EQ(library().LibraryMaxAngle, 30);
+    EXPECT_NEAR(library().LibraryMaxDx, 500 * std::sin(25 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(library().LibraryArcHeight, (1 - std::cos(15 * M_PI / 180)) * 600, 1e-6);
+    EXPECT_EQ(library().ScaleName, "N 1:160");
+    EXPECT_EQ(library().TrackGauge, 9);
+    EXPECT_EQ(library().LibraryPath, "/libs/Test.N.trk");
+    EXPECT_EQ(platform.status[3], "Last");
+}
+
+TEST_F(LibraryFile, ErrorsNameLineAndFileAndStopReading) {
+    struct Case {
+        std::string text;
+        int result;
+        std::string warning;
+        int rows;
+    };
+    const Case cases[] = {
+        {"; only\n\n   \t\n;comments", LibraryRead, "", 1},
+        {"straight\t\"G1\" 111\n", LibraryMissingName, "Missing track name\nline 1, file Test", 1},
+        {"straight \"G1\" 1\nflex\n", LibraryMissingName, "Missing track name\nline 2, file Test",
+         2},
+        {"straight G1 1\n", LibraryMissingName, "Missing track name\nline 1, file Test", 1},
+        {"\n\nbogus \"x\" 1\nstraight \"G\" 1\n", LibraryUnknownKeyword,
+         "Unknown track type bogus\nline 3, file Test", 1},
+        // The 101 bytes after the first 299 of a long line are a line of their own.
+        {"; " + std::string(297, 'x') + std::string(101, ' ') + "\nbogus \"x\"\n",
+         LibraryUnknownKeyword, "Unknown track type bogus\nline 3, file Test", 1},
+        {"; " + std::string(398, 'x') + "\n", LibraryMissingName,
+         "Missing track name\nline 2, file Test", 1},
+        {"curve \"R\" 100 30\nturntable \"T\" 100 -15\nflex \"F\"\n", LibraryBadValue,
+         "Turntable step must give 1 to 255 tracks\nline 2, file Test", 3},
+        {"straight \"G\" 1e400\n", LibraryBadValue, "Number out of range\nline 1, file Test", 1},
+        {std::string(290, 'k') + " \"x\"", LibraryUnknownKeyword,
+         "Unknown track type " + std::string(290, 'k') + "\nline 1, file Test", 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(load(c.text), c.result) << c.text;
+        EXPECT_EQ(warning(), c.warning) << c.text;
+        EXPECT_LE(platform.warnings.size(), 1u);
+        EXPECT_EQ(library().TrackTypeCount, c.rows) << c.text;
+    }
+}
+
+TEST_F(LibraryFile, NumbersAndNamesAsWritten) {
+    EXPECT_EQ(load("curve \"R1\" 192\ncurve \"R0\"\nturnout \"W\" 111 430 -15\n"
+                   "curve \"open 192 30\nstraight  \"A very long name of many words\"  57.5e0"),
+              LibraryRead);
+    const auto& rows = library().TrackTypes;
+    EXPECT_EQ(rows[1].radius, 192);
+    EXPECT_EQ(rows[1].end[0].dangle, 0);
+    EXPECT_EQ(rows[3].radius, 0);
+    EXPECT_LT(rows[5].end[1].dy, 0);
+    EXPECT_EQ(library().LibraryMaxAngle, 0);
+    EXPECT_EQ(rows[8].name, "open 192 30");
+    EXPECT_EQ(rows[8].radius, 0);
+    EXPECT_EQ(rows[10].name, "A very long name of many words");
+    EXPECT_EQ(rows[10].stationLength, 57.5);
+    EXPECT_EQ(library().TrackTypeCount, 11);
+}
+
+TEST_F(LibraryFile, TheTableHolds179Rows) {
+    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 178)), LibraryRead);
+    EXPECT_EQ(library().TrackTypeCount, 179);
+    EXPECT_TRUE(platform.warnings.empty());
+
+    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 179) + "bogus \"x\"\n"),
+              LibraryTooManyTypes);
+    EXPECT_EQ(platform.warnings, std::vector<std::string>{"Too many types"});
+    EXPECT_EQ(library().TrackTypeCount, 179);
+
+    // A curve needs two rows: the first still fits, the second is refused.
+    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 177) + "curve \"R\" 500 15\n"),
+              LibraryTooManyTypes);
+    EXPECT_EQ(library().TrackTypes[178].kind, KindCurve);
+    EXPECT_EQ(library().TrackTypes[178].variant, 0);
+    EXPECT_EQ(library().LibraryMaxRadius, 500);
+}
+
+TEST_F(LibraryFile, TheEndRowExistsBeforeAnyLoad) {
+    EXPECT_EQ(library().TrackTypeCount, 1);
+    EXPECT_EQ(library().TrackTypes[0].name, "END");
+    EXPECT_EQ(library().TrackTypes[0].kind, KindEnd);
+    EXPECT_EQ(library().TrackTypes[0].ends, 0);
+}
+
+TEST_F(LibraryFile, GaugeAndScaleNameCarryOverUntilAScaleLine) {
+    const std::string longName(150, 's');
+    load("scale \"" + longName + "\" 6.5\n");
+    EXPECT_EQ(library().ScaleName, longName);
+    load("scale \"H0\" 16.5\n");
+    EXPECT_EQ(library().TrackGauge, 16.5);
+    load("straight \"G\" 1\n");
+    EXPECT_EQ(library().TrackGauge, 16.5);
+    EXPECT_EQ(library().ScaleName, "H0");
+    load("scale \"\" 12\n");
+    EXPECT_EQ(library().TrackGauge, 9);
+    EXPECT_EQ(library().ScaleName, "");
+}
+
+TEST_F(LibraryFile, AFileThatCannotBeOpenedLeavesOnlyTheEndRow) {
+    load("straight \"G\" 1\n");
+    EXPECT_EQ(LoadTrackLibrary(state, "/nonexistent/dir/Missing.trk"), LibraryNotOpened);
+    EXPECT_EQ(platform.warnings, std::vector<std::string>{"File not found: Missing"});
+    EXPECT_EQ(library().TrackTypeCount, 1);
+    EXPECT_EQ(library().TrackTypes[0].kind, KindEnd);
+    EXPECT_EQ(platform.waitCursorDepth, 0);
+}
+
+TEST_F(LibraryFile, BadBytesAreReadWithoutHarm) {
+    struct Case {
+        const char* file;
+        int result;
+        const char* warning;
+        int rows;
+    };
+    const Case cases[] = {
+        {"nul_bytes.trk", LibraryRead, "", 5},
+        {"open_quote.trk", LibraryRead, "", 3},
+        {"big_numbers.trk", LibraryBadValue, "Number out of range\nline 4, file big_numbers", 7},
+        {"bad_turntable.trk", LibraryBadValue,
+         "Turntable step must give 1 to 255 tracks\nline 4, file bad_turntable", 3},
+    };
+    for (const Case& c : cases) {
+        platform.warnings.clear();
+        EXPECT_EQ(LoadTrackLibrary(state, std::string(FERROVEL_TEST_DATA "/") + c.file), c.result)
+            << c.file;
+        EXPECT_EQ(warning(), c.warning) << c.file;
+        EXPECT_EQ(library().TrackTypeCount, c.rows) << c.file;
+    }
+    EXPECT_EQ(library().TrackTypes[1].name, "Straights");
+    EXPECT_EQ(platform.status[3], "Straights");
+
+    platform.warnings.clear();
+    const int result = LoadTrackLibrary(state, FERROVEL_TEST_DATA "/garbage.bin");
+    EXPECT_NE(result, LibraryNotOpened);
+    EXPECT_LE(platform.warnings.size(), 1u);
+    EXPECT_EQ(platform.waitCursorDepth, 0);
+
+    std::string longLine = "straight \"" + std::string(100000, 'n') + "\" 1";
+    EXPECT_EQ(load(longLine), LibraryMissingName);
+    EXPECT_EQ(warning(), "Missing track name\nline 2, file Test");
+    EXPECT_EQ(library().TrackTypes[1].name.size(), 289u);
+    EXPECT_EQ(load(std::string(100000, '\0') + "\nbogus \"x\""), LibraryUnknownKeyword);
+    EXPECT_EQ(warning(), "Unknown track type bogus\nline 336, file Test");
+}
+
+TEST_F(LibraryFile, NamedAndDefaultLibrariesAreSearchedFor) {
+    EXPECT_FALSE(LoadNamedLibrary(state, "no-such-library.trk"));
+    EXPECT_EQ(warning(), "File not found: no-such-library.trk");
+
+    namespace fs = std::filesystem;
+    const fs::path previous = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("ferrovel-lib-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    // An installed copy would be found; only a machine without one shows the message.
+    if (!FindDataFile("roco-n.trk")) {
+        load("straight \"G\" 1\n");
+        platform.warnings.clear();
+        LoadDefaultLibrary(state);
+        EXPECT_EQ(warning(), "Missing file: roco-n.trk");
+        EXPECT_EQ(library().TrackTypeCount, 2);
+    }
+    std::ofstream(dir / "ROCO-N.TRK") << "straight \"G1\" 111\n";
+    fs::current_path(dir);
+    platform.warnings.clear();
+    LoadDefaultLibrary(state);
+    EXPECT_TRUE(LoadNamedLibrary(state, "Roco-N.trk"));
+    fs::current_path(previous);
+    fs::remove_all(dir);
+
+    EXPECT_TRUE(platform.warnings.empty()) << warning();
+    EXPECT_EQ(library().TrackTypeCount, 2);
+    EXPECT_EQ(library().LibraryPath, (dir / "ROCO-N.TRK").string());
+}
+
+TEST_F(LibraryFile, TheLoadCommandAsksForATrackFile) {
+    const std::string path = FERROVEL_TEST_DATA "/open_quote.trk";
+    state.switches.TrackLibraryChangeable = false;
+    platform.files.push_back(path);
+    LoadLibraryCommand(state);
+    EXPECT_TRUE(platform.fileDialogs.empty());
+
+    state.switches.TrackLibraryChangeable = true;
+    platform.files.clear();
+    platform.files.push_back(std::nullopt);
+    LoadLibraryCommand(state);
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(platform.fileDialogs[0].title, "Load track");
+    EXPECT_EQ(platform.fileDialogs[0].filterName, "Track files");
+    EXPECT_EQ(platform.fileDialogs[0].filterPattern, "*.trk");
+    EXPECT_EQ(platform.fileDialogs[0].defaultExtension, "trk");
+    EXPECT_EQ(library().LibraryPath, "");
+
+    platform.files.push_back(path);
+    LoadLibraryCommand(state);
+    EXPECT_EQ(library().LibraryPath, path);
+    EXPECT_EQ(library().TrackTypeCount, 3);
+}
+
+TEST(LibraryMaxDx, TruncatedTowardZeroWithin16Bits) {
+    TrackLibrary library;
+    const std::pair<double, int16_t> cases[] = {{0, 0}, {129.9, 129}, {1e9, 32767}};
+    for (const auto& [dx, expected] : cases) {
+        library.LibraryMaxDx = dx;
+        EXPECT_EQ(GetLibraryMaxDx(library), expected);
+    }
+}
