@@ -1,5 +1,266 @@
 #include "app/main_window.h"
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Ferrovel - (untitled)"));
+#include "app/command_state.h"
+#include "app/command_table.h"
+#include "app/confirm_discard.h"
+#include "app/main_menu.h"
+#include "app/window_title.h"
+#include "controls/program_controls.h"
+#include "controls/status_bar.h"
+#include "controls/tool_bar.h"
+#include "platform/reports.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSessionManager>
+#include <QStyle>
+
+namespace {
+
+constexpr int kEditModeItem = 2008;
+constexpr int kLoadTrackItem = 2010;
+constexpr int kTrackMenuMinChars = 20;
+
+// Stands in for a pane whose widget is not part of the program yet.
+QFrame* makePlaceholder(QWidget* parent, const char* name) {
+    auto* pane = new QFrame(parent);
+    pane->setObjectName(QString::fromLatin1(name));
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAutoFillBackground(true);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    pane->setPalette(palette);
+    return pane;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), platform_(this), state_(platform_), client_(new QWidget(this)) {
+    setObjectName(QStringLiteral("Ferrovel"));
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+    platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
+    makeActions();
+    makeMenus();
+    setTitle({});
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction() || !allowSessionEnd()) {
+            manager.cancel();
+        }
+    });
+    syncControls();
+}
+
+MainWindow::~MainWindow() {
+    platform_.setStatusBar(nullptr);
+    platform_.setLayoutView(nullptr);
+}
+
+void MainWindow::makeActions() {
+    for (const Command& command : CommandTable()) {
+        if (command.text == nullptr && command.key == nullptr) {
+            continue;
+        }
+        auto* action = new QAction(this);
+        if (command.text != nullptr) {
+            action->setText(QString::fromUtf8(command.text));
+        }
+        if (command.key != nullptr) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.key)));
+            addAction(action);
+        }
+        action->setData(command.id);
+        action->setCheckable(MenuCheck(state_, command.id).has_value());
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
+        actions_[id] = action;
+    }
+}
+
+void MainWindow::makeMenus() {
+    for (const MenuLayout& layout : FerrovelMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(layout.title));
+        for (int id : layout.items) {
+            if (id == 0) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(actions_.at(id));
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::syncControls);
+        connect(menu, &QMenu::hovered, this,
+                [this](QAction* action) { showHelp(action->data().toInt()); });
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::restoreStatus);
+    }
+}
+
+QAction* MainWindow::commandAction(int id) const {
+    const auto found = actions_.find(id);
+    return found != actions_.end() ? found->second : nullptr;
+}
+
+QWidget* MainWindow::layoutView() const {
+    return layoutViewPlaceholder_;
+}
+
+QWidget* MainWindow::trackMenu() const {
+    return state_.switches.TrackMenuShown ? trackMenuPlaceholder_ : nullptr;
+}
+
+void MainWindow::dispatchCommand(int id, uint8_t toolbarState) {
+    const Command* command = FindCommand(id);
+    if (command == nullptr || command->handler == nullptr) {
+        return;
+    }
+    command->handler(*this, {id, toolbarState});
+    syncControls();
+}
+
+void MainWindow::syncControls() {
+    for (const auto& [id, action] : actions_) {
+        if (const std::optional<bool> checked = MenuCheck(state_, id)) {
+            action->setChecked(*checked);
+        }
+    }
+    actions_.at(kEditModeItem)
+        ->setText(state_.switches.InsertMode ? QStringLiteral("&Change")
+                                             : QStringLiteral("&Insert"));
+    actions_.at(kLoadTrackItem)->setEnabled(state_.switches.TrackLibraryChangeable);
+    if (toolbar_ != nullptr) {
+        SyncToolbar(*toolbar_, state_);
+    }
+}
+
+void MainWindow::showHelp(int id) {
+    platform_.setStatusPart(0, CommandHelp(id));
+}
+
+void MainWindow::restoreStatus() {
+    platform_.setStatusPart(0, state_.statusText);
+}
+
+void MainWindow::toolbarNotification(int command, int code) {
+    if (code == ToolBarNotifyDown) {
+        showHelp(command);
+    } else if (code == ToolBarNotifyUp) {
+        restoreStatus();
+    }
+}
+
+void MainWindow::setTitle(const std::string& fileName) {
+    setWindowTitle(WindowTitle(fileName));
+}
+
+void MainWindow::exitProgram() {
+    closing_ = true;
+    close();
+}
+
+bool MainWindow::allowSessionEnd() {
+    return !ConfirmDiscard(state_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && ConfirmDiscard(state_)) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        needsLayout_ = true;
+        scheduleLayout();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Tiling waits for the event loop, so that a burst of size changes tiles once.
+void MainWindow::scheduleLayout() {
+    if (layoutScheduled_) {
+        return;
+    }
+    layoutScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            layoutScheduled_ = false;
+            if (needsLayout_) {
+                layoutChildren();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::createToolbar() {
+    state_.layout.ActiveLayer = 0;
+    state_.layout.LayerShown.fill(true);
+    toolbar_ = ToolBarCreate(client_, ToolbarControlId, ToolbarGlyphCount,
+                             QString::fromLatin1(ToolbarGlyphResource), ProgramToolbarButtons);
+    connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
+    connect(toolbar_, &ToolBarControl::commandTriggered, this,
+            [this](int command, int state) { dispatchCommand(command, state & 0xFF); });
+    toolbar_->show();
+    SyncToolbar(*toolbar_, state_);
+}
+
+void MainWindow::createPanes() {
+    layoutViewPlaceholder_ = makePlaceholder(client_, "layoutViewPlaceholder");
+    trackMenuPlaceholder_ = makePlaceholder(client_, "trackMenuPlaceholder");
+    platform_.setLayoutView(layoutViewPlaceholder_);
+    viewFirstCreate();
+}
+
+// The defaults are read once per run, when the layout view first appears.
+void MainWindow::viewFirstCreate() {
+    if (!state_.window.ViewFirstCreate) {
+        return;
+    }
+    state_.window.ViewFirstCreate = false;
+}
+
+void MainWindow::layoutChildren() {
+    needsLayout_ = false;
+    if (statusBar_ == nullptr) {
+        statusBar_ = StatusBarCreate(client_, StatusFontPoints, StatusPaneWidths);
+        platform_.setStatusBar(statusBar_);
+        statusBar_->show();
+    } else {
+        StatusBarResize(statusBar_);
+    }
+    const int statusHeight = StatusBarHeight(statusBar_);
+    if (toolbar_ == nullptr) {
+        createToolbar();
+    }
+    const int toolbarHeight = toolbar_->frameGeometry().height();
+
+    trkMenuWidth_ = 0;
+    if (state_.switches.TrackMenuShown) {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        trkMenuWidth_ = kTrackMenuMinChars * fontMetrics().averageCharWidth() + 2 * border + 2;
+        const int maxx = static_cast<int16_t>(state_.library.LibraryMaxDx);
+        DebugPrintf("TrkMenuWidth = %d, maxx=%d\n", trkMenuWidth_, maxx);
+        if (maxx / 2 > trkMenuWidth_) {
+            trkMenuWidth_ = maxx / 2;
+        }
+        DebugPrintf("TrkMenuWidth = %d\n", trkMenuWidth_);
+    }
+
+    if (layoutViewPlaceholder_ == nullptr) {
+        createPanes();
+    }
+    const int width = client_->width();
+    const int height = client_->height() - toolbarHeight - statusHeight;
+    layoutViewPlaceholder_->setGeometry(0, toolbarHeight, width - trkMenuWidth_, height);
+    layoutViewPlaceholder_->show();
+    trackMenuPlaceholder_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
+    trackMenuPlaceholder_->setVisible(state_.switches.TrackMenuShown);
+    platform_.invalidateView();
 }

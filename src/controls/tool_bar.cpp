@@ -7,8 +7,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+// The resources live in a static library, whose registration nothing else would pull in.
+static void registerResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)registered;
+}
+
 ToolBarControl::ToolBarControl(QWidget* parent, int controlId)
     : QWidget(parent), controlId_(controlId) {
+    registerResources();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
     if (parent != nullptr) {

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Wider than the 16 characters of old so that huge values still get a correct text.
-constexpr int kBufferSize = 48;
+// Room for every finite double written out in full (309 integer digits), sign, point and six
+// decimals: huge values get their whole, correct text instead of a cut one.
+constexpr int kBufferSize = 320;
 constexpr int kRingSize = 8;
 
 } // namespace
@@ -69,7 +70,8 @@ double NormalizeAngle(double a) {
     while (a < 0) {
         a += kTwoPi;
     }
-    return a;
+    // A tiny negative angle plus one turn rounds to a whole turn, which lies outside the range.
+    return a < kTwoPi ? a : 0.0;
 }
 
 double RadToDeg(double a) {

@@ -1,5 +1,6 @@
 #include "geometry/numbers.h"
 
+#include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -25,6 +26,17 @@ TEST(FormatNumber, RoundsHalfAwayFromZeroWithCarry) {
     }
 }
 
+TEST(FormatNumber, HugeAndNonFiniteValuesGetTheirWholeText) {
+    const std::string max = FormatNumber(DBL_MAX, 6);
+    EXPECT_EQ(max.size(), 309u + 7u);
+    EXPECT_EQ(max.substr(0, 6), "179769");
+    EXPECT_EQ(max.substr(max.size() - 7), ".000000");
+    EXPECT_STREQ(FormatNumber(-1e20, 2), "-100000000000000000000.00");
+    EXPECT_STREQ(FormatNumber(2147483648.5, 0), "2147483649");
+    EXPECT_STREQ(FormatNumber(NAN, 2), "nan");
+    EXPECT_STREQ(FormatNumber(-INFINITY, 2), "-inf");
+}
+
 TEST(FormatNumber, RingOfEightBuffers) {
     const char* first = FormatNumber(1.0, 0);
     for (int i = 2; i <= 8; ++i) {
@@ -45,6 +57,7 @@ TEST(Angles, NormaliseAndConvert) {
     EXPECT_EQ(NormalizeAngle(6.283185308), 0.0);
     EXPECT_EQ(NormalizeAngle(6.2831853), 6.2831853);
     EXPECT_NEAR(NormalizeAngle(1e12), std::fmod(1e12, kTwoPi), 1e-3);
+    EXPECT_EQ(NormalizeAngle(-1e-20), 0.0);
     EXPECT_NEAR(RadToDeg(DegToRad(90)), 90.0, 1e-12);
     EXPECT_DOUBLE_EQ(DegToRad(30), 0.5235987756666667);
 }

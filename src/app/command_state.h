@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+struct AppState;
+class ToolBarControl;
+
+// Whether the menu item of that id bears a check mark in this state; none for items without one.
+std::optional<bool> MenuCheck(const AppState& state, int id);
+
+// Brings the layer, switch and mode buttons in line with the state: the switch and mode buttons
+// take state 5 when on and 4 when off, the layer buttons are checked while shown and the active
+// layer's button is marked.
+void SyncToolbar(ToolBarControl& toolbar, const AppState& state);

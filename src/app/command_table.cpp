@@ -1,0 +1,132 @@
+#include "app/command_table.h"
+
+#include "app/display_commands.h"
+#include "app/layer_commands.h"
+#include "app/program_commands.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Ordered by id. A null handler means that the command's work is not part of the program yet.
+constexpr Command kCommands[] = {
+    {2000, "Layer &1", nullptr, "1", "Activate layer 1", ActivateLayerCommand},
+    {2001, "Layer &2", nullptr, "2", "Activate layer 2", ActivateLayerCommand},
+    {2002, "Layer &3", nullptr, "3", "Activate layer 3", ActivateLayerCommand},
+    {2003, "Layer &4", nullptr, "4", "Activate layer 4", ActivateLayerCommand},
+    {2004, "Layer &5", nullptr, "5", "Activate layer 5", ActivateLayerCommand},
+    {2005, "Layer &6", nullptr, "6", "Activate layer 6", ActivateLayerCommand},
+    {2006, "Layer &7", nullptr, "7", "Activate layer 7", ActivateLayerCommand},
+    {2007, "Layer &8", nullptr, "8", "Activate layer 8", ActivateLayerCommand},
+    {2008, "Change", nullptr, "Ins", "Toggle change/insert mode", ToggleInsertModeCommand},
+    {2009, "Load &Frame...", nullptr, nullptr, "Load layout frame", nullptr},
+    {2010, "&Load Track...", nullptr, nullptr, "Load track menu", nullptr},
+    {2011, "&Track List...", nullptr, nullptr, "Save track listing", nullptr},
+    {2012, "&Modify...", nullptr, nullptr, "Modify current node", ModifyCurrentCommand},
+    {2013, "&New", nullptr, nullptr, "Start new layout", NewCommand},
+    {2014, "1:1", nullptr, nullptr, "Select printer scale 1:1", nullptr},
+    {2015, "1:10", nullptr, nullptr, "Select printer scale 1:10", nullptr},
+    {2016, "1:2", nullptr, nullptr, "Select printer scale 1:2", nullptr},
+    {2017, "1:20", nullptr, nullptr, "Select printer scale 1:20", nullptr},
+    {2018, "1:5", nullptr, nullptr, "Select printer scale 1:5", nullptr},
+    {2019, "1:50", nullptr, nullptr, "Select printer scale 1:50", nullptr},
+    {2020, "Save &As...", nullptr, nullptr, "Save layout file", nullptr},
+    {2021, "1:1", nullptr, nullptr, "Select scale 1:1", nullptr},
+    {2022, "1:10", nullptr, nullptr, "Select scale 1:10", nullptr},
+    {2023, "1:2", nullptr, nullptr, "Select scale 1:2", nullptr},
+    {2024, "1:20", nullptr, nullptr, "Select scale 1:20", nullptr},
+    {2025, "1:5", nullptr, nullptr, "Select scale 1:5", nullptr},
+    {2026, "1:50", nullptr, nullptr, "Select scale 1:50", nullptr},
+    {2027, "Layer &1", nullptr, "Alt+1", "Display layer 1", ShowLayerCommand},
+    {2028, "Layer &2", nullptr, "Alt+2", "Display layer 2", ShowLayerCommand},
+    {2029, "Layer &3", nullptr, "Alt+3", "Display layer 3", ShowLayerCommand},
+    {2030, "Layer &4", nullptr, "Alt+4", "Display layer 4", ShowLayerCommand},
+    {2031, "Layer &5", nullptr, "Alt+5", "Display layer 5", ShowLayerCommand},
+    {2032, "Layer &6", nullptr, "Alt+6", "Display layer 6", ShowLayerCommand},
+    {2033, "Layer &7", nullptr, "Alt+7", "Display layer 7", ShowLayerCommand},
+    {2034, "Layer &8", nullptr, "Alt+8", "Display layer 8", ShowLayerCommand},
+    {2035, "&Debug", nullptr, nullptr, "Enable debug output window", nullptr},
+    {2036, "&Extent", nullptr, nullptr, "Show layout extents", nullptr},
+    {2037, "&Scaling", nullptr, nullptr, "Show scale and scroll data", nullptr},
+    {2038, "&Memory", nullptr, nullptr, "Show memory usage", MemoryCommand},
+    {2039, "Track &Menu", nullptr, nullptr, "Display track menu", TrackMenuCommand},
+    {2040, "&1Swap", nullptr, nullptr, "Swap node 1 & 2 on turnout", nullptr},
+    {2041, "&2Swap", nullptr, nullptr, "Swap node 2 & 3 on turnout", nullptr},
+    {2042, "&Thick", nullptr, nullptr, "Draw thick track", ThickCommand},
+    {2043, nullptr, "&Distance", nullptr, "Show distance between nodes", nullptr},
+    {2044, nullptr, "&Modify", nullptr, "Modify selected node", ModifyHitCommand},
+    {2045, "&Projected", nullptr, nullptr, "Show in projected mode", ProjectedCommand},
+    {2046, nullptr, "&Show", nullptr, "Show info on selected node", nullptr},
+    {2047, "&Custom", nullptr, nullptr, "Select custom scaling", nullptr},
+    {2048, nullptr, nullptr, nullptr, "Selected track node number", nullptr},
+    {2049, nullptr, "&Pan", nullptr, "Move the display window", nullptr},
+    {2050, "&Color", nullptr, nullptr, "toggle track colors", ColorCommand},
+    {2051, nullptr, nullptr, nullptr, "turn off track colors", ColorCommand},
+    {2052, nullptr, nullptr, nullptr, "turn on track colors", ColorCommand},
+    {2053, nullptr, nullptr, "H", nullptr, nullptr},
+    {2055, nullptr, nullptr, "M", nullptr, ModifyCurrentCommand},
+    {2056, nullptr, nullptr, "Up", nullptr, nullptr},
+    {2057, nullptr, nullptr, "Down", nullptr, nullptr},
+    {2058, nullptr, nullptr, "Left", nullptr, nullptr},
+    {2059, nullptr, nullptr, "Right", nullptr, nullptr},
+    {2060, "Align", "&Align", nullptr, nullptr, nullptr},
+    {2061, "&mm", nullptr, nullptr, nullptr, UnitsCommand},
+    {2062, "&inch", nullptr, nullptr, nullptr, UnitsCommand},
+    {3000, nullptr, nullptr, nullptr, "Set change mode", InsertModeButtonCommand},
+    {3001, nullptr, nullptr, nullptr, "Enable layer 1", LayerButtonCommand},
+    {3002, nullptr, nullptr, nullptr, "Enable layer 2", LayerButtonCommand},
+    {3003, nullptr, nullptr, nullptr, "Enable layer 3", LayerButtonCommand},
+    {3004, nullptr, nullptr, nullptr, "Enable layer 4", LayerButtonCommand},
+    {3005, nullptr, nullptr, nullptr, "Enable layer 5", LayerButtonCommand},
+    {3006, nullptr, nullptr, nullptr, "Enable layer 6", LayerButtonCommand},
+    {3007, nullptr, nullptr, nullptr, "Enable layer 7", LayerButtonCommand},
+    {3008, nullptr, nullptr, nullptr, "Enable layer 8", LayerButtonCommand},
+    {3009, "&About...", nullptr, nullptr, "Who made the program", AboutCommand},
+    {3010, "&Calculator...", nullptr, nullptr, "Calculator", CalculatorCommand},
+    {3011, nullptr, nullptr, nullptr, "Show circle centers", SwitchCommand},
+    {3012, "&Copy\tCtrl+C", nullptr, "Ctrl+C", "Copy track to clipboard", nullptr},
+    {3013, "Cu&t\tCtrl+X", nullptr, "Ctrl+X", "Move track to clipboard", nullptr},
+    {3014, "&Delete", nullptr, "Del", "Delete one track", nullptr},
+    {3015, "E&xit", nullptr, nullptr, "Leave program", ExitCommand},
+    {3016, "&Frame", nullptr, nullptr, "Show layout frame", SwitchCommand},
+    {3017, "&Goto node...", nullptr, nullptr, "Goto node by number", GotoCommand},
+    {3018, "&Grid", nullptr, nullptr, "Show measuring grid", SwitchCommand},
+    {3019, nullptr, nullptr, nullptr, "Set insert mode", InsertModeButtonCommand},
+    {3020, "&Boxes", nullptr, nullptr, "Show nodes", SwitchCommand},
+    {3021, "&Open...", nullptr, nullptr, "Open layout file", nullptr},
+    {3022, "&Paste\tCtrl+V", nullptr, "Ctrl+V", "Paste track from clipboard", nullptr},
+    {3023, "&Print", nullptr, nullptr, "Print layout", nullptr},
+    {3024, nullptr, nullptr, nullptr, "Show in procjected mode", ProjectedCommand},
+    {3025, "&Rotate...", nullptr, nullptr, "Rotate and move layer root node", RotateCommand},
+    {3026, "&Save", nullptr, nullptr, "Save layout file", nullptr},
+    {3027, "&Legend", nullptr, nullptr, "Show node coordinates", SwitchCommand},
+    {3028, "&Number", nullptr, nullptr, "Show node numbers", SwitchCommand},
+    {3029, nullptr, nullptr, nullptr, "Show in station mode", ProjectedCommand},
+    {3030, nullptr, nullptr, "+", "Zoom in", nullptr},
+    {3031, nullptr, nullptr, "-", "Zoom out", nullptr},
+    {3032, "&Z range", nullptr, nullptr, "Set vertical clipping range", ZRangeCommand},
+    {3033, "Te&xt", nullptr, nullptr, nullptr, SwitchCommand},
+};
+
+constexpr size_t kHelpLength = 49;
+
+} // namespace
+
+std::span<const Command> CommandTable() {
+    return kCommands;
+}
+
+const Command* FindCommand(int id) {
+    const auto* found = std::lower_bound(std::begin(kCommands), std::end(kCommands), id,
+                                         [](const Command& row, int key) { return row.id < key; });
+    return found != std::end(kCommands) && found->id == id ? found : nullptr;
+}
+
+std::string CommandHelp(int id) {
+    const Command* command = FindCommand(id);
+    if (command == nullptr || command->help == nullptr) {
+        return {};
+    }
+    return std::string(command->help).substr(0, kHelpLength);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class MainWindow;
+
+// A command as it reaches the main window: its id, and for a toolbar button the button's state
+// byte (0x01 checked, 0x20 marked, 0x80 right click); 0 from menus and keys.
+struct CommandEvent {
+    int id = 0;
+    uint8_t state = 0;
+};
+
+using CommandHandler = void (*)(MainWindow& window, const CommandEvent& event);
+
+// One row of the command table, from which the menus, the accelerators, the help texts of the
+// menu and the toolbar and the dispatch are made. Missing texts are null.
+struct Command {
+    int id;
+    const char* text;       // the "Ferrovel" menu item; null for keys and buttons only
+    const char* popupText;  // the item of the node popup menu
+    const char* key;        // the accelerator, in QKeySequence's portable form
+    const char* help;       // shown in the message pane while the item or button is held
+    CommandHandler handler; // null: the command does nothing
+};
+
+std::span<const Command> CommandTable();
+
+// The row of that id, or null: ids without a row are ignored.
+const Command* FindCommand(int id);
+
+// The help text of that id, cut to the 49 characters that the message pane takes; empty when
+// the command has none.
+std::string CommandHelp(int id);

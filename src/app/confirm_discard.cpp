@@ -1,0 +1,10 @@
+#include "app/confirm_discard.h"
+
+#include "model/app_state.h"
+
+bool ConfirmDiscard(AppState& state) {
+    if (!state.layout.Modified) {
+        return false;
+    }
+    return !state.platform->askYesNo("Discard all editing?");
+}

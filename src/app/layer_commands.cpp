@@ -1,0 +1,62 @@
+#include "app/layer_commands.h"
+
+#include "app/main_window.h"
+#include "model/app_state.h"
+
+namespace {
+
+constexpr int kActivateFirst = 2000;
+constexpr int kShowFirst = 2027;
+constexpr int kButtonFirst = 3001;
+constexpr uint8_t kChecked = 0x01;
+constexpr uint8_t kMarked = 0x20;
+constexpr uint8_t kRightClick = 0x80;
+
+} // namespace
+
+void ActivateLayer(AppState& state, int layer) {
+    Layout& layout = state.layout;
+    if (layer == layout.ActiveLayer) {
+        return;
+    }
+    TrackNode* previous = layout.CurNode;
+    layout.ActiveLayer = static_cast<uint16_t>(layer);
+    layout.LayerShown[layer] = true;
+    layout.CurNode = layout.LayerRoot[layer];
+    state.platform->relabelCurrent(previous);
+}
+
+void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
+    AppState& state = window.state();
+    const int layer = event.id - kActivateFirst;
+    if (layer == state.layout.ActiveLayer) {
+        return;
+    }
+    ActivateLayer(state, layer);
+    state.platform->invalidateView();
+}
+
+void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
+    AppState& state = window.state();
+    const int layer = event.id - kShowFirst;
+    bool& shown = state.layout.LayerShown[layer];
+    if (shown && layer == state.layout.ActiveLayer) {
+        return;
+    }
+    shown = !shown;
+    state.platform->invalidateView();
+}
+
+void LayerButtonCommand(MainWindow& window, const CommandEvent& event) {
+    AppState& state = window.state();
+    const int layer = event.id - kButtonFirst;
+    bool checked = (event.state & kChecked) != 0;
+    if ((event.state & kRightClick) && layer != state.layout.ActiveLayer) {
+        ActivateLayer(state, layer);
+        checked = true;
+    } else if (layer == state.layout.ActiveLayer && (event.state & kMarked)) {
+        checked = true;
+    }
+    state.layout.LayerShown[layer] = checked;
+    state.platform->invalidateView();
+}

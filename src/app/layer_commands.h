@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/command_table.h"
+
+struct AppState;
+
+// Layer menu 2000..2007: activates the layer, showing it when it is hidden.
+void ActivateLayerCommand(MainWindow& window, const CommandEvent& event);
+// Display menu 2027..2034: shows or hides the layer; the active layer stays shown.
+void ShowLayerCommand(MainWindow& window, const CommandEvent& event);
+// Toolbar layer buttons 3001..3008: a left click shows or hides, a right click activates.
+void LayerButtonCommand(MainWindow& window, const CommandEvent& event);
+
+// Makes layer the active one with its root as the current node, and shows it. Nothing
+// happens when it is active already.
+void ActivateLayer(AppState& state, int layer);

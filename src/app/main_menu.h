@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+// One drop-down of the "Ferrovel" menu: its title and its items' command ids in order, 0 for a
+// separator. Item texts come from the command table.
+struct MenuLayout {
+    const char* title;
+    std::span<const int> items;
+};
+
+std::span<const MenuLayout> FerrovelMenu();
+
+inline constexpr int kFileMenu = 0;
+inline constexpr int kEditMenu = 1;
+inline constexpr int kDisplayMenu = 3;

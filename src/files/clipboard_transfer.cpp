@@ -1,0 +1,135 @@
+#include "files/clipboard_transfer.h"
+
+#include "files/layout_file.h"
+#include "files/layout_reader.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/editing.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string temporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    if (path.empty()) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const char* data = text.data();
+    size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            ok = false;
+            break;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+ClipboardFile::ClipboardFile(AppState& state) : state_(state) {
+    std::string name = temporaryFolder() + "/FRVXXXXXX";
+    // mkstemp makes the file new and private (mode 0600), so no one else can plant or read it.
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0) {
+        ::close(fd);
+        path_ = name;
+    }
+    state_.TempFileName = path_;
+}
+
+ClipboardFile::~ClipboardFile() {
+    if (!path_.empty()) {
+        ::unlink(path_.c_str());
+    }
+    if (state_.TempFileName == path_) {
+        state_.TempFileName.clear();
+    }
+}
+
+bool CopyTrack(AppState& state) {
+    TrackNode* start = state.layout.CurNode;
+    if (!start) {
+        return false;
+    }
+    int largest = 0;
+    WalkTree(start, [&](TrackNode* node) {
+        if (node->ends() > 0 && !node->next[0]) {
+            FatalError(*state.platform, "zero next node on %d", node->ends());
+        }
+        largest = std::max(largest, static_cast<int>(node->number));
+    });
+    std::string text = FormatText("+ %d\r\nP %d\r\n", largest, start->number);
+    WriteTracks(state, text, start);
+    if (!writeFile(state.TempFileName, text)) {
+        state.platform->showMessage("error opening file");
+        return false;
+    }
+    state.platform->setClipboardText(text);
+    return true;
+}
+
+void CutTrack(AppState& state) {
+    if (CopyTrack(state)) {
+        CutBehind(state);
+    }
+}
+
+void PasteTrack(AppState& state) {
+    Layout& layout = state.layout;
+    TrackNode* end = layout.CurNode;
+    if (!end || !end->isOpenEnd() || !end->prev) {
+        ReportError(*state.platform, "Can only paste to END node");
+        return;
+    }
+    TrackNode** slot = end->prev;
+    const double x = end->x;
+    const double y = end->y;
+    const double angle = end->angle;
+    const double z = end->z;
+    const uint16_t fixedZ = end->flags & kFixedZ;
+    const bool wasModified = layout.Modified;
+    layout.Modified = true;
+    if (!ReadLayout(state, state.TempFileName, true)) {
+        ReportError(*state.platform, "Load error");
+        return;
+    }
+    if (*slot == end) {
+        layout.Modified = wasModified;
+        ReportError(*state.platform, "Nothing to paste: copy or cut some track first");
+        return;
+    }
+    DiscardNode(layout, end);
+    TrackNode* first = *slot;
+    layout.CurNode = first;
+    first->x = x;
+    first->y = y;
+    first->angle = angle;
+    first->z = z;
+    // A height fixed at the open end stays fixed where the pasted track now starts.
+    first->flags |= fixedZ;
+    RecomputeLayout(state);
+    state.platform->invalidateView();
+}

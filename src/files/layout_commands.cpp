@@ -1,0 +1,62 @@
+#include "files/layout_commands.h"
+
+#include "files/atomic_file.h"
+#include "files/file_dialogs.h"
+#include "files/layout_file.h"
+#include "files/layout_reader.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+
+#include <string>
+
+void SaveLayout(AppState& state, bool saveAs) {
+    std::string path = saveAs ? std::string() : state.LayoutFileName;
+    WriteResult result = WriteResult::CannotCreate;
+    std::string text;
+    if (!path.empty()) {
+        WriteLayout(state, text);
+        result = WriteFileAtomically(path, text);
+    }
+    if (result == WriteResult::CannotCreate) {
+        const auto chosen = ChooseSaveFile(*state.platform, SaveKind::Layout);
+        if (!chosen) {
+            return;
+        }
+        path = *chosen;
+        if (text.empty()) {
+            WriteLayout(state, text);
+        }
+        result = WriteFileAtomically(path, text);
+    }
+    if (result != WriteResult::Written) {
+        ReportError(*state.platform, "Cannot save layout %s", path.c_str());
+        return;
+    }
+    state.layout.Modified = false;
+    state.LayoutFileName = path;
+    state.platform->setTitle(path);
+}
+
+void OpenLayout(AppState& state) {
+    const auto path = ChooseOpenFile(*state.platform, OpenKind::Layout);
+    if (!path) {
+        return;
+    }
+    state.layout.Modified = false;
+    if (!ReadLayout(state, *path, false)) {
+        ReportError(*state.platform, "File load error");
+        state.LayoutFileName.clear();
+        state.platform->setTitle("");
+        state.switches.TrackLibraryChangeable = true;
+        return;
+    }
+    state.LayoutFileName = *path;
+    state.platform->setTitle(*path);
+    state.switches.TrackLibraryChangeable = false;
+    state.layout.CurNode = state.layout.LayerRoot[0];
+    RenumberNodes(state);
+    RecomputeLayout(state);
+    state.platform->invalidateView();
+}

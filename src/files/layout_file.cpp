@@ -1,0 +1,126 @@
+#include "files/layout_file.h"
+
+#include "geometry/numbers.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+void appendInt(std::string& out, int value, size_t width = 0) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const size_t length = static_cast<size_t>(end - digits);
+    if (length < width) {
+        out.append(width - length, ' ');
+    }
+    out.append(digits, length);
+}
+
+void appendLeft(std::string& out, const char* text, size_t width) {
+    const size_t length = std::strlen(text);
+    out.append(text, length);
+    if (length < width) {
+        out.append(width - length, ' ');
+    }
+}
+
+void appendNodeRecord(std::string& out, const TrackNode& node) {
+    appendInt(out, node.number, 3);
+    out += " \"";
+    out += node.type->name;
+    out += "\" ";
+    // Short names are padded to a common column; a long one gets (length - 10) blanks, which is
+    // what a negative field width does to the empty string in between.
+    const size_t length = node.type->name.size();
+    out.append(length <= 10 ? 10 - length : length - 10, ' ');
+    out += ' ';
+    appendInt(out, node.type->variant);
+    for (int i = 0; i < node.ends(); ++i) {
+        out += ' ';
+        appendInt(out, node.next[i] ? node.next[i]->number : 0, 3);
+    }
+    if (node.type->kind == KindFlex) {
+        out += "   0   0 ";
+        appendLeft(out, FormatNumber(node.flexLength, 2), 8);
+    }
+    out += "\r\n";
+}
+
+bool brokenMainLine(const TrackNode& node) {
+    return node.ends() > 0 && node.next[0] == nullptr;
+}
+
+// Walks the tree as WriteTracks does and stops where it stops, writing `write` for each node.
+template <typename Write> bool walkRecords(AppState& state, TrackNode* node, Write&& write) {
+    TrackNode* broken = WalkTree(node, [&](TrackNode* visited) {
+        write(*visited);
+        return brokenMainLine(*visited);
+    });
+    if (broken) {
+        ReportError(*state.platform, "unexpected ZERO next track");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string RecordedFileName(std::string_view path, std::string_view extension) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) {
+        name = name.substr(0, dot);
+    }
+    std::string recorded(name);
+    recorded += extension;
+    return recorded;
+}
+
+bool WriteTracks(AppState& state, std::string& out, TrackNode* node) {
+    return walkRecords(state, node, [&](const TrackNode& n) { appendNodeRecord(out, n); });
+}
+
+void WriteLayout(AppState& state, std::string& out) {
+    out += "$ " + RecordedFileName(state.library.LibraryPath, ".trk") + "\r\n";
+    out += "F " + RecordedFileName(state.frame.FramePath, ".frm") + "\r\n";
+    out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
+    out += "+ ";
+    appendInt(out, RenumberNodes(state));
+    out += "\r\n";
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        TrackNode* root = state.layout.LayerRoot[layer];
+        out += "@ ";
+        appendInt(out, layer + 1);
+        out += ' ';
+        appendInt(out, root->number);
+        out += ' ';
+        out += FormatNumber(root->x, 6);
+        out += ' ';
+        out += FormatNumber(root->y, 6);
+        out += ' ';
+        out += FormatNumber(RadToDeg(root->angle), 6);
+        out += "\r\n";
+        WriteTracks(state, out, root);
+        walkRecords(state, root, [&](const TrackNode& n) {
+            if (n.fixedZ()) {
+                out += "Z ";
+                appendInt(out, n.number, 3);
+                out += ' ';
+                appendLeft(out, FormatNumber(n.z, 2), 8);
+                out += "\r\n";
+            }
+        });
+        walkRecords(state, root, [&](const TrackNode& n) {
+            if (n.hidden()) {
+                out += "H ";
+                appendInt(out, n.number, 3);
+                out += "\r\n";
+            }
+        });
+    }
+}

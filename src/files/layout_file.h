@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct AppState;
+struct TrackNode;
+
+// The name a library or frame is recorded under in a layout file: the file name without
+// directory, its last extension replaced by `extension`, so that MY.N.TRK is found again.
+std::string RecordedFileName(std::string_view path, std::string_view extension);
+
+// Appends the node records of the tree from `node` in traversal order. A main-line link that
+// is empty where it should lead on is reported and ends the walk; the result is then false.
+bool WriteTracks(AppState& state, std::string& out, TrackNode* node);
+
+// The whole layout file; renumbers every node first, as the numbers in the file are the
+// traversal order.
+void WriteLayout(AppState& state, std::string& out);

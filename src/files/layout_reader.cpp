@@ -1,0 +1,446 @@
+#include "files/layout_reader.h"
+
+#include "geometry/numbers.h"
+#include "geometry/placement.h"
+#include "library/library_file.h"
+#include "library/line_reader.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "platform/wait_cursor.h"
+#include "view/frame_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kLineSize = 1000;
+// Node numbers are 16-bit; no file of ours counts further.
+constexpr long kMaxCount = 32767;
+// Every walk recurses into branches, so a file may not nest them deeper than the stack allows.
+constexpr int kMaxBranchNesting = 4096;
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lowerCase(a[i]) != lowerCase(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An integer field as %d reads it: optional sign and digits, nothing readable gives 0. Values
+// beyond any count are pinned so that the range checks refuse them.
+long readInt(std::string_view text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value < 1000000000L) {
+            value = value * 10 + (text[i] - '0');
+        }
+    }
+    return negative ? -value : value;
+}
+
+// The fields of one record, taken one after the other; a missing field reads as empty.
+class Fields {
+public:
+    explicit Fields(std::string_view rest) : rest_(SkipBlanks(rest)) {}
+
+    std::string_view next() {
+        std::string_view field = rest_;
+        const auto after = CutAt(field, ' ');
+        rest_ = after ? *after : std::string_view();
+        return field;
+    }
+    long nextInt() { return readInt(next()); }
+    std::optional<double> nextNumber() {
+        const double value = ReadNumber(next());
+        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+class LayoutReader {
+public:
+    LayoutReader(AppState& state, bool merge)
+        : state_(state), layout_(state.layout), merge_(merge) {}
+
+    bool read(std::string_view text);
+
+private:
+    bool readLine(std::string_view line);
+    bool readCount(Fields fields);
+    bool readRoot(Fields fields);
+    bool completeRoot();
+    bool readNode(std::string_view line);
+    TrackNode* linkedNode(long number);
+    TrackType* findType(std::string_view name, uint8_t variant);
+    bool complete(TrackNode* root) const;
+    bool finish();
+    void discard();
+
+    AppState& state_;
+    Layout& layout_;
+    bool merge_;
+    bool counted_ = false;
+    long count_ = 0;
+    // The slot that is to receive the node of each number.
+    std::vector<TrackNode**> links_;
+    int layer_ = 0;
+    bool rootPending_ = false;
+    int rootLayer_ = 0;
+    double rootX_ = 0.0;
+    double rootY_ = 0.0;
+    double rootHeading_ = 0.0;
+    bool nodesMade_ = false;
+    // Pasted track is built here and linked into the layout only once it is complete.
+    TrackNode* pasted_ = nullptr;
+    std::unordered_map<std::string, TrackType*> types_;
+    std::string key_;
+};
+
+bool LayoutReader::read(std::string_view text) {
+    if (merge_) {
+        layer_ = layout_.CurNode->layer;
+    } else {
+        for (TrackNode*& root : layout_.LayerRoot) {
+            DiscardTree(layout_, root);
+            root = nullptr;
+        }
+        state_.switches.InchUnits = false;
+    }
+    DebugPrintf("starting load\n");
+    size_t position = 0;
+    std::string line;
+    while (ReadLine(text, position, line, kLineSize) > 0) {
+        DebugPrintf("%s\n", line.c_str());
+        if (!readLine(line)) {
+            discard();
+            return false;
+        }
+    }
+    if (!finish()) {
+        discard();
+        return false;
+    }
+    return true;
+}
+
+bool LayoutReader::readLine(std::string_view line) {
+    line = SkipBlanks(line);
+    if (line.empty() || line[0] == ';') {
+        return true;
+    }
+    const char tag = line[0];
+    const std::string_view rest = line.substr(1);
+    if (tag >= '0' && tag <= '9') {
+        return readNode(line);
+    }
+    switch (tag) {
+    case '$':
+        // Nodes refer to rows of the table, which a second library would change under them.
+        if (merge_) {
+            return true;
+        }
+        if (nodesMade_ || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
+            return false;
+        }
+        types_.clear();
+        return true;
+    case 'F':
+        return merge_ || LoadNamedFrame(state_, std::string(TrimRight(SkipBlanks(rest))));
+    case 'M':
+        if (!merge_ && equalsIgnoringCase(TrimRight(SkipBlanks(rest)), "inch")) {
+            state_.switches.InchUnits = true;
+        }
+        return true;
+    case '+':
+        return readCount(Fields(rest));
+    case '@':
+        return merge_ || readRoot(Fields(rest));
+    case 'Z':
+    case 'H': {
+        Fields fields(rest);
+        TrackNode* node = linkedNode(fields.nextInt());
+        if (!node) {
+            return false;
+        }
+        if (tag == 'H') {
+            node->flags |= kHidden;
+            return true;
+        }
+        const auto height = fields.nextNumber();
+        if (!height) {
+            return false;
+        }
+        node->flags |= kFixedZ;
+        node->z = *height;
+        return true;
+    }
+    case 'P': {
+        if (!merge_) {
+            return true;
+        }
+        const long number = Fields(rest).nextInt();
+        if (!counted_ || number < 0 || number > count_ + 1) {
+            return false;
+        }
+        links_[static_cast<size_t>(number)] = &pasted_;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool LayoutReader::readCount(Fields fields) {
+    const long count = fields.nextInt();
+    if (count < 0 || count > kMaxCount) {
+        return false;
+    }
+    counted_ = true;
+    count_ = count;
+    links_.assign(static_cast<size_t>(count) + 2, nullptr);
+    return true;
+}
+
+bool LayoutReader::readRoot(Fields fields) {
+    if (rootPending_ && !completeRoot()) {
+        return false;
+    }
+    const long layerNumber = fields.nextInt();
+    const long root = layerNumber == 0 ? 0 : fields.nextInt();
+    const auto x = fields.nextNumber();
+    const auto y = fields.nextNumber();
+    const auto heading = fields.nextNumber();
+    if (!counted_ || layerNumber < 0 || layerNumber > kLayerCount || root < 0 ||
+        root > count_ + 1 || !x || !y || !heading) {
+        return false;
+    }
+    layer_ = layerNumber == 0 ? 0 : static_cast<int>(layerNumber) - 1;
+    links_[static_cast<size_t>(root)] = &layout_.LayerRoot[static_cast<size_t>(layer_)];
+    rootPending_ = true;
+    rootLayer_ = layer_;
+    rootX_ = *x;
+    rootY_ = *y;
+    rootHeading_ = *heading;
+    return true;
+}
+
+bool LayoutReader::completeRoot() {
+    rootPending_ = false;
+    TrackNode* root = layout_.LayerRoot[static_cast<size_t>(rootLayer_)];
+    if (!root) {
+        return false;
+    }
+    root->x = rootX_;
+    root->y = rootY_;
+    root->angle = DegToRad(rootHeading_);
+    root->layer = static_cast<uint8_t>(rootLayer_);
+    root->flags = kFixedZ;
+    UpdateScreenFields(state_.view, root);
+    return true;
+}
+
+TrackNode* LayoutReader::linkedNode(long number) {
+    if (!counted_ || number < 0) {
+        return nullptr;
+    }
+    if (number > count_) {
+        ReportError(*state_.platform, "Invalid track number");
+        return nullptr;
+    }
+    TrackNode** slot = links_[static_cast<size_t>(number)];
+    return slot ? *slot : nullptr;
+}
+
+TrackType* LayoutReader::findType(std::string_view name, uint8_t variant) {
+    if (types_.empty()) {
+        TrackLibrary& library = state_.library;
+        for (int row = 0; row < library.TrackTypeCount; ++row) {
+            TrackType& type = library.TrackTypes[static_cast<size_t>(row)];
+            std::string key;
+            for (char c : type.name) {
+                key += lowerCase(c);
+            }
+            key += '\0';
+            key += static_cast<char>(type.variant);
+            types_.emplace(std::move(key), &type);
+        }
+    }
+    key_.clear();
+    for (char c : name) {
+        key_ += lowerCase(c);
+    }
+    key_ += '\0';
+    key_ += static_cast<char>(variant);
+    const auto found = types_.find(key_);
+    return found == types_.end() ? nullptr : found->second;
+}
+
+bool LayoutReader::readNode(std::string_view line) {
+    const long number = readInt(line);
+    std::string_view head = line;
+    const auto quoted = CutAt(head, ' ');
+    if (!quoted || quoted->empty() || (*quoted)[0] != '"') {
+        return false;
+    }
+    std::string_view name = quoted->substr(1);
+    const auto after = CutAt(name, '"');
+    if (!after) {
+        return false;
+    }
+    Fields fields(*after);
+    const auto variant = static_cast<uint8_t>(fields.nextInt() & 0xff);
+    if (!counted_) {
+        return false;
+    }
+    if (number > count_) {
+        ReportError(*state_.platform, "Invalid track number");
+        return false;
+    }
+    TrackType* type = findType(name, variant);
+    if (!type) {
+        return false;
+    }
+    TrackNode** slot = links_[static_cast<size_t>(number)];
+    if (!slot) {
+        ReportError(*state_.platform, "Trackindex was 0");
+        return false;
+    }
+    if (*slot) {
+        return false;
+    }
+    TrackNode* node = NewNode(layout_, type->ends);
+    nodesMade_ = true;
+    *slot = node;
+    node->prev = slot;
+    node->shape = variant;
+    node->type = type;
+    node->layer = static_cast<uint8_t>(layer_);
+    for (int end = 0; end < type->ends; ++end) {
+        const long follower = fields.nextInt();
+        if (follower < 0 || follower > count_) {
+            ReportError(*state_.platform, "Invalid track number");
+            return false;
+        }
+        links_[static_cast<size_t>(follower)] = &node->next[static_cast<size_t>(end)];
+    }
+    if (type->kind == KindFlex) {
+        fields.next();
+        fields.next();
+        const auto length = fields.nextNumber();
+        if (!length) {
+            return false;
+        }
+        node->flexLength = *length;
+    }
+    return true;
+}
+
+// Every end of every piece leads on, and branches nest no deeper than the walks can follow.
+bool LayoutReader::complete(TrackNode* root) const {
+    std::vector<std::pair<const TrackNode*, int>> open{{root, 0}};
+    while (!open.empty()) {
+        auto [node, nesting] = open.back();
+        open.pop_back();
+        if (nesting > kMaxBranchNesting) {
+            return false;
+        }
+        for (int end = 0; end < node->ends(); ++end) {
+            const TrackNode* follower = node->next[static_cast<size_t>(end)];
+            if (!follower) {
+                return false;
+            }
+            open.emplace_back(follower, end == 0 ? nesting : nesting + 1);
+        }
+    }
+    return true;
+}
+
+bool LayoutReader::finish() {
+    if (merge_) {
+        if (!pasted_) {
+            return true;
+        }
+        if (!complete(pasted_)) {
+            return false;
+        }
+        TrackNode** slot = layout_.CurNode->prev;
+        *slot = pasted_;
+        pasted_->prev = slot;
+        pasted_ = nullptr;
+        return true;
+    }
+    if (rootPending_ && !completeRoot()) {
+        return false;
+    }
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        TrackNode*& root = layout_.LayerRoot[static_cast<size_t>(layer)];
+        if (root) {
+            if (!complete(root)) {
+                return false;
+            }
+            continue;
+        }
+        root = NewNode(layout_, 0);
+        InitEndNode(state_, root);
+        root->prev = &root;
+        root->x = 100.0 * layer;
+        root->layer = static_cast<uint8_t>(layer);
+        root->flags = kFixedZ;
+        UpdateScreenFields(state_.view, root);
+    }
+    return true;
+}
+
+void LayoutReader::discard() {
+    FreeTree(pasted_);
+    pasted_ = nullptr;
+    if (!merge_) {
+        NewLayout(state_);
+    }
+}
+
+} // namespace
+
+bool ReadLayoutText(AppState& state, std::string_view text, bool merge) {
+    if (merge && (!state.layout.CurNode || !state.layout.CurNode->prev)) {
+        return false;
+    }
+    WaitCursorScope wait(*state.platform);
+    return LayoutReader(state, merge).read(text);
+}
+
+bool ReadLayout(AppState& state, const std::string& path, bool merge) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (!merge) {
+            NewLayout(state);
+        }
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return ReadLayoutText(state, text, merge);
+}

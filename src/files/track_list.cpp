@@ -1,0 +1,120 @@
+#include "files/track_list.h"
+
+#include "files/atomic_file.h"
+#include "files/file_dialogs.h"
+#include "geometry/numbers.h"
+#include "library/line_reader.h"
+#include "model/app_state.h"
+#include "platform/reports.h"
+#include "platform/wait_cursor.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr const char* kDegreeSign = "\xB0";
+
+void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
+    const bool inch = state.switches.InchUnits;
+    const bool flex = node.type->kind == KindFlex;
+    char line[200];
+    std::snprintf(line, sizeof line, "    %-10s %6s %6s %6s%s %s\r\n", node.type->name.c_str(),
+                  FormatLength(node.x, 1, inch), FormatLength(node.y, 1, inch),
+                  FormatNumber(RadToDeg(node.angle), 1), kDegreeSign,
+                  flex ? FormatLength(node.flexLength, 2, inch) : "");
+    out += line;
+}
+
+} // namespace
+
+void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTotal) {
+    // Each entry is a block still to list, opened by its turnout's number; the stack keeps a
+    // long chain of turnouts from nesting calls.
+    struct Block {
+        TrackNode* node;
+        int turnout;
+    };
+    std::vector<Block> blocks{{node, -1}};
+    while (!blocks.empty()) {
+        const Block block = blocks.back();
+        blocks.pop_back();
+        if (block.turnout >= 0) {
+            out += FormatText("%3d\r\n", block.turnout);
+        }
+        TrackNode* n = block.node;
+        while (true) {
+            if (!n) {
+                FatalError(*state.platform, "zero node");
+            }
+            if (!n->prev || *n->prev != n) {
+                ReportError(*state.platform, "this->prev->next!=this");
+            }
+            ++n->type->useCount;
+            appendPieceLine(state, out, *n);
+            if (n->type->kind == KindFlex) {
+                flexTotal += n->flexLength;
+            }
+            const int ends = n->ends();
+            if (ends == 0) {
+                out += "\r\n";
+                break;
+            }
+            if (ends > 1) {
+                for (int i = ends - 1; i >= 0; --i) {
+                    blocks.push_back({n->next[static_cast<size_t>(i)], n->number});
+                }
+                break;
+            }
+            n = n->next[0];
+        }
+    }
+}
+
+void TrackListText(AppState& state, std::string& out) {
+    TrackLibrary& library = state.library;
+    const bool inch = state.switches.InchUnits;
+    for (int row = 1; row < library.TrackTypeCount; ++row) {
+        library.TrackTypes[static_cast<size_t>(row)].useCount = 0;
+    }
+    double flexTotal = 0.0;
+    out += "Layout " + BaseName(state.LayoutFileName) + "\r\n";
+    out += "Track type " + BaseName(library.LibraryPath) + "\r\n";
+    out += inch ? "Measurement units Inches\r\n\r\n" : "Measurement units Millimeters\r\n\r\n";
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        out += FormatText("Track coordinates, layer %d\r\n", layer + 1);
+        ListTree(state, out, state.layout.LayerRoot[static_cast<size_t>(layer)], flexTotal);
+    }
+    out += "\r\n\r\nBill of materials:\r\n";
+    int row = 1;
+    while (row < library.TrackTypeCount) {
+        const TrackType& first = library.TrackTypes[static_cast<size_t>(row)];
+        int sum = first.useCount;
+        int last = row;
+        // The variants of one library line follow their first row as 1, 2, 3.
+        while (last + 1 < library.TrackTypeCount && last - row < 3 &&
+               library.TrackTypes[static_cast<size_t>(last + 1)].variant == last + 1 - row) {
+            ++last;
+            sum += library.TrackTypes[static_cast<size_t>(last)].useCount;
+        }
+        if (sum != 0) {
+            out += FormatText("%-10s %3d %s\r\n",
+                              library.TrackTypes[static_cast<size_t>(last)].name.c_str(), sum,
+                              first.kind == KindFlex ? FormatLength(flexTotal, 1, inch) : "");
+        }
+        row = last + 1;
+    }
+}
+
+void WriteTrackList(AppState& state) {
+    const auto path = ChooseSaveFile(*state.platform, SaveKind::List);
+    if (!path) {
+        return;
+    }
+    WaitCursorScope wait(*state.platform);
+    std::string text;
+    TrackListText(state, text);
+    if (WriteFileAtomically(*path, text) != WriteResult::Written) {
+        ReportError(*state.platform, "Cannot save track list %s", path->c_str());
+    }
+}

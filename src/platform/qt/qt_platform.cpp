@@ -1,0 +1,123 @@
+#include "platform/qt/qt_platform.h"
+
+#include "controls/status_bar.h"
+#include "platform/qt/message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+
+namespace {
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Old layouts and libraries carry upper-case names, so the filter takes both spellings.
+QString filterText(const Platform::FileDialog& dialog) {
+    QString patterns = fromStd(dialog.filterPattern);
+    const QString upper = patterns.toUpper();
+    if (upper != patterns) {
+        patterns += QLatin1Char(' ') + upper;
+    }
+    return QStringLiteral("%1 (%2)").arg(fromStd(dialog.filterName), patterns);
+}
+
+std::optional<std::string> runFileDialog(QWidget* owner, const Platform::FileDialog& dialog,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog box(owner, fromStd(dialog.title), QString(), filterText(dialog));
+    box.setAcceptMode(mode);
+    box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
+    box.setDefaultSuffix(fromStd(dialog.defaultExtension));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return box.selectedFiles().constFirst().toStdString();
+}
+
+} // namespace
+
+OverrideCursor::OverrideCursor(Qt::CursorShape shape) {
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+}
+
+OverrideCursor::~OverrideCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QtPlatform::QtPlatform(QWidget* owner) : owner_(owner) {}
+
+void QtPlatform::showWarning(const std::string& text) {
+    ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::Warning, QMessageBox::Ok);
+}
+
+void QtPlatform::showFatal(const std::string& text) {
+    ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::Critical, QMessageBox::Ok);
+}
+
+bool QtPlatform::askYesNo(const std::string& text) {
+    return ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::Warning,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtPlatform::showMessage(const std::string& text) {
+    ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::NoIcon, QMessageBox::Ok);
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+void QtPlatform::setStatusPart(int part, const std::string& text) {
+    if (statusBar_) {
+        StatusBarSetText(statusBar_, part, fromStd(text));
+    }
+}
+
+void QtPlatform::invalidateView() {
+    if (layoutView_) {
+        layoutView_->update();
+    }
+}
+
+void QtPlatform::drawFrom(TrackNode*) {
+    invalidateView();
+}
+
+void QtPlatform::relabelCurrent(TrackNode*) {
+    invalidateView();
+}
+
+void QtPlatform::relabelShift(TrackNode*) {
+    invalidateView();
+}
+
+void QtPlatform::setWaitCursor(bool on) {
+    waitDepth_ += on ? 1 : -1;
+    if (waitDepth_ > 0 && !waitCursor_) {
+        waitCursor_.emplace(Qt::WaitCursor);
+    } else if (waitDepth_ <= 0) {
+        waitDepth_ = 0;
+        waitCursor_.reset();
+    }
+}
+
+void QtPlatform::setTitle(const std::string& fileName) {
+    if (titleHandler_) {
+        titleHandler_(fileName);
+    }
+}
+
+std::optional<std::string> QtPlatform::chooseOpenFile(const FileDialog& dialog) {
+    return runFileDialog(owner_, dialog, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtPlatform::chooseSaveFile(const FileDialog& dialog) {
+    return runFileDialog(owner_, dialog, QFileDialog::AcceptSave);
+}
+
+void QtPlatform::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(fromStd(text));
+}

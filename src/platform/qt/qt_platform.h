@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls/status_bar.h"
+#include "platform/platform.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+// Restores the previous cursor when it goes out of scope.
+class OverrideCursor {
+public:
+    explicit OverrideCursor(Qt::CursorShape shape);
+    ~OverrideCursor();
+    OverrideCursor(const OverrideCursor&) = delete;
+    OverrideCursor& operator=(const OverrideCursor&) = delete;
+};
+
+// The window system as the core sees it, made of Qt: boxes owned by the main window, the
+// program's status bar, the layout view and the standard file dialogs.
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(QWidget* owner);
+
+    void setStatusBar(StatusBarControl* bar) { statusBar_ = bar; }
+    void setLayoutView(QWidget* view) { layoutView_ = view; }
+    void setTitleHandler(std::function<void(const std::string&)> handler) {
+        titleHandler_ = std::move(handler);
+    }
+    bool waitCursorShown() const { return waitCursor_.has_value(); }
+
+    void showWarning(const std::string& text) override;
+    void showFatal(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+    void beep() override;
+    void setStatusPart(int part, const std::string& text) override;
+    void invalidateView() override;
+    void drawFrom(TrackNode* node) override;
+    void relabelCurrent(TrackNode* previous) override;
+    void relabelShift(TrackNode* previous) override;
+    void setWaitCursor(bool on) override;
+    void setTitle(const std::string& fileName) override;
+    std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
+    std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
+    void setClipboardText(const std::string& text) override;
+
+private:
+    QWidget* owner_;
+    QPointer<StatusBarControl> statusBar_;
+    QPointer<QWidget> layoutView_;
+    std::function<void(const std::string&)> titleHandler_;
+    int waitDepth_ = 0;
+    std::optional<OverrideCursor> waitCursor_;
+};

@@ -1,0 +1,132 @@
+#include "files/layout_reader.h"
+#include "files_fixture.h"
+#include "model/check_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kHead = "$ lot_test.trk\r\nF lot_test.frm\r\nM mm\r\n";
+
+struct BadFile {
+    const char* what;
+    std::string records;
+    std::vector<std::string> warnings;
+};
+
+// Files that must not be read, each with the reports that say why.
+const BadFile kBadFiles[] = {
+    {"an unknown record", "+ 3\r\n# note\r\n", {}},
+    {"a track type not in the library", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G9\" 0 2\r\n", {}},
+    {"a variant not in the library", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 1 2\r\n", {}},
+    {"a node record without a quoted name", "+ 3\r\n@ 1 1 0 0 0\r\n  1 G1 0 2\r\n", {}},
+    {"a name without its closing quote", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1 0 2\r\n", {}},
+    {"a node number above the count",
+     "+ 3\r\n@ 1 4 0 0 0\r\n  4 \"END\" 0\r\n",
+     {"Invalid track number"}},
+    {"a follower number above the count",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 9\r\n",
+     {"Invalid track number"}},
+    {"a node whose number nothing reserved",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  2 \"END\" 0\r\n",
+     {"Trackindex was 0"}},
+    {"a slot filled twice",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 2\r\n  2 \"END\" 0\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a follower that no record fills",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"WL\" 0 2 3\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a layer root that no record fills",
+     "+ 3\r\n@ 1 1 0 0 0\r\n@ 2 2 0 0 0\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a Z record for an empty entry", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nZ   2 1.00\r\n", {}},
+    {"an H record for a reserved but empty slot",
+     "+ 3\r\n@ 1 1 0 0 0\r\nH   1\r\n  1 \"END\" 0\r\n",
+     {}},
+    {"a Z record above the count",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nZ   4 1.00\r\n",
+     {"Invalid track number"}},
+    {"a node record before any count", "@ 1 1 0 0 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a Z record before any count", "Z   1 1.00\r\n", {}},
+    {"a count of -1", "+ -1\r\n", {}},
+    {"a count of 10^9", "+ 1000000000\r\n", {}},
+    {"a layer number beyond 8", "+ 3\r\n@ 9 1 0 0 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a root position that is no number", "+ 3\r\n@ 1 1 1e999 0 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a flexible length that is no number",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"FLEX\" 0 2 0 0 1e999\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a second library after the first nodes",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\n$ lot_test.trk\r\n",
+     {}},
+    {"a library that is not there", "$ nowhere.trk\r\n", {"File not found: nowhere.trk"}},
+    {"a frame that is not there", "F nowhere.frm\r\n", {"File not found: nowhere.frm"}},
+    {"a line longer than 999 characters", ";" + std::string(1200, 'x') + "\r\n", {}},
+};
+
+// Turnouts laid each on the branch of the one before, deeper than any walk may recurse.
+std::string deepBranches(int depth) {
+    std::string text = "+ " + std::to_string(2 * depth + 2) + "\r\n@ 1 1 0 0 0\r\n";
+    for (int i = 0; i < depth; ++i) {
+        const int node = 1 + 2 * i;
+        text += std::to_string(node) + " \"WL\" 0 " + std::to_string(node + 1) + " " +
+                std::to_string(node + 2) + "\r\n" + std::to_string(node + 1) + " \"END\" 0\r\n";
+    }
+    return text + std::to_string(1 + 2 * depth) + " \"END\" 0\r\n";
+}
+
+} // namespace
+
+using LayoutReader = FilesTest;
+
+TEST_F(LayoutReader, MalformedFilesFailAndLeaveANewLayout) {
+    for (const BadFile& bad : kBadFiles) {
+        SCOPED_TRACE(bad.what);
+        platform.warnings.clear();
+        EXPECT_FALSE(ReadLayoutText(state, kHead + bad.records, false));
+        EXPECT_EQ(platform.warnings, bad.warnings);
+        EXPECT_EQ(CheckLayout(state), "");
+        EXPECT_EQ(nodeCount(), 8);
+        for (TrackNode* root : state.layout.LayerRoot) {
+            EXPECT_TRUE(root->isOpenEnd());
+        }
+        EXPECT_EQ(state.layout.CurNode, state.layout.LayerRoot[0]);
+        EXPECT_EQ(platform.waitCursorDepth, 0);
+    }
+}
+
+TEST_F(LayoutReader, BranchesNestedTooDeeplyAreRefused) {
+    EXPECT_TRUE(ReadLayoutText(state, kHead + deepBranches(100), false));
+    EXPECT_EQ(CheckLayout(state), "");
+    EXPECT_FALSE(ReadLayoutText(state, kHead + deepBranches(5000), false));
+    EXPECT_EQ(nodeCount(), 8);
+}
+
+TEST_F(LayoutReader, MissingFileFailsWithANewLayout) {
+    EXPECT_FALSE(ReadLayout(state, path("none.lot"), false));
+    EXPECT_EQ(CheckLayout(state), "");
+    EXPECT_EQ(nodeCount(), 8);
+}
+
+TEST_F(LayoutReader, MalformedPasteChangesNothing) {
+    ASSERT_TRUE(ReadLayoutText(state, FilesTest::fixture("lot_branches.lot"), false));
+    RenumberNodes(state);
+    TrackNode* end = FindNodeByNumber(state.layout, 4);
+    state.layout.CurNode = end;
+    const int before = nodeCount();
+    const std::string bad[] = {
+        "+ 3\r\nP 1\r\n  1 \"G1\" 0 2\r\n",
+        "+ 3\r\nP 9\r\n  1 \"END\" 0\r\n",
+        "P 1\r\n  1 \"END\" 0\r\n",
+        "+ 3\r\nP 1\r\n  1 \"G1\" 0 2\r\n  2 \"END\" 0\r\n  1 \"END\" 0\r\n",
+        "+ 3\r\n  1 \"END\" 0\r\n",
+        "+ 3\r\nP 1\r\n  1 \"G1\" 0 2\r\n  2 \"XX\" 0\r\n",
+    };
+    for (const std::string& records : bad) {
+        SCOPED_TRACE(records);
+        EXPECT_FALSE(ReadLayoutText(state, records, true));
+        EXPECT_EQ(CheckLayout(state), "");
+        EXPECT_EQ(nodeCount(), before);
+        EXPECT_EQ(*end->prev, end);
+        EXPECT_EQ(state.layout.CurNode, end);
+    }
+}

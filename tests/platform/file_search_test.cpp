@@ -1,0 +1,95 @@
+#include "platform/file_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch tree, the working directory inside it, and XDG variables pointing into it.
+class FileSearch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("ferrovel-search-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "work");
+        fs::create_directories(root / "home" / "ferrovel");
+        fs::create_directories(root / "system" / "ferrovel");
+        previous = fs::current_path();
+        fs::current_path(root / "work");
+        keep("XDG_DATA_HOME", (root / "home").string());
+        keep("XDG_DATA_DIRS", "/nonexistent:" + (root / "system").string());
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(root);
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    void keep(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    static void touch(const fs::path& path) { std::ofstream(path) << "x\n"; }
+
+    fs::path root;
+    fs::path previous;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+} // namespace
+
+TEST_F(FileSearch, CurrentDirectoryFirstThenDataDirectories) {
+    touch(root / "system" / "ferrovel" / "default.frm");
+    EXPECT_EQ(FindDataFile("default.frm"), (root / "system" / "ferrovel" / "default.frm").string());
+    touch(root / "home" / "ferrovel" / "DEFAULT.FRM");
+    EXPECT_EQ(FindDataFile("default.frm"), (root / "home" / "ferrovel" / "DEFAULT.FRM").string());
+    touch(root / "work" / "Default.frm");
+    EXPECT_EQ(FindDataFile("default.frm"), (root / "work" / "Default.frm").string());
+    EXPECT_FALSE(FindDataFile("other.frm"));
+    EXPECT_FALSE(FindDataFile(""));
+}
+
+TEST_F(FileSearch, LetterCaseIsIgnoredButTheExactNameWins) {
+    const fs::path dir = root / "work";
+    touch(dir / "ROCO-N.TRK");
+    fs::create_directories(dir / "layouts.lot");
+    EXPECT_EQ(FindFileIn(dir.string(), "roco-n.trk"), (dir / "ROCO-N.TRK").string());
+    touch(dir / "roco-n.trk");
+    EXPECT_EQ(FindFileIn(dir.string(), "roco-n.trk"), (dir / "roco-n.trk").string());
+    EXPECT_FALSE(FindFileIn(dir.string(), "LAYOUTS.LOT"));
+    EXPECT_FALSE(FindFileIn((root / "missing").string(), "roco-n.trk"));
+}
+
+TEST_F(FileSearch, ANameWithADirectoryIsTakenAsItIs) {
+    touch(root / "home" / "ferrovel" / "yard.trk");
+    EXPECT_FALSE(FindDataFile("sub/yard.trk"));
+    const std::string full = (root / "home" / "ferrovel" / "yard.trk").string();
+    EXPECT_EQ(FindDataFile(full), full);
+    EXPECT_FALSE(FindDataFile((root / "home" / "ferrovel" / "YARD.TRK").string()));
+}
+
+TEST_F(FileSearch, DataDirectoriesInOrder) {
+    const std::vector<std::string> dirs = DataDirectories();
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::vector<std::string> expected = {
+        exe.string(),
+        (exe.parent_path() / "share" / "ferrovel").string(),
+        FERROVEL_DATA_INSTALL_DIR,
+        (root / "home" / "ferrovel").string(),
+        "/nonexistent/ferrovel",
+        (root / "system" / "ferrovel").string(),
+    };
+    EXPECT_EQ(dirs, expected);
+}

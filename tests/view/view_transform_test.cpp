@@ -1,0 +1,222 @@
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "support/fake_platform.h"
+#include "support/layout_generator.h"
+#include "view/view_transform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewTransform : public ::testing::Test {
+protected:
+    ViewTransform() {
+        InitView(state.view, 800, 600, {320, 240, 1024, 768});
+        NewLayout(state);
+        platform.invalidations = 0;
+    }
+
+    FakePlatform platform;
+    AppState state{platform};
+};
+
+TEST(ClampedInt, RoundsHalvesAwayFromZeroWithinTheWindowRange) {
+    const std::pair<double, int> cases[] = {{-0.7, -1},       {-1.5, -2},       {2.5, 3},
+                                            {2.4, 2},         {40000.0, 32000}, {-40000.0, -32000},
+                                            {32000.4, 32000}, {0.0, 0}};
+    for (const auto& [v, want] : cases) {
+        EXPECT_EQ(ClampedInt(v), want) << v;
+    }
+}
+
+TEST_F(ViewTransform, WorldAndWindowAtOneToTen) {
+    const ViewState& view = state.view;
+    EXPECT_DOUBLE_EQ(view.XScale, 0.32);
+    EXPECT_EQ(view.ScaleCmd, kScale1to10);
+    EXPECT_EQ(WorldToWinX(view, 100.0), 48);
+    EXPECT_EQ(WorldToWinY(view, 100.0), 600 - 48);
+    EXPECT_DOUBLE_EQ(WinToWorldX(view, 48), 100.0);
+    EXPECT_DOUBLE_EQ(WinToWorldY(view, 600 - 48), 100.0);
+    // The clamp holds for the distance from the bottom edge.
+    EXPECT_EQ(WorldToWinY(view, 1e9), 600 - 32000);
+    EXPECT_EQ(WorldToWinX(view, -1e9), -32000);
+}
+
+TEST_F(ViewTransform, ScaleMenuChecksOneItemAndRecomputes) {
+    SelectScale(state, kScale1to2);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to2);
+    EXPECT_DOUBLE_EQ(state.view.XScale, 1.6);
+    EXPECT_DOUBLE_EQ(state.view.YScale, 1.6);
+    EXPECT_EQ(platform.checkedItems, std::set<int>{kScale1to2});
+    EXPECT_EQ(platform.invalidations, 1);
+    EXPECT_EQ(state.layout.LayerRoot[1]->screenX, WorldToWinX(state.view, 100.0));
+}
+
+TEST_F(ViewTransform, ZoomSteps) {
+    struct Case {
+        uint16_t from;
+        uint16_t in;
+        uint16_t out;
+    };
+    const Case cases[] = {
+        {kScale1to1, kScale1to1, kScale1to2},    {kScale1to2, kScale1to1, kScale1to5},
+        {kScale1to5, kScale1to2, kScale1to10},   {kScale1to10, kScale1to5, kScale1to20},
+        {kScale1to20, kScale1to10, kScale1to50}, {kScale1to50, kScale1to20, kScale1to50},
+        {kScaleCustom, kScale1to5, kScale1to20}};
+    for (const Case& c : cases) {
+        state.view.ScaleCmd = c.from;
+        ZoomIn(state);
+        EXPECT_EQ(state.view.ScaleCmd, c.in) << c.from;
+        state.view.ScaleCmd = c.from;
+        ZoomOut(state);
+        EXPECT_EQ(state.view.ScaleCmd, c.out) << c.from;
+    }
+    platform.invalidations = 0;
+    state.view.ScaleCmd = kScale1to1;
+    ZoomIn(state);
+    EXPECT_EQ(platform.invalidations, 0);
+}
+
+TEST_F(ViewTransform, CustomScale) {
+    SelectScale(state, kScale1to20);
+    double typed = 3.0;
+    int answer = 1;
+    platform.onDialog = [&](const std::string&) {
+        EXPECT_EQ(state.view.CustomScale, 20.0);
+        state.view.CustomScale = typed;
+        return answer;
+    };
+    CustomScaleCommand(state);
+    EXPECT_EQ(platform.dialogs, std::vector<std::string>{"SCALEDLG"});
+    EXPECT_EQ(state.view.ScaleCmd, kScaleCustom);
+    EXPECT_EQ(platform.checkedItems, std::set<int>{kScaleCustom});
+    EXPECT_DOUBLE_EQ(state.view.XScale, 3.2 / 3.0);
+    ZoomIn(state);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to5);
+
+    // Cancelled: scale and check marks stay as they were.
+    answer = 0;
+    platform.onDialog = [&](const std::string&) {
+        state.view.CustomScale = 7.0;
+        return answer;
+    };
+    CustomScaleCommand(state);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to5);
+    EXPECT_EQ(platform.checkedItems, std::set<int>{kScale1to5});
+    EXPECT_DOUBLE_EQ(state.view.XScale, 3.2 / 5.0);
+}
+
+TEST_F(ViewTransform, AScaleFactorOfZeroIsRefused) {
+    platform.onDialog = [&](const std::string&) {
+        state.view.CustomScale = 0.0;
+        return 1;
+    };
+    CustomScaleCommand(state);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to10);
+    EXPECT_EQ(state.view.CustomScale, 10.0);
+    EXPECT_DOUBLE_EQ(state.view.XScale, 0.32);
+}
+
+TEST_F(ViewTransform, ScrollBars) {
+    ViewState& view = state.view;
+    PlaceScrollThumbs(state);
+    EXPECT_EQ(platform.thumb[0], 2450);
+    EXPECT_EQ(platform.thumb[1], 2550);
+    struct Case {
+        bool vertical;
+        ScrollCode code;
+        int pos;
+        int pan;
+        int thumb;
+    };
+    const Case cases[] = {
+        {true, ScrollCode::LineUp, 0, 0, 2500}, // the view shows larger y
+        {true, ScrollCode::PageDown, 0, -500, 3000},
+        {true, ScrollCode::ThumbPosition, 1000, 1500, 1000},
+        {true, ScrollCode::Other, 1234, 1500, 1000},
+        {false, ScrollCode::LineUp, 0, -100, 2400},
+        {false, ScrollCode::PageDown, 0, 400, 2900},
+        {false, ScrollCode::ThumbPosition, 5000, 2500, 5000},
+    };
+    for (const Case& c : cases) {
+        if (c.vertical) {
+            VScroll(state, c.code, c.pos);
+            EXPECT_EQ(view.YPan, c.pan);
+            EXPECT_EQ(view.YOrigin, c.pan);
+        } else {
+            HScroll(state, c.code, c.pos);
+            EXPECT_EQ(view.XPan, c.pan);
+            EXPECT_EQ(view.XOrigin, c.pan);
+        }
+        EXPECT_EQ(platform.thumb[c.vertical ? 1 : 0], c.thumb);
+    }
+    // At the limit nothing moves and nothing is redrawn.
+    const int redraws = platform.invalidations;
+    ScrollX(state, 50);
+    EXPECT_EQ(view.XPan, 2500);
+    EXPECT_EQ(platform.invalidations, redraws);
+}
+
+TEST_F(ViewTransform, PanningWithTheHand) {
+    ArmPan(state);
+    EXPECT_EQ(state.view.PanMode, 1);
+    EXPECT_TRUE(platform.handCursor);
+    EXPECT_TRUE(platform.mouseCaptured);
+    PanMove(state, 10, 10);
+    EXPECT_EQ(state.view.XPan, -50);
+    PanButtonDown(state, 100, 100);
+    EXPECT_EQ(state.view.PanMode, 2);
+    PanMove(state, 103, 98);
+    EXPECT_EQ(state.view.XPan, -80);
+    EXPECT_EQ(state.view.YPan, -70);
+    PanButtonUp(state);
+    EXPECT_EQ(state.view.PanMode, 0);
+    EXPECT_FALSE(platform.handCursor);
+    EXPECT_FALSE(platform.mouseCaptured);
+}
+
+TEST_F(ViewTransform, ExtentOfTheDisplayedLayers) {
+    ComputeExtent(state);
+    EXPECT_EQ(state.view.XMin, 0.0);
+    EXPECT_EQ(state.view.XMax, 700.0);
+    EXPECT_EQ(state.view.YMin, 0.0);
+    EXPECT_EQ(state.view.YMax, 0.0);
+    EXPECT_EQ(state.view.ZMax, 0.0);
+    state.layout.LayerShown = {true, false, false, false, false, false, false, true};
+    ShowExtent(state);
+    EXPECT_EQ(platform.status[0], "Extent: 0.0:0.0:0.0 700.0:0.0:0.0");
+    state.layout.LayerShown.fill(false);
+    ComputeExtent(state);
+    EXPECT_EQ(state.view.XMin, 999999.0);
+    EXPECT_EQ(state.view.ZMax, -999999.0);
+}
+
+TEST_F(ViewTransform, ExtentCoversBranchesAndOpenEnds) {
+    FakePlatform otherPlatform;
+    AppState generated(otherPlatform);
+    GenerateLayout(generated, 1000);
+    double xMax = -1e9;
+    WalkLayout(generated.layout, [&xMax](TrackNode* node) { xMax = std::max(xMax, node->x); });
+    ComputeExtent(generated);
+    EXPECT_EQ(generated.view.XMax, xMax);
+}
+
+TEST_F(ViewTransform, ZRange) {
+    TrackNode low;
+    TrackNode high;
+    low.z = -99.0;
+    high.z = 1000.0;
+    EXPECT_TRUE(NodeVisible(state.view, low));
+    EXPECT_FALSE(NodeVisible(state.view, high));
+    EXPECT_TRUE(SegmentVisible(state.view, low, high));
+    low.z = -100.0;
+    EXPECT_FALSE(SegmentVisible(state.view, low, high));
+}
+
+TEST_F(ViewTransform, ScalingLine) {
+    ShowScaling(state);
+    EXPECT_EQ(platform.status[0], "Scale: 0.3200 0.3200, Offset: -50.0000 -50.0000");
+}
+
+} // namespace
