@@ -188,6 +188,23 @@ TEST_F(Editing, ChangeAddsEndsButNeverRemovesThem) {
     EXPECT_EQ(nodeCount(), before);
 }
 
+TEST_F(Editing, ChangeUpstreamKeepsAFixedHeightDownstream) {
+    lay({straight, straight, straight, straight});
+    TrackNode* first = root->next[0];
+    TrackNode* second = first->next[0];
+    TrackNode* fixed = second->next[0]->next[0];
+    fixed->flags |= kFixedZ;
+    fixed->z = 40.0;
+    cur() = root;
+    lay({straight});
+    EXPECT_NEAR(first->z, 10.0, 1e-9);
+
+    lay({curve});
+    EXPECT_EQ(fixed->z, 40.0);
+    EXPECT_TRUE(fixed->fixedZ());
+    EXPECT_NEAR(second->z, 10.0 + 52.36 * 30.0 / 252.36, 1e-9);
+}
+
 TEST_F(Editing, ChangeToATurntableGrowsTheLinksOfANodeWithFollowers) {
     lay({straight, straight, straight});
     TrackNode* node = root->next[0];
