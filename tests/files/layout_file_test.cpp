@@ -131,3 +131,15 @@ TEST_F(LayoutFile, RecordedNames) {
     EXPECT_EQ(RecordedFileName("C:\\LAYOUTS\\MY.N.TRK", ".trk"), "MY.N.trk");
     EXPECT_EQ(RecordedFileName("board", ".frm"), "board.frm");
 }
+
+TEST_F(LayoutFile, NoLibraryOrFrameRecordWithoutAFile) {
+    state.library.LibraryPath.clear();
+    state.frame.FramePath.clear();
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_EQ(out.substr(0, 10), "M mm\r\n+ 9\r");
+    ASSERT_TRUE(ReadLayoutText(state, out, false));
+    std::string again;
+    WriteLayout(state, again);
+    EXPECT_EQ(again, out);
+}
