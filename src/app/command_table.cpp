@@ -2,12 +2,24 @@
 
 #include "app/display_commands.h"
 #include "app/layer_commands.h"
+#include "app/main_window.h"
 #include "app/program_commands.h"
+#include "files/clipboard_transfer.h"
+#include "files/track_list.h"
+#include "geometry/align.h"
+#include "model/editing.h"
+#include "model/node_info.h"
+#include "view/view_transform.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+// A command that is one operation on the state.
+template <void (*Operation)(AppState&)> void Run(MainWindow& window, const CommandEvent&) {
+    Operation(window.state());
+}
 
 // Ordered by id. A null handler means that the command's work is not part of the program yet.
 constexpr Command kCommands[] = {
@@ -20,9 +32,9 @@ constexpr Command kCommands[] = {
     {2006, "Layer &7", nullptr, "7", "Activate layer 7", ActivateLayerCommand},
     {2007, "Layer &8", nullptr, "8", "Activate layer 8", ActivateLayerCommand},
     {2008, "Change", nullptr, "Ins", "Toggle change/insert mode", ToggleInsertModeCommand},
-    {2009, "Load &Frame...", nullptr, nullptr, "Load layout frame", nullptr},
-    {2010, "&Load Track...", nullptr, nullptr, "Load track menu", nullptr},
-    {2011, "&Track List...", nullptr, nullptr, "Save track listing", nullptr},
+    {2009, "Load &Frame...", nullptr, nullptr, "Load layout frame", LoadFrameAndRedraw},
+    {2010, "&Load Track...", nullptr, nullptr, "Load track menu", LoadLibraryAndRetile},
+    {2011, "&Track List...", nullptr, nullptr, "Save track listing", Run<WriteTrackList>},
     {2012, "&Modify...", nullptr, nullptr, "Modify current node", ModifyCurrentCommand},
     {2013, "&New", nullptr, nullptr, "Start new layout", NewCommand},
     {2014, "1:1", nullptr, nullptr, "Select printer scale 1:1", nullptr},
@@ -31,13 +43,13 @@ constexpr Command kCommands[] = {
     {2017, "1:20", nullptr, nullptr, "Select printer scale 1:20", nullptr},
     {2018, "1:5", nullptr, nullptr, "Select printer scale 1:5", nullptr},
     {2019, "1:50", nullptr, nullptr, "Select printer scale 1:50", nullptr},
-    {2020, "Save &As...", nullptr, nullptr, "Save layout file", nullptr},
-    {2021, "1:1", nullptr, nullptr, "Select scale 1:1", nullptr},
-    {2022, "1:10", nullptr, nullptr, "Select scale 1:10", nullptr},
-    {2023, "1:2", nullptr, nullptr, "Select scale 1:2", nullptr},
-    {2024, "1:20", nullptr, nullptr, "Select scale 1:20", nullptr},
-    {2025, "1:5", nullptr, nullptr, "Select scale 1:5", nullptr},
-    {2026, "1:50", nullptr, nullptr, "Select scale 1:50", nullptr},
+    {2020, "Save &As...", nullptr, nullptr, "Save layout file", SaveAsCommand},
+    {2021, "1:1", nullptr, nullptr, "Select scale 1:1", SelectScaleCommand},
+    {2022, "1:10", nullptr, nullptr, "Select scale 1:10", SelectScaleCommand},
+    {2023, "1:2", nullptr, nullptr, "Select scale 1:2", SelectScaleCommand},
+    {2024, "1:20", nullptr, nullptr, "Select scale 1:20", SelectScaleCommand},
+    {2025, "1:5", nullptr, nullptr, "Select scale 1:5", SelectScaleCommand},
+    {2026, "1:50", nullptr, nullptr, "Select scale 1:50", SelectScaleCommand},
     {2027, "Layer &1", nullptr, "Alt+1", "Display layer 1", ShowLayerCommand},
     {2028, "Layer &2", nullptr, "Alt+2", "Display layer 2", ShowLayerCommand},
     {2029, "Layer &3", nullptr, "Alt+3", "Display layer 3", ShowLayerCommand},
@@ -47,30 +59,30 @@ constexpr Command kCommands[] = {
     {2033, "Layer &7", nullptr, "Alt+7", "Display layer 7", ShowLayerCommand},
     {2034, "Layer &8", nullptr, "Alt+8", "Display layer 8", ShowLayerCommand},
     {2035, "&Debug", nullptr, nullptr, "Enable debug output window", nullptr},
-    {2036, "&Extent", nullptr, nullptr, "Show layout extents", nullptr},
-    {2037, "&Scaling", nullptr, nullptr, "Show scale and scroll data", nullptr},
+    {2036, "&Extent", nullptr, nullptr, "Show layout extents", Run<ShowExtent>},
+    {2037, "&Scaling", nullptr, nullptr, "Show scale and scroll data", Run<ShowScaling>},
     {2038, "&Memory", nullptr, nullptr, "Show memory usage", MemoryCommand},
     {2039, "Track &Menu", nullptr, nullptr, "Display track menu", TrackMenuCommand},
-    {2040, "&1Swap", nullptr, nullptr, "Swap node 1 & 2 on turnout", nullptr},
-    {2041, "&2Swap", nullptr, nullptr, "Swap node 2 & 3 on turnout", nullptr},
+    {2040, "&1Swap", nullptr, nullptr, "Swap node 1 & 2 on turnout", SwapCommand},
+    {2041, "&2Swap", nullptr, nullptr, "Swap node 2 & 3 on turnout", SwapCommand},
     {2042, "&Thick", nullptr, nullptr, "Draw thick track", ThickCommand},
-    {2043, nullptr, "&Distance", nullptr, "Show distance between nodes", nullptr},
+    {2043, nullptr, "&Distance", nullptr, "Show distance between nodes", Run<ShowDistance>},
     {2044, nullptr, "&Modify", nullptr, "Modify selected node", ModifyHitCommand},
     {2045, "&Projected", nullptr, nullptr, "Show in projected mode", ProjectedCommand},
-    {2046, nullptr, "&Show", nullptr, "Show info on selected node", nullptr},
-    {2047, "&Custom", nullptr, nullptr, "Select custom scaling", nullptr},
+    {2046, nullptr, "&Show", nullptr, "Show info on selected node", ShowHitCommand},
+    {2047, "&Custom", nullptr, nullptr, "Select custom scaling", Run<CustomScaleCommand>},
     {2048, nullptr, nullptr, nullptr, "Selected track node number", nullptr},
-    {2049, nullptr, "&Pan", nullptr, "Move the display window", nullptr},
+    {2049, nullptr, "&Pan", nullptr, "Move the display window", Run<ArmPan>},
     {2050, "&Color", nullptr, nullptr, "toggle track colors", ColorCommand},
     {2051, nullptr, nullptr, nullptr, "turn off track colors", ColorCommand},
     {2052, nullptr, nullptr, nullptr, "turn on track colors", ColorCommand},
-    {2053, nullptr, nullptr, "H", nullptr, nullptr},
+    {2053, nullptr, nullptr, "H", nullptr, Run<ToggleHidden>},
     {2055, nullptr, nullptr, "M", nullptr, ModifyCurrentCommand},
-    {2056, nullptr, nullptr, "Up", nullptr, nullptr},
-    {2057, nullptr, nullptr, "Down", nullptr, nullptr},
-    {2058, nullptr, nullptr, "Left", nullptr, nullptr},
-    {2059, nullptr, nullptr, "Right", nullptr, nullptr},
-    {2060, "Align", "&Align", nullptr, nullptr, nullptr},
+    {2056, nullptr, nullptr, "Up", nullptr, StepCommand},
+    {2057, nullptr, nullptr, "Down", nullptr, Run<StepBack>},
+    {2058, nullptr, nullptr, "Left", nullptr, StepCommand},
+    {2059, nullptr, nullptr, "Right", nullptr, StepCommand},
+    {2060, "Align", "&Align", nullptr, nullptr, Run<AlignCommand>},
     {2061, "&mm", nullptr, nullptr, nullptr, UnitsCommand},
     {2062, "&inch", nullptr, nullptr, nullptr, UnitsCommand},
     {3000, nullptr, nullptr, nullptr, "Set change mode", InsertModeButtonCommand},
@@ -85,26 +97,26 @@ constexpr Command kCommands[] = {
     {3009, "&About...", nullptr, nullptr, "Who made the program", AboutCommand},
     {3010, "&Calculator...", nullptr, nullptr, "Calculator", CalculatorCommand},
     {3011, nullptr, nullptr, nullptr, "Show circle centers", SwitchCommand},
-    {3012, "&Copy\tCtrl+C", nullptr, "Ctrl+C", "Copy track to clipboard", nullptr},
-    {3013, "Cu&t\tCtrl+X", nullptr, "Ctrl+X", "Move track to clipboard", nullptr},
-    {3014, "&Delete", nullptr, "Del", "Delete one track", nullptr},
+    {3012, "&Copy\tCtrl+C", nullptr, "Ctrl+C", "Copy track to clipboard", CopyCommand},
+    {3013, "Cu&t\tCtrl+X", nullptr, "Ctrl+X", "Move track to clipboard", Run<CutTrack>},
+    {3014, "&Delete", nullptr, "Del", "Delete one track", Run<DeletePiece>},
     {3015, "E&xit", nullptr, nullptr, "Leave program", ExitCommand},
     {3016, "&Frame", nullptr, nullptr, "Show layout frame", SwitchCommand},
     {3017, "&Goto node...", nullptr, nullptr, "Goto node by number", GotoCommand},
     {3018, "&Grid", nullptr, nullptr, "Show measuring grid", SwitchCommand},
     {3019, nullptr, nullptr, nullptr, "Set insert mode", InsertModeButtonCommand},
     {3020, "&Boxes", nullptr, nullptr, "Show nodes", SwitchCommand},
-    {3021, "&Open...", nullptr, nullptr, "Open layout file", nullptr},
-    {3022, "&Paste\tCtrl+V", nullptr, "Ctrl+V", "Paste track from clipboard", nullptr},
+    {3021, "&Open...", nullptr, nullptr, "Open layout file", OpenCommand},
+    {3022, "&Paste\tCtrl+V", nullptr, "Ctrl+V", "Paste track from clipboard", Run<PasteTrack>},
     {3023, "&Print", nullptr, nullptr, "Print layout", nullptr},
     {3024, nullptr, nullptr, nullptr, "Show in procjected mode", ProjectedCommand},
     {3025, "&Rotate...", nullptr, nullptr, "Rotate and move layer root node", RotateCommand},
-    {3026, "&Save", nullptr, nullptr, "Save layout file", nullptr},
+    {3026, "&Save", nullptr, nullptr, "Save layout file", SaveCommand},
     {3027, "&Legend", nullptr, nullptr, "Show node coordinates", SwitchCommand},
     {3028, "&Number", nullptr, nullptr, "Show node numbers", SwitchCommand},
     {3029, nullptr, nullptr, nullptr, "Show in station mode", ProjectedCommand},
-    {3030, nullptr, nullptr, "+", "Zoom in", nullptr},
-    {3031, nullptr, nullptr, "-", "Zoom out", nullptr},
+    {3030, nullptr, nullptr, "+", "Zoom in", Run<ZoomIn>},
+    {3031, nullptr, nullptr, "-", "Zoom out", Run<ZoomOut>},
     {3032, "&Z range", nullptr, nullptr, "Set vertical clipping range", ZRangeCommand},
     {3033, "Te&xt", nullptr, nullptr, nullptr, SwitchCommand},
 };

@@ -8,7 +8,12 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "geometry/placement.h"
+#include "library/library_file.h"
+#include "model/nodes.h"
 #include "platform/reports.h"
+#include "view/frame_file.h"
+#include "view/view_transform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +21,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
 
@@ -24,6 +30,14 @@ namespace {
 constexpr int kEditModeItem = 2008;
 constexpr int kLoadTrackItem = 2010;
 constexpr int kTrackMenuMinChars = 20;
+
+DisplayMetrics displayMetrics(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const QSizeF mm = screen->physicalSize();
+    const QSize px = screen->geometry().size();
+    return {static_cast<int16_t>(qRound(mm.width())), static_cast<int16_t>(qRound(mm.height())),
+            static_cast<int16_t>(px.width()), static_cast<int16_t>(px.height())};
+}
 
 // Stands in for a pane whose widget is not part of the program yet.
 QFrame* makePlaceholder(QWidget* parent, const char* name) {
@@ -40,9 +54,12 @@ QFrame* makePlaceholder(QWidget* parent, const char* name) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), platform_(this), state_(platform_), client_(new QWidget(this)) {
+    : QMainWindow(parent), platform_(this), state_(platform_), clipboardFile_(state_),
+      client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Ferrovel"));
     setCentralWidget(client_);
+    InitView(state_.view, static_cast<int16_t>(client_->width()),
+             static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
     makeActions();
@@ -224,6 +241,9 @@ void MainWindow::viewFirstCreate() {
         return;
     }
     state_.window.ViewFirstCreate = false;
+    LoadDefaultLibrary(state_);
+    LoadDefaultFrame(state_);
+    NewLayout(state_);
 }
 
 void MainWindow::layoutChildren() {
@@ -245,7 +265,7 @@ void MainWindow::layoutChildren() {
     if (state_.switches.TrackMenuShown) {
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         trkMenuWidth_ = kTrackMenuMinChars * fontMetrics().averageCharWidth() + 2 * border + 2;
-        const int maxx = static_cast<int16_t>(state_.library.LibraryMaxDx);
+        const int maxx = GetLibraryMaxDx(state_.library);
         DebugPrintf("TrkMenuWidth = %d, maxx=%d\n", trkMenuWidth_, maxx);
         if (maxx / 2 > trkMenuWidth_) {
             trkMenuWidth_ = maxx / 2;
@@ -262,5 +282,11 @@ void MainWindow::layoutChildren() {
     layoutViewPlaceholder_->show();
     trackMenuPlaceholder_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
     trackMenuPlaceholder_->setVisible(state_.switches.TrackMenuShown);
+    const QRect inside = layoutViewPlaceholder_->contentsRect();
+    state_.view.ViewWidth = static_cast<int16_t>(inside.width());
+    state_.view.ViewHeight = static_cast<int16_t>(inside.height());
+
+    PlaceScrollThumbs(state_);
+    RecomputeLayout(state_);
     platform_.invalidateView();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/clipboard_transfer.h"
 #include "model/app_state.h"
 #include "platform/qt/qt_platform.h"
 
@@ -66,6 +67,7 @@ private:
 
     QtPlatform platform_;
     AppState state_;
+    ClipboardFile clipboardFile_;
     std::map<int, QAction*> actions_;
     QWidget* client_;
     ToolBarControl* toolbar_ = nullptr;

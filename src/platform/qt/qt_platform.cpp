@@ -3,6 +3,7 @@
 #include "controls/status_bar.h"
 #include "platform/qt/message_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -101,6 +102,36 @@ void QtPlatform::setWaitCursor(bool on) {
     } else if (waitDepth_ <= 0) {
         waitDepth_ = 0;
         waitCursor_.reset();
+    }
+}
+
+void QtPlatform::checkMenuItem(int id, bool on) {
+    for (QAction* action : owner_->findChildren<QAction*>()) {
+        if (action->isCheckable() && action->data().toInt() == id) {
+            action->setChecked(on);
+        }
+    }
+}
+
+void QtPlatform::setHandCursor(bool on) {
+    if (!layoutView_) {
+        return;
+    }
+    if (on) {
+        layoutView_->setCursor(Qt::OpenHandCursor);
+    } else {
+        layoutView_->unsetCursor();
+    }
+}
+
+void QtPlatform::captureMouse(bool on) {
+    if (!layoutView_) {
+        return;
+    }
+    if (on) {
+        layoutView_->grabMouse();
+    } else {
+        layoutView_->releaseMouse();
     }
 }
 

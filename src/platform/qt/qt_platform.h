@@ -41,6 +41,9 @@ public:
     void relabelCurrent(TrackNode* previous) override;
     void relabelShift(TrackNode* previous) override;
     void setWaitCursor(bool on) override;
+    void checkMenuItem(int id, bool on) override;
+    void setHandCursor(bool on) override;
+    void captureMouse(bool on) override;
     void setTitle(const std::string& fileName) override;
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
     std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
