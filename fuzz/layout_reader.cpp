@@ -1,5 +1,6 @@
-#include "files/layout_file.h"
 #include "files/layout_reader.h"
+
+#include "files/layout_file.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "model/app_state.h"

@@ -68,6 +68,7 @@ TEST_F(LayoutFile, ReadingAndWritingAgainGivesTheSameBytes) {
     EXPECT_DOUBLE_EQ(end->z, -3.25);
     EXPECT_EQ(FindNodeByNumber(state.layout, 19)->shape, 2);
     EXPECT_EQ(FindNodeByNumber(state.layout, 19)->layer, 1);
+    EXPECT_TRUE(FindNodeByNumber(state.layout, 19)->hidden());
 
     std::string out;
     WriteLayout(state, out);
