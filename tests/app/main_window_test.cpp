@@ -4,6 +4,8 @@
 #include "platform/reports.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/qt_print.h"
+#include "trackmenu/qt/track_menu.h"
+#include "view/qt/layout_view.h"
 
 #include <QAction>
 #include <QMenu>
@@ -355,6 +357,16 @@ TEST_F(MainWindowTest, ToolbarHelpShowsWhileAButtonIsHeld) {
     QTest::mouseRelease(window.toolbar(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
     EXPECT_FALSE(state().layout.Modified);
+}
+
+TEST_F(MainWindowTest, NodePopupItemsReachTheCommandsWithTheirHelp) {
+    SetStatusText(state(), "node 1 open end");
+    emit window.layoutView()->commandHovered(2048);
+    EXPECT_EQ(pane(0), QStringLiteral("Selected track node number"));
+    emit window.layoutView()->popupClosed();
+    EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
+    emit window.layoutView()->commandTriggered(2049);
+    EXPECT_EQ(state().view.PanMode, 1);
 }
 
 TEST_F(MainWindowTest, TilingGivesEachChildItsPlace) {

@@ -39,7 +39,9 @@ protected:
         *flex = {"FLEX", KindFlex, 0, 1, 0, 0, 0, 0, {}};
         text = row++;
         *text = {"Heading", KindText, 0, 0, 0, 0, 0, 0, {}};
-        state.library.TrackTypeCount = 7;
+        turntable = row++;
+        *turntable = {"TT6", KindTurntable, 0, 6, 100.0, DegToRad(60), 0, 0, {}};
+        state.library.TrackTypeCount = 8;
         NewLayout(state);
         root = state.layout.LayerRoot[0];
     }
@@ -69,6 +71,7 @@ protected:
     TrackType* turnout3 = nullptr;
     TrackType* flex = nullptr;
     TrackType* text = nullptr;
+    TrackType* turntable = nullptr;
     TrackNode* root = nullptr;
 };
 
@@ -183,6 +186,25 @@ TEST_F(Editing, ChangeAddsEndsButNeverRemovesThem) {
     EXPECT_EQ(middle->type, turnout);
     EXPECT_EQ(cur(), middle);
     EXPECT_EQ(nodeCount(), before);
+}
+
+TEST_F(Editing, ChangeToATurntableGrowsTheLinksOfANodeWithFollowers) {
+    lay({straight, straight, straight});
+    TrackNode* node = root->next[0];
+    TrackNode* behind = node->next[0];
+    TrackNode* last = cur();
+    cur() = node;
+    lay({turntable});
+    EXPECT_EQ(node->next[0], behind);
+    EXPECT_EQ(behind->prev, &node->next[0]);
+    EXPECT_EQ(behind->next[0], last);
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_TRUE(node->next[i]->isOpenEnd());
+        EXPECT_EQ(node->next[i]->prev, &node->next[i]);
+    }
+    EXPECT_NEAR(node->next[5]->x, 300.0, 1e-6);
+    EXPECT_NEAR(node->next[5]->y, 0.0, 1e-6);
+    EXPECT_EQ(nodeCount(), 8 + 3 + 5);
 }
 
 TEST_F(Editing, DeleteRefusesWhileABranchCarriesTrack) {
