@@ -4,6 +4,7 @@
 #include "model/layout.h"
 #include "model/switches.h"
 #include "platform/platform.h"
+#include "print/print_settings.h"
 #include "trackmenu/track_menu_state.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
@@ -23,6 +24,7 @@ struct AppState {
     Frame frame;
     TrackMenuState trackMenu;
     LayoutWindowState window;
+    PrintSettings print;
     std::string statusText;
     // Full path of the current layout file, empty for a layout never saved or opened.
     std::string LayoutFileName;
