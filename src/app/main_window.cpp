@@ -8,17 +8,18 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "dialogs/run_dialog.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
 #include "view/view_transform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,18 +40,6 @@ DisplayMetrics displayMetrics(const QWidget& window) {
             static_cast<int16_t>(px.width()), static_cast<int16_t>(px.height())};
 }
 
-// Stands in for a pane whose widget is not part of the program yet.
-QFrame* makePlaceholder(QWidget* parent, const char* name) {
-    auto* pane = new QFrame(parent);
-    pane->setObjectName(QString::fromLatin1(name));
-    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pane->setAutoFillBackground(true);
-    QPalette palette = pane->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    pane->setPalette(palette);
-    return pane;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -62,11 +51,14 @@ MainWindow::MainWindow(QWidget* parent)
              static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
+    platform_.setDialogRunner(
+        [this](const std::string& templateName) { return RunDialog(this, state_, templateName); });
     makeActions();
     makeMenus();
     setTitle({});
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (!manager.allowsInteraction() || !allowSessionEnd()) {
+        // Unsaved work keeps the session alive when the user may not even be asked.
+        if (state_.layout.Modified && !(manager.allowsInteraction() && allowSessionEnd())) {
             manager.cancel();
         }
     });
@@ -121,12 +113,8 @@ QAction* MainWindow::commandAction(int id) const {
     return found != actions_.end() ? found->second : nullptr;
 }
 
-QWidget* MainWindow::layoutView() const {
-    return layoutViewPlaceholder_;
-}
-
-QWidget* MainWindow::trackMenu() const {
-    return state_.switches.TrackMenuShown ? trackMenuPlaceholder_ : nullptr;
+TrackMenu* MainWindow::trackMenu() const {
+    return state_.switches.TrackMenuShown ? trackMenu_ : nullptr;
 }
 
 void MainWindow::dispatchCommand(int id, uint8_t toolbarState) {
@@ -229,9 +217,14 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::createPanes() {
-    layoutViewPlaceholder_ = makePlaceholder(client_, "layoutViewPlaceholder");
-    trackMenuPlaceholder_ = makePlaceholder(client_, "trackMenuPlaceholder");
-    platform_.setLayoutView(layoutViewPlaceholder_);
+    layoutView_ = new LayoutView(state_, client_);
+    connect(layoutView_, &LayoutView::commandTriggered, this,
+            [this](int id) { dispatchCommand(id); });
+    connect(layoutView_, &LayoutView::commandHovered, this, &MainWindow::showHelp);
+    connect(layoutView_, &LayoutView::popupClosed, this, &MainWindow::restoreStatus);
+    platform_.setLayoutView(layoutView_);
+    trackMenu_ = new TrackMenu(state_, client_);
+    trackMenu_->setWindowTitle(QStringLiteral("Tracks"));
     viewFirstCreate();
 }
 
@@ -261,10 +254,18 @@ void MainWindow::layoutChildren() {
     }
     const int toolbarHeight = toolbar_->frameGeometry().height();
 
+    // The panes come first so that the first tiling already measures the default library.
+    if (layoutView_ == nullptr) {
+        createPanes();
+    }
+
     trkMenuWidth_ = 0;
     if (state_.switches.TrackMenuShown) {
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        trkMenuWidth_ = kTrackMenuMinChars * fontMetrics().averageCharWidth() + 2 * border + 2;
+        // The pane's own scroll bar must not eat into the 20 characters for the piece names.
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        trkMenuWidth_ =
+            kTrackMenuMinChars * fontMetrics().averageCharWidth() + 2 * border + 2 + scrollBar;
         const int maxx = GetLibraryMaxDx(state_.library);
         DebugPrintf("TrkMenuWidth = %d, maxx=%d\n", trkMenuWidth_, maxx);
         if (maxx / 2 > trkMenuWidth_) {
@@ -273,18 +274,13 @@ void MainWindow::layoutChildren() {
         DebugPrintf("TrkMenuWidth = %d\n", trkMenuWidth_);
     }
 
-    if (layoutViewPlaceholder_ == nullptr) {
-        createPanes();
-    }
     const int width = client_->width();
     const int height = client_->height() - toolbarHeight - statusHeight;
-    layoutViewPlaceholder_->setGeometry(0, toolbarHeight, width - trkMenuWidth_, height);
-    layoutViewPlaceholder_->show();
-    trackMenuPlaceholder_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
-    trackMenuPlaceholder_->setVisible(state_.switches.TrackMenuShown);
-    const QRect inside = layoutViewPlaceholder_->contentsRect();
-    state_.view.ViewWidth = static_cast<int16_t>(inside.width());
-    state_.view.ViewHeight = static_cast<int16_t>(inside.height());
+    layoutView_->setGeometry(0, toolbarHeight, width - trkMenuWidth_, height);
+    layoutView_->show();
+    trackMenu_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
+    trackMenu_->setVisible(state_.switches.TrackMenuShown);
+    trackMenu_->repaintMenu();
 
     PlaceScrollThumbs(state_);
     RecomputeLayout(state_);

@@ -9,10 +9,11 @@
 #include <map>
 #include <string>
 
+class LayoutView;
 class QAction;
-class QFrame;
 class StatusBarControl;
 class ToolBarControl;
+class TrackMenu;
 
 // The program's one top-level window. Its client area is tiled by the toolbar along the top,
 // the status bar along the bottom, the layout view on the left and the track menu on the right;
@@ -46,8 +47,9 @@ public:
     QWidget* clientArea() const { return client_; }
     ToolBarControl* toolbar() const { return toolbar_; }
     StatusBarControl* statusBarControl() const { return statusBar_; }
-    QWidget* layoutView() const;
-    QWidget* trackMenu() const;
+    LayoutView* layoutView() const { return layoutView_; }
+    // The track menu pane while it is shown, else null.
+    TrackMenu* trackMenu() const;
     int trkMenuWidth() const { return trkMenuWidth_; }
 
 protected:
@@ -72,8 +74,8 @@ private:
     QWidget* client_;
     ToolBarControl* toolbar_ = nullptr;
     StatusBarControl* statusBar_ = nullptr;
-    QFrame* layoutViewPlaceholder_ = nullptr;
-    QFrame* trackMenuPlaceholder_ = nullptr;
+    LayoutView* layoutView_ = nullptr;
+    TrackMenu* trackMenu_ = nullptr;
     bool needsLayout_ = true;
     bool layoutScheduled_ = false;
     int trkMenuWidth_ = 0;

@@ -4,6 +4,8 @@
 #include "platform/reports.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/qt_print.h"
+#include "trackmenu/qt/track_menu.h"
+#include "view/qt/layout_view.h"
 
 #include <QAction>
 #include <QMenu>
@@ -217,6 +219,21 @@ TEST_F(MainWindowTest, LayerButtonsThroughRealMouseClicks) {
     EXPECT_TRUE(checked(2002));
 }
 
+TEST_F(MainWindowTest, SwitchAndModeButtonsThroughRealMouseClicks) {
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3018));
+    EXPECT_FALSE(state().switches.ShowGrid);
+    EXPECT_FALSE(checked(3018));
+    EXPECT_EQ(button(3018), 0x04);
+
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3000));
+    EXPECT_FALSE(state().switches.InsertMode);
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3019));
+    EXPECT_TRUE(state().switches.InsertMode);
+    EXPECT_EQ(button(3019), 0x05);
+    EXPECT_EQ(button(3000), 0x04);
+    EXPECT_EQ(action(2008)->text(), QStringLiteral("&Change"));
+}
+
 TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
     const struct {
         int id;
@@ -357,6 +374,16 @@ TEST_F(MainWindowTest, ToolbarHelpShowsWhileAButtonIsHeld) {
     EXPECT_FALSE(state().layout.Modified);
 }
 
+TEST_F(MainWindowTest, NodePopupItemsReachTheCommandsWithTheirHelp) {
+    SetStatusText(state(), "node 1 open end");
+    emit window.layoutView()->commandHovered(2048);
+    EXPECT_EQ(pane(0), QStringLiteral("Selected track node number"));
+    emit window.layoutView()->popupClosed();
+    EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
+    emit window.layoutView()->commandTriggered(2049);
+    EXPECT_EQ(state().view.PanMode, 1);
+}
+
 TEST_F(MainWindowTest, TilingGivesEachChildItsPlace) {
     const QRect client = window.clientArea()->rect();
     const QRect toolbar = window.toolbar()->geometry();
@@ -466,6 +493,8 @@ TEST_F(MainWindowTest, AcceleratorsReachTheCommands) {
     EXPECT_FALSE(state().layout.LayerShown[1]);
     QTest::keyClick(&window, Qt::Key_Insert);
     EXPECT_TRUE(state().switches.InsertMode);
+    QTest::keyClick(window.layoutView(), Qt::Key_Plus);
+    EXPECT_EQ(state().view.ScaleCmd, 2025);
 }
 
 } // namespace

@@ -79,20 +79,32 @@ void QtPlatform::setStatusPart(int part, const std::string& text) {
 
 void QtPlatform::invalidateView() {
     if (layoutView_) {
-        layoutView_->update();
+        layoutView_->invalidateView();
     }
 }
 
-void QtPlatform::drawFrom(TrackNode*) {
-    invalidateView();
+void QtPlatform::drawFrom(TrackNode* node) {
+    if (layoutView_) {
+        layoutView_->drawFrom(node);
+    }
 }
 
-void QtPlatform::relabelCurrent(TrackNode*) {
-    invalidateView();
+void QtPlatform::relabelCurrent(TrackNode* previous) {
+    if (layoutView_) {
+        layoutView_->relabelCurrent(previous);
+    }
 }
 
-void QtPlatform::relabelShift(TrackNode*) {
-    invalidateView();
+void QtPlatform::relabelShift(TrackNode* previous) {
+    if (layoutView_) {
+        layoutView_->relabelShift(previous);
+    }
+}
+
+void QtPlatform::setScrollThumb(bool vertical, int pos) {
+    if (layoutView_) {
+        layoutView_->setScrollThumb(vertical, pos);
+    }
 }
 
 void QtPlatform::setWaitCursor(bool on) {
@@ -114,24 +126,14 @@ void QtPlatform::checkMenuItem(int id, bool on) {
 }
 
 void QtPlatform::setHandCursor(bool on) {
-    if (!layoutView_) {
-        return;
-    }
-    if (on) {
-        layoutView_->setCursor(Qt::OpenHandCursor);
-    } else {
-        layoutView_->unsetCursor();
+    if (layoutView_) {
+        layoutView_->setHandCursor(on);
     }
 }
 
 void QtPlatform::captureMouse(bool on) {
-    if (!layoutView_) {
-        return;
-    }
-    if (on) {
-        layoutView_->grabMouse();
-    } else {
-        layoutView_->releaseMouse();
+    if (layoutView_) {
+        layoutView_->captureMouse(on);
     }
 }
 
@@ -139,6 +141,10 @@ void QtPlatform::setTitle(const std::string& fileName) {
     if (titleHandler_) {
         titleHandler_(fileName);
     }
+}
+
+int QtPlatform::runDialog(const std::string& templateName) {
+    return dialogRunner_ ? dialogRunner_(templateName) : 0;
 }
 
 std::optional<std::string> QtPlatform::chooseOpenFile(const FileDialog& dialog) {

@@ -2,6 +2,7 @@
 
 #include "controls/status_bar.h"
 #include "platform/platform.h"
+#include "view/qt/layout_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,9 +25,13 @@ public:
     explicit QtPlatform(QWidget* owner);
 
     void setStatusBar(StatusBarControl* bar) { statusBar_ = bar; }
-    void setLayoutView(QWidget* view) { layoutView_ = view; }
+    void setLayoutView(LayoutView* view) { layoutView_ = view; }
     void setTitleHandler(std::function<void(const std::string&)> handler) {
         titleHandler_ = std::move(handler);
+    }
+    // Runs a dialog by template name; the program's dialogs are above this layer.
+    void setDialogRunner(std::function<int(const std::string&)> runner) {
+        dialogRunner_ = std::move(runner);
     }
     bool waitCursorShown() const { return waitCursor_.has_value(); }
 
@@ -41,10 +46,12 @@ public:
     void relabelCurrent(TrackNode* previous) override;
     void relabelShift(TrackNode* previous) override;
     void setWaitCursor(bool on) override;
+    void setScrollThumb(bool vertical, int pos) override;
     void checkMenuItem(int id, bool on) override;
     void setHandCursor(bool on) override;
     void captureMouse(bool on) override;
     void setTitle(const std::string& fileName) override;
+    int runDialog(const std::string& templateName) override;
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
     std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
     void setClipboardText(const std::string& text) override;
@@ -52,8 +59,9 @@ public:
 private:
     QWidget* owner_;
     QPointer<StatusBarControl> statusBar_;
-    QPointer<QWidget> layoutView_;
+    QPointer<LayoutView> layoutView_;
     std::function<void(const std::string&)> titleHandler_;
+    std::function<int(const std::string&)> dialogRunner_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;
 };

@@ -1,5 +1,6 @@
 #include "view/qt/layout_view.h"
 
+#include "geometry/placement.h"
 #include "model/app_state.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
@@ -179,9 +180,16 @@ void LayoutView::paintEvent(QPaintEvent* event) {
 
 void LayoutView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    state.view.ViewWidth = static_cast<int16_t>(viewport()->width());
-    state.view.ViewHeight = static_cast<int16_t>(viewport()->height());
-    pictureValid = false;
+    const auto width = static_cast<int16_t>(viewport()->width());
+    const auto height = static_cast<int16_t>(viewport()->height());
+    if (width == state.view.ViewWidth && height == state.view.ViewHeight) {
+        return;
+    }
+    state.view.ViewWidth = width;
+    state.view.ViewHeight = height;
+    // Window positions count from the bottom edge, so a new height moves every node.
+    RecomputeLayout(state);
+    invalidateView();
 }
 
 void LayoutView::showEvent(QShowEvent* event) {
