@@ -1,6 +1,7 @@
 #include "app/display_commands.h"
 
 #include "app/main_window.h"
+#include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/reports.h"
 
@@ -54,6 +55,7 @@ void ProjectedCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
     bool& projected = state.switches.Projected;
     projected = event.id == 2045 ? !projected : event.id == 3024;
+    RecomputeLayout(state);
     state.platform->invalidateView();
 }
 

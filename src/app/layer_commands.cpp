@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "model/app_state.h"
+#include "model/node_info.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void ActivateLayer(AppState& state, int layer) {
     layout.LayerShown[layer] = true;
     layout.CurNode = layout.LayerRoot[layer];
     state.platform->relabelCurrent(previous);
+    ShowNodeStatus(state, layout.CurNode);
 }
 
 void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {

@@ -8,14 +8,20 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "geometry/placement.h"
+#include "library/library_file.h"
+#include "model/nodes.h"
 #include "platform/reports.h"
+#include "trackmenu/qt/track_menu.h"
+#include "view/frame_file.h"
+#include "view/view_transform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
 
@@ -25,31 +31,31 @@ constexpr int kEditModeItem = 2008;
 constexpr int kLoadTrackItem = 2010;
 constexpr int kTrackMenuMinChars = 20;
 
-// Stands in for a pane whose widget is not part of the program yet.
-QFrame* makePlaceholder(QWidget* parent, const char* name) {
-    auto* pane = new QFrame(parent);
-    pane->setObjectName(QString::fromLatin1(name));
-    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pane->setAutoFillBackground(true);
-    QPalette palette = pane->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    pane->setPalette(palette);
-    return pane;
+DisplayMetrics displayMetrics(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const QSizeF mm = screen->physicalSize();
+    const QSize px = screen->geometry().size();
+    return {static_cast<int16_t>(qRound(mm.width())), static_cast<int16_t>(qRound(mm.height())),
+            static_cast<int16_t>(px.width()), static_cast<int16_t>(px.height())};
 }
 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), platform_(this), state_(platform_), client_(new QWidget(this)) {
+    : QMainWindow(parent), platform_(this), state_(platform_), clipboardFile_(state_),
+      client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Ferrovel"));
     setCentralWidget(client_);
+    InitView(state_.view, static_cast<int16_t>(client_->width()),
+             static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
     makeActions();
     makeMenus();
     setTitle({});
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (!manager.allowsInteraction() || !allowSessionEnd()) {
+        // Unsaved work keeps the session alive when the user may not even be asked.
+        if (state_.layout.Modified && !(manager.allowsInteraction() && allowSessionEnd())) {
             manager.cancel();
         }
     });
@@ -104,12 +110,8 @@ QAction* MainWindow::commandAction(int id) const {
     return found != actions_.end() ? found->second : nullptr;
 }
 
-QWidget* MainWindow::layoutView() const {
-    return layoutViewPlaceholder_;
-}
-
-QWidget* MainWindow::trackMenu() const {
-    return state_.switches.TrackMenuShown ? trackMenuPlaceholder_ : nullptr;
+TrackMenu* MainWindow::trackMenu() const {
+    return state_.switches.TrackMenuShown ? trackMenu_ : nullptr;
 }
 
 void MainWindow::dispatchCommand(int id, uint8_t toolbarState) {
@@ -212,9 +214,14 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::createPanes() {
-    layoutViewPlaceholder_ = makePlaceholder(client_, "layoutViewPlaceholder");
-    trackMenuPlaceholder_ = makePlaceholder(client_, "trackMenuPlaceholder");
-    platform_.setLayoutView(layoutViewPlaceholder_);
+    layoutView_ = new LayoutView(state_, client_);
+    connect(layoutView_, &LayoutView::commandTriggered, this,
+            [this](int id) { dispatchCommand(id); });
+    connect(layoutView_, &LayoutView::commandHovered, this, &MainWindow::showHelp);
+    connect(layoutView_, &LayoutView::popupClosed, this, &MainWindow::restoreStatus);
+    platform_.setLayoutView(layoutView_);
+    trackMenu_ = new TrackMenu(state_, client_);
+    trackMenu_->setWindowTitle(QStringLiteral("Tracks"));
     viewFirstCreate();
 }
 
@@ -224,6 +231,9 @@ void MainWindow::viewFirstCreate() {
         return;
     }
     state_.window.ViewFirstCreate = false;
+    LoadDefaultLibrary(state_);
+    LoadDefaultFrame(state_);
+    NewLayout(state_);
 }
 
 void MainWindow::layoutChildren() {
@@ -241,11 +251,19 @@ void MainWindow::layoutChildren() {
     }
     const int toolbarHeight = toolbar_->frameGeometry().height();
 
+    // The panes come first so that the first tiling already measures the default library.
+    if (layoutView_ == nullptr) {
+        createPanes();
+    }
+
     trkMenuWidth_ = 0;
     if (state_.switches.TrackMenuShown) {
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        trkMenuWidth_ = kTrackMenuMinChars * fontMetrics().averageCharWidth() + 2 * border + 2;
-        const int maxx = static_cast<int16_t>(state_.library.LibraryMaxDx);
+        // The pane's own scroll bar must not eat into the 20 characters for the piece names.
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        trkMenuWidth_ =
+            kTrackMenuMinChars * fontMetrics().averageCharWidth() + 2 * border + 2 + scrollBar;
+        const int maxx = GetLibraryMaxDx(state_.library);
         DebugPrintf("TrkMenuWidth = %d, maxx=%d\n", trkMenuWidth_, maxx);
         if (maxx / 2 > trkMenuWidth_) {
             trkMenuWidth_ = maxx / 2;
@@ -253,14 +271,15 @@ void MainWindow::layoutChildren() {
         DebugPrintf("TrkMenuWidth = %d\n", trkMenuWidth_);
     }
 
-    if (layoutViewPlaceholder_ == nullptr) {
-        createPanes();
-    }
     const int width = client_->width();
     const int height = client_->height() - toolbarHeight - statusHeight;
-    layoutViewPlaceholder_->setGeometry(0, toolbarHeight, width - trkMenuWidth_, height);
-    layoutViewPlaceholder_->show();
-    trackMenuPlaceholder_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
-    trackMenuPlaceholder_->setVisible(state_.switches.TrackMenuShown);
+    layoutView_->setGeometry(0, toolbarHeight, width - trkMenuWidth_, height);
+    layoutView_->show();
+    trackMenu_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
+    trackMenu_->setVisible(state_.switches.TrackMenuShown);
+    trackMenu_->repaintMenu();
+
+    PlaceScrollThumbs(state_);
+    RecomputeLayout(state_);
     platform_.invalidateView();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/clipboard_transfer.h"
 #include "model/app_state.h"
 #include "platform/qt/qt_platform.h"
 
@@ -8,10 +9,11 @@
 #include <map>
 #include <string>
 
+class LayoutView;
 class QAction;
-class QFrame;
 class StatusBarControl;
 class ToolBarControl;
+class TrackMenu;
 
 // The program's one top-level window. Its client area is tiled by the toolbar along the top,
 // the status bar along the bottom, the layout view on the left and the track menu on the right;
@@ -45,8 +47,9 @@ public:
     QWidget* clientArea() const { return client_; }
     ToolBarControl* toolbar() const { return toolbar_; }
     StatusBarControl* statusBarControl() const { return statusBar_; }
-    QWidget* layoutView() const;
-    QWidget* trackMenu() const;
+    LayoutView* layoutView() const { return layoutView_; }
+    // The track menu pane while it is shown, else null.
+    TrackMenu* trackMenu() const;
     int trkMenuWidth() const { return trkMenuWidth_; }
 
 protected:
@@ -66,12 +69,13 @@ private:
 
     QtPlatform platform_;
     AppState state_;
+    ClipboardFile clipboardFile_;
     std::map<int, QAction*> actions_;
     QWidget* client_;
     ToolBarControl* toolbar_ = nullptr;
     StatusBarControl* statusBar_ = nullptr;
-    QFrame* layoutViewPlaceholder_ = nullptr;
-    QFrame* trackMenuPlaceholder_ = nullptr;
+    LayoutView* layoutView_ = nullptr;
+    TrackMenu* trackMenu_ = nullptr;
     bool needsLayout_ = true;
     bool layoutScheduled_ = false;
     int trkMenuWidth_ = 0;

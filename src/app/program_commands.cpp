@@ -2,7 +2,15 @@
 
 #include "app/confirm_discard.h"
 #include "app/main_window.h"
+#include "files/clipboard_transfer.h"
+#include "files/layout_commands.h"
+#include "library/library_file.h"
 #include "model/app_state.h"
+#include "model/editing.h"
+#include "model/node_info.h"
+#include "model/nodes.h"
+#include "view/frame_file.h"
+#include "view/view_transform.h"
 
 namespace {
 
@@ -35,6 +43,7 @@ void NewCommand(MainWindow& window, const CommandEvent&) {
     state.layout.Modified = false;
     state.LayoutFileName.clear();
     window.setTitle({});
+    NewLayout(state);
     state.platform->invalidateView();
 }
 
@@ -70,6 +79,7 @@ void GotoCommand(MainWindow& window, const CommandEvent&) {
         return;
     }
     state.platform->relabelCurrent(remembered);
+    ShowNodeStatus(state, state.layout.CurNode);
 }
 
 void AboutCommand(MainWindow& window, const CommandEvent&) {
@@ -82,7 +92,58 @@ void CalculatorCommand(MainWindow& window, const CommandEvent&) {
 
 void ZRangeCommand(MainWindow& window, const CommandEvent&) {
     AppState& state = window.state();
+    ComputeExtent(state);
     if (state.platform->runDialog("ZRANGEBOX") == kOk) {
         state.platform->invalidateView();
     }
+}
+
+void OpenCommand(MainWindow& window, const CommandEvent&) {
+    if (ConfirmDiscard(window.state())) {
+        return;
+    }
+    OpenLayout(window.state());
+    window.layoutChildren();
+}
+
+void SaveCommand(MainWindow& window, const CommandEvent&) {
+    SaveLayout(window.state(), false);
+}
+
+void SaveAsCommand(MainWindow& window, const CommandEvent&) {
+    SaveLayout(window.state(), true);
+}
+
+void LoadFrameAndRedraw(MainWindow& window, const CommandEvent&) {
+    LoadFrameCommand(window.state());
+    window.state().platform->invalidateView();
+}
+
+void LoadLibraryAndRetile(MainWindow& window, const CommandEvent&) {
+    if (!window.state().switches.TrackLibraryChangeable) {
+        return;
+    }
+    LoadLibraryCommand(window.state());
+    window.layoutChildren();
+}
+
+void SelectScaleCommand(MainWindow& window, const CommandEvent& event) {
+    SelectScale(window.state(), static_cast<uint16_t>(event.id));
+}
+
+void SwapCommand(MainWindow& window, const CommandEvent& event) {
+    SwapEnds(window.state(), event.id == 2040 ? 0 : 1);
+}
+
+void StepCommand(MainWindow& window, const CommandEvent& event) {
+    StepCurNode(window.state(), event.id);
+}
+
+void ShowHitCommand(MainWindow& window, const CommandEvent&) {
+    AppState& state = window.state();
+    ShowNodeStatus(state, state.layout.NodeHit);
+}
+
+void CopyCommand(MainWindow& window, const CommandEvent&) {
+    CopyTrack(window.state());
 }

@@ -11,3 +11,13 @@ void GotoCommand(MainWindow& window, const CommandEvent& event);          // 301
 void AboutCommand(MainWindow& window, const CommandEvent& event);         // 3009
 void CalculatorCommand(MainWindow& window, const CommandEvent& event);    // 3010
 void ZRangeCommand(MainWindow& window, const CommandEvent& event);        // 3032
+void OpenCommand(MainWindow& window, const CommandEvent& event);          // 3021
+void SaveCommand(MainWindow& window, const CommandEvent& event);          // 3026
+void SaveAsCommand(MainWindow& window, const CommandEvent& event);        // 2020
+void LoadFrameAndRedraw(MainWindow& window, const CommandEvent& event);   // 2009
+void LoadLibraryAndRetile(MainWindow& window, const CommandEvent& event); // 2010
+void SelectScaleCommand(MainWindow& window, const CommandEvent& event);   // 2021..2026
+void SwapCommand(MainWindow& window, const CommandEvent& event);          // 2040, 2041
+void StepCommand(MainWindow& window, const CommandEvent& event);          // 2056, 2058, 2059
+void ShowHitCommand(MainWindow& window, const CommandEvent& event);       // 2046
+void CopyCommand(MainWindow& window, const CommandEvent& event);          // 3012

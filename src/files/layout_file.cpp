@@ -86,8 +86,14 @@ bool WriteTracks(AppState& state, std::string& out, TrackNode* node) {
 }
 
 void WriteLayout(AppState& state, std::string& out) {
-    out += "$ " + RecordedFileName(state.library.LibraryPath, ".trk") + "\r\n";
-    out += "F " + RecordedFileName(state.frame.FramePath, ".frm") + "\r\n";
+    // Without a library or frame there is no name to record, and ".trk" alone would never be
+    // found again.
+    if (!state.library.LibraryPath.empty()) {
+        out += "$ " + RecordedFileName(state.library.LibraryPath, ".trk") + "\r\n";
+    }
+    if (!state.frame.FramePath.empty()) {
+        out += "F " + RecordedFileName(state.frame.FramePath, ".frm") + "\r\n";
+    }
     out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
     appendInt(out, RenumberNodes(state));

@@ -258,7 +258,8 @@ bool LayoutReader::completeRoot() {
     root->y = rootY_;
     root->angle = DegToRad(rootHeading_);
     root->layer = static_cast<uint8_t>(rootLayer_);
-    root->flags = kFixedZ;
+    // The root's height is always fixed; its piece keeps a hidden mark from its H record.
+    root->flags = kFixedZ | (root->flags & kHidden);
     UpdateScreenFields(state_.view, root);
     return true;
 }

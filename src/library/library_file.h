@@ -5,8 +5,7 @@
 
 struct AppState;
 
-// Results of a library load. Only the first four are the reader's classic answers; no caller
-// acts on any of them.
+// Results of a library load; no caller acts on them, the warnings say what went wrong.
 enum LibraryLoadResult {
     LibraryRead = 0,
     LibraryNotOpened = 1,

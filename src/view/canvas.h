@@ -27,7 +27,7 @@ struct Pen {
 // A face asked for by name at a size in points; the canvas sizes it for its own device.
 struct Font {
     std::string face;
-    int points = 0;
+    double points = 0.0;
     int weight = 400;
 
     friend bool operator==(const Font&, const Font&) = default;

@@ -13,8 +13,8 @@ enum FrameKind : int16_t {
     FrameEnd = 3,
 };
 
-// Move: absolute world mm; line: offset from the current point; end: 0, 0. Stored in 32 bits
-// as in the file's own precision.
+// Move: absolute world mm; line: offset from the current point; end: 0, 0. Kept in 32 bits
+// (about seven significant digits) and widened where used.
 struct FrameElement {
     int16_t kind = FrameEnd;
     float x = 0.0f;

@@ -4,22 +4,29 @@
 #include "platform/reports.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/qt_print.h"
+#include "trackmenu/qt/track_menu.h"
+#include "view/qt/layout_view.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // The first tiling reads the default library and frame, found in the current directory.
     void SetUp() override {
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(FERROVEL_RESOURCES);
         window.resize(1000, 700);
         window.show();
         window.layoutChildren();
     }
+    void TearDown() override { std::filesystem::current_path(previousDirectory); }
 
     QAction* action(int id) { return window.commandAction(id); }
     bool checked(int id) { return action(id)->isChecked(); }
@@ -36,6 +43,7 @@ protected:
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
+    std::filesystem::path previousDirectory;
     AnswerBoxes boxes{QMessageBox::No};
     MainWindow window;
 };
@@ -108,9 +116,24 @@ TEST_F(MainWindowTest, ToolbarStartsWithLayerOneMarkedAndTheStartModes) {
     EXPECT_EQ(button(3011), 0x04);
 }
 
+TEST_F(MainWindowTest, FirstTilingReadsTheDefaultsOnceAndMakesANewLayout) {
+    EXPECT_GT(state().library.TrackTypeCount, 1);
+    EXPECT_GT(state().frame.FrameCount, 0);
+    ASSERT_NE(state().layout.LayerRoot[0], nullptr);
+    EXPECT_EQ(state().layout.CurNode, state().layout.LayerRoot[0]);
+    EXPECT_FALSE(pane(0).isEmpty());
+    EXPECT_TRUE(boxes.asked.empty());
+
+    state().frame.FrameCount = 0;
+    window.dispatchCommand(2039);
+    window.dispatchCommand(2039);
+    EXPECT_EQ(state().frame.FrameCount, 0);
+}
+
 TEST_F(MainWindowTest, ActivatingALayerMovesTheCheckMarkAndTheToolbarMark) {
     window.dispatchCommand(2002);
     EXPECT_EQ(state().layout.ActiveLayer, 2);
+    EXPECT_EQ(state().layout.CurNode, state().layout.LayerRoot[2]);
     EXPECT_FALSE(checked(2000));
     EXPECT_TRUE(checked(2002));
     EXPECT_EQ(button(3001), 0x05);
@@ -289,6 +312,17 @@ TEST_F(MainWindowTest, UnitsKeepExactlyOneCheckMark) {
     EXPECT_FALSE(checked(2062));
 }
 
+TEST_F(MainWindowTest, ZoomMovesTheScaleCheckMark) {
+    window.dispatchCommand(3030);
+    EXPECT_NE(state().view.ScaleCmd, 2022);
+    for (int id : {2021, 2022, 2023, 2024, 2025, 2026, 2047}) {
+        EXPECT_EQ(checked(id), id == state().view.ScaleCmd) << id;
+    }
+    window.dispatchCommand(2026);
+    EXPECT_EQ(state().view.ScaleCmd, 2026);
+    EXPECT_TRUE(checked(2026));
+}
+
 TEST_F(MainWindowTest, UnknownAndInertCommandsChangeNothing) {
     for (int id : {0, 666, 2054, 2035, 2048, 9999}) {
         window.dispatchCommand(id);
@@ -323,6 +357,16 @@ TEST_F(MainWindowTest, ToolbarHelpShowsWhileAButtonIsHeld) {
     QTest::mouseRelease(window.toolbar(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
     EXPECT_FALSE(state().layout.Modified);
+}
+
+TEST_F(MainWindowTest, NodePopupItemsReachTheCommandsWithTheirHelp) {
+    SetStatusText(state(), "node 1 open end");
+    emit window.layoutView()->commandHovered(2048);
+    EXPECT_EQ(pane(0), QStringLiteral("Selected track node number"));
+    emit window.layoutView()->popupClosed();
+    EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
+    emit window.layoutView()->commandTriggered(2049);
+    EXPECT_EQ(state().view.PanMode, 1);
 }
 
 TEST_F(MainWindowTest, TilingGivesEachChildItsPlace) {
@@ -406,12 +450,15 @@ TEST_F(MainWindowTest, DiscardQuestionGuardsExitCloseNewAndTheSession) {
 }
 
 TEST_F(MainWindowTest, NewForgetsTheLayoutFile) {
+    const int16_t oldNumber = state().layout.LayerRoot[0]->number;
     state().LayoutFileName = "/home/anna/yard.lot";
     window.setTitle(state().LayoutFileName);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - yard"));
     window.dispatchCommand(2013);
     EXPECT_TRUE(state().LayoutFileName.empty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - (untitled)"));
+    EXPECT_GT(state().layout.LayerRoot[0]->number, oldNumber);
+    EXPECT_EQ(state().layout.CurNode, state().layout.LayerRoot[0]);
 }
 
 TEST_F(MainWindowTest, CloseWithYesClosesOnce) {

@@ -68,6 +68,7 @@ TEST_F(LayoutFile, ReadingAndWritingAgainGivesTheSameBytes) {
     EXPECT_DOUBLE_EQ(end->z, -3.25);
     EXPECT_EQ(FindNodeByNumber(state.layout, 19)->shape, 2);
     EXPECT_EQ(FindNodeByNumber(state.layout, 19)->layer, 1);
+    EXPECT_TRUE(FindNodeByNumber(state.layout, 19)->hidden());
 
     std::string out;
     WriteLayout(state, out);
@@ -130,4 +131,16 @@ TEST_F(LayoutFile, RecordedNames) {
     EXPECT_EQ(RecordedFileName("/data/Roco-N.TRK", ".trk"), "Roco-N.trk");
     EXPECT_EQ(RecordedFileName("C:\\LAYOUTS\\MY.N.TRK", ".trk"), "MY.N.trk");
     EXPECT_EQ(RecordedFileName("board", ".frm"), "board.frm");
+}
+
+TEST_F(LayoutFile, NoLibraryOrFrameRecordWithoutAFile) {
+    state.library.LibraryPath.clear();
+    state.frame.FramePath.clear();
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_EQ(out.substr(0, 10), "M mm\r\n+ 9\r");
+    ASSERT_TRUE(ReadLayoutText(state, out, false));
+    std::string again;
+    WriteLayout(state, again);
+    EXPECT_EQ(again, out);
 }

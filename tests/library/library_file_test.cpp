@@ -1,5 +1,6 @@
 #include "library/library_file.h"
 #include "model/app_state.h"
+#include "platform/file_search.h"
 #include "support/fake_platform.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ TEST_F(LibraryFile, ErrorsNameLineAndFileAndStopReading) {
     struct Case {
         std::string text;
         int result;
-        const char* warning;
+        std::string warning;
         int rows;
     };
     const Case cases[] = {
@@ -103,6 +104,8 @@ TEST_F(LibraryFile, ErrorsNameLineAndFileAndStopReading) {
         {"curve \"R\" 100 30\nturntable \"T\" 100 -15\nflex \"F\"\n", LibraryBadValue,
          "Turntable step must give 1 to 255 tracks\nline 2, file Test", 3},
         {"straight \"G\" 1e400\n", LibraryBadValue, "Number out of range\nline 1, file Test", 1},
+        {std::string(290, 'k') + " \"x\"", LibraryUnknownKeyword,
+         "Unknown track type " + std::string(290, 'k') + "\nline 1, file Test", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(load(c.text), c.result) << c.text;
@@ -147,7 +150,17 @@ TEST_F(LibraryFile, TheTableHolds179Rows) {
     EXPECT_EQ(library().LibraryMaxRadius, 500);
 }
 
+TEST_F(LibraryFile, TheEndRowExistsBeforeAnyLoad) {
+    EXPECT_EQ(library().TrackTypeCount, 1);
+    EXPECT_EQ(library().TrackTypes[0].name, "END");
+    EXPECT_EQ(library().TrackTypes[0].kind, KindEnd);
+    EXPECT_EQ(library().TrackTypes[0].ends, 0);
+}
+
 TEST_F(LibraryFile, GaugeAndScaleNameCarryOverUntilAScaleLine) {
+    const std::string longName(150, 's');
+    load("scale \"" + longName + "\" 6.5\n");
+    EXPECT_EQ(library().ScaleName, longName);
     load("scale \"H0\" 16.5\n");
     EXPECT_EQ(library().TrackGauge, 16.5);
     load("straight \"G\" 1\n");
@@ -213,6 +226,15 @@ TEST_F(LibraryFile, NamedAndDefaultLibrariesAreSearchedFor) {
     const fs::path previous = fs::current_path();
     const fs::path dir = fs::temp_directory_path() / ("ferrovel-lib-" + std::to_string(getpid()));
     fs::create_directories(dir);
+    fs::current_path(dir);
+    // An installed copy would be found; only a machine without one shows the message.
+    if (!FindDataFile("roco-n.trk")) {
+        load("straight \"G\" 1\n");
+        platform.warnings.clear();
+        LoadDefaultLibrary(state);
+        EXPECT_EQ(warning(), "Missing file: roco-n.trk");
+        EXPECT_EQ(library().TrackTypeCount, 2);
+    }
     std::ofstream(dir / "ROCO-N.TRK") << "straight \"G1\" 111\n";
     fs::current_path(dir);
     platform.warnings.clear();

@@ -3,6 +3,7 @@
 #include "controls/status_bar.h"
 #include "platform/qt/message_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -78,20 +79,32 @@ void QtPlatform::setStatusPart(int part, const std::string& text) {
 
 void QtPlatform::invalidateView() {
     if (layoutView_) {
-        layoutView_->update();
+        layoutView_->invalidateView();
     }
 }
 
-void QtPlatform::drawFrom(TrackNode*) {
-    invalidateView();
+void QtPlatform::drawFrom(TrackNode* node) {
+    if (layoutView_) {
+        layoutView_->drawFrom(node);
+    }
 }
 
-void QtPlatform::relabelCurrent(TrackNode*) {
-    invalidateView();
+void QtPlatform::relabelCurrent(TrackNode* previous) {
+    if (layoutView_) {
+        layoutView_->relabelCurrent(previous);
+    }
 }
 
-void QtPlatform::relabelShift(TrackNode*) {
-    invalidateView();
+void QtPlatform::relabelShift(TrackNode* previous) {
+    if (layoutView_) {
+        layoutView_->relabelShift(previous);
+    }
+}
+
+void QtPlatform::setScrollThumb(bool vertical, int pos) {
+    if (layoutView_) {
+        layoutView_->setScrollThumb(vertical, pos);
+    }
 }
 
 void QtPlatform::setWaitCursor(bool on) {
@@ -101,6 +114,26 @@ void QtPlatform::setWaitCursor(bool on) {
     } else if (waitDepth_ <= 0) {
         waitDepth_ = 0;
         waitCursor_.reset();
+    }
+}
+
+void QtPlatform::checkMenuItem(int id, bool on) {
+    for (QAction* action : owner_->findChildren<QAction*>()) {
+        if (action->isCheckable() && action->data().toInt() == id) {
+            action->setChecked(on);
+        }
+    }
+}
+
+void QtPlatform::setHandCursor(bool on) {
+    if (layoutView_) {
+        layoutView_->setHandCursor(on);
+    }
+}
+
+void QtPlatform::captureMouse(bool on) {
+    if (layoutView_) {
+        layoutView_->captureMouse(on);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/status_bar.h"
 #include "platform/platform.h"
+#include "view/qt/layout_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     explicit QtPlatform(QWidget* owner);
 
     void setStatusBar(StatusBarControl* bar) { statusBar_ = bar; }
-    void setLayoutView(QWidget* view) { layoutView_ = view; }
+    void setLayoutView(LayoutView* view) { layoutView_ = view; }
     void setTitleHandler(std::function<void(const std::string&)> handler) {
         titleHandler_ = std::move(handler);
     }
@@ -41,6 +42,10 @@ public:
     void relabelCurrent(TrackNode* previous) override;
     void relabelShift(TrackNode* previous) override;
     void setWaitCursor(bool on) override;
+    void setScrollThumb(bool vertical, int pos) override;
+    void checkMenuItem(int id, bool on) override;
+    void setHandCursor(bool on) override;
+    void captureMouse(bool on) override;
     void setTitle(const std::string& fileName) override;
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
     std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
@@ -49,7 +54,7 @@ public:
 private:
     QWidget* owner_;
     QPointer<StatusBarControl> statusBar_;
-    QPointer<QWidget> layoutView_;
+    QPointer<LayoutView> layoutView_;
     std::function<void(const std::string&)> titleHandler_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "view/view_transform.h"
+
+#include <QAbstractScrollArea>
+
+struct AppState;
+
+// The "Tracks" pane: every library entry as a small drawing at 1:10 with a marker at each
+// end; a click near a marker lays that piece at the current node.
+class TrackMenu : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TrackMenu(AppState& state, QWidget* parent = nullptr);
+
+    // The whole pane again, with erase, as after the library or the layout changed.
+    void repaintMenu();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void scrollAction(int action);
+    void thumbReleased();
+    void scroll(ScrollCode code, int pos);
+
+    AppState& state;
+    int wheelRemainder = 0;
+};

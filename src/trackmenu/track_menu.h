@@ -1,0 +1,46 @@
+#pragma once
+
+#include "library/track_type.h"
+#include "view/canvas.h"
+#include "view/view_transform.h"
+
+#include <cstdint>
+
+struct AppState;
+struct TrackMenuState;
+
+// v rounded to the nearest integer, halves away from zero.
+int NearestInt(double v);
+
+// The track menu's drawing context: logical units of 0.1 mm with y upward, the top edge of
+// the pane at logical y = -MenuScrollPos, on a device of dpiX by dpiY pixels per inch.
+struct MenuDC {
+    Canvas* canvas = nullptr;
+    AppState* state = nullptr;
+    double dpiX = 96.0;
+    double dpiY = 96.0;
+    int originY = 0;
+    bool hitsOverflowed = false;
+
+    int toDeviceX(int x) const;
+    int toDeviceY(int y) const;
+    int toLogicalY(int deviceY) const;
+};
+
+// The whole paint of the pane for a client area clientHeight pixels high: rows, icons and end
+// markers, MenuHeight, and the scroll position brought back within 0..MenuHeight.
+void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, int clientWidth,
+                    int clientHeight);
+// Lists every entry of the library from top down to bottom; returns the height of the list.
+int LayoutMenuRows(MenuDC& dc, int top, int bottom);
+// Draws one entry's icon with its upper edge on y and returns its height; markers are drawn
+// and registered only when the row is visible.
+int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible);
+// Registers an end marker for clicks and draws its 2 mm square.
+void AddMenuHit(MenuDC& dc, int x, int y, TrackType* row);
+
+// Lays the piece of the marker nearest to the click, within 20 pixels; otherwise beeps.
+void ClickTrackMenu(AppState& state, int px, int py);
+
+// Moves MenuScrollPos; true when it changed and the pane must be repainted.
+bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition);

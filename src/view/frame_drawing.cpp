@@ -1,0 +1,81 @@
+#include "view/frame_drawing.h"
+
+#include "geometry/numbers.h"
+#include "model/app_state.h"
+#include "view/track_drawing.h"
+#include "view/view_transform.h"
+
+namespace {
+
+constexpr double kGridLimit = 10000.0;
+constexpr int kFarEdge = 32000;
+
+} // namespace
+
+void DrawGrid(ViewDC& dc) {
+    const AppState& state = *dc.state;
+    if (!state.switches.ShowGrid) {
+        return;
+    }
+    const bool inch = state.switches.InchUnits;
+    const double spacing = inch ? 304.8 : 100.0;
+    Canvas& canvas = *dc.canvas;
+    const int h = canvas.textExtent("9").height;
+    const int labelY = state.view.ViewHeight - h;
+    const Pen previous = canvas.pen();
+    canvas.setPen(dc.GridPen);
+    // Each value is the previous plus the spacing, so the inch grid adds up its 304.8 steps.
+    auto eachValue = [spacing](auto&& draw) {
+        for (double v = 0.0; v <= kGridLimit; v += spacing) {
+            draw(v);
+        }
+        for (double v = -spacing; v >= -kGridLimit; v -= spacing) {
+            draw(v);
+        }
+    };
+    eachValue([&](double v) {
+        const int y = WorldToWinY(state.view, v);
+        canvas.drawLine(0, y, kFarEdge, y);
+        canvas.drawText(3, y - h, FormatLength(v, 0, inch));
+    });
+    eachValue([&](double v) {
+        const int x = WorldToWinX(state.view, v);
+        canvas.drawLine(x, 0, x, kFarEdge);
+        canvas.drawText(x + 3, labelY, FormatLength(v, 0, inch));
+    });
+    canvas.setPen(previous);
+}
+
+void DrawFrame(ViewDC& dc) {
+    const AppState& state = *dc.state;
+    if (!state.switches.ShowFrame) {
+        return;
+    }
+    Canvas& canvas = *dc.canvas;
+    const Pen previous = canvas.pen();
+    canvas.setPen(dc.FramePen);
+    double x = 0.0;
+    double y = 0.0;
+    int winX = WorldToWinX(state.view, x);
+    int winY = WorldToWinY(state.view, y);
+    for (int i = 0; i < state.frame.FrameCount; ++i) {
+        const FrameElement& element = state.frame.FrameElements[i];
+        if (element.kind == FrameMove) {
+            x = element.x;
+            y = element.y;
+            winX = WorldToWinX(state.view, x);
+            winY = WorldToWinY(state.view, y);
+        } else if (element.kind == FrameLine) {
+            x += element.x;
+            y += element.y;
+            const int toX = WorldToWinX(state.view, x);
+            const int toY = WorldToWinY(state.view, y);
+            canvas.drawLine(winX, winY, toX, toY);
+            winX = toX;
+            winY = toY;
+        } else {
+            break;
+        }
+    }
+    canvas.setPen(previous);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Canvas;
+struct AppState;
+struct Layout;
+struct TrackNode;
+
+// The node nearest to (px, py) within 20 pixels, on the active layer first and then, with
+// allLayers, on the others; on equal distances the node met first in traversal order.
+TrackNode* FindNodeAt(Layout& layout, int px, int py, bool allLayers);
+
+// Distances from the current node k to the node hit h, kept until the next right click.
+void ComputeNodeDistance(AppState& state, const TrackNode& h, const TrackNode& k);
+
+// Left click and Shift with left click: the labels are redrawn on canvas at once.
+void PickCurrent(Canvas& canvas, AppState& state, int px, int py);
+void PickShift(Canvas& canvas, AppState& state, int px, int py);
+// Picks NodeHit on any layer and gives the text of the popup's last item.
+std::string RightClick(Canvas& canvas, AppState& state, int px, int py);
+
+// The world position under the mouse in status panes 1 and 2.
+void ShowMousePosition(AppState& state, int px, int py);

@@ -1,0 +1,285 @@
+#include "view/qt/layout_view.h"
+
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "view/layout_window.h"
+#include "view/qt/qt_canvas.h"
+#include "view/track_drawing.h"
+#include "view/view_transform.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kWheelStep = 120;
+
+struct PopupItem {
+    int id;
+    const char* text;
+};
+
+constexpr PopupItem kPopupItems[] = {
+    {2043, "&Distance"}, {2044, "&Modify"}, {2046, "&Show"}, {2049, "&Pan"}, {2060, "&Align"},
+};
+constexpr int kPopupNodeItem = 2048;
+
+ScrollCode scrollCodeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollCode::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollCode::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollCode::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollCode::PageDown;
+    default:
+        return ScrollCode::Other;
+    }
+}
+
+} // namespace
+
+LayoutView::LayoutView(AppState& state, QWidget* parent)
+    : QAbstractScrollArea(parent), state(state),
+      popupRunner([](QMenu& menu, QPoint at) { return menu.exec(at); }) {
+    setObjectName(QStringLiteral("LayoutView"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    QScrollBar* bars[2] = {horizontalScrollBar(), verticalScrollBar()};
+    for (int i = 0; i < 2; ++i) {
+        QScrollBar* bar = bars[i];
+        const bool vertical = i == 1;
+        bar->setRange(0, kScrollRange);
+        bar->setSingleStep(kScrollRange / 100);
+        bar->setPageStep(kScrollRange / 10);
+        bar->setTracking(false);
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+        bar->installEventFilter(this);
+        connect(bar, &QScrollBar::actionTriggered, this,
+                [this, vertical](int action) { scrollAction(vertical, action); });
+        connect(bar, &QScrollBar::sliderReleased, this,
+                [this, vertical] { thumbReleased(vertical); });
+    }
+}
+
+void LayoutView::invalidateView() {
+    pictureValid = false;
+    viewport()->update();
+}
+
+template <typename Draw> void LayoutView::drawNow(Draw draw) {
+    if (!pictureValid) {
+        // A full repaint is due and will show the change; only the measuring is needed.
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        QtCanvas canvas(painter, logicalDpiY(), QRect());
+        draw(canvas);
+        return;
+    }
+    QPainter painter(&picture);
+    QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
+    draw(canvas);
+    painter.end();
+    if (!canvas.drawnArea().isEmpty()) {
+        viewport()->update(canvas.drawnArea());
+    }
+}
+
+void LayoutView::drawFrom(TrackNode* node) {
+    drawNow([&](Canvas& canvas) { DrawFrom(canvas, state, node); });
+}
+
+void LayoutView::relabelCurrent(TrackNode* previous) {
+    drawNow([&](Canvas& canvas) { RelabelCurrent(canvas, state, previous); });
+}
+
+void LayoutView::relabelShift(TrackNode* previous) {
+    drawNow([&](Canvas& canvas) { RelabelShift(canvas, state, previous); });
+}
+
+void LayoutView::setScrollThumb(bool vertical, int pos) {
+    thumb[vertical ? 1 : 0] = pos;
+    (vertical ? verticalScrollBar() : horizontalScrollBar())->setValue(pos);
+}
+
+void LayoutView::setHandCursor(bool on) {
+    if (on) {
+        if (!savedCursor) {
+            savedCursor = viewport()->cursor();
+        }
+        viewport()->setCursor(Qt::OpenHandCursor);
+    } else if (savedCursor) {
+        viewport()->setCursor(*savedCursor);
+        savedCursor.reset();
+    }
+}
+
+void LayoutView::captureMouse(bool on) {
+    if (on) {
+        viewport()->grabMouse();
+    } else {
+        viewport()->releaseMouse();
+    }
+}
+
+void LayoutView::scrollAction(bool vertical, int action) {
+    QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
+    // While the thumb is dragged it follows the mouse; the pan changes when it is let go.
+    if (action == QAbstractSlider::SliderMove && bar->isSliderDown()) {
+        return;
+    }
+    // The thumb stands where the pan puts it unless the scroll moves the pan.
+    bar->setSliderPosition(thumb[vertical ? 1 : 0]);
+    const ScrollCode code = scrollCodeOf(action);
+    if (vertical) {
+        VScroll(state, code, 0);
+    } else {
+        HScroll(state, code, 0);
+    }
+}
+
+void LayoutView::thumbReleased(bool vertical) {
+    QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
+    const int pos = bar->sliderPosition();
+    bar->setSliderPosition(thumb[vertical ? 1 : 0]);
+    if (vertical) {
+        VScroll(state, ScrollCode::ThumbPosition, pos);
+    } else {
+        HScroll(state, ScrollCode::ThumbPosition, pos);
+    }
+}
+
+void LayoutView::renderPicture() {
+    const qreal ratio = devicePixelRatioF();
+    picture = QImage(viewport()->size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
+    PaintLayout(canvas, state);
+    pictureValid = true;
+}
+
+void LayoutView::paintEvent(QPaintEvent* event) {
+    if (!pictureValid || picture.deviceIndependentSize().toSize() != viewport()->size()) {
+        renderPicture();
+    }
+    QPainter painter(viewport());
+    painter.drawImage(event->rect(), picture,
+                      QRectF(QPointF(event->rect().topLeft()) * picture.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * picture.devicePixelRatio()));
+}
+
+void LayoutView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const auto width = static_cast<int16_t>(viewport()->width());
+    const auto height = static_cast<int16_t>(viewport()->height());
+    if (width == state.view.ViewWidth && height == state.view.ViewHeight) {
+        return;
+    }
+    state.view.ViewWidth = width;
+    state.view.ViewHeight = height;
+    // Window positions count from the bottom edge, so a new height moves every node.
+    RecomputeLayout(state);
+    invalidateView();
+}
+
+void LayoutView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (!focusTaken) {
+        focusTaken = true;
+        setFocus();
+    }
+}
+
+void LayoutView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        if (state.view.PanMode != 0) {
+            PanButtonDown(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
+        } else if (event->modifiers() & Qt::ShiftModifier) {
+            drawNow([&](Canvas& canvas) { PickShift(canvas, state, p.x(), p.y()); });
+        } else {
+            drawNow([&](Canvas& canvas) { PickCurrent(canvas, state, p.x(), p.y()); });
+        }
+    } else if (event->button() == Qt::RightButton) {
+        std::string text;
+        drawNow([&](Canvas& canvas) { text = RightClick(canvas, state, p.x(), p.y()); });
+        showNodePopup(p.x(), p.y(), text);
+    }
+}
+
+void LayoutView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && state.view.PanMode != 0) {
+        PanButtonUp(state);
+    }
+}
+
+void LayoutView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (state.view.PanMode == 2) {
+        PanMove(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
+    } else {
+        ShowMousePosition(state, p.x(), p.y());
+    }
+}
+
+// A wheel notch is a line step: up and down, or left and right with Shift held.
+void LayoutView::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || delta.y() == 0;
+    wheelRemainder += horizontal ? (delta.y() != 0 ? delta.y() : delta.x()) : delta.y();
+    while (std::abs(wheelRemainder) >= kWheelStep) {
+        const ScrollCode code = wheelRemainder > 0 ? ScrollCode::LineUp : ScrollCode::LineDown;
+        wheelRemainder += wheelRemainder > 0 ? -kWheelStep : kWheelStep;
+        if (horizontal) {
+            HScroll(state, code, 0);
+        } else {
+            VScroll(state, code, 0);
+        }
+    }
+    event->accept();
+}
+
+// Keys are the main window's accelerators; the view handles none of its own.
+void LayoutView::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
+
+bool LayoutView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel &&
+        (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void LayoutView::showNodePopup(int px, int py, const std::string& text) {
+    if (!viewport()->rect().contains(px, py)) {
+        return;
+    }
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("POPMENU"));
+    for (const PopupItem& item : kPopupItems) {
+        popup.addAction(QString::fromLatin1(item.text))->setData(item.id);
+    }
+    QAction* node = popup.addAction(QString::fromStdString(text));
+    node->setData(kPopupNodeItem);
+    node->setEnabled(false);
+    connect(&popup, &QMenu::hovered, this,
+            [this](QAction* action) { emit commandHovered(action->data().toInt()); });
+    connect(&popup, &QMenu::aboutToHide, this, &LayoutView::popupClosed);
+    QAction* chosen = popupRunner(popup, viewport()->mapToGlobal(QPoint(px, py)));
+    if (chosen && chosen->isEnabled()) {
+        emit commandTriggered(chosen->data().toInt());
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QCursor>
+#include <QImage>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMenu;
+struct AppState;
+struct TrackNode;
+
+// The layout view: draws the layout, scrolls and pans it, shows the mouse position and picks
+// nodes. What it draws is kept in a picture, so drawing after a pick or after laying a piece
+// goes into the picture and updates only the part it touched.
+class LayoutView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit LayoutView(AppState& state, QWidget* parent = nullptr);
+
+    // The platform's requests for this view.
+    void invalidateView();
+    void drawFrom(TrackNode* node);
+    void relabelCurrent(TrackNode* previous);
+    void relabelShift(TrackNode* previous);
+    void setScrollThumb(bool vertical, int pos);
+    void setHandCursor(bool on);
+    void captureMouse(bool on);
+
+    // Shows the node popup and returns the item chosen; tests replace QMenu::exec.
+    using PopupRunner = std::function<QAction*(QMenu& menu, QPoint globalPos)>;
+    void setPopupRunner(PopupRunner runner) { popupRunner = std::move(runner); }
+
+signals:
+    // An item of the node popup was chosen, or the mouse is over one (for its help text).
+    void commandTriggered(int id);
+    void commandHovered(int id);
+    void popupClosed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void scrollAction(bool vertical, int action);
+    void thumbReleased(bool vertical);
+    void renderPicture();
+    template <typename Draw> void drawNow(Draw draw);
+    void showNodePopup(int px, int py, const std::string& text);
+
+    AppState& state;
+    QImage picture;
+    bool pictureValid = false;
+    bool focusTaken = false;
+    int thumb[2] = {0, 0};
+    int wheelRemainder = 0;
+    std::optional<QCursor> savedCursor;
+    PopupRunner popupRunner;
+};

@@ -1,0 +1,412 @@
+#include "view/track_drawing.h"
+
+#include "geometry/numbers.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "view/frame_drawing.h"
+#include "view/view_transform.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::array<Colour, kLayerCount> kLayerColours{{
+    {0, 0, 0},
+    {0, 191, 191},
+    {191, 191, 0},
+    {0, 0, 255},
+    {191, 0, 0},
+    {191, 0, 191},
+    {0, 191, 0},
+    {0, 0, 191},
+}};
+
+constexpr char kDegreeSign[] = "\xC2\xB0";
+
+// The node a stroke of a piece starts or ends at: the node itself or one of its followers.
+enum class At : uint8_t { P, N0, N1, N2 };
+
+struct Stroke {
+    bool arc;
+    At from;
+    At to;
+    uint8_t box;
+};
+
+struct ShapeStrokes {
+    uint8_t shape;
+    int count;
+    std::array<Stroke, 3> strokes;
+};
+
+constexpr Stroke arc0(At from, At to) {
+    return {true, from, to, 0};
+}
+constexpr Stroke arc1(At from, At to) {
+    return {true, from, to, 1};
+}
+constexpr Stroke line(At from, At to) {
+    return {false, from, to, 0};
+}
+
+using enum At;
+
+constexpr std::array<ShapeStrokes, 6> kTurnoutStrokes{{
+    {0, 2, {arc0(P, N1), line(P, N0)}},
+    {1, 2, {arc0(N0, N1), line(P, N0)}},
+    {2, 2, {arc0(N0, P), line(N0, N1)}},
+    {128, 2, {arc0(N1, P), line(P, N0)}},
+    {129, 2, {arc0(N1, N0), line(P, N0)}},
+    {130, 2, {arc0(P, N0), line(N0, N1)}},
+}};
+
+constexpr std::array<ShapeStrokes, 6> kTurnoutBStrokes{{
+    {0, 2, {arc0(P, N0), arc1(P, N1)}},
+    {1, 2, {arc0(N0, P), arc1(N0, N1)}},
+    {2, 2, {arc0(N0, N1), arc1(N0, P)}},
+    {128, 2, {arc0(N0, P), arc1(N1, P)}},
+    {129, 2, {arc0(P, N0), arc1(N1, N0)}},
+    {130, 2, {arc0(N1, N0), arc1(P, N0)}},
+}};
+
+constexpr std::array<ShapeStrokes, 4> kTurnout3Strokes{{
+    {0, 3, {arc0(P, N1), arc1(N2, P), line(P, N0)}},
+    {1, 3, {arc0(N0, N2), arc1(N1, N0), line(P, N0)}},
+    {2, 3, {arc0(N0, P), arc1(N2, N0), line(N0, N1)}},
+    {3, 3, {arc0(N0, N2), arc1(P, N0), line(N0, N1)}},
+}};
+
+const TrackNode* nodeAt(const TrackNode& p, At at) {
+    if (at == P) {
+        return &p;
+    }
+    const auto i = static_cast<std::size_t>(at) - 1;
+    return i < p.next.size() ? p.next[i] : nullptr;
+}
+
+const ViewState& viewOf(const ViewDC& dc) {
+    return dc.state->view;
+}
+const Switches& switchesOf(const ViewDC& dc) {
+    return dc.state->switches;
+}
+
+void DrawLine(ViewDC& dc, const TrackNode* a, const TrackNode* b) {
+    if (a && b && SegmentVisible(viewOf(dc), *a, *b)) {
+        dc.canvas->drawLine(a->screenX, a->screenY, b->screenX, b->screenY);
+    }
+}
+
+void DrawCentreCross(ViewDC& dc, const WinRect& box) {
+    if (!switchesOf(dc).ShowCentres) {
+        return;
+    }
+    const Pen previous = dc.canvas->pen();
+    dc.canvas->setPen(dc.CrossPen);
+    const int cx = (box.left + box.right) / 2;
+    const int cy = (box.top + box.bottom) / 2;
+    dc.canvas->drawLine(cx - 2, cy - 2, cx + 3, cy + 3);
+    dc.canvas->drawLine(cx - 2, cy + 2, cx + 3, cy - 3);
+    dc.canvas->setPen(previous);
+}
+
+void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const WinRect& box) {
+    if (from && to && SegmentVisible(viewOf(dc), *from, *to)) {
+        dc.canvas->drawArc(box, from->screenX, from->screenY, to->screenX, to->screenY);
+        DrawCentreCross(dc, box);
+    }
+}
+
+template <std::size_t N>
+void drawByShape(ViewDC& dc, const TrackNode& p, const std::array<ShapeStrokes, N>& table) {
+    for (const ShapeStrokes& rule : table) {
+        if (rule.shape != p.shape) {
+            continue;
+        }
+        for (int i = 0; i < rule.count; ++i) {
+            const Stroke& s = rule.strokes[i];
+            if (s.arc) {
+                DrawArc(dc, nodeAt(p, s.from), nodeAt(p, s.to), p.arcBox[s.box]);
+            } else {
+                DrawLine(dc, nodeAt(p, s.from), nodeAt(p, s.to));
+            }
+        }
+        return;
+    }
+}
+
+std::string legendText(const ViewDC& dc, const TrackNode& node) {
+    const bool inch = switchesOf(dc).InchUnits;
+    const int decimals = inch ? 1 : 0;
+    std::string text = FormatLength(node.x, decimals, inch);
+    text += ' ';
+    text += FormatLength(node.y, decimals, inch);
+    text += ' ';
+    text += FormatLength(node.z, decimals, inch);
+    text += ' ';
+    text += std::to_string(node.screenAngle);
+    text += kDegreeSign;
+    return text;
+}
+
+std::string pieceName(const ViewDC& dc, const TrackNode& node) {
+    if (!node.type || node.type->kind == KindEnd) {
+        return {};
+    }
+    if (node.type->kind == KindFlex) {
+        return FormatLength(node.flexLength, 1, switchesOf(dc).InchUnits);
+    }
+    return node.type->name;
+}
+
+void drawMarkerCross(ViewDC& dc, int tx, int ty) {
+    const int w = dc.CharWidth / 3;
+    const int h = dc.CharHeight / 3;
+    const Pen previous = dc.canvas->pen();
+    dc.canvas->setPen(dc.CrossPen);
+    dc.canvas->drawLine(tx - w, ty + h, tx + w, ty - h);
+    dc.canvas->drawLine(tx - w, ty - h, tx + w, ty + h);
+    dc.canvas->setPen(previous);
+}
+
+void relabel(Canvas& canvas, AppState& state, const TrackNode* previous, const TrackNode* now,
+             Colour colour) {
+    if (!previous && !now) {
+        return;
+    }
+    ViewDC dc = PrepareViewDC(canvas, state);
+    if (previous) {
+        DrawLabel(dc, *previous, LabelColour);
+    }
+    if (now) {
+        DrawLabel(dc, *now, colour);
+    }
+    ReleaseViewDC(dc);
+}
+
+} // namespace
+
+ViewDC PrepareViewDC(Canvas& canvas, AppState& state) {
+    ViewDC dc;
+    dc.canvas = &canvas;
+    dc.state = &state;
+    dc.previousFont = canvas.font();
+    canvas.setFont(Font{kMarkerFace, 7});
+    const TextExtent cell = canvas.textExtent("@");
+    dc.CharWidth = static_cast<int16_t>(cell.width);
+    dc.CharHeight = static_cast<int16_t>(cell.height);
+    canvas.setTextColour(LabelColour);
+
+    const ViewState& view = state.view;
+    dc.ThickPen = {{192, 192, 192}, ClampedInt(view.XScale * state.library.TrackGauge)};
+    dc.ThinPen = {};
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        dc.LayerPens[layer] = {state.switches.ColorMode ? kLayerColours[layer] : Colour{}};
+    }
+    dc.CrossPen = {};
+    dc.GridPen = {{0, 128, 0}};
+    dc.FramePen = {{128, 0, 0}};
+    dc.HiddenPen = {{}, 0, PenStyle::Dotted};
+
+    if (DebugOutputEnabled()) {
+        DebugPrintf("box size %d %d\n", dc.CharWidth, dc.CharHeight);
+        const double v = state.library.LibraryArcHeight;
+        DebugPrintf("bounds: %d %d %d %d\n", -WorldToWinX(view, v), WorldToWinY(view, v),
+                    WorldToWinX(view, v) + view.ViewWidth, view.ViewHeight - WorldToWinY(view, v));
+    }
+    return dc;
+}
+
+void ReleaseViewDC(ViewDC& dc) {
+    dc.canvas->setFont(dc.previousFont);
+}
+
+void PaintLayout(Canvas& canvas, AppState& state) {
+    if (state.switches.Printing) {
+        return;
+    }
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    if (state.layout.CurNode) {
+        DrawLabel(dc, *state.layout.CurNode, CurrentColour);
+    }
+    ReleaseViewDC(dc);
+}
+
+void DrawLayout(ViewDC& dc) {
+    DrawGrid(dc);
+    DrawFrame(dc);
+    const Layout& layout = dc.state->layout;
+    Canvas& canvas = *dc.canvas;
+    const Pen previous = canvas.pen();
+    if (switchesOf(dc).ThickTrack) {
+        canvas.setPen(dc.ThickPen);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (layout.LayerShown[layer]) {
+                DrawChain(dc, layout.LayerRoot[layer]);
+            }
+        }
+        canvas.setPen(dc.ThinPen);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (layout.LayerShown[layer] && layout.LayerRoot[layer]) {
+                DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
+                DrawChain(dc, layout.LayerRoot[layer]);
+            }
+        }
+    } else {
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (layout.LayerShown[layer] && layout.LayerRoot[layer]) {
+                canvas.setPen(dc.LayerPens[layer]);
+                DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
+                DrawChain(dc, layout.LayerRoot[layer]);
+            }
+        }
+    }
+    canvas.setPen(previous);
+}
+
+void DrawChain(ViewDC& dc, TrackNode* node) {
+    WalkTree(node, [&dc](TrackNode* n) {
+        if (n->hidden()) {
+            const Pen previous = dc.canvas->pen();
+            dc.canvas->setPen(dc.HiddenPen);
+            DrawPiece(dc, *n);
+            dc.canvas->setPen(previous);
+        } else {
+            DrawPiece(dc, *n);
+        }
+        DrawLabel(dc, *n, LabelColour);
+    });
+}
+
+void DrawPiece(ViewDC& dc, const TrackNode& p) {
+    if (!p.type) {
+        return;
+    }
+    switch (p.type->kind) {
+    case KindStraight:
+    case KindFlex:
+        DrawLine(dc, &p, nodeAt(p, N0));
+        break;
+    case KindCurve:
+        if (p.shape == 0) {
+            DrawArc(dc, &p, nodeAt(p, N0), p.arcBox[0]);
+        } else if (p.shape == 1) {
+            DrawArc(dc, nodeAt(p, N0), &p, p.arcBox[0]);
+        }
+        break;
+    case KindTurnout:
+        drawByShape(dc, p, kTurnoutStrokes);
+        break;
+    case KindTurnoutB:
+        drawByShape(dc, p, kTurnoutBStrokes);
+        break;
+    case KindTurnout3:
+        drawByShape(dc, p, kTurnout3Strokes);
+        break;
+    case KindCross:
+        DrawLine(dc, &p, nodeAt(p, N0));
+        DrawLine(dc, nodeAt(p, N1), nodeAt(p, N2));
+        break;
+    case KindCrossOut:
+        if (p.shape == 0) {
+            DrawLine(dc, &p, nodeAt(p, N2));
+            DrawLine(dc, nodeAt(p, N0), nodeAt(p, N1));
+        } else if (p.shape == 1) {
+            DrawLine(dc, &p, nodeAt(p, N1));
+            DrawLine(dc, nodeAt(p, N0), nodeAt(p, N2));
+        }
+        DrawLine(dc, &p, nodeAt(p, N0));
+        DrawLine(dc, nodeAt(p, N1), nodeAt(p, N2));
+        break;
+    case KindTurntable:
+        if (NodeVisible(viewOf(dc), p)) {
+            dc.canvas->drawEllipse(p.arcBox[0]);
+            DrawCentreCross(dc, p.arcBox[0]);
+        }
+        break;
+    default:
+        // Open ends have nothing to draw; a text row can only come from a layout file.
+        break;
+    }
+}
+
+void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
+    if (!NodeVisible(viewOf(dc), node)) {
+        return;
+    }
+    const Switches& switches = switchesOf(dc);
+    Canvas& canvas = *dc.canvas;
+    const int a = node.screenAngle;
+    int tx = node.screenX;
+    int ty = node.screenY;
+    std::string text;
+    if (switches.Printing) {
+        if (switches.ShowBoxes) {
+            drawMarkerCross(dc, tx, ty);
+        }
+        tx += dc.CharWidth / 2;
+    } else {
+        if (switches.ShowBoxes) {
+            const int k = (((a + 23) / 45) & 7) + (node.fixedZ() ? 8 : 0);
+            text += static_cast<char>(kFirstMarkerGlyph + k);
+            tx -= dc.CharWidth / 2;
+        } else {
+            tx += dc.CharWidth / 2;
+        }
+        ty -= dc.CharHeight / 2;
+    }
+    const int mode = (switches.ShowNumbers ? 1 : 0) + (switches.ShowLegend ? 2 : 0);
+    if (mode == 1) {
+        text += std::to_string(node.number);
+    } else if (mode == 2) {
+        text += legendText(dc, node);
+    } else if (mode == 3) {
+        text += std::to_string(node.number) + ": " + legendText(dc, node);
+    }
+    if (!text.empty()) {
+        canvas.setTextColour(colour);
+        canvas.drawText(tx, ty, text);
+    }
+    if (switches.ShowText) {
+        ty -= dc.CharHeight / 2;
+        const std::string name = pieceName(dc, node);
+        if (!name.empty()) {
+            const Font previous = canvas.font();
+            canvas.setFont(Font{"arial", 6});
+            canvas.drawText(tx, ty, name);
+            canvas.setFont(previous);
+        }
+    }
+}
+
+void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node) {
+    if (!node) {
+        return;
+    }
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLabel(dc, *node, LabelColour);
+    const Pen previous = canvas.pen();
+    if (state.switches.ThickTrack) {
+        canvas.setPen(dc.ThickPen);
+        DrawChain(dc, node);
+        canvas.setPen(dc.ThinPen);
+    } else {
+        canvas.setPen(dc.LayerPens[node->layer % kLayerCount]);
+    }
+    DrawChain(dc, node);
+    canvas.setPen(previous);
+    if (state.layout.CurNode) {
+        DrawLabel(dc, *state.layout.CurNode, CurrentColour);
+    }
+    ReleaseViewDC(dc);
+}
+
+void RelabelCurrent(Canvas& canvas, AppState& state, const TrackNode* previous) {
+    relabel(canvas, state, previous, state.layout.CurNode, CurrentColour);
+}
+
+void RelabelShift(Canvas& canvas, AppState& state, const TrackNode* previous) {
+    relabel(canvas, state, previous, state.layout.ShiftNode, ShiftColour);
+}

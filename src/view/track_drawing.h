@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/layout.h"
+#include "view/canvas.h"
+
+#include <array>
+#include <cstdint>
+
+struct AppState;
+struct TrackNode;
+
+inline constexpr Colour LabelColour{0, 0, 0};
+inline constexpr Colour CurrentColour{255, 0, 0};
+inline constexpr Colour HitColour{0, 255, 0};
+inline constexpr Colour ShiftColour{0, 128, 128};
+
+// One drawing pass: the canvas with the marker font selected, the label cell measured and the
+// pens made for the current scale. Printing fills its own pens and cell size for paper.
+struct ViewDC {
+    Canvas* canvas = nullptr;
+    AppState* state = nullptr;
+    int16_t CharWidth = 0;
+    int16_t CharHeight = 0;
+    Pen ThickPen;
+    Pen ThinPen;
+    std::array<Pen, kLayerCount> LayerPens{};
+    Pen CrossPen;
+    Pen GridPen;
+    Pen FramePen;
+    Pen HiddenPen;
+    Font previousFont;
+};
+
+ViewDC PrepareViewDC(Canvas& canvas, AppState& state);
+void ReleaseViewDC(ViewDC& dc);
+
+// The paint of the layout view: nothing while printing, else the layout and the current node.
+void PaintLayout(Canvas& canvas, AppState& state);
+// Grid, frame and every displayed layer, on screen and on each printed page.
+void DrawLayout(ViewDC& dc);
+// The piece of node and of every node after it, branches included, with their labels.
+void DrawChain(ViewDC& dc, TrackNode* node);
+void DrawPiece(ViewDC& dc, const TrackNode& node);
+// Marker, label text and piece name of one node.
+void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour);
+
+// Drawing into the picture already shown, without erasing: after laying pieces at node, and
+// after CurNode or ShiftNode moved away from previous.
+void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node);
+void RelabelCurrent(Canvas& canvas, AppState& state, const TrackNode* previous);
+void RelabelShift(Canvas& canvas, AppState& state, const TrackNode* previous);

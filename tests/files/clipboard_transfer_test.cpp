@@ -1,0 +1,182 @@
+#include "files/clipboard_transfer.h"
+#include "files/layout_file.h"
+#include "files/layout_reader.h"
+#include "files_fixture.h"
+#include "geometry/placement.h"
+#include "model/check_layout.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+class ClipboardTransfer : public FilesTest {
+protected:
+    ClipboardTransfer() {
+        text = fixture("lot_branches.lot");
+        EXPECT_TRUE(ReadLayoutText(state, text, false));
+        RenumberNodes(state);
+        RecomputeLayout(state);
+    }
+
+    TrackNode* node(int number) const { return FindNodeByNumber(state.layout, number); }
+
+    // The numbers of the tree from `start`, in traversal order.
+    static std::vector<int> numbers(TrackNode* start) {
+        std::vector<int> seen;
+        WalkTree(start, [&](TrackNode* n) { seen.push_back(n->number); });
+        return seen;
+    }
+
+    std::string text;
+    ClipboardFile clipboardFile{state};
+};
+
+TEST_F(ClipboardTransfer, ClipboardFileIsPrivateAndGoneAtExit) {
+    std::string name;
+    {
+        ClipboardFile file(state);
+        name = file.path();
+        EXPECT_EQ(state.TempFileName, name);
+        struct stat info {};
+        ASSERT_EQ(::stat(name.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(info.st_size, 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(name));
+    EXPECT_EQ(state.TempFileName, "");
+}
+
+TEST_F(ClipboardTransfer, CopyWritesTheTreeFromTheCurrentNodeAndLeavesTheLayout) {
+    state.layout.CurNode = node(5);
+    ASSERT_TRUE(CopyTrack(state));
+    const size_t from = text.find("  5 \"R1\"");
+    const size_t to = text.find("Z   1");
+    const std::string expected = "+ 18\r\nP 5\r\n" + text.substr(from, to - from);
+    EXPECT_EQ(readFile(state.TempFileName), expected);
+    EXPECT_EQ(platform.clipboard, expected);
+
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_EQ(out, text);
+}
+
+TEST_F(ClipboardTransfer, PastingTwiceGivesTwoIndependentCopies) {
+    state.layout.CurNode = node(5);
+    ASSERT_TRUE(CopyTrack(state));
+    const int before = nodeCount();
+    const int firstNew = state.layout.NextNodeNumber;
+    std::vector<TrackNode*> starts;
+    for (int at : {4, 20}) {
+        TrackNode* end = node(at);
+        const double x = end->x;
+        const double y = end->y;
+        state.layout.CurNode = end;
+        state.layout.Modified = false;
+        PasteTrack(state);
+        TrackNode* first = state.layout.CurNode;
+        ASSERT_NE(first, end);
+        EXPECT_TRUE(state.layout.Modified);
+        EXPECT_EQ(first->type->name, "R1");
+        EXPECT_DOUBLE_EQ(first->x, x);
+        EXPECT_DOUBLE_EQ(first->y, y);
+        starts.push_back(first);
+    }
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_EQ(CheckLayout(state), "");
+    EXPECT_EQ(nodeCount(), before + 2 * 13);
+    for (TrackNode* start : starts) {
+        const std::vector<int> pasted = numbers(start);
+        EXPECT_EQ(pasted.size(), 14u);
+        WalkTree(start, [&](TrackNode* n) {
+            EXPECT_GE(n->number, firstNew);
+            EXPECT_EQ(n->flags, 0) << n->number;
+            EXPECT_EQ(n->layer, start->layer);
+        });
+    }
+    EXPECT_EQ(starts[1]->layer, 1);
+    const std::vector<int> first = numbers(starts[0]);
+    std::set<int> all(first.begin(), first.end());
+    for (int n : numbers(starts[1])) {
+        EXPECT_TRUE(all.insert(n).second) << n;
+    }
+}
+
+TEST_F(ClipboardTransfer, CutAndPasteMovesTheTrack) {
+    state.layout.CurNode = node(5);
+    CutTrack(state);
+    TrackNode* cut = node(5);
+    EXPECT_TRUE(cut->isOpenEnd());
+    EXPECT_EQ(state.layout.CurNode, cut);
+    state.layout.CurNode = node(20);
+    PasteTrack(state);
+    EXPECT_EQ(CheckLayout(state), "");
+    EXPECT_EQ(numbers(state.layout.CurNode).size(), 14u);
+    EXPECT_EQ(nodeCount(), 27 + 13 - 13);
+}
+
+TEST_F(ClipboardTransfer, PasteAtARootKeepsItsFixedHeight) {
+    state.layout.CurNode = node(5);
+    ASSERT_TRUE(CopyTrack(state));
+    state.layout.CurNode = state.layout.LayerRoot[4];
+    PasteTrack(state);
+    TrackNode* root = state.layout.LayerRoot[4];
+    EXPECT_EQ(state.layout.CurNode, root);
+    EXPECT_EQ(root->prev, &state.layout.LayerRoot[4]);
+    EXPECT_TRUE(root->fixedZ());
+    EXPECT_DOUBLE_EQ(root->x, 400.0);
+    EXPECT_EQ(CheckLayout(state), "");
+
+    std::string saved;
+    WriteLayout(state, saved);
+    ASSERT_TRUE(ReadLayoutText(state, saved, false));
+    std::string again;
+    WriteLayout(state, again);
+    EXPECT_EQ(again, saved);
+}
+
+TEST_F(ClipboardTransfer, RefusedPastesChangeNothing) {
+    std::string out;
+    WriteLayout(state, out);
+    const struct {
+        const char* what;
+        TrackNode* at;
+        std::string file;
+        std::string warning;
+        bool modified;
+    } cases[] = {
+        {"no current node", nullptr, "", "Can only paste to END node", false},
+        {"not an open end", node(5), "", "Can only paste to END node", false},
+        {"nothing copied yet", node(4), "", "Nothing to paste: copy or cut some track first",
+         false},
+        {"a clipboard file of garbage", node(4), "+ 2\r\nP 1\r\n#\r\n", "Load error", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(state.TempFileName, c.file);
+        platform.warnings.clear();
+        state.layout.CurNode = c.at;
+        state.layout.Modified = false;
+        PasteTrack(state);
+        EXPECT_EQ(platform.warnings, std::vector<std::string>{c.warning});
+        EXPECT_EQ(state.layout.Modified, c.modified);
+        EXPECT_EQ(state.layout.CurNode, c.at);
+        std::string now;
+        WriteLayout(state, now);
+        EXPECT_EQ(now, out);
+    }
+}
+
+TEST_F(ClipboardTransfer, FailedCopyKeepsTheTrackOnCut) {
+    state.TempFileName = path("missing/FRV1");
+    state.layout.CurNode = node(5);
+    CutTrack(state);
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"error opening file"});
+    EXPECT_EQ(platform.clipboard, "");
+    EXPECT_FALSE(node(5)->isOpenEnd());
+    EXPECT_EQ(nodeCount(), 27);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "files/layout_commands.h"
+#include "files/layout_file.h"
+#include "files_fixture.h"
+#include "model/check_layout.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using LayoutCommands = FilesTest;
+
+unsigned modeOf(const std::string& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+size_t filesIn(const std::string& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(LayoutCommands, SaveAsksForANameOnceAndThenWritesThere) {
+    const std::string file = path("yard.lot");
+    platform.files = {file};
+    state.layout.Modified = true;
+    SaveLayout(state, false);
+    std::string expected;
+    WriteLayout(state, expected);
+    EXPECT_EQ(readFile(file), expected);
+    EXPECT_FALSE(state.layout.Modified);
+    EXPECT_EQ(state.LayoutFileName, file);
+    EXPECT_EQ(platform.titles, std::vector<std::string>{file});
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+
+    ::chmod(file.c_str(), 0640);
+    state.layout.Modified = true;
+    SaveLayout(state, false);
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_FALSE(state.layout.Modified);
+    EXPECT_EQ(modeOf(file), 0640u);
+    EXPECT_EQ(filesIn(path("")), 3u);
+}
+
+TEST_F(LayoutCommands, CancelledSaveAsChangesNothing) {
+    state.LayoutFileName = path("yard.lot");
+    state.layout.Modified = true;
+    SaveLayout(state, true);
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_TRUE(state.layout.Modified);
+    EXPECT_FALSE(std::filesystem::exists(path("yard.lot")));
+    EXPECT_TRUE(platform.titles.empty());
+}
+
+TEST_F(LayoutCommands, SaveAsksWhenTheFileCannotBeCreatedWhereItWas) {
+    state.LayoutFileName = path("gone/yard.lot");
+    platform.files = {path("yard.lot")};
+    SaveLayout(state, false);
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(path("yard.lot")));
+    EXPECT_EQ(state.LayoutFileName, path("yard.lot"));
+}
+
+TEST_F(LayoutCommands, FailedSaveIsReportedAndKeepsModified) {
+    std::filesystem::create_directory(path("taken.lot"));
+    platform.files = {path("taken.lot")};
+    state.layout.Modified = true;
+    SaveLayout(state, false);
+    EXPECT_EQ(platform.warnings,
+              std::vector<std::string>{"Cannot save layout " + path("taken.lot")});
+    EXPECT_TRUE(state.layout.Modified);
+    EXPECT_EQ(state.LayoutFileName, "");
+    EXPECT_TRUE(std::filesystem::is_directory(path("taken.lot")));
+    EXPECT_EQ(filesIn(path("")), 3u);
+}
+
+TEST_F(LayoutCommands, OpenReadsTheFileAndSavingAgainGivesTheSameBytes) {
+    const std::string file = path("branches.lot");
+    writeFile(file, fixture("lot_branches.lot"));
+    platform.files = {file};
+    state.layout.Modified = true;
+    OpenLayout(state);
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_FALSE(state.layout.Modified);
+    EXPECT_EQ(state.LayoutFileName, file);
+    EXPECT_EQ(platform.titles, std::vector<std::string>{file});
+    EXPECT_FALSE(state.switches.TrackLibraryChangeable);
+    EXPECT_EQ(state.layout.CurNode, state.layout.LayerRoot[0]);
+    EXPECT_EQ(state.layout.NextNodeNumber, 28);
+    EXPECT_EQ(FindNodeByNumber(state.layout, 19), state.layout.LayerRoot[1]);
+    EXPECT_NE(FindNodeByNumber(state.layout, 18)->x, 0.0);
+    EXPECT_EQ(CheckLayout(state), "");
+
+    SaveLayout(state, false);
+    EXPECT_EQ(readFile(file), fixture("lot_branches.lot"));
+}
+
+TEST_F(LayoutCommands, CancelledOpenKeepsTheLayoutModified) {
+    state.layout.Modified = true;
+    TrackNode* root = state.layout.LayerRoot[0];
+    OpenLayout(state);
+    EXPECT_TRUE(state.layout.Modified);
+    EXPECT_EQ(state.layout.LayerRoot[0], root);
+    EXPECT_TRUE(platform.titles.empty());
+}
+
+TEST_F(LayoutCommands, FailedOpenGivesANewUntitledLayout) {
+    writeFile(path("bad.lot"), "+ 3\r\n@ 1 1 0 0 0\r\n  2 \"END\" 0\r\n");
+    platform.files = {path("bad.lot")};
+    state.LayoutFileName = path("old.lot");
+    state.switches.TrackLibraryChangeable = false;
+    state.layout.Modified = true;
+    OpenLayout(state);
+    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Trackindex was 0", "File load error"}));
+    EXPECT_FALSE(state.layout.Modified);
+    EXPECT_EQ(state.LayoutFileName, "");
+    EXPECT_EQ(platform.titles, std::vector<std::string>{""});
+    EXPECT_TRUE(state.switches.TrackLibraryChangeable);
+    EXPECT_EQ(nodeCount(), 8);
+    EXPECT_EQ(CheckLayout(state), "");
+}
+
+} // namespace

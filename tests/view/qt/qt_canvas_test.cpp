@@ -1,0 +1,87 @@
+#include "view/qt/qt_canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GdiArcToQt, CounterClockwiseOnTheScreenFromRayToRay) {
+    const WinRect box{0, 0, 100, 100};
+    struct Case {
+        QPoint from;
+        QPoint to;
+        int start;
+        int span;
+    };
+    const Case cases[] = {
+        {{100, 50}, {50, 0}, 0, 90 * 16},         // 3 o'clock up to 12
+        {{50, 0}, {100, 50}, 90 * 16, 270 * 16},  // 12 round the left to 3
+        {{0, 50}, {50, 100}, 180 * 16, 90 * 16},  // 9 down to 6
+        {{50, 100}, {0, 50}, -90 * 16, 270 * 16}, // 6 round the right to 9
+        {{300, 50}, {50, -70}, 0, 90 * 16},       // points off the ellipse give rays
+        {{100, 50}, {100, 50}, 0, 360 * 16},      // equal rays: the whole ellipse
+        {{100, 50}, {200, 50}, 0, 360 * 16},      {{100, 0}, {0, 0}, 45 * 16, 90 * 16},
+    };
+    for (const Case& c : cases) {
+        const QtArc arc = GdiArcToQt(box, c.from, c.to);
+        EXPECT_EQ(arc.rect, QRectF(0, 0, 100, 100));
+        EXPECT_EQ(arc.startAngle, c.start) << c.from.x() << "," << c.from.y();
+        EXPECT_EQ(arc.spanAngle, c.span) << c.from.x() << "," << c.from.y();
+    }
+}
+
+TEST(GdiArcToQt, RaysMeetAWideEllipseWhereTheyCrossIt) {
+    // The ray through (200, 25) leaves the centre at 14 degrees but meets the ellipse at the
+    // point QPainter names 26.57 degrees.
+    const QtArc arc = GdiArcToQt(WinRect{0, 0, 200, 100}, {200, 25}, {100, 0});
+    EXPECT_EQ(arc.rect, QRectF(0, 0, 200, 100));
+    EXPECT_EQ(arc.startAngle, 425);
+    EXPECT_EQ(arc.spanAngle, 90 * 16 - 425);
+}
+
+TEST(QtCanvas, ArcJoinsItsEndPoints) {
+    QImage image(120, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtCanvas canvas(painter, 96, image.rect());
+    canvas.setPen(Pen{{0, 0, 0}, 3});
+    // A quarter circle from the bottom of the circle round to its right-hand side.
+    canvas.drawArc(WinRect{10, 10, 110, 110}, 60, 110, 110, 60);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(60, 109), Qt::black);
+    EXPECT_EQ(image.pixelColor(109, 60), Qt::black);
+    EXPECT_EQ(image.pixelColor(95, 95), Qt::black);
+    EXPECT_EQ(image.pixelColor(25, 25), Qt::white);
+    EXPECT_EQ(image.pixelColor(11, 60), Qt::white);
+}
+
+TEST(QtCanvas, SkipsWhatLiesOutsideAndKeepsTheDrawnArea) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtCanvas canvas(painter, 96, image.rect());
+    canvas.drawLine(200, 200, 300, 300);
+    EXPECT_TRUE(canvas.drawnArea().isEmpty());
+    canvas.drawLine(10, 10, 20, 30);
+    EXPECT_TRUE(canvas.drawnArea().contains(QRect(10, 10, 11, 21)));
+    EXPECT_LT(canvas.drawnArea().width(), 20);
+}
+
+TEST(QtCanvas, MarkerTextIsMeasuredWithGlyphCellsAsWideAsTheAtSign) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtCanvas canvas(painter, 96, image.rect());
+    canvas.setFont(Font{kMarkerFace, 7});
+    const TextExtent at = canvas.textExtent("@");
+    EXPECT_GE(at.height, 8);
+    EXPECT_EQ(canvas.textExtent("pq").width, canvas.textExtent("@@").width);
+    EXPECT_GT(canvas.textExtent("p12").width, at.width);
+}
+
+TEST(QtCanvas, FontsAreSizedInPointsForTheDevice) {
+    EXPECT_EQ(QtCanvas::qtFont(Font{"arial", 6}, 96).pixelSize(), 8);
+    EXPECT_EQ(QtCanvas::qtFont(Font{"arial", 6}, 600).pixelSize(), 50);
+}
+
+} // namespace

@@ -1,0 +1,429 @@
+#include "model/app_state.h"
+#include "support/fake_platform.h"
+#include "support/recording_canvas.h"
+#include "view/track_drawing.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class TrackDrawing : public ::testing::Test {
+protected:
+    ~TrackDrawing() override { state.layout.LayerRoot.fill(nullptr); }
+
+    TrackType* row(int16_t kind, uint8_t ends, std::string name = "piece") {
+        TrackType& type = state.library.TrackTypes[state.library.TrackTypeCount++];
+        type.kind = kind;
+        type.ends = ends;
+        type.name = std::move(name);
+        return &type;
+    }
+
+    TrackNode* node(int sx, int sy, TrackType* type = nullptr) {
+        nodes.push_back(std::make_unique<TrackNode>());
+        TrackNode* n = nodes.back().get();
+        n->screenX = static_cast<int16_t>(sx);
+        n->screenY = static_cast<int16_t>(sy);
+        n->type = type ? type : state.library.endType();
+        n->next.assign(4, nullptr);
+        return n;
+    }
+
+    // A piece at P = (10, 50) whose followers lie at N0 = (110, 50), N1 = (110, 30) and
+    // N2 = (110, 70), with arc boxes that say which box an arc was drawn in.
+    TrackNode* piece(int16_t kind, uint8_t ends, uint8_t shape) {
+        TrackNode* p = node(10, 50, row(kind, ends));
+        p->shape = shape;
+        p->arcBox[0] = {1, 2, 3, 4};
+        p->arcBox[1] = {5, 6, 7, 8};
+        const int ys[] = {50, 30, 70};
+        for (int i = 0; i < ends; ++i) {
+            p->next[i] = node(110, ys[i]);
+        }
+        return p;
+    }
+
+    Strings drawPiece(int16_t kind, uint8_t ends, uint8_t shape) {
+        TrackNode* p = piece(kind, ends, shape);
+        ViewDC dc = PrepareViewDC(canvas, state);
+        DrawPiece(dc, *p);
+        return canvas.drawn();
+    }
+
+    FakePlatform platform;
+    AppState state{platform};
+    RecordingCanvas canvas;
+    std::vector<std::unique_ptr<TrackNode>> nodes;
+};
+
+struct ShapeCase {
+    uint8_t shape;
+    Strings drawn;
+};
+
+TEST_F(TrackDrawing, TurnoutArcAndStraightByShape) {
+    const std::vector<ShapeCase> cases = {
+        {0, {"arc 1 2 3 4 from 10 50 to 110 30", "line 10 50 110 50"}},
+        {1, {"arc 1 2 3 4 from 110 50 to 110 30", "line 10 50 110 50"}},
+        {2, {"arc 1 2 3 4 from 110 50 to 10 50", "line 110 50 110 30"}},
+        {128, {"arc 1 2 3 4 from 110 30 to 10 50", "line 10 50 110 50"}},
+        {129, {"arc 1 2 3 4 from 110 30 to 110 50", "line 10 50 110 50"}},
+        {130, {"arc 1 2 3 4 from 10 50 to 110 50", "line 110 50 110 30"}},
+        {3, {}},
+        {131, {}},
+    };
+    for (const ShapeCase& c : cases) {
+        canvas.clear();
+        EXPECT_EQ(drawPiece(KindTurnout, 2, c.shape), c.drawn) << "shape " << int(c.shape);
+    }
+}
+
+TEST_F(TrackDrawing, TurnoutBTwoArcsByShape) {
+    const std::vector<ShapeCase> cases = {
+        {0, {"arc 1 2 3 4 from 10 50 to 110 50", "arc 5 6 7 8 from 10 50 to 110 30"}},
+        {1, {"arc 1 2 3 4 from 110 50 to 10 50", "arc 5 6 7 8 from 110 50 to 110 30"}},
+        {2, {"arc 1 2 3 4 from 110 50 to 110 30", "arc 5 6 7 8 from 110 50 to 10 50"}},
+        {128, {"arc 1 2 3 4 from 110 50 to 10 50", "arc 5 6 7 8 from 110 30 to 10 50"}},
+        {129, {"arc 1 2 3 4 from 10 50 to 110 50", "arc 5 6 7 8 from 110 30 to 110 50"}},
+        {130, {"arc 1 2 3 4 from 110 30 to 110 50", "arc 5 6 7 8 from 10 50 to 110 50"}},
+        {4, {}},
+    };
+    for (const ShapeCase& c : cases) {
+        canvas.clear();
+        EXPECT_EQ(drawPiece(KindTurnoutB, 2, c.shape), c.drawn) << "shape " << int(c.shape);
+    }
+}
+
+TEST_F(TrackDrawing, Turnout3TwoArcsAndStraightByShape) {
+    const std::vector<ShapeCase> cases = {
+        {0,
+         {"arc 1 2 3 4 from 10 50 to 110 30", "arc 5 6 7 8 from 110 70 to 10 50",
+          "line 10 50 110 50"}},
+        {1,
+         {"arc 1 2 3 4 from 110 50 to 110 70", "arc 5 6 7 8 from 110 30 to 110 50",
+          "line 10 50 110 50"}},
+        {2,
+         {"arc 1 2 3 4 from 110 50 to 10 50", "arc 5 6 7 8 from 110 70 to 110 50",
+          "line 110 50 110 30"}},
+        {3,
+         {"arc 1 2 3 4 from 110 50 to 110 70", "arc 5 6 7 8 from 10 50 to 110 50",
+          "line 110 50 110 30"}},
+        {128, {}},
+    };
+    for (const ShapeCase& c : cases) {
+        canvas.clear();
+        EXPECT_EQ(drawPiece(KindTurnout3, 3, c.shape), c.drawn) << "shape " << int(c.shape);
+    }
+}
+
+TEST_F(TrackDrawing, OtherKinds) {
+    struct Case {
+        int16_t kind;
+        uint8_t ends;
+        uint8_t shape;
+        Strings drawn;
+    };
+    const std::vector<Case> cases = {
+        {KindEnd, 0, 0, {}},
+        {KindStraight, 1, 0, {"line 10 50 110 50"}},
+        {KindFlex, 1, 0, {"line 10 50 110 50"}},
+        {KindCurve, 1, 0, {"arc 1 2 3 4 from 10 50 to 110 50"}},
+        {KindCurve, 1, 1, {"arc 1 2 3 4 from 110 50 to 10 50"}},
+        {KindCurve, 1, 2, {}},
+        {KindCross, 3, 0, {"line 10 50 110 50", "line 110 30 110 70"}},
+        {KindCrossOut,
+         3,
+         0,
+         {"line 10 50 110 70", "line 110 50 110 30", "line 10 50 110 50", "line 110 30 110 70"}},
+        {KindCrossOut,
+         3,
+         1,
+         {"line 10 50 110 30", "line 110 50 110 70", "line 10 50 110 50", "line 110 30 110 70"}},
+        {KindCrossOut, 3, 2, {"line 10 50 110 50", "line 110 30 110 70"}},
+        {KindTurntable, 3, 0, {"ellipse 1 2 3 4"}},
+        {KindText, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        EXPECT_EQ(drawPiece(c.kind, c.ends, c.shape), c.drawn) << "kind " << c.kind;
+    }
+}
+
+TEST_F(TrackDrawing, CentreCrossesInTheCrossPenAfterArcsAndTurntables) {
+    state.switches.ShowCentres = true;
+    state.switches.ColorMode = true;
+    TrackNode* p = piece(KindCurve, 1, 0);
+    p->arcBox[0] = {-10, 0, 11, 21};
+    ViewDC dc = PrepareViewDC(canvas, state);
+    canvas.setPen(dc.LayerPens[1]);
+    DrawPiece(dc, *p);
+    EXPECT_EQ(canvas.drawnWithPens(),
+              (Strings{"arc -10 0 11 21 from 10 50 to 110 50 @0,191,191 w0 solid",
+                       "line -2 8 3 13 @0,0,0 w0 solid", "line -2 12 3 7 @0,0,0 w0 solid"}));
+    EXPECT_EQ(canvas.pen(), dc.LayerPens[1]);
+}
+
+TEST_F(TrackDrawing, ZRangeSkipsPiecesWithBothEndsOutside) {
+    state.view.ZLow = 0.0;
+    state.view.ZHigh = 10.0;
+    struct Case {
+        int16_t kind;
+        uint8_t ends;
+        double zP;
+        double zN0;
+        size_t primitives;
+    };
+    const std::vector<Case> cases = {
+        {KindStraight, 1, 5.0, 50.0, 1},  {KindStraight, 1, 50.0, 5.0, 1},
+        {KindStraight, 1, 50.0, 60.0, 0}, {KindStraight, 1, 10.0, -0.0, 1},
+        {KindCurve, 1, -1.0, 11.0, 0},    {KindTurntable, 3, 5.0, 50.0, 1},
+        {KindTurntable, 3, 50.0, 5.0, 0},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        TrackNode* p = piece(c.kind, c.ends, 0);
+        p->z = c.zP;
+        for (int i = 0; i < c.ends; ++i) {
+            p->next[i]->z = c.zN0;
+        }
+        ViewDC dc = PrepareViewDC(canvas, state);
+        DrawPiece(dc, *p);
+        EXPECT_EQ(canvas.ops.size(), c.primitives) << "kind " << c.kind << " z " << c.zP;
+    }
+}
+
+TEST_F(TrackDrawing, MarkerGlyphFollowsHeadingAndFixedHeight) {
+    struct Case {
+        int angle;
+        bool fixedZ;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {0, false, 112},   {21, false, 112},  {22, false, 113},  {90, false, 114},
+        {180, false, 116}, {315, false, 119}, {336, false, 119}, {337, false, 112},
+        {340, false, 112}, {90, true, 122},   {0, true, 120},    {315, true, 127},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        TrackNode* n = node(100, 200);
+        n->screenAngle = static_cast<int16_t>(c.angle);
+        n->flags = c.fixedZ ? kFixedZ : 0;
+        ViewDC dc = PrepareViewDC(canvas, state);
+        DrawLabel(dc, *n, LabelColour);
+        // The glyph is centred on the node: the cell is 6 by 10 on the recording canvas.
+        EXPECT_EQ(canvas.drawn(), Strings{"text 97 195 " + std::string(1, char(c.code))})
+            << c.angle;
+    }
+}
+
+TEST_F(TrackDrawing, LabelModes) {
+    TrackNode* n = node(100, 200, row(KindStraight, 1, "G1"));
+    n->number = 12;
+    n->x = 100.0;
+    n->y = 250.4;
+    n->z = 0.0;
+    n->screenAngle = 90;
+    n->flags = kFixedZ;
+    struct Case {
+        bool boxes;
+        bool numbers;
+        bool legend;
+        bool inch;
+        Strings texts;
+    };
+    const std::vector<Case> cases = {
+        {true, false, false, false, {"text 97 195 z @255,0,0 FERROVEL"}},
+        {true, true, false, false, {"text 97 195 z12 @255,0,0 FERROVEL"}},
+        {true, false, true, false, {"text 97 195 z100 250 0 90\xC2\xB0 @255,0,0 FERROVEL"}},
+        {true, true, true, false, {"text 97 195 z12: 100 250 0 90\xC2\xB0 @255,0,0 FERROVEL"}},
+        {true, true, true, true, {"text 97 195 z12: 3.9 9.9 0.0 90\xC2\xB0 @255,0,0 FERROVEL"}},
+        {false, true, false, false, {"text 103 195 12 @255,0,0 FERROVEL"}},
+        {false, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        state.switches.ShowBoxes = c.boxes;
+        state.switches.ShowNumbers = c.numbers;
+        state.switches.ShowLegend = c.legend;
+        state.switches.InchUnits = c.inch;
+        ViewDC dc = PrepareViewDC(canvas, state);
+        DrawLabel(dc, *n, CurrentColour);
+        EXPECT_EQ(canvas.texts(), c.texts);
+    }
+}
+
+TEST_F(TrackDrawing, PieceNamesAboveTheLabel) {
+    state.switches.ShowText = true;
+    TrackType* flex = row(KindFlex, 1, "FLEX");
+    struct Case {
+        TrackType* type;
+        double flexLength;
+        Strings texts;
+    };
+    const std::vector<Case> cases = {
+        {row(KindStraight, 1, "G1"),
+         0.0,
+         {"text 97 195 p @0,255,0 FERROVEL", "text 97 190 G1 @0,255,0 arial"}},
+        {flex, 123.46, {"text 97 195 p @0,255,0 FERROVEL", "text 97 190 123.5 @0,255,0 arial"}},
+        {nullptr, 0.0, {"text 97 195 p @0,255,0 FERROVEL"}},
+    };
+    for (const Case& c : cases) {
+        canvas.clear();
+        TrackNode* n = node(100, 200, c.type);
+        n->flexLength = c.flexLength;
+        ViewDC dc = PrepareViewDC(canvas, state);
+        DrawLabel(dc, *n, HitColour);
+        EXPECT_EQ(canvas.texts(), c.texts);
+        EXPECT_EQ(canvas.font().face, "FERROVEL");
+    }
+}
+
+TEST_F(TrackDrawing, WithoutLabelTextThePieceNameIsBlack) {
+    state.switches.ShowBoxes = false;
+    state.switches.ShowText = true;
+    TrackNode* n = node(100, 200, row(KindStraight, 1, "G1"));
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLabel(dc, *n, CurrentColour);
+    EXPECT_EQ(canvas.texts(), Strings{"text 103 190 G1 @0,0,0 arial"});
+}
+
+TEST_F(TrackDrawing, OnPaperACrossMarksTheNodeAndTheLabelStartsBesideIt) {
+    state.switches.Printing = true;
+    state.switches.ShowNumbers = true;
+    TrackNode* n = node(100, 200);
+    n->number = 7;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    dc.CharWidth = 12;
+    dc.CharHeight = 18;
+    DrawLabel(dc, *n, LabelColour);
+    EXPECT_EQ(canvas.drawn(),
+              (Strings{"line 96 206 104 194", "line 96 194 104 206", "text 106 200 7"}));
+}
+
+TEST_F(TrackDrawing, LabelsOutsideTheZRangeAreSkipped) {
+    state.view.ZHigh = 10.0;
+    TrackNode* n = node(100, 200);
+    n->z = 10.5;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLabel(dc, *n, LabelColour);
+    EXPECT_TRUE(canvas.ops.empty());
+}
+
+class LayoutDrawing : public TrackDrawing {
+protected:
+    // Layer 1: a straight from the root to an open end; layer 2: a hidden straight.
+    void SetUp() override {
+        state.library.TrackGauge = 9.0;
+        state.view.XScale = 0.5;
+        state.switches.ShowGrid = false;
+        state.switches.ShowFrame = false;
+        state.switches.ShowBoxes = false;
+        TrackType* straight = row(KindStraight, 1, "G1");
+        TrackNode* a = node(0, 0, straight);
+        a->next[0] = node(100, 0);
+        TrackNode* b = node(0, 50, straight);
+        b->layer = 1;
+        b->flags = kHidden;
+        b->next[0] = node(100, 50);
+        b->next[0]->layer = 1;
+        state.layout.LayerRoot[0] = a;
+        state.layout.LayerRoot[1] = b;
+    }
+};
+
+TEST_F(LayoutDrawing, ColourModeDrawsEachLayerInItsPen) {
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens(),
+              (Strings{"line 0 0 100 0 @0,0,0 w0 solid", "line 0 50 100 50 @0,0,0 w0 dotted"}));
+    state.layout.LayerRoot[1]->flags = 0;
+    canvas.clear();
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens()[1], "line 0 50 100 50 @0,191,191 w0 solid");
+    state.switches.ColorMode = false;
+    canvas.clear();
+    dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens()[1], "line 0 50 100 50 @0,0,0 w0 solid");
+}
+
+TEST_F(LayoutDrawing, ThickModeDrawsEveryPieceTwice) {
+    state.switches.ThickTrack = true;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    const Pen before{{1, 2, 3}, 4};
+    canvas.setPen(before);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens(),
+              (Strings{"line 0 0 100 0 @192,192,192 w5 solid", "line 0 50 100 50 @0,0,0 w0 dotted",
+                       "line 0 0 100 0 @0,0,0 w0 solid", "line 0 50 100 50 @0,0,0 w0 dotted"}));
+    EXPECT_EQ(canvas.pen(), before);
+}
+
+TEST_F(LayoutDrawing, HiddenLayersAreNotDrawn) {
+    state.layout.LayerShown[1] = false;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawn(), Strings{"line 0 0 100 0"});
+}
+
+TEST_F(LayoutDrawing, PaintLabelsTheCurrentNodeLastAndNothingWhilePrinting) {
+    state.switches.ShowNumbers = true;
+    state.layout.LayerRoot[0]->number = 1;
+    state.layout.LayerRoot[0]->next[0]->number = 2;
+    state.layout.LayerRoot[1]->number = 3;
+    state.layout.LayerRoot[1]->next[0]->number = 4;
+    state.layout.CurNode = state.layout.LayerRoot[0]->next[0];
+    PaintLayout(canvas, state);
+    const Strings texts = canvas.texts();
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts.front(), "text 3 -5 1 @0,0,0 FERROVEL");
+    EXPECT_EQ(texts.back(), "text 103 -5 2 @255,0,0 FERROVEL");
+    EXPECT_EQ(canvas.font(), Font{});
+
+    canvas.clear();
+    state.switches.Printing = true;
+    PaintLayout(canvas, state);
+    EXPECT_TRUE(canvas.ops.empty());
+}
+
+TEST_F(LayoutDrawing, DrawFromDrawsOneChainInItsLayerPen) {
+    state.layout.LayerRoot[1]->flags = 0;
+    state.switches.ShowNumbers = true;
+    TrackNode* b = state.layout.LayerRoot[1];
+    b->number = 3;
+    b->next[0]->number = 4;
+    state.layout.CurNode = b->next[0];
+    DrawFrom(canvas, state, b);
+    EXPECT_EQ(canvas.drawnWithPens(),
+              (Strings{"text 3 45 3 @0,0,0 w0 solid", "line 0 50 100 50 @0,191,191 w0 solid",
+                       "text 3 45 3 @0,191,191 w0 solid", "text 103 45 4 @0,191,191 w0 solid",
+                       "text 103 45 4 @0,0,0 w0 solid"}));
+    EXPECT_EQ(canvas.texts().back(), "text 103 45 4 @255,0,0 FERROVEL");
+}
+
+TEST_F(LayoutDrawing, RelabelTurnsTheOldLabelBlackAndTheNewOneToItsColour) {
+    state.switches.ShowNumbers = true;
+    TrackNode* a = state.layout.LayerRoot[0];
+    TrackNode* b = state.layout.LayerRoot[1];
+    a->number = 1;
+    b->number = 3;
+    state.layout.CurNode = b;
+    RelabelCurrent(canvas, state, a);
+    EXPECT_EQ(canvas.texts(),
+              (Strings{"text 3 -5 1 @0,0,0 FERROVEL", "text 3 45 3 @255,0,0 FERROVEL"}));
+    canvas.clear();
+    state.layout.ShiftNode = a;
+    RelabelShift(canvas, state, nullptr);
+    EXPECT_EQ(canvas.texts(), Strings{"text 3 -5 1 @0,128,128 FERROVEL"});
+    canvas.clear();
+    state.layout.ShiftNode = nullptr;
+    RelabelShift(canvas, state, nullptr);
+    EXPECT_TRUE(canvas.ops.empty());
+}
+
+} // namespace
