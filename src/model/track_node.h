@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 constexpr uint16_t kFixedZ = 0x0001;
 constexpr uint16_t kHidden = 0x0010;
@@ -24,7 +25,13 @@ struct TrackNode;
 class NodeLinks {
 public:
     NodeLinks() = default;
+    NodeLinks(std::initializer_list<TrackNode*> links) { *this = links; }
     NodeLinks(const NodeLinks& other) { *this = other; }
+    NodeLinks& operator=(std::initializer_list<TrackNode*> links) {
+        assign(links.size(), nullptr);
+        std::copy(links.begin(), links.end(), begin());
+        return *this;
+    }
     NodeLinks& operator=(const NodeLinks& other) {
         if (this != &other) {
             assign(other.size_, nullptr);
