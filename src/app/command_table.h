@@ -20,7 +20,6 @@ using CommandHandler = void (*)(MainWindow& window, const CommandEvent& event);
 struct Command {
     int id;
     const char* text;       // the "Ferrovel" menu item; null for keys and buttons only
-    const char* popupText;  // the item of the node popup menu
     const char* key;        // the accelerator, in QKeySequence's portable form
     const char* help;       // shown in the message pane while the item or button is held
     CommandHandler handler; // null: the command does nothing

@@ -54,7 +54,8 @@ MainWindow::MainWindow(QWidget* parent)
     makeMenus();
     setTitle({});
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (!manager.allowsInteraction() || !allowSessionEnd()) {
+        // Unsaved work keeps the session alive when the user may not even be asked.
+        if (state_.layout.Modified && !(manager.allowsInteraction() && allowSessionEnd())) {
             manager.cancel();
         }
     });

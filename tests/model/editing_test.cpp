@@ -5,6 +5,7 @@
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -16,32 +17,26 @@ constexpr int kSwap12 = 1;
 
 class Editing : public ::testing::Test {
 protected:
+    TrackType* addRow(const char* name, int16_t kind, uint8_t ends, double radius, double aux,
+                      double stationLength, std::initializer_list<TrackEnd> farEnds) {
+        TrackLibrary& library = state.library;
+        TrackType* row = &library.TrackTypes[library.TrackTypeCount++];
+        *row = {name, kind, 0, ends, radius, aux, stationLength, 0, {}};
+        std::copy(farEnds.begin(), farEnds.end(), row->end);
+        return row;
+    }
+
     void SetUp() override {
-        TrackType* row = &state.library.TrackTypes[1];
-        straight = row++;
-        *straight = {"G1", KindStraight, 0, 1, 0, 0, 100.0, 0, {{100.0, 0, 0}}};
-        curve = row++;
-        *curve = {"R1", KindCurve, 0, 1, 100.0, 0, 52.36, 0, {{50.0, 13.4, DegToRad(30)}}};
-        turnout = row++;
-        *turnout = {
-            "WL", KindTurnout, 0, 2, 400.0, 0, 0, 0, {{100.0, 0, 0}, {99.0, 13.0, DegToRad(15)}}};
-        turnout3 = row++;
-        *turnout3 = {"W3",
-                     KindTurnout3,
-                     0,
-                     3,
-                     400.0,
-                     0,
-                     0,
-                     0,
-                     {{100.0, 0, 0}, {99.0, 13.0, DegToRad(15)}, {99.0, -13.0, DegToRad(-15)}}};
-        flex = row++;
-        *flex = {"FLEX", KindFlex, 0, 1, 0, 0, 0, 0, {}};
-        text = row++;
-        *text = {"Heading", KindText, 0, 0, 0, 0, 0, 0, {}};
-        turntable = row++;
-        *turntable = {"TT6", KindTurntable, 0, 6, 100.0, DegToRad(60), 0, 0, {}};
-        state.library.TrackTypeCount = 8;
+        const TrackEnd ahead{100.0, 0, 0};
+        const TrackEnd left{99.0, 13.0, DegToRad(15)};
+        const TrackEnd right{99.0, -13.0, DegToRad(-15)};
+        straight = addRow("G1", KindStraight, 1, 0, 0, 100.0, {ahead});
+        curve = addRow("R1", KindCurve, 1, 100.0, 0, 52.36, {{50.0, 13.4, DegToRad(30)}});
+        turnout = addRow("WL", KindTurnout, 2, 400.0, 0, 0, {ahead, left});
+        turnout3 = addRow("W3", KindTurnout3, 3, 400.0, 0, 0, {ahead, left, right});
+        flex = addRow("FLEX", KindFlex, 1, 0, 0, 0, {});
+        text = addRow("Heading", KindText, 0, 0, 0, 0, {});
+        turntable = addRow("TT6", KindTurntable, 6, 100.0, DegToRad(60), 0, {});
         NewLayout(state);
         root = state.layout.LayerRoot[0];
     }
@@ -186,6 +181,23 @@ TEST_F(Editing, ChangeAddsEndsButNeverRemovesThem) {
     EXPECT_EQ(middle->type, turnout);
     EXPECT_EQ(cur(), middle);
     EXPECT_EQ(nodeCount(), before);
+}
+
+TEST_F(Editing, ChangeUpstreamKeepsAFixedHeightDownstream) {
+    lay({straight, straight, straight, straight});
+    TrackNode* first = root->next[0];
+    TrackNode* second = first->next[0];
+    TrackNode* fixed = second->next[0]->next[0];
+    fixed->flags |= kFixedZ;
+    fixed->z = 40.0;
+    cur() = root;
+    lay({straight});
+    EXPECT_NEAR(first->z, 10.0, 1e-9);
+
+    lay({curve});
+    EXPECT_EQ(fixed->z, 40.0);
+    EXPECT_TRUE(fixed->fixedZ());
+    EXPECT_NEAR(second->z, 10.0 + 52.36 * 30.0 / 252.36, 1e-9);
 }
 
 TEST_F(Editing, ChangeToATurntableGrowsTheLinksOfANodeWithFollowers) {
