@@ -8,6 +8,7 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "dialogs/run_dialog.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "model/nodes.h"
@@ -50,6 +51,8 @@ MainWindow::MainWindow(QWidget* parent)
              static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
+    platform_.setDialogRunner(
+        [this](const std::string& templateName) { return RunDialog(this, state_, templateName); });
     makeActions();
     makeMenus();
     setTitle({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialog_state.h"
 #include "library/track_library.h"
 #include "model/layout.h"
 #include "model/switches.h"
@@ -23,6 +24,7 @@ struct AppState {
     Frame frame;
     TrackMenuState trackMenu;
     LayoutWindowState window;
+    DialogState dialogs;
     std::string statusText;
     // Full path of the current layout file, empty for a layout never saved or opened.
     std::string LayoutFileName;

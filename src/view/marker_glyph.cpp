@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr double kHalf = 0.28;
-constexpr double kTickBeyondEdge = 0.22;
+constexpr double kHalf = 0.33;
 
 } // namespace
 
@@ -18,8 +17,7 @@ MarkerShape MarkerGlyphShape(int code) {
     const double dx = std::cos(heading);
     const double dy = -std::sin(heading);
     // Distance from the centre to the square's edge along the heading.
-    const double edge = kHalf / std::max(std::abs(dx), std::abs(dy));
-    const double length = edge + kTickBeyondEdge;
+    const double length = kHalf / std::max(std::abs(dx), std::abs(dy));
     MarkerShape shape;
     shape.half = kHalf;
     shape.tickX = std::round(dx * length * 1e6) / 1e6;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The node marker of one glyph code, in a cell of size 1 centred on (0, 0) with y downward:
-// a square of half-width `half` and a tick from the centre out past the square's edge in the
-// marker's heading, ending at (tickX, tickY). Markers of fixed-height nodes are filled.
+// a square of half-width `half` and a tick from the centre to the square's edge in the
+// marker's heading, ending at (tickX, tickY). Markers of fixed-height nodes are filled and
+// their tick is drawn in the background colour.
 struct MarkerShape {
     double half = 0.0;
     double tickX = 0.0;

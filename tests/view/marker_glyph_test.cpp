@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(MarkerGlyph, TickPointsAlongTheHeadingOutsideTheSquare) {
+TEST(MarkerGlyph, TickPointsAlongTheHeadingToTheSquaresEdge) {
     struct Case {
         int code;
         int sx;
@@ -21,8 +21,8 @@ TEST(MarkerGlyph, TickPointsAlongTheHeadingOutsideTheSquare) {
             auto sign = [](double v) { return (v > 1e-9) - (v < -1e-9); };
             EXPECT_EQ(sign(shape.tickX), c.sx) << c.code;
             EXPECT_EQ(sign(shape.tickY), c.sy) << c.code;
-            EXPECT_GT(std::max(std::abs(shape.tickX), std::abs(shape.tickY)), shape.half);
-            EXPECT_LE(std::max(std::abs(shape.tickX), std::abs(shape.tickY)), 0.5);
+            EXPECT_DOUBLE_EQ(std::max(std::abs(shape.tickX), std::abs(shape.tickY)), shape.half);
+            EXPECT_LT(shape.half, 0.5);
             EXPECT_EQ(shape.filled, fixed == 1);
         }
     }

@@ -143,6 +143,10 @@ void QtPlatform::setTitle(const std::string& fileName) {
     }
 }
 
+int QtPlatform::runDialog(const std::string& templateName) {
+    return dialogRunner_ ? dialogRunner_(templateName) : 0;
+}
+
 std::optional<std::string> QtPlatform::chooseOpenFile(const FileDialog& dialog) {
     return runFileDialog(owner_, dialog, QFileDialog::AcceptOpen);
 }

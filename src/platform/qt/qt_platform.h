@@ -29,6 +29,10 @@ public:
     void setTitleHandler(std::function<void(const std::string&)> handler) {
         titleHandler_ = std::move(handler);
     }
+    // Runs a dialog by template name; the program's dialogs are above this layer.
+    void setDialogRunner(std::function<int(const std::string&)> runner) {
+        dialogRunner_ = std::move(runner);
+    }
     bool waitCursorShown() const { return waitCursor_.has_value(); }
 
     void showWarning(const std::string& text) override;
@@ -47,6 +51,7 @@ public:
     void setHandCursor(bool on) override;
     void captureMouse(bool on) override;
     void setTitle(const std::string& fileName) override;
+    int runDialog(const std::string& templateName) override;
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
     std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
     void setClipboardText(const std::string& text) override;
@@ -56,6 +61,7 @@ private:
     QPointer<StatusBarControl> statusBar_;
     QPointer<LayoutView> layoutView_;
     std::function<void(const std::string&)> titleHandler_;
+    std::function<int(const std::string&)> dialogRunner_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;
 };

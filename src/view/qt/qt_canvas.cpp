@@ -138,18 +138,21 @@ void QtCanvas::drawEllipse(const WinRect& box) {
 
 void QtCanvas::drawMarker(double left, double top, double width, double height, int code) {
     const MarkerShape shape = MarkerGlyphShape(code);
-    const double unit = std::min(width, height);
     const double cx = std::floor(left + width / 2.0) + 0.5;
     const double cy = std::floor(top + height / 2.0) + 0.5;
-    const double half = std::max(2.0, std::round(shape.half * unit));
+    const double half = std::max(2.0, std::round(shape.half * std::min(width, height)));
     const QRectF square(cx - half, cy - half, 2.0 * half, 2.0 * half);
+    const QPointF tickEnd(cx + std::round(shape.tickX / shape.half * half),
+                          cy + std::round(shape.tickY / shape.half * half));
     if (shape.filled) {
         painter.fillRect(square.adjusted(-0.5, -0.5, 0.5, 0.5), qtColour(textColour()));
+        painter.setPen(QPen(Qt::white, 0));
+        painter.drawLine(QPointF(cx, cy), tickEnd);
+        painter.setPen(QPen(qtColour(textColour()), 0));
     } else {
         painter.drawRect(square);
+        painter.drawLine(QPointF(cx, cy), tickEnd);
     }
-    painter.drawLine(QPointF(cx, cy), QPointF(cx + std::round(shape.tickX * unit * 1.15),
-                                              cy + std::round(shape.tickY * unit * 1.15)));
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
