@@ -14,11 +14,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -286,23 +288,30 @@ TEST_F(NumericDialogs, PickerShowsValuesAndDisablesWhatIsMissing) {
     EXPECT_EQ(state.dialogs.PickerText, "dd");
 }
 
+// Each opens with its named control under the mouse pointer.
 TEST_F(NumericDialogs, RunDialogKnowsEveryTemplate) {
     const struct {
         const char* name;
         const char* caption;
+        int placed;
         int cancelResult;
     } templates[] = {
-        {"MODIFYBOX", "Modify", 0},         {"ROTATEBOX", "Move & Rotate", 0},
-        {"ZRANGEBOX", "Z range", 0},        {"FLEXBOX", "Flexible Length", 0},
-        {"SCALEDLG", "Select scale", 0},    {"CALCBOX", "calculator", 1},
-        {"GOTOBOX", "Goto Node", 0},        {"ABOUTBOX", "Ferrovel", 1},
-        {"MOREDLG", "Node coordinates", 0},
+        {"MODIFYBOX", "Modify", 2, 0},         {"ROTATEBOX", "Move & Rotate", 410, 0},
+        {"ZRANGEBOX", "Z range", 2, 0},        {"FLEXBOX", "Flexible Length", 410, 0},
+        {"SCALEDLG", "Select scale", 2, 0},    {"CALCBOX", "calculator", 415, 1},
+        {"GOTOBOX", "Goto Node", 420, 0},      {"ABOUTBOX", "Ferrovel", 1, 1},
+        {"MOREDLG", "Node coordinates", 2, 0},
     };
+    const QPoint pointer = QApplication::primaryScreen()->geometry().center();
+    QCursor::setPos(pointer);
     state.layout.NodeHit = state.layout.CurNode;
     for (const auto& t : templates) {
-        inNextDialog([t](TemplateDialog& dialog) {
+        inNextDialog([t, pointer](TemplateDialog& dialog) {
             EXPECT_EQ(dialog.objectName(), t.name);
             EXPECT_EQ(dialog.windowTitle(), t.caption);
+            const QWidget* placed = dialog.control(t.placed);
+            ASSERT_NE(placed, nullptr) << t.name;
+            EXPECT_EQ(placed->mapToGlobal(placed->rect().center()), pointer) << t.name;
             dialog.reject();
         });
         EXPECT_EQ(RunDialog(nullptr, state, t.name), t.cancelResult) << t.name;
