@@ -5,6 +5,7 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -71,14 +72,18 @@ template <typename Write> bool walkRecords(AppState& state, TrackNode* node, Wri
 
 std::string RecordedFileName(std::string_view path, std::string_view extension) {
     const size_t slash = path.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
     const size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos) {
-        name = name.substr(0, dot);
+    if (dot != std::string::npos && dot + extension.size() == name.size()) {
+        bool same = true;
+        for (size_t i = 0; i < extension.size(); ++i) {
+            same = same && std::tolower(static_cast<unsigned char>(name[dot + i])) == extension[i];
+        }
+        if (same) {
+            name.replace(dot, extension.size(), extension);
+        }
     }
-    std::string recorded(name);
-    recorded += extension;
-    return recorded;
+    return name;
 }
 
 bool WriteTracks(AppState& state, std::string& out, TrackNode* node) {

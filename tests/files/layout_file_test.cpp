@@ -130,7 +130,9 @@ TEST_F(LayoutFile, LibraryNameWithASecondDotIsFoundAgain) {
 TEST_F(LayoutFile, RecordedNames) {
     EXPECT_EQ(RecordedFileName("/data/Roco-N.TRK", ".trk"), "Roco-N.trk");
     EXPECT_EQ(RecordedFileName("C:\\LAYOUTS\\MY.N.TRK", ".trk"), "MY.N.trk");
-    EXPECT_EQ(RecordedFileName("board", ".frm"), "board.frm");
+    EXPECT_EQ(RecordedFileName("/data/roco-n.trk", ".trk"), "roco-n.trk");
+    EXPECT_EQ(RecordedFileName("board", ".frm"), "board");
+    EXPECT_EQ(RecordedFileName("/x.y/board.txt", ".frm"), "board.txt");
 }
 
 TEST_F(LayoutFile, NoLibraryOrFrameRecordWithoutAFile) {
@@ -143,4 +145,16 @@ TEST_F(LayoutFile, NoLibraryOrFrameRecordWithoutAFile) {
     std::string again;
     WriteLayout(state, again);
     EXPECT_EQ(again, out);
+}
+
+TEST_F(LayoutFile, FilesWithOtherExtensionsAreFoundAgain) {
+    std::filesystem::copy_file("lot_test.trk", "tracks.txt");
+    std::filesystem::copy_file("lot_test.frm", "board");
+    const std::string text = fixture("lot_branches.lot");
+    const std::string renamed = "$ tracks.txt\r\nF board\r\n" + text.substr(text.find("M inch"));
+    ASSERT_TRUE(ReadLayoutText(state, renamed, false));
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_EQ(out, renamed);
+    EXPECT_TRUE(ReadLayoutText(state, out, false));
 }
