@@ -338,6 +338,14 @@ TEST_F(MainWindowTest, ZoomMovesTheScaleCheckMark) {
     EXPECT_TRUE(checked(2026));
 }
 
+TEST_F(MainWindowTest, PrintScaleMovesItsOwnCheckMarkOnly) {
+    window.dispatchCommand(2019);
+    EXPECT_EQ(state().print.PrintScaleCmd, 2019);
+    EXPECT_TRUE(checked(2019));
+    EXPECT_FALSE(checked(2015));
+    EXPECT_TRUE(checked(2022));
+}
+
 TEST_F(MainWindowTest, UnknownAndInertCommandsChangeNothing) {
     for (int id : {0, 666, 2054, 2035, 2048, 9999}) {
         window.dispatchCommand(id);
