@@ -116,7 +116,7 @@ private:
     double rootX_ = 0.0;
     double rootY_ = 0.0;
     double rootHeading_ = 0.0;
-    bool nodesMade_ = false;
+    long nodesMade_ = 0;
     // Pasted track is built here and linked into the layout only once it is complete.
     TrackNode* pasted_ = nullptr;
     std::unordered_map<std::string, TrackType*> types_;
@@ -166,7 +166,7 @@ bool LayoutReader::readLine(std::string_view line) {
         if (merge_) {
             return true;
         }
-        if (nodesMade_ || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
+        if (nodesMade_ > 0 || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
             return false;
         }
         types_.clear();
@@ -334,7 +334,8 @@ bool LayoutReader::readNode(std::string_view line) {
         ReportError(*state_.platform, "Trackindex was 0");
         return false;
     }
-    if (*slot) {
+    // Node numbers are 16-bit, so no layout holds more nodes than a count can name.
+    if (*slot || nodesMade_ >= kMaxCount) {
         return false;
     }
     if (slot != &pasted_ &&
@@ -342,7 +343,7 @@ bool LayoutReader::readNode(std::string_view line) {
         --unfilled_;
     }
     TrackNode* node = NewNode(layout_, type->ends);
-    nodesMade_ = true;
+    ++nodesMade_;
     unfilled_ += type->ends;
     *slot = node;
     node->prev = slot;
