@@ -109,7 +109,7 @@ constexpr Command kCommands[] = {
     {3020, "&Boxes", nullptr, "Show nodes", SwitchCommand},
     {3021, "&Open...", nullptr, "Open layout file", OpenCommand},
     {3022, "&Paste\tCtrl+V", "Ctrl+V", "Paste track from clipboard", Run<PasteTrack>},
-    {3023, "&Print", nullptr, "Print layout", nullptr},
+    {3023, "&Print", nullptr, "Print layout", PrintCommand},
     {3024, nullptr, nullptr, "Show in procjected mode", ProjectedCommand},
     {3025, "&Rotate...", nullptr, "Rotate and move layer root node", RotateCommand},
     {3026, "&Save", nullptr, "Save layout file", SaveCommand},

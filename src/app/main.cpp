@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <fstream>
 #include <iostream>
 
@@ -82,7 +81,6 @@ int main(int argc, char* argv[]) {
         break;
     }
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ferrovel.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     MainWindow window;

@@ -3,3 +3,4 @@
 #include "app/command_table.h"
 
 void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event); // 2014..2019
+void PrintCommand(MainWindow& window, const CommandEvent& event);            // 3023

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kLabelPoints = 6;
 
-struct SavedView {
+// The part of the view state that printing swaps for the printer's.
+struct ViewValues {
     double XScale;
     double YScale;
     double XOrigin;
@@ -25,11 +26,11 @@ struct SavedView {
     int16_t ViewHeight;
 };
 
-SavedView saveView(const ViewState& view) {
+ViewValues viewValues(const ViewState& view) {
     return {view.XScale, view.YScale, view.XOrigin, view.YOrigin, view.ViewWidth, view.ViewHeight};
 }
 
-void restoreView(ViewState& view, const SavedView& saved) {
+void setView(ViewState& view, const ViewValues& saved) {
     view.XScale = saved.XScale;
     view.YScale = saved.YScale;
     view.XOrigin = saved.XOrigin;
@@ -85,6 +86,32 @@ void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, doub
     DebugPrintf("sheets: %d %d\n", plan.columns, plan.rows);
 }
 
+// One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
+bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const ViewValues& paper,
+                int column, int row, int stripHeight) {
+    AppState& state = *dc.state;
+    ViewState& view = state.view;
+    target.showProgress(pageText(column, row, plan) + "\n");
+    // Events let through between pages may have retiled the window meanwhile.
+    setView(view, paper);
+    view.XOrigin = SheetOriginX(plan, column);
+    view.YOrigin = SheetOriginY(plan, row);
+    DebugPrintf("sheet %d %d, Offset: %s %s World mm\n", column, row, FormatNumber(view.XOrigin, 4),
+                FormatNumber(view.YOrigin, 4));
+    RecomputeLayout(state);
+    target.startPage();
+    target.limitDrawing(WinRect{0, 0, view.ViewWidth, view.ViewHeight});
+    DrawLayout(dc);
+    target.limitDrawing(WinRect{});
+    drawSheetLabel(dc, column, row, plan, view.ViewHeight, stripHeight);
+    target.processEvents();
+    if (state.print.PrintAborted) {
+        return false;
+    }
+    target.finishPage();
+    return true;
+}
+
 } // namespace
 
 void PrintPages(AppState& state, PrintTarget& target) {
@@ -99,7 +126,7 @@ void PrintPages(AppState& state, PrintTarget& target) {
     dc.CharWidth = static_cast<int16_t>(cell.width);
     dc.CharHeight = static_cast<int16_t>(cell.height);
 
-    const SavedView saved = saveView(view);
+    const ViewValues saved = viewValues(view);
     state.switches.Printing = true;
 
     const PrinterMetrics m = target.metrics();
@@ -107,10 +134,13 @@ void PrintPages(AppState& state, PrintTarget& target) {
     const double pxPerMmY = m.VertSize > 0 ? static_cast<double>(m.VertRes) / m.VertSize : 0.0;
     const int stripHeight = static_cast<int>(std::lround(kSheetLabelStripMm * pxPerMmY));
     const double printScale = state.print.PrintScale;
-    view.ViewWidth = windowSize(m.HorzRes);
-    view.ViewHeight = windowSize(m.VertRes - stripHeight);
-    view.XScale = pxPerMmX / printScale;
-    view.YScale = pxPerMmY / printScale;
+    const ViewValues paper{pxPerMmX / printScale,
+                           pxPerMmY / printScale,
+                           0.0,
+                           0.0,
+                           windowSize(m.HorzRes),
+                           windowSize(m.VertRes - stripHeight)};
+    setView(view, paper);
 
     RecomputeLayout(state);
     ComputeExtent(state);
@@ -121,28 +151,12 @@ void PrintPages(AppState& state, PrintTarget& target) {
         debugSetup(dc, m, pxPerMmX, pxPerMmY, view, plan);
     }
 
-    const WinRect trackArea{0, 0, view.ViewWidth, view.ViewHeight};
     const int copies = std::max<int>(state.print.PrintCopies, 1);
     bool aborted = false;
     for (int copy = 0; copy < copies && !aborted; ++copy) {
         for (int row = 0; row < plan.rows && !aborted; ++row) {
-            view.YOrigin = SheetOriginY(plan, row);
             for (int column = 0; column < plan.columns && !aborted; ++column) {
-                target.showProgress(pageText(column, row, plan) + "\n");
-                view.XOrigin = SheetOriginX(plan, column);
-                DebugPrintf("sheet %d %d, Offset: %s %s World mm\n", column, row,
-                            FormatNumber(view.XOrigin, 4), FormatNumber(view.YOrigin, 4));
-                RecomputeLayout(state);
-                target.startPage();
-                target.limitDrawing(trackArea);
-                DrawLayout(dc);
-                target.limitDrawing(WinRect{});
-                drawSheetLabel(dc, column, row, plan, view.ViewHeight, stripHeight);
-                target.processEvents();
-                aborted = state.print.PrintAborted;
-                if (!aborted) {
-                    target.finishPage();
-                }
+                aborted = !printSheet(dc, target, plan, paper, column, row, stripHeight);
             }
         }
     }
@@ -153,7 +167,7 @@ void PrintPages(AppState& state, PrintTarget& target) {
     }
 
     ReleaseViewDC(dc);
-    restoreView(view, saved);
+    setView(view, saved);
     state.switches.Printing = false;
     RecomputeLayout(state);
     state.platform->invalidateView();

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsUntitledWithTheProgramsMenus) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - (untitled)"));
+    EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
     QStringList titles;
     for (QAction* top : window.menuBar()->actions()) {
         titles << top->text();

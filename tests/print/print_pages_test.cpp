@@ -30,6 +30,10 @@ public:
         events.push_back(FormatText("start %s %s", FormatNumber(view.XOrigin, 0),
                                     FormatNumber(view.YOrigin, 0)));
         EXPECT_TRUE(state.switches.Printing);
+        EXPECT_EQ(view.XScale, 1.0);
+        EXPECT_EQ(view.YScale, 1.0);
+        EXPECT_EQ(view.ViewWidth, 2030);
+        EXPECT_EQ(view.ViewHeight, 2900);
     }
     void limitDrawing(const WinRect& box) override {
         recording.ops.push_back(
@@ -135,6 +139,16 @@ TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
     EXPECT_EQ(end->screenY, screenY);
     EXPECT_FALSE(state.switches.Printing);
     EXPECT_EQ(platform.invalidations, 1);
+}
+
+TEST_F(PrintPagesTest, ARetilingBetweenPagesDoesNotReachThePaper) {
+    target.onEvents = [this](int) {
+        state.view.XScale = state.view.YScale = 3.0;
+        state.view.ViewWidth = 900;
+        state.view.ViewHeight = 700;
+    };
+    PrintPages(state, target);
+    EXPECT_EQ(target.events.size(), 13u);
 }
 
 TEST_F(PrintPagesTest, NoLayerShownStartsAndEndsTheDocumentOnly) {
