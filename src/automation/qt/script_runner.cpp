@@ -111,7 +111,8 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         answers_.queueFile(action.text);
         return {};
     case ScriptAction::Printer:
-        return "printing is not available";
+        answers_.queuePrinter(action.text, action.copies);
+        return {};
     case ScriptAction::Dialog:
         answers_.queueDialog(action.steps);
         return {};
