@@ -8,6 +8,7 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "dialogs/run_dialog.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "model/nodes.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -45,11 +47,14 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), platform_(this), state_(platform_), clipboardFile_(state_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Ferrovel"));
+    setWindowIcon(QIcon(QStringLiteral(":/ferrovel.svg")));
     setCentralWidget(client_);
     InitView(state_.view, static_cast<int16_t>(client_->width()),
              static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
+    platform_.setDialogRunner(
+        [this](const std::string& templateName) { return RunDialog(this, state_, templateName); });
     makeActions();
     makeMenus();
     setTitle({});

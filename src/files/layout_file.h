@@ -7,7 +7,8 @@ struct AppState;
 struct TrackNode;
 
 // The name a library or frame is recorded under in a layout file: the file name without
-// directory, its last extension replaced by `extension`, so that MY.N.TRK is found again.
+// directory, with the expected extension (".trk", ".frm") in small letters; any other name is
+// kept whole, so that MY.N.TRK or a library called lib.txt is found again.
 std::string RecordedFileName(std::string_view path, std::string_view extension);
 
 // Appends the node records of the tree from `node` in traversal order. A main-line link that

@@ -7,22 +7,50 @@
 #include "platform/reports.h"
 #include "view/view_transform.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
-struct Point {
-    double x;
-    double y;
+// What one walk remembers to spare trigonometry: a line of straights keeps its heading, and a
+// layout lays few curve rows. The values are the same as computed afresh.
+class Walk {
+public:
+    explicit Walk(AppState& state) : state(state) {}
+
+    // Cosine and sine of the heading of the node whose ends are placed next.
+    void turnTo(double angle) {
+        if (angle != angle_) {
+            angle_ = angle;
+            cosTheta = std::cos(angle);
+            sinTheta = std::sin(angle);
+        }
+    }
+
+    // Sine and cosine of a curve row's own turn.
+    std::pair<double, double> turnOf(const TrackType& type, double alpha) {
+        Curve& memo = curves_[reinterpret_cast<uintptr_t>(&type) / sizeof(TrackType) % 16];
+        if (memo.type != &type) {
+            memo = {&type, std::sin(alpha), std::cos(alpha)};
+        }
+        return {memo.sinAlpha, memo.cosAlpha};
+    }
+
+    AppState& state;
+    double cosTheta = 1.0;
+    double sinTheta = 0.0;
+
+private:
+    struct Curve {
+        const TrackType* type = nullptr;
+        double sinAlpha = 0.0;
+        double cosAlpha = 1.0;
+    };
+    double angle_ = 0.0;
+    std::array<Curve, 16> curves_{};
 };
-
-Point LeftOf(const TrackNode& q, double rho) {
-    return {q.x - rho * std::sin(q.angle), q.y + rho * std::cos(q.angle)};
-}
-
-Point RightOf(const TrackNode& q, double rho) {
-    return {q.x + rho * std::sin(q.angle), q.y - rho * std::cos(q.angle)};
-}
 
 // On a grade the horizontal run is shorter than the piece; a height difference beyond the
 // piece's length has no such run, and the piece then keeps its length.
@@ -33,102 +61,41 @@ double ProjectedLength(double s, double dz) {
     return std::copysign(std::sqrt(s * s - dz * dz), s);
 }
 
-void PlaceStraight(const AppState& state, const TrackNode& p, TrackNode& n, double s,
-                   double cosTheta, double sinTheta) {
-    if (state.switches.Projected && n.z != p.z && s != 0.0) {
+void PlaceStraight(const Walk& walk, const TrackNode& p, TrackNode& n, double s) {
+    const Switches& switches = walk.state.switches;
+    if (switches.Projected && n.z != p.z && s != 0.0) {
         s = ProjectedLength(s, n.z - p.z);
         if (DebugOutputEnabled()) {
-            DebugPrintf("straight length: %s\n", FormatLength(s, 2, state.switches.InchUnits));
+            DebugPrintf("straight length: %s\n", FormatLength(s, 2, switches.InchUnits));
         }
     }
-    n.x = p.x + s * cosTheta;
-    n.y = p.y + s * sinTheta;
+    n.x = p.x + s * walk.cosTheta;
+    n.y = p.y + s * walk.sinTheta;
     n.angle = p.angle;
 }
 
-void PlaceOffset(const TrackNode& p, TrackNode& n, const TrackEnd& end, double cosTheta,
-                 double sinTheta) {
-    n.x = p.x + end.dx * cosTheta - end.dy * sinTheta;
-    n.y = p.y + end.dx * sinTheta + end.dy * cosTheta;
+void PlaceOffset(const Walk& walk, const TrackNode& p, TrackNode& n, const TrackEnd& end) {
+    n.x = p.x + end.dx * walk.cosTheta - end.dy * walk.sinTheta;
+    n.y = p.y + end.dx * walk.sinTheta + end.dy * walk.cosTheta;
     n.angle = NormalizeAngle(end.dangle + p.angle);
 }
 
-void PlaceTurntableEnd(const ViewState& view, TrackNode& p, TrackNode& n, int i, double cosTheta,
-                       double sinTheta) {
+void PlaceTurntableEnd(const Walk& walk, TrackNode& p, TrackNode& n, int i) {
     const double r = p.type->radius;
-    const double cx = p.x + r * cosTheta;
-    const double cy = p.y + r * sinTheta;
+    const double cx = p.x + r * walk.cosTheta;
+    const double cy = p.y + r * walk.sinTheta;
     if (i == 0) {
-        ArcBoxAround(view, p.arcBox[0], cx, cy, r);
+        ArcBoxAround(walk.state.view, p.arcBox[0], cx, cy, r);
     }
     n.angle = NormalizeAngle(p.angle + (i + 1) * p.type->aux);
     n.x = cx + r * std::cos(n.angle);
     n.y = cy + r * std::sin(n.angle);
 }
 
-// Places every end of p's piece and boxes its arcs; the walk then goes on into the ends.
-void PlaceEnds(AppState& state, TrackNode* p) {
-    const TrackType& type = *p->type;
-    const int ends = type.ends;
-    if (ends == 0) {
-        return;
-    }
-    const double cosTheta = std::cos(p->angle);
-    const double sinTheta = std::sin(p->angle);
-    for (int i = 0; i < ends; ++i) {
-        TrackNode* n = p->next[i];
-        if (!n) {
-            FatalError(*state.platform, "zero next node on %d", p->number);
-        }
-        switch (type.kind) {
-        case KindStraight:
-            PlaceStraight(state, *p, *n, type.end[i].dx, cosTheta, sinTheta);
-            break;
-        case KindFlex:
-            PlaceStraight(state, *p, *n, p->flexLength, cosTheta, sinTheta);
-            break;
-        case KindCurve:
-            PlaceCurve(state, p);
-            break;
-        case KindTurntable:
-            PlaceTurntableEnd(state.view, *p, *n, i, cosTheta, sinTheta);
-            break;
-        default:
-            PlaceOffset(*p, *n, type.end[i < 3 ? i : 2], cosTheta, sinTheta);
-            break;
-        }
-        UpdateScreenFields(state.view, n);
-    }
-    TurnoutArcBoxes(state.view, p);
-}
-
-} // namespace
-
-void RecomputeFrom(AppState& state, TrackNode* node) {
-    InterpolateZ(state, node);
-    UpdateScreenFields(state.view, node);
-    PlaceFollowers(state, node);
-    ShowNodeStatus(state, state.layout.CurNode);
-}
-
-void RecomputeLayout(AppState& state) {
-    for (TrackNode* root : state.layout.LayerRoot) {
-        if (!root) {
-            continue;
-        }
-        UpdateScreenFields(state.view, root);
-        InterpolateZ(state, root);
-        PlaceFollowers(state, root);
-    }
-    ShowNodeStatus(state, state.layout.CurNode);
-}
-
-void PlaceFollowers(AppState& state, TrackNode* node) {
-    WalkTree(node, [&state](TrackNode* p) { PlaceEnds(state, p); });
-}
-
-void PlaceCurve(AppState& state, TrackNode* node) {
-    TrackNode& p = *node;
+void PlaceCurveEnd(Walk& walk, TrackNode& p) {
+    const AppState& state = walk.state;
+    const double cosTheta = walk.cosTheta;
+    const double sinTheta = walk.sinTheta;
     TrackNode& n = *p.next[0];
     const TrackType& type = *p.type;
     const bool inch = state.switches.InchUnits;
@@ -139,6 +106,7 @@ void PlaceCurve(AppState& state, TrackNode* node) {
         DebugPrintf("orgcurve rad=%s ang=%s\n", FormatLength(r, 4, inch), FormatNumber(alpha, 4));
     }
     const double arc = alpha * r;
+    auto [sinAlpha, cosAlpha] = walk.turnOf(type, alpha);
     // A climb steeper than the arc is long has no grade angle; such a curve keeps its shape.
     if (state.switches.Projected && dz != 0.0 && arc != 0.0 && std::fabs(dz / arc) <= 1.0) {
         const double cosBeta = std::cos(std::asin(dz / arc));
@@ -151,49 +119,41 @@ void PlaceCurve(AppState& state, TrackNode* node) {
             DebugPrintf("newcurve rad=%s ang=%s\n", FormatLength(r, 4, inch),
                         FormatNumber(alpha, 4));
         }
+        sinAlpha = std::sin(alpha);
+        cosAlpha = std::cos(alpha);
     }
-    const double cosTheta = std::cos(p.angle);
-    const double sinTheta = std::sin(p.angle);
-    const double fwd = r * std::sin(alpha);
-    const double side = r * (1 - std::cos(alpha));
-    Point centre;
+    const double fwd = r * sinAlpha;
+    const double side = r * (1 - cosAlpha);
+    double cx;
+    double cy;
     if (type.variant == 0) {
         n.x = p.x + fwd * cosTheta - side * sinTheta;
         n.y = p.y + fwd * sinTheta + side * cosTheta;
         n.angle = NormalizeAngle(p.angle + alpha);
-        centre = {p.x - r * sinTheta, p.y + r * cosTheta};
+        cx = p.x - r * sinTheta;
+        cy = p.y + r * cosTheta;
     } else {
         n.x = p.x + fwd * cosTheta + side * sinTheta;
         n.y = p.y + fwd * sinTheta - side * cosTheta;
         n.angle = NormalizeAngle(p.angle - alpha);
-        centre = {p.x + r * sinTheta, p.y - r * cosTheta};
+        cx = p.x + r * sinTheta;
+        cy = p.y - r * cosTheta;
     }
-    ArcBoxAround(state.view, p.arcBox[0], centre.x, centre.y, r);
+    ArcBoxAround(state.view, p.arcBox[0], cx, cy, r);
 }
 
-void UpdateScreenFields(const ViewState& view, TrackNode* node) {
-    node->screenX = WorldToWinX(view, node->x);
-    node->screenY = WorldToWinY(view, node->y);
-    node->screenAngle = ClampedInt(RadToDeg(node->angle));
-}
-
-void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, double r) {
-    box.left = WorldToWinX(view, cx - r);
-    box.top = WorldToWinY(view, cy + r);
-    box.right = WorldToWinX(view, cx + r);
-    box.bottom = WorldToWinY(view, cy - r);
-}
-
-void TurnoutArcBoxes(const ViewState& view, TrackNode* node) {
-    TrackNode& p = *node;
+// Entered at the points the left-hand arc lies to the left; entered at a far end the
+// reference node looks back along the points, and the sides change over. The heading's cosine
+// and sine are those of p, the reference node of variant 0.
+void BoxTurnoutArcs(const ViewState& view, TrackNode& p, double cosTheta, double sinTheta) {
     const TrackType& type = *p.type;
     p.shape = type.variant;
     if (type.kind != KindTurnout && type.kind != KindTurnoutB && type.kind != KindTurnout3) {
         return;
     }
     const TrackNode& q = type.variant == 0 ? p : *p.next[0];
-    // Entered at the points the left-hand arc lies to the left; entered at a far end the
-    // reference node looks back along the points, and the sides change over.
+    const double cosPhi = type.variant == 0 ? cosTheta : std::cos(q.angle);
+    const double sinPhi = type.variant == 0 ? sinTheta : std::sin(q.angle);
     bool lefthand;
     switch (type.kind) {
     case KindTurnout:
@@ -212,14 +172,103 @@ void TurnoutArcBoxes(const ViewState& view, TrackNode* node) {
     if (!lefthand) {
         p.shape |= kRightHandShape;
     }
-    auto centre = [&q](bool left, double rho) { return left ? LeftOf(q, rho) : RightOf(q, rho); };
-    const Point first = centre(toLeft, type.radius);
-    ArcBoxAround(view, p.arcBox[0], first.x, first.y, type.radius);
+    auto box = [&](WinRect& rect, bool left, double rho) {
+        const double side = left ? rho : -rho;
+        ArcBoxAround(view, rect, q.x - side * sinPhi, q.y + side * cosPhi, rho);
+    };
+    box(p.arcBox[0], toLeft, type.radius);
     if (type.kind == KindTurnoutB) {
-        const Point second = centre(toLeft, type.aux);
-        ArcBoxAround(view, p.arcBox[1], second.x, second.y, type.aux);
+        box(p.arcBox[1], toLeft, type.aux);
     } else if (type.kind == KindTurnout3) {
-        const Point second = centre(!toLeft, type.radius);
-        ArcBoxAround(view, p.arcBox[1], second.x, second.y, type.radius);
+        box(p.arcBox[1], !toLeft, type.radius);
     }
+}
+
+// Places every end of p's piece and boxes its arcs; the walk then goes on into the ends.
+void PlaceEnds(Walk& walk, TrackNode* p) {
+    const AppState& state = walk.state;
+    const TrackType& type = *p->type;
+    const int ends = type.ends;
+    if (ends == 0) {
+        return;
+    }
+    walk.turnTo(p->angle);
+    for (int i = 0; i < ends; ++i) {
+        TrackNode* n = p->next[i];
+        if (!n) {
+            FatalError(*state.platform, "zero next node on %d", p->number);
+        }
+        switch (type.kind) {
+        case KindStraight:
+            PlaceStraight(walk, *p, *n, type.end[i].dx);
+            break;
+        case KindFlex:
+            PlaceStraight(walk, *p, *n, p->flexLength);
+            break;
+        case KindCurve:
+            PlaceCurveEnd(walk, *p);
+            break;
+        case KindTurntable:
+            PlaceTurntableEnd(walk, *p, *n, i);
+            break;
+        default:
+            PlaceOffset(walk, *p, *n, type.end[i < 3 ? i : 2]);
+            break;
+        }
+        UpdateScreenFields(state.view, n);
+    }
+    BoxTurnoutArcs(state.view, *p, walk.cosTheta, walk.sinTheta);
+}
+
+// The heights and the placement in one pass: each node's followers get their heights, then
+// their positions, then the walk goes on into them.
+void RecomputeTree(AppState& state, TrackNode* node) {
+    UpdateScreenFields(state.view, node);
+    Walk walk(state);
+    auto place = [&walk](TrackNode* p) { PlaceEnds(walk, p); };
+    detail::interpolateFrom(*state.platform, node, place);
+}
+
+} // namespace
+
+void RecomputeFrom(AppState& state, TrackNode* node) {
+    RecomputeTree(state, node);
+    ShowNodeStatus(state, state.layout.CurNode);
+}
+
+void RecomputeLayout(AppState& state) {
+    for (TrackNode* root : state.layout.LayerRoot) {
+        if (root) {
+            RecomputeTree(state, root);
+        }
+    }
+    ShowNodeStatus(state, state.layout.CurNode);
+}
+
+void PlaceFollowers(AppState& state, TrackNode* node) {
+    Walk walk(state);
+    WalkTree(node, [&walk](TrackNode* p) { PlaceEnds(walk, p); });
+}
+
+void PlaceCurve(AppState& state, TrackNode* node) {
+    Walk walk(state);
+    walk.turnTo(node->angle);
+    PlaceCurveEnd(walk, *node);
+}
+
+void UpdateScreenFields(const ViewState& view, TrackNode* node) {
+    node->screenX = WorldToWinX(view, node->x);
+    node->screenY = WorldToWinY(view, node->y);
+    node->screenAngle = ClampedInt(RadToDeg(node->angle));
+}
+
+void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, double r) {
+    box.left = WorldToWinX(view, cx - r);
+    box.top = WorldToWinY(view, cy + r);
+    box.right = WorldToWinX(view, cx + r);
+    box.bottom = WorldToWinY(view, cy - r);
+}
+
+void TurnoutArcBoxes(const ViewState& view, TrackNode* node) {
+    BoxTurnoutArcs(view, *node, std::cos(node->angle), std::sin(node->angle));
 }

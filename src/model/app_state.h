@@ -1,9 +1,11 @@
 #pragma once
 
+#include "dialogs/dialog_state.h"
 #include "library/track_library.h"
 #include "model/layout.h"
 #include "model/switches.h"
 #include "platform/platform.h"
+#include "print/print_settings.h"
 #include "trackmenu/track_menu_state.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
@@ -23,6 +25,8 @@ struct AppState {
     Frame frame;
     TrackMenuState trackMenu;
     LayoutWindowState window;
+    DialogState dialogs;
+    PrintSettings print;
     std::string statusText;
     // Full path of the current layout file, empty for a layout never saved or opened.
     std::string LayoutFileName;

@@ -11,19 +11,6 @@ namespace {
 
 constexpr size_t kMinLinks = 4;
 
-// Turnouts, crossings and turntables count as level pieces of no length.
-double StationLength(const TrackNode& node) {
-    switch (node.type->kind) {
-    case KindStraight:
-    case KindCurve:
-        return node.type->stationLength;
-    case KindFlex:
-        return node.flexLength;
-    default:
-        return 0.0;
-    }
-}
-
 void ForgetReferences(Layout& layout, const TrackNode* node) {
     for (TrackNode** ref : {&layout.CurNode, &layout.NodeHit, &layout.ShiftNode}) {
         if (*ref == node) {
@@ -161,31 +148,6 @@ TrackNode* AdvanceStations(TrackNode* start) {
 }
 
 void InterpolateZ(AppState& state, TrackNode* start) {
-    while (true) {
-        TrackNode* stop = AdvanceStations(start);
-        const double run = stop->station - start->station;
-        const double grade = stop->fixedZ() && run > 0.001 ? (stop->z - start->z) / run : 0.0;
-        for (TrackNode* node = start; node != stop; node = node->next[0]) {
-            const double rise = StationLength(*node) * grade;
-            for (int i = 0; i < node->ends(); ++i) {
-                TrackNode* follower = node->next[i];
-                if (!follower) {
-                    continue;
-                }
-                if (!follower->fixedZ()) {
-                    follower->z = node->z + rise;
-                }
-                if (i >= 1) {
-                    InterpolateZ(state, follower);
-                }
-            }
-        }
-        if (stop->ends() == 0) {
-            return;
-        }
-        if (!stop->next[0]) {
-            FatalError(*state.platform, "zero next node");
-        }
-        start = stop;
-    }
+    auto nothing = [](TrackNode*) {};
+    detail::interpolateFrom(*state.platform, start, nothing);
 }

@@ -2,11 +2,30 @@
 
 #include "model/layout.h"
 #include "model/track_node.h"
+#include "platform/reports.h"
 
 #include <cstdint>
 #include <type_traits>
 
 struct AppState;
+
+// How far a piece carries the station on: turnouts, crossings and turntables count as level
+// pieces of no length.
+inline double StationLength(const TrackNode& node) {
+    switch (node.type->kind) {
+    case KindStraight:
+    case KindCurve:
+        return node.type->stationLength;
+    case KindFlex:
+        return node.flexLength;
+    default:
+        return 0.0;
+    }
+}
+
+// Stations along the main line from `start` up to the next node with a fixed height or the
+// end of the line, which is returned.
+TrackNode* AdvanceStations(TrackNode* start);
 
 namespace detail {
 
@@ -35,6 +54,41 @@ TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
         node = main;
     }
     return nullptr;
+}
+
+// The height walk of InterpolateZ. Once the heights of all of a node's followers are known,
+// `reached` runs for the node, before its branches are walked; the placement walk rides along
+// this way, so that the whole update passes over the nodes once.
+template <typename Reached>
+void interpolateFrom(Platform& platform, TrackNode* start, Reached& reached) {
+    while (true) {
+        TrackNode* stop = AdvanceStations(start);
+        const double run = stop->station - start->station;
+        const double grade = stop->fixedZ() && run > 0.001 ? (stop->z - start->z) / run : 0.0;
+        for (TrackNode* node = start; node != stop; node = node->next[0]) {
+            const double z = node->z + StationLength(*node) * grade;
+            const int ends = node->ends();
+            for (int i = 0; i < ends; ++i) {
+                TrackNode* follower = node->next[i];
+                if (follower && !follower->fixedZ()) {
+                    follower->z = z;
+                }
+            }
+            reached(node);
+            for (int i = 1; i < ends; ++i) {
+                if (node->next[i]) {
+                    interpolateFrom(platform, node->next[i], reached);
+                }
+            }
+        }
+        if (stop->ends() == 0) {
+            return;
+        }
+        if (!stop->next[0]) {
+            FatalError(platform, "zero next node");
+        }
+        start = stop;
+    }
 }
 
 } // namespace detail
@@ -87,10 +141,6 @@ TrackNode* FindNodeByNumber(const Layout& layout, int16_t number);
 // The node whose piece leads to CurNode, none for a layer root. Linear in the size of the
 // layer, which only the Down key and the commands that need a predecessor pay.
 TrackNode* FindPredecessor(AppState& state);
-
-// Stations along the main line from `start` up to the next node with a fixed height or the
-// end of the line, which is returned.
-TrackNode* AdvanceStations(TrackNode* start);
 
 // Heights of every node behind `start` that has no fixed height, by straight-line
 // interpolation over the station between fixed heights; branches included.

@@ -2,8 +2,10 @@
 
 #include "library/track_type.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
 
 constexpr uint16_t kFixedZ = 0x0001;
 constexpr uint16_t kHidden = 0x0010;
@@ -14,6 +16,65 @@ struct WinRect {
     int16_t top = 0;
     int16_t right = 0;
     int16_t bottom = 0;
+};
+
+struct TrackNode;
+
+// The followers of a node. Up to four links live inside the node itself, so that a walk along
+// a line touches one block per node; a longer list (turntables) moves to the heap.
+class NodeLinks {
+public:
+    NodeLinks() = default;
+    NodeLinks(std::initializer_list<TrackNode*> links) { *this = links; }
+    NodeLinks(const NodeLinks& other) { *this = other; }
+    NodeLinks& operator=(std::initializer_list<TrackNode*> links) {
+        assign(links.size(), nullptr);
+        std::copy(links.begin(), links.end(), begin());
+        return *this;
+    }
+    NodeLinks& operator=(const NodeLinks& other) {
+        if (this != &other) {
+            assign(other.size_, nullptr);
+            std::copy(other.begin(), other.end(), begin());
+        }
+        return *this;
+    }
+    ~NodeLinks() { delete[] heap_; }
+
+    TrackNode*& operator[](size_t i) { return data()[i]; }
+    TrackNode* operator[](size_t i) const { return data()[i]; }
+    size_t size() const { return size_; }
+    TrackNode** data() { return heap_ ? heap_ : inline_; }
+    TrackNode* const* data() const { return heap_ ? heap_ : inline_; }
+    TrackNode** begin() { return data(); }
+    TrackNode** end() { return data() + size_; }
+    TrackNode* const* begin() const { return data(); }
+    TrackNode* const* end() const { return data() + size_; }
+
+    // Like std::vector's: existing links keep their values, new ones are `value`.
+    void resize(size_t count, TrackNode* value) {
+        if (count > capacity_) {
+            auto* grown = new TrackNode*[count];
+            std::copy(begin(), end(), grown);
+            delete[] heap_;
+            heap_ = grown;
+            capacity_ = count;
+        }
+        if (count > size_) {
+            std::fill(data() + size_, data() + count, value);
+        }
+        size_ = count;
+    }
+    void assign(size_t count, TrackNode* value) {
+        size_ = 0;
+        resize(count, value);
+    }
+
+private:
+    TrackNode* inline_[4] = {};
+    TrackNode** heap_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 4;
 };
 
 // One end point of track, carrying the piece that leaves it. Nodes are owned by the layout
@@ -36,7 +97,7 @@ struct TrackNode {
     double station = 0.0;
     uint16_t flags = 0;
     TrackNode** prev = nullptr;
-    std::vector<TrackNode*> next;
+    NodeLinks next;
 
     bool isOpenEnd() const { return type == nullptr || type->kind == KindEnd; }
     int ends() const { return type ? type->ends : 0; }

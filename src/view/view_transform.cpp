@@ -63,14 +63,6 @@ int16_t ClampPan(int pan) {
 
 } // namespace
 
-int16_t WorldToWinX(const ViewState& view, double x) {
-    return ClampedInt((x - view.XOrigin) * view.XScale);
-}
-
-int16_t WorldToWinY(const ViewState& view, double y) {
-    return static_cast<int16_t>(view.ViewHeight - ClampedInt((y - view.YOrigin) * view.YScale));
-}
-
 double WinToWorldX(const ViewState& view, int16_t px) {
     return px / view.XScale + view.XOrigin;
 }

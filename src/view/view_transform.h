@@ -1,11 +1,12 @@
 #pragma once
 
+#include "view/view_state.h"
+
 #include <cmath>
 #include <cstdint>
 
 struct AppState;
 struct TrackNode;
-struct ViewState;
 
 // The nearest integer, halves away from zero, limited to the window range -32000..32000.
 // The limit is applied before the conversion so that huge values and NaN stay defined.
@@ -31,9 +32,16 @@ constexpr uint16_t kScale1to5 = 2025;
 constexpr uint16_t kScale1to50 = 2026;
 constexpr uint16_t kScaleCustom = 2047;
 
-int16_t WorldToWinX(const ViewState& view, double x);
+// Inline because every node and arc box of the layout passes through them at every scroll.
+inline int16_t WorldToWinX(const ViewState& view, double x) {
+    return ClampedInt((x - view.XOrigin) * view.XScale);
+}
+
 // Measured from the bottom edge, so the clamp holds for the distance from there.
-int16_t WorldToWinY(const ViewState& view, double y);
+inline int16_t WorldToWinY(const ViewState& view, double y) {
+    return static_cast<int16_t>(view.ViewHeight - ClampedInt((y - view.YOrigin) * view.YScale));
+}
+
 double WinToWorldX(const ViewState& view, int16_t px);
 double WinToWorldY(const ViewState& view, int16_t py);
 

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsUntitledWithTheProgramsMenus) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - (untitled)"));
+    EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
     QStringList titles;
     for (QAction* top : window.menuBar()->actions()) {
         titles << top->text();
@@ -219,6 +220,21 @@ TEST_F(MainWindowTest, LayerButtonsThroughRealMouseClicks) {
     EXPECT_TRUE(checked(2002));
 }
 
+TEST_F(MainWindowTest, SwitchAndModeButtonsThroughRealMouseClicks) {
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3018));
+    EXPECT_FALSE(state().switches.ShowGrid);
+    EXPECT_FALSE(checked(3018));
+    EXPECT_EQ(button(3018), 0x04);
+
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3000));
+    EXPECT_FALSE(state().switches.InsertMode);
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3019));
+    EXPECT_TRUE(state().switches.InsertMode);
+    EXPECT_EQ(button(3019), 0x05);
+    EXPECT_EQ(button(3000), 0x04);
+    EXPECT_EQ(action(2008)->text(), QStringLiteral("&Change"));
+}
+
 TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
     const struct {
         int id;
@@ -321,6 +337,14 @@ TEST_F(MainWindowTest, ZoomMovesTheScaleCheckMark) {
     window.dispatchCommand(2026);
     EXPECT_EQ(state().view.ScaleCmd, 2026);
     EXPECT_TRUE(checked(2026));
+}
+
+TEST_F(MainWindowTest, PrintScaleMovesItsOwnCheckMarkOnly) {
+    window.dispatchCommand(2019);
+    EXPECT_EQ(state().print.PrintScaleCmd, 2019);
+    EXPECT_TRUE(checked(2019));
+    EXPECT_FALSE(checked(2015));
+    EXPECT_TRUE(checked(2022));
 }
 
 TEST_F(MainWindowTest, UnknownAndInertCommandsChangeNothing) {
@@ -478,6 +502,8 @@ TEST_F(MainWindowTest, AcceleratorsReachTheCommands) {
     EXPECT_FALSE(state().layout.LayerShown[1]);
     QTest::keyClick(&window, Qt::Key_Insert);
     EXPECT_TRUE(state().switches.InsertMode);
+    QTest::keyClick(window.layoutView(), Qt::Key_Plus);
+    EXPECT_EQ(state().view.ScaleCmd, 2025);
 }
 
 } // namespace

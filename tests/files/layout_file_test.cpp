@@ -130,7 +130,9 @@ TEST_F(LayoutFile, LibraryNameWithASecondDotIsFoundAgain) {
 TEST_F(LayoutFile, RecordedNames) {
     EXPECT_EQ(RecordedFileName("/data/Roco-N.TRK", ".trk"), "Roco-N.trk");
     EXPECT_EQ(RecordedFileName("C:\\LAYOUTS\\MY.N.TRK", ".trk"), "MY.N.trk");
-    EXPECT_EQ(RecordedFileName("board", ".frm"), "board.frm");
+    EXPECT_EQ(RecordedFileName("/data/roco-n.trk", ".trk"), "roco-n.trk");
+    EXPECT_EQ(RecordedFileName("board", ".frm"), "board");
+    EXPECT_EQ(RecordedFileName("/x.y/board.txt", ".frm"), "board.txt");
 }
 
 TEST_F(LayoutFile, NoLibraryOrFrameRecordWithoutAFile) {
@@ -139,6 +141,34 @@ TEST_F(LayoutFile, NoLibraryOrFrameRecordWithoutAFile) {
     std::string out;
     WriteLayout(state, out);
     EXPECT_EQ(out.substr(0, 10), "M mm\r\n+ 9\r");
+    ASSERT_TRUE(ReadLayoutText(state, out, false));
+    std::string again;
+    WriteLayout(state, again);
+    EXPECT_EQ(again, out);
+}
+
+TEST_F(LayoutFile, FilesWithOtherExtensionsAreFoundAgain) {
+    std::filesystem::copy_file("lot_test.trk", "tracks.txt");
+    std::filesystem::copy_file("lot_test.frm", "board");
+    const std::string text = fixture("lot_branches.lot");
+    const std::string renamed = "$ tracks.txt\r\nF board\r\n" + text.substr(text.find("M inch"));
+    ASSERT_TRUE(ReadLayoutText(state, renamed, false));
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_EQ(out, renamed);
+    EXPECT_TRUE(ReadLayoutText(state, out, false));
+}
+
+TEST_F(LayoutFile, ValuesThatRoundToMinusZeroComeBackTheSame) {
+    TrackNode* root = state.layout.LayerRoot[2];
+    root->x = -0.0000001;
+    root->y = -0.0;
+    root->z = -0.004;
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_NE(
+        out.find("@ 3 3 -0.000000 -0.000000 0.000000\r\n  3 \"END\"         0\r\nZ   3 -0.00"),
+        std::string::npos);
     ASSERT_TRUE(ReadLayoutText(state, out, false));
     std::string again;
     WriteLayout(state, again);

@@ -58,7 +58,7 @@ const Breakage kBreakages[] = {
          t->next[1] = nullptr;
      },
      "empty link within the piece's ends"},
-    {"too little room", [](AppState&, TrackNode* t) { t->next.resize(2); },
+    {"too little room", [](AppState&, TrackNode* t) { t->next.resize(2, nullptr); },
      "too little room for links"},
     {"unknown flag", [](AppState&, TrackNode* t) { t->flags |= 0x0100; }, "unknown flag bits"},
     {"duplicate number", [](AppState&, TrackNode* t) { t->number = t->next[0]->number; },

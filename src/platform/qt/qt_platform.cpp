@@ -68,6 +68,10 @@ void QtPlatform::showMessage(const std::string& text) {
 }
 
 void QtPlatform::beep() {
+    if (beepHandler_) {
+        beepHandler_();
+        return;
+    }
     QApplication::beep();
 }
 
@@ -141,6 +145,10 @@ void QtPlatform::setTitle(const std::string& fileName) {
     if (titleHandler_) {
         titleHandler_(fileName);
     }
+}
+
+int QtPlatform::runDialog(const std::string& templateName) {
+    return dialogRunner_ ? dialogRunner_(templateName) : 0;
 }
 
 std::optional<std::string> QtPlatform::chooseOpenFile(const FileDialog& dialog) {

@@ -29,6 +29,12 @@ public:
     void setTitleHandler(std::function<void(const std::string&)> handler) {
         titleHandler_ = std::move(handler);
     }
+    // Runs a dialog by template name; the program's dialogs are above this layer.
+    void setDialogRunner(std::function<int(const std::string&)> runner) {
+        dialogRunner_ = std::move(runner);
+    }
+    // Stands in for the sound, where there is nobody to hear it (batch runs).
+    void setBeepHandler(std::function<void()> handler) { beepHandler_ = std::move(handler); }
     bool waitCursorShown() const { return waitCursor_.has_value(); }
 
     void showWarning(const std::string& text) override;
@@ -47,6 +53,7 @@ public:
     void setHandCursor(bool on) override;
     void captureMouse(bool on) override;
     void setTitle(const std::string& fileName) override;
+    int runDialog(const std::string& templateName) override;
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
     std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
     void setClipboardText(const std::string& text) override;
@@ -56,6 +63,8 @@ private:
     QPointer<StatusBarControl> statusBar_;
     QPointer<LayoutView> layoutView_;
     std::function<void(const std::string&)> titleHandler_;
+    std::function<int(const std::string&)> dialogRunner_;
+    std::function<void()> beepHandler_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;
 };

@@ -1,0 +1,125 @@
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/editing.h"
+#include "model/nodes.h"
+#include "support/layout_generator.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+long allocations = 0;
+
+// A layout made once per size and kept for every benchmark that reads it.
+struct Fixture {
+    explicit Fixture(int nodes) : state(platform), rows(GenerateLayout(state, nodes)) {
+        WalkLayout(state.layout, [this](TrackNode* node) { last = node; });
+    }
+    Platform platform;
+    AppState state;
+    GeneratorRows rows;
+    // The last node in traversal order, which a search meets after every other.
+    TrackNode* last = nullptr;
+};
+
+Fixture& LayoutOf(int nodes) {
+    static std::unique_ptr<Fixture> small;
+    static std::unique_ptr<Fixture> large;
+    std::unique_ptr<Fixture>& slot = nodes <= 1000 ? small : large;
+    if (!slot) {
+        slot = std::make_unique<Fixture>(nodes);
+    }
+    return *slot;
+}
+
+void BM_RecomputeLayout(benchmark::State& bench) {
+    Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
+    const long before = allocations;
+    for (auto _ : bench) {
+        RecomputeLayout(f.state);
+    }
+    bench.counters["allocations per run"] =
+        static_cast<double>(allocations - before) / static_cast<double>(bench.iterations());
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+// The yardstick: one sine and one cosine per node over the same count.
+void BM_SinCosBaseline(benchmark::State& bench) {
+    Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
+    std::vector<double> angles;
+    WalkLayout(f.state.layout, [&angles](TrackNode* node) { angles.push_back(node->angle); });
+    for (auto _ : bench) {
+        double sum = 0.0;
+        for (double a : angles) {
+            sum += std::sin(a) + std::cos(a);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+// NewTrkEnd at the open end of layer 0's main line, then the piece is taken off again so
+// that the layout keeps its size; the removal costs the same at every size.
+void BM_LayPieceAtOpenEnd(benchmark::State& bench) {
+    Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
+    Layout& layout = f.state.layout;
+    TrackNode* end = layout.CurNode;
+    for (auto _ : bench) {
+        layout.CurNode = end;
+        NewTrkEnd(f.state, f.rows.curve);
+        DiscardNode(layout, end->next[0]);
+        end->next[0] = nullptr;
+        end->type = f.state.library.endType();
+    }
+    layout.CurNode = end;
+}
+
+void BM_FindNodeByNumber(benchmark::State& bench) {
+    Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(FindNodeByNumber(f.state.layout, f.last->number));
+    }
+}
+
+// The last node of the last layer: the walk passes every other node of that layer first.
+void BM_FindPredecessor(benchmark::State& bench) {
+    Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
+    Layout& layout = f.state.layout;
+    TrackNode* saved = layout.CurNode;
+    layout.CurNode = f.last;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(FindPredecessor(f.state));
+    }
+    layout.CurNode = saved;
+}
+
+BENCHMARK(BM_RecomputeLayout)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SinCosBaseline)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayPieceAtOpenEnd)->Arg(1000)->Arg(32000);
+BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPredecessor)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+BENCHMARK_MAIN();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/template_dialog.h"
+
+class AboutBox : public TemplateDialog {
+    Q_OBJECT
+
+public:
+    AboutBox(AppState& state, QWidget* parent);
+
+    void command(int id) override;
+};

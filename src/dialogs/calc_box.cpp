@@ -1,0 +1,40 @@
+#include "dialogs/calc_box.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kExpression = 415;
+constexpr int kResult = 416;
+
+} // namespace
+
+CalcBox::CalcBox(AppState& state, QWidget* parent)
+    : NumericDialog(state, "CALCBOX", QStringLiteral("calculator"), kExpression, parent) {
+    auto* top = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    addField(fields, QStringLiteral("&Expression:"), kExpression, kResult, false);
+    auto* result = qobject_cast<QLabel*>(control(kResult));
+    result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result->setMinimumWidth(80);
+    top->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* calc = addButton(kIdCalc, QStringLiteral("&Calc"));
+    calc->setDefault(true);
+    buttons->addWidget(calc);
+    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
+    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    top->addLayout(buttons);
+}
+
+void CalcBox::command(int id) {
+    if (id == kIdCancel) {
+        done(1);
+        return;
+    }
+    NumericDialog::command(id);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dialogs/numeric_dialog.h"
+
+// A scratch calculator; it changes nothing.
+class CalcBox : public NumericDialog {
+    Q_OBJECT
+
+public:
+    CalcBox(AppState& state, QWidget* parent);
+
+    void command(int id) override;
+
+protected:
+    bool apply() override { return false; }
+};

@@ -1,0 +1,36 @@
+#include "dialogs/flex_box.h"
+
+#include "model/app_state.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLength = 410;
+
+} // namespace
+
+FlexBox::FlexBox(AppState& state, QWidget* parent)
+    : NumericDialog(state, "FLEXBOX", QStringLiteral("Flexible Length"), kLength, parent) {
+    auto* top = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    addField(fields, QStringLiteral("&Length"), kLength, 450, true);
+    top->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
+    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
+    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    top->addLayout(buttons);
+    setField(kLength, state.layout.FlexLength);
+}
+
+bool FlexBox::apply() {
+    state().layout.FlexLength = value(kLength);
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dialogs/numeric_dialog.h"
+
+// The length of the flexible piece about to be laid.
+class FlexBox : public NumericDialog {
+    Q_OBJECT
+
+public:
+    FlexBox(AppState& state, QWidget* parent);
+
+protected:
+    bool apply() override;
+};

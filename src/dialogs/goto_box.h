@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dialogs/template_dialog.h"
+
+// Makes the node with the typed number the current node.
+class GotoBox : public TemplateDialog {
+    Q_OBJECT
+
+public:
+    GotoBox(AppState& state, QWidget* parent);
+
+    void command(int id) override;
+};

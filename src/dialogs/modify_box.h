@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dialogs/numeric_dialog.h"
+
+// The height and the flags of NodeHit.
+class ModifyBox : public NumericDialog {
+    Q_OBJECT
+
+public:
+    ModifyBox(AppState& state, QWidget* parent);
+
+protected:
+    bool apply() override;
+};

@@ -1,0 +1,78 @@
+#include "dialogs/rotate_box.h"
+
+#include "geometry/numbers.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "platform/qt/control_id.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFirstLayerButton = 431;
+
+} // namespace
+
+RotateBox::RotateBox(AppState& state, QWidget* parent)
+    : NumericDialog(state, "ROTATEBOX", QStringLiteral("Move & Rotate"), 410, parent) {
+    auto* top = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* fields = new QGridLayout;
+    addField(fields, QStringLiteral("&X pos"), 410, 450, true);
+    addField(fields, QStringLiteral("&Y pos"), 411, 451, true);
+    addField(fields, QStringLiteral("&Z pos"), 413, 453, true);
+    addField(fields, QStringLiteral("&Angle"), 412, 452, false);
+    left->addLayout(fields);
+
+    auto* group = new QGroupBox(QStringLiteral("Layer"), this);
+    auto* radios = new QGridLayout(group);
+    for (int k = 0; k < kLayerCount; ++k) {
+        auto* radio = new QRadioButton(QStringLiteral("&%1").arg(k + 1), group);
+        SetControlId(radio, kFirstLayerButton + k);
+        radios->addWidget(radio, k / 4, k % 4);
+        connect(radio, &QRadioButton::clicked, this, [this, k] { fill(k); });
+    }
+    left->addWidget(group);
+    top->addLayout(left);
+
+    auto* buttons = new QVBoxLayout;
+    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
+    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
+    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    buttons->addStretch();
+    top->addLayout(buttons);
+
+    fill(state.layout.ActiveLayer % kLayerCount);
+}
+
+void RotateBox::fill(int layer) {
+    layer_ = layer;
+    qobject_cast<QRadioButton*>(control(kFirstLayerButton + layer))->setChecked(true);
+    const TrackNode* root = state().layout.LayerRoot[layer];
+    setField(410, root ? root->x : 0.0);
+    setField(411, root ? root->y : 0.0);
+    setField(413, root ? root->z : 0.0);
+    setField(412, root ? RadToDeg(NormalizeAngle(root->angle)) : 0.0);
+}
+
+bool RotateBox::apply() {
+    AppState& app = state();
+    TrackNode* root = app.layout.LayerRoot[layer_];
+    if (root) {
+        root->x = value(410);
+        root->y = value(411);
+        root->angle = DegToRad(value(412));
+        root->z = value(413);
+        UpdateScreenFields(app.view, root);
+        RecomputeFrom(app, root);
+    }
+    return true;
+}

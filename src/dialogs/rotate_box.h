@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dialogs/numeric_dialog.h"
+
+// Position and heading of one layer's root node, which moves and turns the whole layer.
+class RotateBox : public NumericDialog {
+    Q_OBJECT
+
+public:
+    RotateBox(AppState& state, QWidget* parent);
+
+protected:
+    bool apply() override;
+
+private:
+    void fill(int layer);
+
+    int layer_ = 0;
+};

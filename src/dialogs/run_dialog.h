@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+struct AppState;
+
+// Runs the dialog of that template modally with owner as its parent and gives its end value;
+// 0 for a template the program does not have.
+int RunDialog(QWidget* owner, AppState& state, const std::string& templateName);

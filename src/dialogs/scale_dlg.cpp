@@ -1,0 +1,43 @@
+#include "dialogs/scale_dlg.h"
+
+#include "model/app_state.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFactor = 467;
+constexpr int kResult = 468;
+
+} // namespace
+
+ScaleDlg::ScaleDlg(AppState& state, QWidget* parent)
+    : NumericDialog(state, "SCALEDLG", QStringLiteral("Select scale"), kIdCancel, parent) {
+    auto* top = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    addField(fields, QStringLiteral("&Scale factor 1:X"), kFactor, kResult, false);
+    top->addLayout(fields);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = addButton(kIdOk, QStringLiteral("OK"));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
+    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
+    top->addLayout(buttons);
+    setField(kFactor, state.view.CustomScale);
+}
+
+// The view divides by the factor, and a scale 1:X with X below zero draws nothing sensible.
+bool ScaleDlg::apply() {
+    const double factor = value(kFactor);
+    if (!(factor > 0.0)) {
+        qobject_cast<QLabel*>(control(kResult))->setText(QStringLiteral("Error"));
+        return false;
+    }
+    state().view.CustomScale = factor;
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dialogs/numeric_dialog.h"
+
+// The factor X of the custom drawing scale 1:X.
+class ScaleDlg : public NumericDialog {
+    Q_OBJECT
+
+public:
+    ScaleDlg(AppState& state, QWidget* parent);
+
+protected:
+    bool apply() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dialogs/numeric_dialog.h"
+
+// The band of heights that the view shows.
+class ZRangeBox : public NumericDialog {
+    Q_OBJECT
+
+public:
+    ZRangeBox(AppState& state, QWidget* parent);
+
+    void command(int id) override;
+
+protected:
+    bool apply() override;
+};

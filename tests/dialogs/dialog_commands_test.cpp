@@ -1,0 +1,71 @@
+#include "app/main_window.h"
+#include "dialogs/template_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class DialogCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(FERROVEL_RESOURCES);
+        window.resize(1000, 700);
+        window.show();
+        window.layoutChildren();
+    }
+    void TearDown() override { std::filesystem::current_path(previousDirectory); }
+
+    // Runs the command and gives the template of the dialog it opened, after act has played
+    // the user's part in it.
+    std::string dialogOf(int command, std::function<void(TemplateDialog&)> act) {
+        std::string opened;
+        QTimer::singleShot(0, [&opened, act] {
+            if (auto* dialog = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->templateName();
+                act(*dialog);
+            }
+        });
+        window.dispatchCommand(command);
+        return opened;
+    }
+
+    static void cancel(TemplateDialog& dialog) { dialog.reject(); }
+
+    std::filesystem::path previousDirectory;
+    MainWindow window;
+};
+
+TEST_F(DialogCommands, EveryDialogCommandOpensItsDialog) {
+    const struct {
+        int command;
+        const char* name;
+    } commands[] = {
+        {2012, "MODIFYBOX"}, {2044, "MODIFYBOX"}, {2055, "MODIFYBOX"},
+        {3025, "ROTATEBOX"}, {3032, "ZRANGEBOX"}, {2047, "SCALEDLG"},
+        {3010, "CALCBOX"},   {3017, "GOTOBOX"},   {3009, "ABOUTBOX"},
+    };
+    for (const auto& c : commands) {
+        EXPECT_EQ(dialogOf(c.command, cancel), c.name) << c.command;
+    }
+}
+
+TEST_F(DialogCommands, MoveAndRotateOkMovesTheLayerAndMarksTheLayoutChanged) {
+    AppState& state = window.state();
+    state.layout.Modified = false;
+    dialogOf(3025, [](TemplateDialog& dialog) {
+        qobject_cast<QLineEdit*>(dialog.control(410))->setText(QStringLiteral("40*2"));
+        qobject_cast<QAbstractButton*>(dialog.control(kIdOk))->click();
+    });
+    EXPECT_DOUBLE_EQ(state.layout.LayerRoot[state.layout.ActiveLayer]->x, 80.0);
+    EXPECT_TRUE(state.layout.Modified);
+}
+
+} // namespace
