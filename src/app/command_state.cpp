@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kOnState = 5;
 constexpr int kOffState = 4;
-constexpr int kDefaultPrintScaleCmd = 2015;
 
 constexpr int kSwitchButtons[] = {3011, 3016, 3018, 3020, 3027, 3028, 3033};
 
@@ -42,7 +41,7 @@ std::optional<bool> MenuCheck(const AppState& state, int id) {
         return id == state.view.ScaleCmd;
     }
     if (inRange(id, 2014, 6)) {
-        return id == kDefaultPrintScaleCmd;
+        return id == state.print.PrintScaleCmd;
     }
     if (id != 3011) {
         if (bool Switches::*flag = DisplaySwitch(id)) {

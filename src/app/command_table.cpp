@@ -3,6 +3,7 @@
 #include "app/display_commands.h"
 #include "app/layer_commands.h"
 #include "app/main_window.h"
+#include "app/print_commands.h"
 #include "app/program_commands.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
@@ -37,12 +38,12 @@ constexpr Command kCommands[] = {
     {2011, "&Track List...", nullptr, "Save track listing", Run<WriteTrackList>},
     {2012, "&Modify...", nullptr, "Modify current node", ModifyCurrentCommand},
     {2013, "&New", nullptr, "Start new layout", NewCommand},
-    {2014, "1:1", nullptr, "Select printer scale 1:1", nullptr},
-    {2015, "1:10", nullptr, "Select printer scale 1:10", nullptr},
-    {2016, "1:2", nullptr, "Select printer scale 1:2", nullptr},
-    {2017, "1:20", nullptr, "Select printer scale 1:20", nullptr},
-    {2018, "1:5", nullptr, "Select printer scale 1:5", nullptr},
-    {2019, "1:50", nullptr, "Select printer scale 1:50", nullptr},
+    {2014, "1:1", nullptr, "Select printer scale 1:1", SelectPrintScaleCommand},
+    {2015, "1:10", nullptr, "Select printer scale 1:10", SelectPrintScaleCommand},
+    {2016, "1:2", nullptr, "Select printer scale 1:2", SelectPrintScaleCommand},
+    {2017, "1:20", nullptr, "Select printer scale 1:20", SelectPrintScaleCommand},
+    {2018, "1:5", nullptr, "Select printer scale 1:5", SelectPrintScaleCommand},
+    {2019, "1:50", nullptr, "Select printer scale 1:50", SelectPrintScaleCommand},
     {2020, "Save &As...", nullptr, "Save layout file", SaveAsCommand},
     {2021, "1:1", nullptr, "Select scale 1:1", SelectScaleCommand},
     {2022, "1:10", nullptr, "Select scale 1:10", SelectScaleCommand},
@@ -108,7 +109,7 @@ constexpr Command kCommands[] = {
     {3020, "&Boxes", nullptr, "Show nodes", SwitchCommand},
     {3021, "&Open...", nullptr, "Open layout file", OpenCommand},
     {3022, "&Paste\tCtrl+V", "Ctrl+V", "Paste track from clipboard", Run<PasteTrack>},
-    {3023, "&Print", nullptr, "Print layout", nullptr},
+    {3023, "&Print", nullptr, "Print layout", PrintCommand},
     {3024, nullptr, nullptr, "Show in procjected mode", ProjectedCommand},
     {3025, "&Rotate...", nullptr, "Rotate and move layer root node", RotateCommand},
     {3026, "&Save", nullptr, "Save layout file", SaveCommand},

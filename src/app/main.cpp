@@ -1,12 +1,86 @@
 #include "app/main_window.h"
+#include "automation/command_line.h"
+#include "automation/qt/script_runner.h"
+#include "files/layout_commands.h"
 #include "platform/qt/out_of_memory.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// The first tiling reads the default library and frame, which a layout named on the command
+// line must come after.
+void openLayout(MainWindow& window, const std::string& path) {
+    QApplication::processEvents();
+    if (window.layoutView() == nullptr) {
+        window.layoutChildren();
+    }
+    OpenLayoutFile(window.state(),
+                   QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    window.layoutChildren();
+}
+
+// The offscreen platform notes each window feature it lacks; a script's error stream is for
+// what the program says.
+QtMessageHandler qtMessages = nullptr;
+
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    if (qtMessages != nullptr) {
+        qtMessages(type, context, text);
+    } else {
+        std::cerr << qFormatLogMessage(type, context, text).toStdString() << '\n';
+    }
+}
+
+int runScript(MainWindow& window, const std::string& path) {
+    ScriptRunner runner(window, std::cout, std::cerr);
+    if (path == "-") {
+        return runner.run(std::cin);
+    }
+    std::ifstream script(path);
+    if (!script) {
+        std::cerr << "script: cannot read " << path << '\n';
+        return 2;
+    }
+    return runner.run(script);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.mode) {
+    case CommandLine::Help:
+        std::cout << UsageText();
+        return 0;
+    case CommandLine::Version:
+        std::cout << kVersionText << '\n';
+        return 0;
+    case CommandLine::Invalid:
+        std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
+        return 2;
+    case CommandLine::Batch:
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtMessages = qInstallMessageHandler(dropPlatformNotices);
+        break;
+    case CommandLine::Gui:
+        break;
+    }
     QApplication app(argc, argv);
     InstallOutOfMemoryHandler();
     MainWindow window;
     window.showMaximized();
+    if (!line.layout.empty()) {
+        openLayout(window, line.layout);
+    }
+    if (line.mode == CommandLine::Batch) {
+        return runScript(window, line.script);
+    }
     return app.exec();
 }

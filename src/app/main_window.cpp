@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -46,6 +47,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), platform_(this), state_(platform_), clipboardFile_(state_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Ferrovel"));
+    setWindowIcon(QIcon(QStringLiteral(":/ferrovel.svg")));
     setCentralWidget(client_);
     InitView(state_.view, static_cast<int16_t>(client_->width()),
              static_cast<int16_t>(client_->height()), displayMetrics(*this));

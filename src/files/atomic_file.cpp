@@ -38,7 +38,12 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view text) 
         std::free(resolved);
     }
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // A file that may not be written is not replaced either, though its folder would allow it.
+    if (exists && ::access(target.c_str(), W_OK) != 0) {
+        return WriteResult::CannotCreate;
+    }
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
 
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);

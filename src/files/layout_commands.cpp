@@ -40,20 +40,22 @@ void SaveLayout(AppState& state, bool saveAs) {
 }
 
 void OpenLayout(AppState& state) {
-    const auto path = ChooseOpenFile(*state.platform, OpenKind::Layout);
-    if (!path) {
-        return;
+    if (const auto path = ChooseOpenFile(*state.platform, OpenKind::Layout)) {
+        OpenLayoutFile(state, *path);
     }
+}
+
+void OpenLayoutFile(AppState& state, const std::string& path) {
     state.layout.Modified = false;
-    if (!ReadLayout(state, *path, false)) {
+    if (!ReadLayout(state, path, false)) {
         ReportError(*state.platform, "File load error");
         state.LayoutFileName.clear();
         state.platform->setTitle("");
         state.switches.TrackLibraryChangeable = true;
         return;
     }
-    state.LayoutFileName = *path;
-    state.platform->setTitle(*path);
+    state.LayoutFileName = path;
+    state.platform->setTitle(path);
     state.switches.TrackLibraryChangeable = false;
     state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);

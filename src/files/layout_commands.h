@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct AppState;
 
 // Save (saveAs false) writes to LayoutFileName and asks for a name only when there is none or
@@ -11,3 +13,5 @@ void SaveLayout(AppState& state, bool saveAs);
 // lays out the child windows again afterwards, whatever the outcome, so that the track menu
 // and the unit check marks show what the file named.
 void OpenLayout(AppState& state);
+// The same for a path chosen elsewhere, such as the command line.
+void OpenLayoutFile(AppState& state, const std::string& path);

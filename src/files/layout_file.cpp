@@ -1,36 +1,27 @@
 #include "files/layout_file.h"
 
+#include "files/text_fields.h"
 #include "geometry/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 
 #include <cctype>
-#include <charconv>
-#include <cstring>
+#include <cmath>
 
 namespace {
 
-void appendInt(std::string& out, int value, size_t width = 0) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const size_t length = static_cast<size_t>(end - digits);
-    if (length < width) {
-        out.append(width - length, ' ');
+// A negative value that rounds to zero is written "-0.00" and reads back as minus zero; keeping
+// that sign gives the same text at the next save.
+std::string fileNumber(double value, int decimals) {
+    if (value == 0.0 && std::signbit(value)) {
+        return std::string("-") + FormatNumber(0.0, decimals);
     }
-    out.append(digits, length);
-}
-
-void appendLeft(std::string& out, const char* text, size_t width) {
-    const size_t length = std::strlen(text);
-    out.append(text, length);
-    if (length < width) {
-        out.append(width - length, ' ');
-    }
+    return FormatNumber(value, decimals);
 }
 
 void appendNodeRecord(std::string& out, const TrackNode& node) {
-    appendInt(out, node.number, 3);
+    AppendInt(out, node.number, 3);
     out += " \"";
     out += node.type->name;
     out += "\" ";
@@ -39,14 +30,14 @@ void appendNodeRecord(std::string& out, const TrackNode& node) {
     const size_t length = node.type->name.size();
     out.append(length <= 10 ? 10 - length : length - 10, ' ');
     out += ' ';
-    appendInt(out, node.type->variant);
+    AppendInt(out, node.type->variant);
     for (int i = 0; i < node.ends(); ++i) {
         out += ' ';
-        appendInt(out, node.next[i] ? node.next[i]->number : 0, 3);
+        AppendInt(out, node.next[i] ? node.next[i]->number : 0, 3);
     }
     if (node.type->kind == KindFlex) {
         out += "   0   0 ";
-        appendLeft(out, FormatNumber(node.flexLength, 2), 8);
+        AppendLeft(out, fileNumber(node.flexLength, 2), 8);
     }
     out += "\r\n";
 }
@@ -101,35 +92,35 @@ void WriteLayout(AppState& state, std::string& out) {
     }
     out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
-    appendInt(out, RenumberNodes(state));
+    AppendInt(out, RenumberNodes(state));
     out += "\r\n";
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode* root = state.layout.LayerRoot[layer];
         out += "@ ";
-        appendInt(out, layer + 1);
+        AppendInt(out, layer + 1);
         out += ' ';
-        appendInt(out, root->number);
+        AppendInt(out, root->number);
         out += ' ';
-        out += FormatNumber(root->x, 6);
+        out += fileNumber(root->x, 6);
         out += ' ';
-        out += FormatNumber(root->y, 6);
+        out += fileNumber(root->y, 6);
         out += ' ';
-        out += FormatNumber(RadToDeg(root->angle), 6);
+        out += fileNumber(RadToDeg(root->angle), 6);
         out += "\r\n";
         WriteTracks(state, out, root);
         walkRecords(state, root, [&](const TrackNode& n) {
             if (n.fixedZ()) {
                 out += "Z ";
-                appendInt(out, n.number, 3);
+                AppendInt(out, n.number, 3);
                 out += ' ';
-                appendLeft(out, FormatNumber(n.z, 2), 8);
+                AppendLeft(out, fileNumber(n.z, 2), 8);
                 out += "\r\n";
             }
         });
         walkRecords(state, root, [&](const TrackNode& n) {
             if (n.hidden()) {
                 out += "H ";
-                appendInt(out, n.number, 3);
+                AppendInt(out, n.number, 3);
                 out += "\r\n";
             }
         });

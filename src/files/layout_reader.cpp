@@ -12,10 +12,9 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -23,7 +22,6 @@ namespace {
 constexpr int kLineSize = 1000;
 // Node numbers are 16-bit; no file of ours counts further.
 constexpr long kMaxCount = 32767;
-// Every walk recurses into branches, so a file may not nest them deeper than the stack allows.
 constexpr int kMaxBranchNesting = 4096;
 
 char lowerCase(char c) {
@@ -96,7 +94,6 @@ private:
     bool readNode(std::string_view line);
     TrackNode* linkedNode(long number);
     TrackType* findType(std::string_view name, uint8_t variant);
-    bool complete(TrackNode* root) const;
     bool finish();
     void discard();
 
@@ -105,15 +102,21 @@ private:
     bool merge_;
     bool counted_ = false;
     long count_ = 0;
-    // The slot that is to receive the node of each number.
-    std::vector<TrackNode**> links_;
+    // The slot that is to receive the node of each number, and how deep in branches it lies.
+    struct Link {
+        TrackNode** slot = nullptr;
+        int nesting = 0;
+    };
+    std::vector<Link> links_;
+    // Ends of pieces read so far that no record has filled yet.
+    long unfilled_ = 0;
     int layer_ = 0;
     bool rootPending_ = false;
     int rootLayer_ = 0;
     double rootX_ = 0.0;
     double rootY_ = 0.0;
     double rootHeading_ = 0.0;
-    bool nodesMade_ = false;
+    long nodesMade_ = 0;
     // Pasted track is built here and linked into the layout only once it is complete.
     TrackNode* pasted_ = nullptr;
     std::unordered_map<std::string, TrackType*> types_;
@@ -163,7 +166,7 @@ bool LayoutReader::readLine(std::string_view line) {
         if (merge_) {
             return true;
         }
-        if (nodesMade_ || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
+        if (nodesMade_ > 0 || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
             return false;
         }
         types_.clear();
@@ -206,7 +209,7 @@ bool LayoutReader::readLine(std::string_view line) {
         if (!counted_ || number < 0 || number > count_ + 1) {
             return false;
         }
-        links_[static_cast<size_t>(number)] = &pasted_;
+        links_[static_cast<size_t>(number)] = {&pasted_, 0};
         return true;
     }
     default:
@@ -221,7 +224,7 @@ bool LayoutReader::readCount(Fields fields) {
     }
     counted_ = true;
     count_ = count;
-    links_.assign(static_cast<size_t>(count) + 2, nullptr);
+    links_.assign(static_cast<size_t>(count) + 2, Link());
     return true;
 }
 
@@ -239,7 +242,7 @@ bool LayoutReader::readRoot(Fields fields) {
         return false;
     }
     layer_ = layerNumber == 0 ? 0 : static_cast<int>(layerNumber) - 1;
-    links_[static_cast<size_t>(root)] = &layout_.LayerRoot[static_cast<size_t>(layer_)];
+    links_[static_cast<size_t>(root)] = {&layout_.LayerRoot[static_cast<size_t>(layer_)], 0};
     rootPending_ = true;
     rootLayer_ = layer_;
     rootX_ = *x;
@@ -272,7 +275,7 @@ TrackNode* LayoutReader::linkedNode(long number) {
         ReportError(*state_.platform, "Invalid track number");
         return nullptr;
     }
-    TrackNode** slot = links_[static_cast<size_t>(number)];
+    TrackNode** slot = links_[static_cast<size_t>(number)].slot;
     return slot ? *slot : nullptr;
 }
 
@@ -325,16 +328,23 @@ bool LayoutReader::readNode(std::string_view line) {
     if (!type) {
         return false;
     }
-    TrackNode** slot = links_[static_cast<size_t>(number)];
+    const Link link = links_[static_cast<size_t>(number)];
+    TrackNode** slot = link.slot;
     if (!slot) {
         ReportError(*state_.platform, "Trackindex was 0");
         return false;
     }
-    if (*slot) {
+    // Node numbers are 16-bit, so no layout holds more nodes than a count can name.
+    if (*slot || nodesMade_ >= kMaxCount) {
         return false;
     }
+    if (slot != &pasted_ &&
+        (slot < layout_.LayerRoot.data() || slot >= layout_.LayerRoot.data() + kLayerCount)) {
+        --unfilled_;
+    }
     TrackNode* node = NewNode(layout_, type->ends);
-    nodesMade_ = true;
+    ++nodesMade_;
+    unfilled_ += type->ends;
     *slot = node;
     node->prev = slot;
     node->shape = variant;
@@ -346,7 +356,12 @@ bool LayoutReader::readNode(std::string_view line) {
             ReportError(*state_.platform, "Invalid track number");
             return false;
         }
-        links_[static_cast<size_t>(follower)] = &node->next[static_cast<size_t>(end)];
+        // Every walk recurses into branches, so they may nest no deeper than the stack allows.
+        const int nesting = end == 0 ? link.nesting : link.nesting + 1;
+        if (nesting > kMaxBranchNesting) {
+            return false;
+        }
+        links_[static_cast<size_t>(follower)] = {&node->next[static_cast<size_t>(end)], nesting};
     }
     if (type->kind == KindFlex) {
         fields.next();
@@ -360,33 +375,14 @@ bool LayoutReader::readNode(std::string_view line) {
     return true;
 }
 
-// Every end of every piece leads on, and branches nest no deeper than the walks can follow.
-bool LayoutReader::complete(TrackNode* root) const {
-    std::vector<std::pair<const TrackNode*, int>> open{{root, 0}};
-    while (!open.empty()) {
-        auto [node, nesting] = open.back();
-        open.pop_back();
-        if (nesting > kMaxBranchNesting) {
-            return false;
-        }
-        for (int end = 0; end < node->ends(); ++end) {
-            const TrackNode* follower = node->next[static_cast<size_t>(end)];
-            if (!follower) {
-                return false;
-            }
-            open.emplace_back(follower, end == 0 ? nesting : nesting + 1);
-        }
-    }
-    return true;
-}
-
 bool LayoutReader::finish() {
+    // Every end of every piece must lead on.
+    if (unfilled_ != 0) {
+        return false;
+    }
     if (merge_) {
         if (!pasted_) {
             return true;
-        }
-        if (!complete(pasted_)) {
-            return false;
         }
         TrackNode** slot = layout_.CurNode->prev;
         *slot = pasted_;
@@ -400,9 +396,6 @@ bool LayoutReader::finish() {
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode*& root = layout_.LayerRoot[static_cast<size_t>(layer)];
         if (root) {
-            if (!complete(root)) {
-                return false;
-            }
             continue;
         }
         root = NewNode(layout_, 0);
@@ -442,6 +435,20 @@ bool ReadLayout(AppState& state, const std::string& path, bool merge) {
         }
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size >= 0) {
+        text.resize(static_cast<size_t>(size));
+        file.seekg(0);
+        file.read(text.data(), size);
+        text.resize(static_cast<size_t>(file.gcount()));
+    } else {
+        // Not a file with a size, such as a pipe: read it as a stream.
+        file.clear();
+        std::ostringstream stream;
+        stream << file.rdbuf();
+        text = stream.str();
+    }
     return ReadLayoutText(state, text, merge);
 }

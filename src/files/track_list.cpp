@@ -2,28 +2,36 @@
 
 #include "files/atomic_file.h"
 #include "files/file_dialogs.h"
+#include "files/text_fields.h"
 #include "geometry/numbers.h"
 #include "library/line_reader.h"
 #include "model/app_state.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr const char* kDegreeSign = "\xB0";
+// The degree sign of the Windows character set, which the list is written in.
+constexpr char kDegreeSign = '\xB0';
 
 void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
     const bool inch = state.switches.InchUnits;
-    const bool flex = node.type->kind == KindFlex;
-    char line[200];
-    std::snprintf(line, sizeof line, "    %-10s %6s %6s %6s%s %s\r\n", node.type->name.c_str(),
-                  FormatLength(node.x, 1, inch), FormatLength(node.y, 1, inch),
-                  FormatNumber(RadToDeg(node.angle), 1), kDegreeSign,
-                  flex ? FormatLength(node.flexLength, 2, inch) : "");
-    out += line;
+    out += "    ";
+    AppendLeft(out, node.type->name, 10);
+    out += ' ';
+    AppendRight(out, FormatLength(node.x, 1, inch), 6);
+    out += ' ';
+    AppendRight(out, FormatLength(node.y, 1, inch), 6);
+    out += ' ';
+    AppendRight(out, FormatNumber(RadToDeg(node.angle), 1), 6);
+    out += kDegreeSign;
+    out += ' ';
+    if (node.type->kind == KindFlex) {
+        out += FormatLength(node.flexLength, 2, inch);
+    }
+    out += "\r\n";
 }
 
 } // namespace
@@ -40,7 +48,8 @@ void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTo
         const Block block = blocks.back();
         blocks.pop_back();
         if (block.turnout >= 0) {
-            out += FormatText("%3d\r\n", block.turnout);
+            AppendInt(out, block.turnout, 3);
+            out += "\r\n";
         }
         TrackNode* n = block.node;
         while (true) {

@@ -1,6 +1,8 @@
 #include "geometry/numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -42,6 +44,27 @@ const char* FormatNumber(double x, int decimals) {
         frac -= scale;
     }
     const unsigned long fraction = static_cast<unsigned long>(frac);
+    // printf's float conversion is slow; whole numbers that fit 64 bits are written as integers,
+    // which gives the same digits. Files and lists write tens of thousands of these.
+    if (ip < 1e18) {
+        char* end = out;
+        if (*sign) {
+            *end++ = '-';
+        }
+        end = std::to_chars(end, out + kBufferSize, static_cast<unsigned long long>(ip)).ptr;
+        if (places > 0) {
+            *end++ = '.';
+            char digits[16];
+            const char* last = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+            const auto count = static_cast<unsigned>(last - digits);
+            for (unsigned i = count; i < places; ++i) {
+                *end++ = '0';
+            }
+            end = std::copy(static_cast<const char*>(digits), last, end);
+        }
+        *end = '\0';
+        return out;
+    }
     if (places == 0) {
         std::snprintf(out, kBufferSize, "%s%.0f", sign, ip);
     } else {

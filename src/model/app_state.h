@@ -5,6 +5,7 @@
 #include "model/layout.h"
 #include "model/switches.h"
 #include "platform/platform.h"
+#include "print/print_settings.h"
 #include "trackmenu/track_menu_state.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
@@ -25,6 +26,7 @@ struct AppState {
     TrackMenuState trackMenu;
     LayoutWindowState window;
     DialogState dialogs;
+    PrintSettings print;
     std::string statusText;
     // Full path of the current layout file, empty for a layout never saved or opened.
     std::string LayoutFileName;

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsUntitledWithTheProgramsMenus) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - (untitled)"));
+    EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
     QStringList titles;
     for (QAction* top : window.menuBar()->actions()) {
         titles << top->text();
@@ -336,6 +337,14 @@ TEST_F(MainWindowTest, ZoomMovesTheScaleCheckMark) {
     window.dispatchCommand(2026);
     EXPECT_EQ(state().view.ScaleCmd, 2026);
     EXPECT_TRUE(checked(2026));
+}
+
+TEST_F(MainWindowTest, PrintScaleMovesItsOwnCheckMarkOnly) {
+    window.dispatchCommand(2019);
+    EXPECT_EQ(state().print.PrintScaleCmd, 2019);
+    EXPECT_TRUE(checked(2019));
+    EXPECT_FALSE(checked(2015));
+    EXPECT_TRUE(checked(2022));
 }
 
 TEST_F(MainWindowTest, UnknownAndInertCommandsChangeNothing) {

@@ -24,6 +24,9 @@ TEST(OutOfMemory, AsksWithTheFatalBoxAndReturnsOnRetry) {
 }
 
 TEST(OutOfMemory, RetryTriesTheSameRequestAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's operator new never calls the new handler";
+#endif
     InstallOutOfMemoryHandler();
     int asked = 0;
     const MessageBoxHook previous = SetMessageBoxHook([&](const MessageBoxRequest&) {

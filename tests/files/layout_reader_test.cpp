@@ -94,10 +94,24 @@ TEST_F(LayoutReader, MalformedFilesFailAndLeaveANewLayout) {
     }
 }
 
-TEST_F(LayoutReader, BranchesNestedTooDeeplyAreRefused) {
+// A line of straights that hands on the same number from node to node.
+std::string longLine(int pieces) {
+    std::string text = "+ 1\r\n@ 1 1 0 0 0\r\n";
+    for (int i = 0; i < pieces; ++i) {
+        text += "1 \"G1\" 0 1\r\n";
+    }
+    return text + "1 \"END\" 0\r\n";
+}
+
+TEST_F(LayoutReader, LayoutsBeyondWhatTheProgramCanHoldAreRefused) {
     EXPECT_TRUE(ReadLayoutText(state, kHead + deepBranches(100), false));
     EXPECT_EQ(CheckLayout(state), "");
     EXPECT_FALSE(ReadLayoutText(state, kHead + deepBranches(5000), false));
+    EXPECT_EQ(nodeCount(), 8);
+
+    EXPECT_TRUE(ReadLayoutText(state, kHead + longLine(1000), false));
+    EXPECT_EQ(nodeCount(), 1001 + 7);
+    EXPECT_FALSE(ReadLayoutText(state, kHead + longLine(40000), false));
     EXPECT_EQ(nodeCount(), 8);
 }
 

@@ -37,6 +37,11 @@ TEST(FormatNumber, HugeAndNonFiniteValuesGetTheirWholeText) {
     EXPECT_STREQ(FormatNumber(-INFINITY, 2), "-inf");
 }
 
+TEST(FormatNumber, LargestWholeNumbersOfSixtyFourBitsAndBeyond) {
+    EXPECT_STREQ(FormatNumber(999999999999999872.0, 1), "999999999999999872.0");
+    EXPECT_STREQ(FormatNumber(-1e18, 1), "-1000000000000000000.0");
+}
+
 TEST(FormatNumber, RingOfEightBuffers) {
     const char* first = FormatNumber(1.0, 0);
     for (int i = 2; i <= 8; ++i) {

@@ -68,6 +68,10 @@ void QtPlatform::showMessage(const std::string& text) {
 }
 
 void QtPlatform::beep() {
+    if (beepHandler_) {
+        beepHandler_();
+        return;
+    }
     QApplication::beep();
 }
 

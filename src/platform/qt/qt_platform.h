@@ -33,6 +33,8 @@ public:
     void setDialogRunner(std::function<int(const std::string&)> runner) {
         dialogRunner_ = std::move(runner);
     }
+    // Stands in for the sound, where there is nobody to hear it (batch runs).
+    void setBeepHandler(std::function<void()> handler) { beepHandler_ = std::move(handler); }
     bool waitCursorShown() const { return waitCursor_.has_value(); }
 
     void showWarning(const std::string& text) override;
@@ -62,6 +64,7 @@ private:
     QPointer<LayoutView> layoutView_;
     std::function<void(const std::string&)> titleHandler_;
     std::function<int(const std::string&)> dialogRunner_;
+    std::function<void()> beepHandler_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;
 };

@@ -1,0 +1,162 @@
+#include "files/layout_file.h"
+#include "files/layout_reader.h"
+#include "files/track_list.h"
+#include "geometry/placement.h"
+#include "library/line_reader.h"
+#include "model/app_state.h"
+#include "support/layout_generator.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Each file operation on the 32,000-node generated layout runs next to a plain loop over the
+// same bytes, line by line, so that the ratio holds on any machine.
+namespace {
+
+constexpr int kNodes = 32000;
+
+struct Files {
+    Files() : state(platform) {
+        GenerateLayout(state, kNodes);
+        WriteLayout(state, layout);
+        TrackListText(state, list);
+        layoutPath = (std::filesystem::temp_directory_path() / "bench_layout.lot").string();
+        outPath = (std::filesystem::temp_directory_path() / "bench_out.txt").string();
+        std::ofstream(layoutPath, std::ios::binary) << layout;
+    }
+    ~Files() {
+        std::filesystem::remove(layoutPath);
+        std::filesystem::remove(outPath);
+    }
+
+    Platform platform;
+    AppState state;
+    std::string layout;
+    std::string list;
+    std::string layoutPath;
+    std::string outPath;
+};
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at) + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (const std::string& line : lines) {
+        std::fputs(line.c_str(), file);
+    }
+    std::fclose(file);
+}
+
+void BM_ReadLayout(benchmark::State& bench) {
+    Files& f = files();
+    for (auto _ : bench) {
+        ReadLayout(f.state, f.layoutPath, false);
+        RecomputeLayout(f.state);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLinesBaseline(benchmark::State& bench) {
+    Files& f = files();
+    for (auto _ : bench) {
+        std::ifstream in(f.layoutPath, std::ios::binary);
+        std::string line;
+        size_t bytes = 0;
+        while (std::getline(in, line)) {
+            bytes += line.size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_ReadLinesBaseline)->Unit(benchmark::kMillisecond);
+
+// The same with the program's own line reader over the whole file in memory, as the layout
+// reader takes it: what is left of the reading is the layout's own work.
+void BM_ReadLineLoopBaseline(benchmark::State& bench) {
+    Files& f = files();
+    for (auto _ : bench) {
+        std::ifstream in(f.layoutPath, std::ios::binary);
+        std::string text(f.layout.size(), '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        size_t position = 0;
+        size_t bytes = 0;
+        std::string line;
+        while (ReadLine(text, position, line, 1000) > 0) {
+            bytes += line.size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_ReadLineLoopBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLayout(benchmark::State& bench) {
+    Files& f = files();
+    for (auto _ : bench) {
+        std::string text;
+        WriteLayout(f.state, text);
+        writeFile(f.outPath, text);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_WriteLayout)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLayoutLinesBaseline(benchmark::State& bench) {
+    Files& f = files();
+    const std::vector<std::string> lines = linesOf(f.layout);
+    for (auto _ : bench) {
+        writeLines(f.outPath, lines);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_WriteLayoutLinesBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTrackList(benchmark::State& bench) {
+    Files& f = files();
+    for (auto _ : bench) {
+        std::string text;
+        TrackListText(f.state, text);
+        writeFile(f.outPath, text);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.list.size()));
+}
+BENCHMARK(BM_WriteTrackList)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTrackListLinesBaseline(benchmark::State& bench) {
+    Files& f = files();
+    const std::vector<std::string> lines = linesOf(f.list);
+    for (auto _ : bench) {
+        writeLines(f.outPath, lines);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.list.size()));
+}
+BENCHMARK(BM_WriteTrackListLinesBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,13 @@
+#include "app/print_commands.h"
+
+#include "app/main_window.h"
+#include "print/print_scale.h"
+#include "print/qt/print_layout.h"
+
+void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
+    SelectPrintScale(window.state(), static_cast<uint16_t>(event.id));
+}
+
+void PrintCommand(MainWindow& window, const CommandEvent&) {
+    PrintLayout(window, window.state());
+}

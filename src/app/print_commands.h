@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/command_table.h"
+
+void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event); // 2014..2019
+void PrintCommand(MainWindow& window, const CommandEvent& event);            // 3023

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    enum Mode { Gui, Batch, Help, Version, Invalid };
+
+    Mode mode = Gui;
+    std::string script; // "-" for standard input
+    std::string layout; // empty: start with an empty layout
+    std::string error;
+};
+
+// The arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+inline constexpr const char* kVersionText = "Ferrovel version 960427";

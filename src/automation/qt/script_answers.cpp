@@ -1,0 +1,186 @@
+#include "automation/qt/script_answers.h"
+
+#include "platform/qt/control_id.h"
+#include "platform/qt/message_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+std::string oneLine(const QString& text) {
+    std::string line = text.toStdString();
+    for (size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2)) {
+        line.replace(at, 1, "\\n");
+    }
+    return line;
+}
+
+QMessageBox::StandardButton buttonNamed(const std::string& name) {
+    if (name == "yes") {
+        return QMessageBox::Yes;
+    }
+    if (name == "no") {
+        return QMessageBox::No;
+    }
+    if (name == "cancel") {
+        return QMessageBox::Cancel;
+    }
+    if (name == "retry") {
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+// The button a box takes when nothing fitting was queued: never the one that goes on asking.
+QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons) {
+    for (const QMessageBox::StandardButton button :
+         {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {
+        if (buttons.testFlag(button)) {
+            return button;
+        }
+    }
+    return QMessageBox::NoButton;
+}
+
+std::string dialogName(const QDialog* dialog) {
+    const QString name = dialog->objectName();
+    return (name.isEmpty() ? dialog->windowTitle() : name).toStdString();
+}
+
+} // namespace
+
+ScriptAnswers::ScriptAnswers(std::ostream& err, QObject* parent) : QObject(parent), err_(err) {
+    previousHook_ = SetMessageBoxHook([this](const MessageBoxRequest& request) {
+        err_ << "message: " << oneLine(request.text) << '\n';
+        QMessageBox::StandardButton answer = defaultButton(request.buttons);
+        if (!answers_.empty()) {
+            const QMessageBox::StandardButton queued = buttonNamed(answers_.front());
+            answers_.pop_front();
+            if (request.buttons.testFlag(queued)) {
+                answer = queued;
+            }
+        }
+        return answer;
+    });
+    qApp->installEventFilter(this);
+}
+
+ScriptAnswers::~ScriptAnswers() {
+    qApp->removeEventFilter(this);
+    SetMessageBoxHook(std::move(previousHook_));
+}
+
+QAction* ScriptAnswers::choosePopup(QMenu& menu) {
+    if (popups_.empty()) {
+        return nullptr;
+    }
+    const std::optional<int> id = popups_.front();
+    popups_.pop_front();
+    if (!id) {
+        return nullptr;
+    }
+    for (QAction* action : menu.actions()) {
+        if (action->data().toInt() == *id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// A modal dialog is answered from its own event loop, once exec() has started it.
+bool ScriptAnswers::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isWindow() && dialog->isModal()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, guard = QPointer<QDialog>(dialog)] {
+                    if (guard && guard->isVisible()) {
+                        answerDialog(guard);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ScriptAnswers::answerDialog(QDialog* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        err_ << "message: " << oneLine(box->text()) << '\n';
+        box->reject();
+        return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        answerFileDialog(files);
+        return;
+    }
+    const std::string name = dialogName(dialog);
+    if (dialogs_.empty()) {
+        err_ << "cancelled: " << name << '\n';
+        dialog->reject();
+        return;
+    }
+    const std::vector<ScriptAction::DialogStep> steps = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    const QPointer<QDialog> guard = dialog;
+    playSteps(dialog, steps);
+    if (guard && guard->isVisible()) {
+        err_ << "still open: " << name << '\n';
+        guard->reject();
+    }
+}
+
+void ScriptAnswers::answerFileDialog(QFileDialog* dialog) {
+    const std::string name = dialogName(dialog);
+    if (files_.empty()) {
+        err_ << "cancelled: " << name << '\n';
+        dialog->reject();
+        return;
+    }
+    const QString path = QFileInfo(QString::fromStdString(files_.front())).absoluteFilePath();
+    files_.pop_front();
+    const QPointer<QFileDialog> guard = dialog;
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+    if (guard && guard->isVisible()) {
+        err_ << "still open: " << name << '\n';
+        guard->reject();
+    }
+}
+
+void ScriptAnswers::playSteps(QDialog* dialog, const std::vector<ScriptAction::DialogStep>& steps) {
+    const QPointer<QDialog> guard = dialog;
+    for (const ScriptAction::DialogStep& step : steps) {
+        if (!guard || !guard->isVisible()) {
+            return;
+        }
+        QWidget* control = FindControl(dialog, step.id);
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (step.setsText && button != nullptr && button->isCheckable()) {
+            if (button->isChecked() != (step.text == "1")) {
+                button->click();
+            }
+        } else if (step.setsText && edit != nullptr) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            edit->insert(QString::fromStdString(step.text));
+        } else if (!step.setsText && button != nullptr) {
+            button->click();
+        } else {
+            err_ << "no such control in " << dialogName(dialog) << ": " << step.id << '\n';
+        }
+    }
+}

@@ -1,0 +1,201 @@
+#include "automation/qt/script_runner.h"
+
+#include "app/main_window.h"
+#include "automation/layout_dump.h"
+#include "automation/qt/synthetic_input.h"
+#include "calc/expression.h"
+#include "controls/status_bar.h"
+#include "controls/tool_bar.h"
+#include "platform/reports.h"
+#include "trackmenu/qt/track_menu.h"
+#include "view/qt/layout_view.h"
+#include "view/view_transform.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <vector>
+
+namespace {
+
+struct ScriptLine {
+    int number;
+    ScriptAction action;
+};
+
+const MenuHit* findMarker(const TrackMenuState& menu, const std::string& name, int variant,
+                          const QRect& inside) {
+    for (int i = 0; i < menu.MenuHitCount; ++i) {
+        const MenuHit& hit = menu.MenuHits[i];
+        if (hit.row != nullptr && hit.row->name == name && hit.row->variant == variant &&
+            inside.contains(hit.x, hit.y)) {
+            return &hit;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(MainWindow& window, std::ostream& out, std::ostream& err)
+    : window_(window), out_(out), err_(err), answers_(err) {
+    window_.platform().setBeepHandler([this] { err_ << "beep\n"; });
+}
+
+ScriptRunner::~ScriptRunner() {
+    window_.platform().setBeepHandler({});
+}
+
+int ScriptRunner::run(std::istream& script) {
+    std::vector<ScriptLine> lines;
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const ScriptParse parse = ParseScriptLine(text);
+        if (!parse.error.empty()) {
+            err_ << "script:" << number << ": " << parse.error << '\n';
+            return 2;
+        }
+        if (parse.action) {
+            lines.push_back({number, *parse.action});
+        }
+    }
+    settle();
+    if (window_.layoutView() == nullptr) {
+        window_.layoutChildren();
+    }
+    for (const ScriptLine& line : lines) {
+        const std::string failure = perform(line.action);
+        if (!failure.empty()) {
+            err_ << "script:" << line.number << ": " << failure << '\n';
+            return 2;
+        }
+        settle();
+        out_.flush();
+    }
+    return 0;
+}
+
+// As a window manager does, the main window gets the focus back once a dialog has gone.
+void ScriptRunner::settle() {
+    if (QApplication::activeWindow() == nullptr) {
+        window_.activateWindow();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+    }
+}
+
+std::string ScriptRunner::perform(const ScriptAction& action) {
+    AppState& state = window_.state();
+    switch (action.verb) {
+    case ScriptAction::Command:
+        window_.dispatchCommand(action.id);
+        return {};
+    case ScriptAction::Key:
+        PressKey(&window_, action.text);
+        return {};
+    case ScriptAction::Toolbar:
+        return clickToolbar(action.id, action.right);
+    case ScriptAction::TrackMenu:
+        return clickTrackMenu(action.text, action.variant);
+    case ScriptAction::Click:
+        clickView(action.x, action.y, action.right ? Qt::RightButton : Qt::LeftButton,
+                  action.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        return {};
+    case ScriptAction::Size:
+        window_.showNormal();
+        window_.resize(action.width, action.height);
+        return {};
+    case ScriptAction::Answer:
+        answers_.queueAnswer(action.text);
+        return {};
+    case ScriptAction::File:
+        answers_.queueFile(action.text);
+        return {};
+    case ScriptAction::Printer:
+        return "printing is not available";
+    case ScriptAction::Dialog:
+        answers_.queueDialog(action.steps);
+        return {};
+    case ScriptAction::Popup:
+        answers_.queuePopup(action.none ? std::nullopt : std::optional<int>(action.id));
+        return {};
+    case ScriptAction::Status:
+        out_ << window_.statusBarControl()->text(action.pane).toStdString() << '\n';
+        return {};
+    case ScriptAction::Title:
+        out_ << window_.windowTitle().toStdString() << '\n';
+        return {};
+    case ScriptAction::Eval: {
+        const Evaluation result = EvalExpression(state, action.text);
+        out_ << (result.status == 0 ? FormatText("value %.10g", result.value)
+                                    : FormatText("error %d", result.status))
+             << '\n';
+        return {};
+    }
+    case ScriptAction::Dump:
+        out_ << DumpLayout(state.layout);
+        return {};
+    case ScriptAction::Snapshot:
+        if (!window_.grab().save(QString::fromStdString(action.text))) {
+            return "cannot write " + action.text;
+        }
+        return {};
+    }
+    return {};
+}
+
+std::string ScriptRunner::clickToolbar(int id, bool right) {
+    ToolBarControl* toolbar = window_.toolbar();
+    const int index = toolbar != nullptr ? toolbar->commandToIndex(id) : -1;
+    if (index < 0) {
+        return "no toolbar button for command " + std::to_string(id);
+    }
+    ClickAt(toolbar, toolbar->buttonGeometry(index).center(),
+            right ? Qt::RightButton : Qt::LeftButton);
+    return {};
+}
+
+// Markers exist only for the rows the last paint showed, so the pane is scrolled up, then
+// down, a page at a time, until the marker lies inside it.
+std::string ScriptRunner::clickTrackMenu(const std::string& name, int variant) {
+    TrackMenu* menu = window_.trackMenu();
+    if (menu == nullptr) {
+        return "the track menu is not shown";
+    }
+    QWidget* pane = menu->viewport();
+    QScrollBar* bar = menu->verticalScrollBar();
+    const TrackMenuState& rows = window_.state().trackMenu;
+    for (const auto step : {QAbstractSlider::SliderNoAction, QAbstractSlider::SliderPageStepSub,
+                            QAbstractSlider::SliderPageStepAdd}) {
+        for (int pages = 0; pages < 1000; ++pages) {
+            const int before = rows.MenuScrollPos;
+            if (step != QAbstractSlider::SliderNoAction) {
+                bar->triggerAction(step);
+            }
+            pane->repaint();
+            if (const MenuHit* hit = findMarker(rows, name, variant, pane->rect())) {
+                ClickAt(pane, QPoint(hit->x, hit->y), Qt::LeftButton);
+                return {};
+            }
+            if (step == QAbstractSlider::SliderNoAction || rows.MenuScrollPos == before) {
+                break;
+            }
+        }
+    }
+    return "no track menu marker for \"" + name + "\" " + std::to_string(variant);
+}
+
+void ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
+                             Qt::KeyboardModifiers modifiers) {
+    LayoutView* view = window_.layoutView();
+    if (view == nullptr) {
+        return;
+    }
+    view->setPopupRunner([answers = QPointer<ScriptAnswers>(&answers_)](QMenu& menu, QPoint) {
+        return answers ? answers->choosePopup(menu) : nullptr;
+    });
+    const ViewState& transform = window_.state().view;
+    ClickAt(view->viewport(), QPoint(WorldToWinX(transform, x), WorldToWinY(transform, y)), button,
+            modifiers);
+}

@@ -1,0 +1,89 @@
+#include "automation/qt/synthetic_input.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+namespace {
+
+struct ScriptKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+std::optional<ScriptKey> scriptKey(const std::string& name) {
+    const auto digit = [](const std::string& word) -> std::optional<int> {
+        if (word.size() == 1 && word[0] >= '1' && word[0] <= '8') {
+            return word[0] - '0';
+        }
+        return std::nullopt;
+    };
+    if (const auto d = digit(name)) {
+        return ScriptKey{Qt::Key(Qt::Key_0 + *d), Qt::NoModifier, QString::fromStdString(name)};
+    }
+    if (name.starts_with("Alt+")) {
+        if (const auto d = digit(name.substr(4))) {
+            return ScriptKey{Qt::Key(Qt::Key_0 + *d), Qt::AltModifier, {}};
+        }
+    }
+    if (name.starts_with("Ctrl+") && name.size() == 6 && name[5] >= 'A' && name[5] <= 'Z') {
+        return ScriptKey{Qt::Key(Qt::Key_A + (name[5] - 'A')), Qt::ControlModifier, {}};
+    }
+    struct Named {
+        const char* name;
+        Qt::Key key;
+        const char* text;
+    };
+    static constexpr Named kNamed[] = {
+        {"Insert", Qt::Key_Insert, ""}, {"Delete", Qt::Key_Delete, ""},
+        {"Up", Qt::Key_Up, ""},         {"Down", Qt::Key_Down, ""},
+        {"Left", Qt::Key_Left, ""},     {"Right", Qt::Key_Right, ""},
+        {"h", Qt::Key_H, "h"},          {"m", Qt::Key_M, "m"},
+        {"+", Qt::Key_Plus, "+"},       {"-", Qt::Key_Minus, "-"},
+    };
+    for (const Named& named : kNamed) {
+        if (name == named.name) {
+            return ScriptKey{named.key, Qt::NoModifier, QString::fromLatin1(named.text)};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
+    const QPointer<QWidget> receiver = widget;
+    QApplication::sendEvent(receiver, &press);
+    if (!receiver) {
+        return;
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
+    QApplication::sendEvent(receiver, &release);
+}
+
+bool PressKey(QWidget* fallback, const std::string& name) {
+    const auto key = scriptKey(name);
+    if (!key) {
+        return false;
+    }
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        target = fallback;
+    }
+    // A key press that is not from the window system is offered to the shortcuts first.
+    const QPointer<QWidget> receiver = target;
+    QKeyEvent press(QEvent::KeyPress, key->key, key->modifiers, key->text);
+    QApplication::sendEvent(receiver, &press);
+    if (receiver) {
+        QKeyEvent release(QEvent::KeyRelease, key->key, key->modifiers, key->text);
+        QApplication::sendEvent(receiver, &release);
+    }
+    return true;
+}

@@ -1,0 +1,174 @@
+#include "print/print_pages.h"
+
+#include "geometry/numbers.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "platform/reports.h"
+#include "print/print_sheets.h"
+#include "print/print_target.h"
+#include "view/track_drawing.h"
+#include "view/view_transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLabelPoints = 6;
+
+// The part of the view state that printing swaps for the printer's.
+struct ViewValues {
+    double XScale;
+    double YScale;
+    double XOrigin;
+    double YOrigin;
+    int16_t ViewWidth;
+    int16_t ViewHeight;
+};
+
+ViewValues viewValues(const ViewState& view) {
+    return {view.XScale, view.YScale, view.XOrigin, view.YOrigin, view.ViewWidth, view.ViewHeight};
+}
+
+void setView(ViewState& view, const ViewValues& saved) {
+    view.XScale = saved.XScale;
+    view.YScale = saved.YScale;
+    view.XOrigin = saved.XOrigin;
+    view.YOrigin = saved.YOrigin;
+    view.ViewWidth = saved.ViewWidth;
+    view.ViewHeight = saved.ViewHeight;
+}
+
+int16_t windowSize(int px) {
+    return static_cast<int16_t>(std::clamp(px, 0, 32000));
+}
+
+// No colours on paper: black lines, and the thick track in grey as wide as the gauge.
+void paperPens(ViewDC& dc) {
+    const Pen black{};
+    dc.ThickPen = {{192, 192, 192},
+                   ClampedInt(dc.state->view.XScale * dc.state->library.TrackGauge)};
+    dc.ThinPen = black;
+    dc.LayerPens.fill(black);
+    dc.CrossPen = black;
+    dc.GridPen = black;
+    dc.FramePen = black;
+    dc.HiddenPen = {{}, 0, PenStyle::Dotted};
+}
+
+std::string pageText(int column, int row, const SheetPlan& plan) {
+    return FormatText("page %d:%d of %d:%d", column + 1, row + 1, plan.columns, plan.rows);
+}
+
+void drawSheetLabel(ViewDC& dc, int column, int row, const SheetPlan& plan, int stripTop,
+                    int stripHeight) {
+    Canvas& canvas = *dc.canvas;
+    canvas.setTextColour(LabelColour);
+    canvas.drawText(0, stripTop + (stripHeight - dc.CharHeight) / 2, pageText(column, row, plan));
+}
+
+void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, double pxPerMmY,
+                const ViewState& view, const SheetPlan& plan) {
+    DebugPrintf("size=%d, box %d %d\n", kLabelPoints, dc.CharWidth, dc.CharHeight);
+    DebugPrintf("prdc extent: %d/%d\n", 1, 1);
+    DebugPrintf("prdc resolution: %d/%d\n", m.HorzRes, m.VertRes);
+    DebugPrintf("prdc size: %d/%d Paper mm\n", m.HorzSize, m.VertSize);
+    DebugPrintf("PixPmm: %s %s\n", FormatNumber(pxPerMmX, 4), FormatNumber(pxPerMmY, 4));
+    DebugPrintf("Scale: %s %s\n", FormatNumber(view.XScale, 4), FormatNumber(view.YScale, 4));
+    DebugPrintf("Size: %s %s World mm\n", FormatNumber(plan.sheetW, 4),
+                FormatNumber(plan.sheetH, 4));
+    DebugPrintf("extent: %s:%s:%s %s:%s:%s\n", FormatNumber(view.XMin, 2),
+                FormatNumber(view.YMin, 2), FormatNumber(view.ZMin, 2), FormatNumber(view.XMax, 2),
+                FormatNumber(view.YMax, 2), FormatNumber(view.ZMax, 2));
+    DebugPrintf("widht/height: %s %s\n", FormatNumber(view.XMax - view.XMin, 2),
+                FormatNumber(view.YMax - view.YMin, 2));
+    DebugPrintf("sheets: %d %d\n", plan.estimatedColumns, plan.estimatedRows);
+    DebugPrintf("sheets: %d %d\n", plan.columns, plan.rows);
+}
+
+// One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
+bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const ViewValues& paper,
+                int column, int row, int stripHeight) {
+    AppState& state = *dc.state;
+    ViewState& view = state.view;
+    target.showProgress(pageText(column, row, plan) + "\n");
+    // Events let through between pages may have retiled the window meanwhile.
+    setView(view, paper);
+    view.XOrigin = SheetOriginX(plan, column);
+    view.YOrigin = SheetOriginY(plan, row);
+    DebugPrintf("sheet %d %d, Offset: %s %s World mm\n", column, row, FormatNumber(view.XOrigin, 4),
+                FormatNumber(view.YOrigin, 4));
+    RecomputeLayout(state);
+    target.startPage();
+    target.limitDrawing(WinRect{0, 0, view.ViewWidth, view.ViewHeight});
+    DrawLayout(dc);
+    target.limitDrawing(WinRect{});
+    drawSheetLabel(dc, column, row, plan, view.ViewHeight, stripHeight);
+    target.processEvents();
+    if (state.print.PrintAborted) {
+        return false;
+    }
+    target.finishPage();
+    return true;
+}
+
+} // namespace
+
+void PrintPages(AppState& state, PrintTarget& target) {
+    ViewState& view = state.view;
+    Canvas& canvas = target.canvas();
+    ViewDC dc;
+    dc.canvas = &canvas;
+    dc.state = &state;
+    dc.previousFont = canvas.font();
+    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    const TextExtent cell = canvas.textExtent("@");
+    dc.CharWidth = static_cast<int16_t>(cell.width);
+    dc.CharHeight = static_cast<int16_t>(cell.height);
+
+    const ViewValues saved = viewValues(view);
+    state.switches.Printing = true;
+
+    const PrinterMetrics m = target.metrics();
+    const double pxPerMmX = m.HorzSize > 0 ? static_cast<double>(m.HorzRes) / m.HorzSize : 0.0;
+    const double pxPerMmY = m.VertSize > 0 ? static_cast<double>(m.VertRes) / m.VertSize : 0.0;
+    const int stripHeight = static_cast<int>(std::lround(kSheetLabelStripMm * pxPerMmY));
+    const double printScale = state.print.PrintScale;
+    const ViewValues paper{pxPerMmX / printScale,
+                           pxPerMmY / printScale,
+                           0.0,
+                           0.0,
+                           windowSize(m.HorzRes),
+                           windowSize(m.VertRes - stripHeight)};
+    setView(view, paper);
+
+    RecomputeLayout(state);
+    ComputeExtent(state);
+    const SheetPlan plan =
+        PlanSheets(view, m.HorzSize, m.VertSize - kSheetLabelStripMm, printScale);
+    paperPens(dc);
+    if (DebugOutputEnabled()) {
+        debugSetup(dc, m, pxPerMmX, pxPerMmY, view, plan);
+    }
+
+    const int copies = std::max<int>(state.print.PrintCopies, 1);
+    bool aborted = false;
+    for (int copy = 0; copy < copies && !aborted; ++copy) {
+        for (int row = 0; row < plan.rows && !aborted; ++row) {
+            for (int column = 0; column < plan.columns && !aborted; ++column) {
+                aborted = !printSheet(dc, target, plan, paper, column, row, stripHeight);
+            }
+        }
+    }
+    if (aborted) {
+        target.abortDocument();
+    } else {
+        target.endDocument();
+    }
+
+    ReleaseViewDC(dc);
+    setView(view, saved);
+    state.switches.Printing = false;
+    RecomputeLayout(state);
+    state.platform->invalidateView();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+struct AppState;
+
+constexpr uint16_t kPrintScale1to1 = 2014;
+constexpr uint16_t kPrintScale1to50 = 2019;
+
+// The factor X of 1:X of a Print menu scale command, 0 for an id that is none.
+double PrintScaleFactor(uint16_t cmd);
+
+// Moves the check mark to cmd and takes its scale for the next print; nothing is redrawn.
+void SelectPrintScale(AppState& state, uint16_t cmd);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The print scale chosen in the Print menu and what one print job needs to know; the scale
+// keeps its value for the whole run, independent of the view's scale.
+struct PrintSettings {
+    uint16_t PrintScaleCmd = 2015;
+    double PrintScale = 10.0;
+    bool PrintAborted = false;
+    std::string PrintTitle;
+    uint16_t PrintCopies = 1;
+};

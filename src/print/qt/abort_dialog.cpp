@@ -1,0 +1,39 @@
+#include "print/qt/abort_dialog.h"
+
+#include "model/app_state.h"
+#include "platform/qt/place_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIdTitle = 400;
+constexpr int kIdPage = 405;
+
+} // namespace
+
+AbortDialog::AbortDialog(AppState& state, QWidget* parent)
+    : TemplateDialog(state, "ABORTDLG", QStringLiteral("Printing"), kPlaceParentCentre, parent) {
+    setModal(false);
+    auto* column = new QVBoxLayout(this);
+    QLabel* title = addLabel(kIdTitle, QString::fromStdString(state.print.PrintTitle));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    QLabel* page = addLabel(kIdPage, QStringLiteral("pagenum"));
+    page->setAlignment(Qt::AlignCenter);
+    column->addWidget(page);
+    QPushButton* cancel = addButton(kIdCancel, QStringLiteral("Cancel"));
+    cancel->setDefault(true);
+    column->addWidget(cancel, 0, Qt::AlignHCenter);
+    cancel->setFocus();
+}
+
+void AbortDialog::setPageText(const QString& text) {
+    static_cast<QLabel*>(control(kIdPage))->setText(text.trimmed());
+}
+
+void AbortDialog::command(int) {
+    state().print.PrintAborted = true;
+}

@@ -1,0 +1,84 @@
+#include "print/qt/print_layout.h"
+
+#include "model/app_state.h"
+#include "platform/reports.h"
+#include "print/print_pages.h"
+#include "print/qt/abort_dialog.h"
+#include "print/qt/qt_print_target.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr int kTitleLength = 29;
+// Window coordinates end at 32000 pixels, which at this resolution is 1.35 m of paper: far
+// enough beyond a sheet that the pieces and arcs reaching into it keep their shapes.
+constexpr int kPrintDpi = 600;
+
+bool showPrintDialog(QPrinter& printer, QWidget* owner) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PrintDialogRunner& dialogRunner() {
+    static PrintDialogRunner runner = showPrintDialog;
+    return runner;
+}
+
+} // namespace
+
+void SetPrintDialogRunner(PrintDialogRunner runner) {
+    dialogRunner() = runner ? std::move(runner) : PrintDialogRunner(showPrintDialog);
+}
+
+PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
+    return [path, copies](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setCopyCount(copies);
+        return true;
+    };
+}
+
+bool PrintLayout(QWidget& mainWindow, AppState& state) {
+    PrintSettings& print = state.print;
+    print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
+    print.PrintAborted = false;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCollateCopies(true);
+    printer.setCopyCount(1);
+    if (!dialogRunner()(printer, &mainWindow)) {
+        return false;
+    }
+    print.PrintCopies = static_cast<uint16_t>(std::clamp(printer.copyCount(), 0, 0xFFFF));
+    // The program repeats the sheets itself, so the printer must not multiply them again.
+    printer.setCopyCount(1);
+    printer.setResolution(kPrintDpi);
+    printer.setDocName(QString::fromStdString(print.PrintTitle));
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ReportError(*state.platform, "Cannot print");
+        return false;
+    }
+    // Window-modal, the dialog shuts the main window off from input as long as it is open, while
+    // both keep painting and the dialog's Cancel works.
+    AbortDialog dialog(state, &mainWindow);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    QtPrintTarget target(printer, painter, dialog);
+    PrintPages(state, target);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+struct AppState;
+
+// Chooses the printer and the number of copies of a job on printer; false when the choice is
+// cancelled. The program asks with the print dialog; tests and scripts print to a file.
+using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* owner)>;
+
+// Every later job asks runner; an empty runner brings back the print dialog.
+void SetPrintDialogRunner(PrintDialogRunner runner);
+
+// Asks nothing and prints that many copies on A4 portrait pages into a PDF file.
+PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
+
+// The Print command: the layout on every sheet it needs at the print scale, with the progress
+// dialog open and the main window shut off from input meanwhile. True when a job was run, also one
+// that was cancelled; false when nothing was printed.
+bool PrintLayout(QWidget& mainWindow, AppState& state);

@@ -1,0 +1,55 @@
+#include "print/qt/qt_print_target.h"
+
+#include "print/qt/abort_dialog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPrinter>
+
+QtPrintTarget::QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog& dialog)
+    : printer_(printer), painter_(painter), dialog_(dialog),
+      canvas_(painter, printer.logicalDpiY(), QRect(0, 0, printer.width(), printer.height())) {}
+
+PrinterMetrics QtPrintTarget::metrics() const {
+    return {printer_.width(), printer_.height(), printer_.widthMM(), printer_.heightMM()};
+}
+
+void QtPrintTarget::startPage() {
+    if (startedPages_ > 0) {
+        printer_.newPage();
+    }
+    ++startedPages_;
+}
+
+void QtPrintTarget::limitDrawing(const WinRect& box) {
+    const QRect area(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+    if (area.isEmpty()) {
+        painter_.setClipping(false);
+    } else {
+        painter_.setClipRect(area);
+    }
+}
+
+void QtPrintTarget::endDocument() {
+    painter_.end();
+}
+
+// A job that cannot be withdrawn from the printer leaves no file behind at least.
+void QtPrintTarget::abortDocument() {
+    if (printer_.abort()) {
+        return;
+    }
+    painter_.end();
+    const QString file = printer_.outputFileName();
+    if (!file.isEmpty()) {
+        QFile::remove(file);
+    }
+}
+
+void QtPrintTarget::showProgress(const std::string& text) {
+    dialog_.setPageText(QString::fromStdString(text));
+}
+
+void QtPrintTarget::processEvents() {
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,191 @@
+#include "geometry/numbers.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "print/print_pages.h"
+#include "print/print_target.h"
+#include "support/fake_platform.h"
+#include "support/layout_generator.h"
+#include "support/recording_canvas.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Ten pixels per mm on 203 x 294 mm: a track area of 203 x 290 mm above the label strip.
+class FakeTarget : public PrintTarget {
+public:
+    explicit FakeTarget(AppState& state) : state(state) {}
+
+    PrinterMetrics metrics() const override { return {2030, 2940, 203, 294}; }
+    Canvas& canvas() override { return recording; }
+    void startPage() override {
+        const ViewState& view = state.view;
+        events.push_back(FormatText("start %s %s", FormatNumber(view.XOrigin, 0),
+                                    FormatNumber(view.YOrigin, 0)));
+        EXPECT_TRUE(state.switches.Printing);
+        EXPECT_EQ(view.XScale, 1.0);
+        EXPECT_EQ(view.YScale, 1.0);
+        EXPECT_EQ(view.ViewWidth, 2030);
+        EXPECT_EQ(view.ViewHeight, 2900);
+    }
+    void limitDrawing(const WinRect& box) override {
+        recording.ops.push_back(
+            {FormatText("limit %d %d %d %d", box.left, box.top, box.right, box.bottom),
+             {},
+             {},
+             {}});
+    }
+    void finishPage() override { events.push_back("finish"); }
+    void endDocument() override { events.push_back("end"); }
+    void abortDocument() override { events.push_back("abort"); }
+    void showProgress(const std::string& text) override { events.push_back(text); }
+    void processEvents() override {
+        ++pumps;
+        if (onEvents) {
+            onEvents(pumps);
+        }
+    }
+
+    AppState& state;
+    RecordingCanvas recording;
+    Strings events;
+    int pumps = 0;
+    std::function<void(int)> onEvents;
+};
+
+class PrintPagesTest : public ::testing::Test {
+protected:
+    PrintPagesTest() {
+        NewLayout(state);
+        TrackType* straight = AddStraightRow(state.library, "G1", 3000.0);
+        AppendPiece(state, state.layout.LayerRoot[0], straight);
+        state.layout.LayerRoot[1]->y = 3000.0;
+        ViewState& view = state.view;
+        view.XScale = view.YScale = 0.5;
+        view.XOrigin = -120.0;
+        view.YOrigin = -80.0;
+        view.ViewWidth = 640;
+        view.ViewHeight = 480;
+        RecomputeLayout(state);
+    }
+
+    FakePlatform platform;
+    AppState state{platform};
+    FakeTarget target{state};
+};
+
+TEST_F(PrintPagesTest, SheetsRowByRowFromTheLowerLeft) {
+    PrintPages(state, target);
+    const Strings expected = {
+        "page 1:1 of 2:2\n",
+        "start -50 -50",
+        "finish",
+        "page 2:1 of 2:2\n",
+        "start 1880 -50",
+        "finish",
+        "page 1:2 of 2:2\n",
+        "start -50 2750",
+        "finish",
+        "page 2:2 of 2:2\n",
+        "start 1880 2750",
+        "finish",
+        "end",
+    };
+    EXPECT_EQ(target.events, expected);
+}
+
+TEST_F(PrintPagesTest, EveryCopyRepeatsTheWholeSequence) {
+    state.layout.LayerRoot[1]->y = 0.0;
+    for (const int copies : {0, 1, 3}) {
+        state.print.PrintCopies = static_cast<uint16_t>(copies);
+        target.events.clear();
+        PrintPages(state, target);
+        Strings expected;
+        for (int copy = 0; copy < std::max(copies, 1); ++copy) {
+            expected.insert(expected.end(), {"page 1:1 of 2:1\n", "start -50 -50", "finish",
+                                             "page 2:1 of 2:1\n", "start 1880 -50", "finish"});
+        }
+        expected.push_back("end");
+        EXPECT_EQ(target.events, expected) << copies << " copies";
+    }
+}
+
+TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
+    const ViewState before = state.view;
+    const TrackNode* end = state.layout.LayerRoot[0]->next[0];
+    const int16_t screenX = end->screenX;
+    const int16_t screenY = end->screenY;
+    target.onEvents = [this](int pumps) { state.print.PrintAborted = pumps == 2; };
+    state.print.PrintCopies = 2;
+    PrintPages(state, target);
+    const Strings expected = {"page 1:1 of 2:2\n", "start -50 -50",  "finish",
+                              "page 2:1 of 2:2\n", "start 1880 -50", "abort"};
+    EXPECT_EQ(target.events, expected);
+    const ViewState& view = state.view;
+    EXPECT_EQ(view.XScale, before.XScale);
+    EXPECT_EQ(view.YScale, before.YScale);
+    EXPECT_EQ(view.XOrigin, before.XOrigin);
+    EXPECT_EQ(view.YOrigin, before.YOrigin);
+    EXPECT_EQ(view.ViewWidth, before.ViewWidth);
+    EXPECT_EQ(view.ViewHeight, before.ViewHeight);
+    EXPECT_EQ(end->screenX, screenX);
+    EXPECT_EQ(end->screenY, screenY);
+    EXPECT_FALSE(state.switches.Printing);
+    EXPECT_EQ(platform.invalidations, 1);
+}
+
+TEST_F(PrintPagesTest, ARetilingBetweenPagesDoesNotReachThePaper) {
+    target.onEvents = [this](int) {
+        state.view.XScale = state.view.YScale = 3.0;
+        state.view.ViewWidth = 900;
+        state.view.ViewHeight = 700;
+    };
+    PrintPages(state, target);
+    EXPECT_EQ(target.events.size(), 13u);
+}
+
+TEST_F(PrintPagesTest, NoLayerShownStartsAndEndsTheDocumentOnly) {
+    state.layout.LayerShown.fill(false);
+    PrintPages(state, target);
+    EXPECT_EQ(target.events, Strings{"end"});
+    EXPECT_FALSE(state.switches.Printing);
+}
+
+TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack) {
+    state.layout.LayerRoot[1]->y = 0.0;
+    state.layout.ActiveLayer = 3;
+    PrintPages(state, target);
+    bool straightDrawn = false;
+    bool labelDrawn = false;
+    bool limited = false;
+    for (const RecordingCanvas::Op& op : target.recording.ops) {
+        if (op.what.starts_with("limit")) {
+            limited = op.what == "limit 0 0 2030 2900";
+            continue;
+        }
+        if (op.what.starts_with("text")) {
+            EXPECT_EQ(op.font.face, "arial") << op.what;
+            EXPECT_EQ(op.font.points, 6.0);
+            if (op.what.find("page 2:1 of 2:1") != std::string::npos) {
+                EXPECT_FALSE(limited);
+                labelDrawn = true;
+            }
+            continue;
+        }
+        EXPECT_TRUE(limited) << op.what;
+        EXPECT_EQ(op.pen.colour, Colour{}) << op.what;
+        // At 1 px per world mm the straight from x = 0 runs 50 px in, on row 0 at y = 50.
+        straightDrawn |= op.what == "line 50 2850 3050 2850";
+    }
+    EXPECT_TRUE(straightDrawn);
+    EXPECT_TRUE(labelDrawn);
+}
+
+} // namespace

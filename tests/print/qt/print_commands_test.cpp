@@ -1,0 +1,56 @@
+#include "app/main_window.h"
+#include "print/qt/print_layout.h"
+#include "support/qt/answer_boxes.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(FERROVEL_RESOURCES);
+        window.resize(1000, 700);
+        window.show();
+        window.layoutChildren();
+    }
+    void TearDown() override {
+        SetPrintDialogRunner({});
+        std::filesystem::current_path(previousDirectory);
+    }
+
+    bool checked(int id) { return window.commandAction(id)->isChecked(); }
+
+    std::filesystem::path previousDirectory;
+    AnswerBoxes boxes;
+    MainWindow window;
+};
+
+TEST_F(PrintCommandsTest, PrintScaleMenuCarriesOneCheckMark) {
+    EXPECT_TRUE(checked(2015));
+    window.dispatchCommand(2017);
+    EXPECT_EQ(window.state().print.PrintScale, 20.0);
+    for (int id = 2014; id <= 2019; ++id) {
+        EXPECT_EQ(checked(id), id == 2017) << id;
+    }
+    EXPECT_TRUE(checked(2022)) << "the view keeps its own scale";
+}
+
+TEST_F(PrintCommandsTest, PrintCommandPrintsTheLayout) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    SetPrintDialogRunner(PrintToPdfFile(path, 1));
+    window.dispatchCommand(3023);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    EXPECT_EQ(window.state().print.PrintTitle, "Ferrovel - (untitled)");
+    EXPECT_TRUE(boxes.asked.empty());
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "model/nodes.h"
+#include "platform/qt/control_id.h"
+#include "print/qt/print_layout.h"
+#include "support/fake_platform.h"
+#include "support/layout_generator.h"
+#include "support/qt/qt_print.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PdfPages {
+    int count = 0;
+    QStringList sizes;
+};
+
+PdfPages ReadPdfPages(const QString& path) {
+    QFile file(path);
+    PdfPages pages;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return pages;
+    }
+    const QString text = QString::fromLatin1(file.readAll());
+    pages.count = static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+    QRegularExpression box("/MediaBox\\s*\\[\\s*0 0 ([\\d.]+) ([\\d.]+)\\s*\\]");
+    for (auto it = box.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        pages.sizes << QStringLiteral("%1x%2")
+                           .arg(qRound(match.captured(1).toDouble()))
+                           .arg(qRound(match.captured(2).toDouble()));
+    }
+    return pages;
+}
+
+class PrintLayoutTest : public ::testing::Test {
+protected:
+    PrintLayoutTest() {
+        owner.setWindowTitle(QStringLiteral("Ferrovel - a layout with a long name.lot"));
+        NewLayout(state);
+        // 3000 mm across at 1:10 needs two A4 sheets side by side.
+        AppendPiece(state, state.layout.LayerRoot[0], AddStraightRow(state.library, "L", 3000));
+        RecomputeLayout(state);
+        path = dir.filePath(QStringLiteral("layout.pdf"));
+    }
+    ~PrintLayoutTest() override { SetPrintDialogRunner({}); }
+
+    // Runs fn once the first page is being printed, with the progress dialog open.
+    void duringFirstPage(std::function<void(QWidget& dialog)> fn) {
+        QTimer::singleShot(0, [fn] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("ABORTDLG") && top->isVisible()) {
+                    fn(*top);
+                }
+            }
+        });
+    }
+
+    FakePlatform platform;
+    AppState state{platform};
+    QWidget owner;
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(PrintLayoutTest, PrintsEverySheetOfEveryCopyOnA4) {
+    SetPrintDialogRunner(PrintToPdfFile(path, 3));
+    EXPECT_TRUE(PrintLayout(owner, state));
+    const PdfPages pages = ReadPdfPages(path);
+    EXPECT_EQ(pages.count, 6);
+    ASSERT_FALSE(pages.sizes.isEmpty());
+    for (const QString& size : pages.sizes) {
+        EXPECT_EQ(size, QStringLiteral("595x842"));
+    }
+    EXPECT_EQ(state.print.PrintCopies, 3);
+    EXPECT_EQ(state.print.PrintTitle, "Ferrovel - a layout with a lo");
+    EXPECT_FALSE(state.switches.Printing);
+}
+
+TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
+    SetPrintDialogRunner(PrintToPdfFile(path, 1));
+    QString title;
+    QString page;
+    bool ownerBlocked = false;
+    bool dialogEnabled = false;
+    bool printing = false;
+    duringFirstPage([&](QWidget& dialog) {
+        title = static_cast<QLabel*>(FindControl(&dialog, 400))->text();
+        page = static_cast<QLabel*>(FindControl(&dialog, 405))->text();
+        ownerBlocked = QApplication::activeModalWidget() == &dialog &&
+                       dialog.parentWidget() == &owner &&
+                       dialog.windowModality() == Qt::WindowModal;
+        dialogEnabled = dialog.isEnabled();
+        printing = state.switches.Printing;
+    });
+    EXPECT_TRUE(PrintLayout(owner, state));
+    EXPECT_EQ(title, QStringLiteral("Ferrovel - a layout with a lo"));
+    EXPECT_EQ(page, QStringLiteral("page 1:1 of 2:1"));
+    EXPECT_TRUE(ownerBlocked);
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_TRUE(printing);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_NE(top->objectName(), QLatin1String("ABORTDLG"));
+    }
+}
+
+TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
+    SetPrintDialogRunner(PrintToPdfFile(path, 2));
+    const ViewState before = state.view;
+    duringFirstPage(
+        [](QWidget& dialog) { static_cast<QPushButton*>(FindControl(&dialog, 2))->click(); });
+    EXPECT_TRUE(PrintLayout(owner, state));
+    EXPECT_TRUE(state.print.PrintAborted);
+    EXPECT_EQ(ReadPdfPages(path).count, 0);
+    EXPECT_EQ(state.view.XScale, before.XScale);
+    EXPECT_EQ(state.view.XOrigin, before.XOrigin);
+    EXPECT_EQ(state.view.ViewHeight, before.ViewHeight);
+    EXPECT_FALSE(state.switches.Printing);
+}
+
+TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
+    SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
+    EXPECT_FALSE(PrintLayout(owner, state));
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_EQ(platform.invalidations, 0);
+}
+
+TEST_F(PrintLayoutTest, AJobThatCannotStartIsReported) {
+    SetPrintDialogRunner(PrintToPdfFile(dir.filePath(QStringLiteral("missing/layout.pdf")), 1));
+    EXPECT_FALSE(PrintLayout(owner, state));
+    EXPECT_EQ(platform.warnings, std::vector<std::string>{"Cannot print"});
+    EXPECT_FALSE(state.switches.Printing);
+}
+
+} // namespace
