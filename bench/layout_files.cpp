@@ -2,6 +2,7 @@
 #include "files/layout_reader.h"
 #include "files/track_list.h"
 #include "geometry/placement.h"
+#include "library/line_reader.h"
 #include "model/app_state.h"
 #include "support/layout_generator.h"
 
@@ -93,6 +94,26 @@ void BM_ReadLinesBaseline(benchmark::State& bench) {
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
 BENCHMARK(BM_ReadLinesBaseline)->Unit(benchmark::kMillisecond);
+
+// The same with the program's own line reader over the whole file in memory, as the layout
+// reader takes it: what is left of the reading is the layout's own work.
+void BM_ReadLineLoopBaseline(benchmark::State& bench) {
+    Files& f = files();
+    for (auto _ : bench) {
+        std::ifstream in(f.layoutPath, std::ios::binary);
+        std::string text(f.layout.size(), '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        size_t position = 0;
+        size_t bytes = 0;
+        std::string line;
+        while (ReadLine(text, position, line, 1000) > 0) {
+            bytes += line.size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_ReadLineLoopBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLayout(benchmark::State& bench) {
     Files& f = files();

@@ -7,8 +7,18 @@
 #include "platform/reports.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace {
+
+// A negative value that rounds to zero is written "-0.00" and reads back as minus zero; keeping
+// that sign gives the same text at the next save.
+std::string fileNumber(double value, int decimals) {
+    if (value == 0.0 && std::signbit(value)) {
+        return std::string("-") + FormatNumber(0.0, decimals);
+    }
+    return FormatNumber(value, decimals);
+}
 
 void appendNodeRecord(std::string& out, const TrackNode& node) {
     AppendInt(out, node.number, 3);
@@ -27,7 +37,7 @@ void appendNodeRecord(std::string& out, const TrackNode& node) {
     }
     if (node.type->kind == KindFlex) {
         out += "   0   0 ";
-        AppendLeft(out, FormatNumber(node.flexLength, 2), 8);
+        AppendLeft(out, fileNumber(node.flexLength, 2), 8);
     }
     out += "\r\n";
 }
@@ -91,11 +101,11 @@ void WriteLayout(AppState& state, std::string& out) {
         out += ' ';
         AppendInt(out, root->number);
         out += ' ';
-        out += FormatNumber(root->x, 6);
+        out += fileNumber(root->x, 6);
         out += ' ';
-        out += FormatNumber(root->y, 6);
+        out += fileNumber(root->y, 6);
         out += ' ';
-        out += FormatNumber(RadToDeg(root->angle), 6);
+        out += fileNumber(RadToDeg(root->angle), 6);
         out += "\r\n";
         WriteTracks(state, out, root);
         walkRecords(state, root, [&](const TrackNode& n) {
@@ -103,7 +113,7 @@ void WriteLayout(AppState& state, std::string& out) {
                 out += "Z ";
                 AppendInt(out, n.number, 3);
                 out += ' ';
-                AppendLeft(out, FormatNumber(n.z, 2), 8);
+                AppendLeft(out, fileNumber(n.z, 2), 8);
                 out += "\r\n";
             }
         });

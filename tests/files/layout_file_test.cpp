@@ -158,3 +158,19 @@ TEST_F(LayoutFile, FilesWithOtherExtensionsAreFoundAgain) {
     EXPECT_EQ(out, renamed);
     EXPECT_TRUE(ReadLayoutText(state, out, false));
 }
+
+TEST_F(LayoutFile, ValuesThatRoundToMinusZeroComeBackTheSame) {
+    TrackNode* root = state.layout.LayerRoot[2];
+    root->x = -0.0000001;
+    root->y = -0.0;
+    root->z = -0.004;
+    std::string out;
+    WriteLayout(state, out);
+    EXPECT_NE(
+        out.find("@ 3 3 -0.000000 -0.000000 0.000000\r\n  3 \"END\"         0\r\nZ   3 -0.00"),
+        std::string::npos);
+    ASSERT_TRUE(ReadLayoutText(state, out, false));
+    std::string again;
+    WriteLayout(state, again);
+    EXPECT_EQ(again, out);
+}

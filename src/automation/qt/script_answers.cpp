@@ -142,7 +142,7 @@ void ScriptAnswers::answerDialog(QDialog* dialog) {
 }
 
 void ScriptAnswers::answerFileDialog(QFileDialog* dialog) {
-    const std::string name = dialogName(dialog);
+    const std::string name = dialog->windowTitle().toStdString();
     if (files_.empty()) {
         err_ << "cancelled: " << name << '\n';
         dialog->reject();
