@@ -69,6 +69,10 @@ int ScriptRunner::run() {
         }
         settle();
         out_.flush();
+        // After File Exit there is nothing left to drive.
+        if (!window_.isVisible()) {
+            break;
+        }
     }
     return 0;
 }
