@@ -69,6 +69,10 @@ int ScriptRunner::run() {
         }
         settle();
         out_.flush();
+        // After File Exit there is nothing left to drive.
+        if (!window_.isVisible()) {
+            break;
+        }
     }
     return 0;
 }
@@ -111,7 +115,8 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         answers_.queueFile(action.text);
         return {};
     case ScriptAction::Printer:
-        return "printing is not available";
+        answers_.queuePrinter(action.text, action.copies);
+        return {};
     case ScriptAction::Dialog:
         answers_.queueDialog(action.steps);
         return {};
