@@ -1,6 +1,5 @@
 #include "geometry/placement.h"
 #include "model/app_state.h"
-#include "model/editing.h"
 #include "model/nodes.h"
 #include "support/layout_generator.h"
 
@@ -17,12 +16,12 @@ long allocations = 0;
 
 // A layout made once per size and kept for every benchmark that reads it.
 struct Fixture {
-    explicit Fixture(int nodes) : state(platform), rows(GenerateLayout(state, nodes)) {
+    explicit Fixture(int nodes) : state(platform) {
+        GenerateLayout(state, nodes);
         WalkLayout(state.layout, [this](TrackNode* node) { last = node; });
     }
     Platform platform;
     AppState state;
-    GeneratorRows rows;
     // The last node in traversal order, which a search meets after every other.
     TrackNode* last = nullptr;
 };
@@ -63,22 +62,6 @@ void BM_SinCosBaseline(benchmark::State& bench) {
     bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 
-// NewTrkEnd at the open end of layer 0's main line, then the piece is taken off again so
-// that the layout keeps its size; the removal costs the same at every size.
-void BM_LayPieceAtOpenEnd(benchmark::State& bench) {
-    Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
-    Layout& layout = f.state.layout;
-    TrackNode* end = layout.CurNode;
-    for (auto _ : bench) {
-        layout.CurNode = end;
-        NewTrkEnd(f.state, f.rows.curve);
-        DiscardNode(layout, end->next[0]);
-        end->next[0] = nullptr;
-        end->type = f.state.library.endType();
-    }
-    layout.CurNode = end;
-}
-
 void BM_FindNodeByNumber(benchmark::State& bench) {
     Fixture& f = LayoutOf(static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
@@ -100,7 +83,6 @@ void BM_FindPredecessor(benchmark::State& bench) {
 
 BENCHMARK(BM_RecomputeLayout)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SinCosBaseline)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LayPieceAtOpenEnd)->Arg(1000)->Arg(32000);
 BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPredecessor)->Arg(32000)->Unit(benchmark::kMicrosecond);
 

@@ -38,17 +38,25 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
     }
 }
 
-int runScript(MainWindow& window, const std::string& path) {
+// Every line is checked before anything runs, the layout is opened under the script's answers
+// to boxes, then the lines run.
+int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
     ScriptRunner runner(window, std::cout, std::cerr);
-    if (path == "-") {
-        return runner.run(std::cin);
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            std::cerr << "script: cannot read " << path << '\n';
+            return 2;
+        }
     }
-    std::ifstream script(path);
-    if (!script) {
-        std::cerr << "script: cannot read " << path << '\n';
+    if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    return runner.run(script);
+    if (!layout.empty()) {
+        openLayout(window, layout);
+    }
+    return runner.run();
 }
 
 } // namespace
@@ -73,14 +81,15 @@ int main(int argc, char* argv[]) {
         break;
     }
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     MainWindow window;
     window.showMaximized();
+    if (line.mode == CommandLine::Batch) {
+        return runScript(window, line.script, line.layout);
+    }
     if (!line.layout.empty()) {
         openLayout(window, line.layout);
-    }
-    if (line.mode == CommandLine::Batch) {
-        return runScript(window, line.script);
     }
     return app.exec();
 }

@@ -4,14 +4,25 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 
+#include <cmath>
+
+namespace {
+
+// Rounding noise must not show as "-0.0000".
+double shown(double v) {
+    return std::fabs(v) < 0.00005 ? 0.0 : v;
+}
+
+} // namespace
+
 std::string DumpNode(const TrackNode& node) {
     const TrackType* type = node.type;
     const bool flex = type != nullptr && type->kind == KindFlex;
-    return FormatText("%d %d %.4f %.4f %.4f %.4f %.4f \"%s\" %d %d %.4f\n", node.number,
-                      node.layer + 1, node.x, node.y, node.z, RadToDeg(node.angle), node.station,
-                      type != nullptr ? type->name.c_str() : "END",
-                      type != nullptr ? type->variant : 0, node.flags,
-                      flex ? node.flexLength : 0.0);
+    return FormatText(
+        "%d %d %.4f %.4f %.4f %.4f %.4f \"%s\" %d %d %.4f\n", node.number, node.layer + 1,
+        shown(node.x), shown(node.y), shown(node.z), shown(RadToDeg(node.angle)),
+        shown(node.station), type != nullptr ? type->name.c_str() : "END",
+        type != nullptr ? type->variant : 0, node.flags, flex ? shown(node.flexLength) : 0.0);
 }
 
 std::string DumpLayout(const Layout& layout) {

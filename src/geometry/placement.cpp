@@ -10,23 +10,28 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
 
-// What one walk remembers to spare trigonometry: a line of straights keeps its heading, and a
-// layout lays few curve rows. The values are the same as computed afresh.
+// What one walk remembers to spare trigonometry: the headings of a layout come back again and
+// again (a line of straights keeps its heading, a layout lays few curve rows), so cosine and
+// sine are kept per heading and per curve row. The values are those computed afresh.
 class Walk {
 public:
     explicit Walk(AppState& state) : state(state) {}
 
     // Cosine and sine of the heading of the node whose ends are placed next.
     void turnTo(double angle) {
-        if (angle != angle_) {
-            angle_ = angle;
-            cosTheta = std::cos(angle);
-            sinTheta = std::sin(angle);
+        uint64_t bits;
+        std::memcpy(&bits, &angle, sizeof bits);
+        Heading& memo = headings_[(bits ^ (bits >> 29) ^ (bits >> 41)) % headings_.size()];
+        if (!memo.used || memo.angle != angle) {
+            memo = {true, angle, std::cos(angle), std::sin(angle)};
         }
+        cosTheta = memo.cosAngle;
+        sinTheta = memo.sinAngle;
     }
 
     // Sine and cosine of a curve row's own turn.
@@ -43,12 +48,18 @@ public:
     double sinTheta = 0.0;
 
 private:
+    struct Heading {
+        bool used = false;
+        double angle = 0.0;
+        double cosAngle = 1.0;
+        double sinAngle = 0.0;
+    };
     struct Curve {
         const TrackType* type = nullptr;
         double sinAlpha = 0.0;
         double cosAlpha = 1.0;
     };
-    double angle_ = 0.0;
+    std::array<Heading, 128> headings_{};
     std::array<Curve, 16> curves_{};
 };
 
@@ -222,24 +233,25 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
 
 // The heights and the placement in one pass: each node's followers get their heights, then
 // their positions, then the walk goes on into them.
-void RecomputeTree(AppState& state, TrackNode* node) {
-    UpdateScreenFields(state.view, node);
-    Walk walk(state);
+void RecomputeTree(Walk& walk, TrackNode* node) {
+    UpdateScreenFields(walk.state.view, node);
     auto place = [&walk](TrackNode* p) { PlaceEnds(walk, p); };
-    detail::interpolateFrom(*state.platform, node, place);
+    detail::interpolateFrom(*walk.state.platform, node, place);
 }
 
 } // namespace
 
 void RecomputeFrom(AppState& state, TrackNode* node) {
-    RecomputeTree(state, node);
+    Walk walk(state);
+    RecomputeTree(walk, node);
     ShowNodeStatus(state, state.layout.CurNode);
 }
 
 void RecomputeLayout(AppState& state) {
+    Walk walk(state);
     for (TrackNode* root : state.layout.LayerRoot) {
         if (root) {
-            RecomputeTree(state, root);
+            RecomputeTree(walk, root);
         }
     }
     ShowNodeStatus(state, state.layout.CurNode);

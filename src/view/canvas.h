@@ -74,6 +74,11 @@ public:
     virtual TextExtent textExtent(const std::string& text) = 0;
     // Pixels per logical inch vertically, the resolution fonts are sized for.
     virtual int dpiY() const = 0;
+    // False when nothing drawn within the box could be seen, so that a caller may skip
+    // preparing it.
+    virtual bool mayShow(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) const {
+        return true;
+    }
 
 private:
     Pen currentPen;

@@ -338,6 +338,13 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
     }
     const Switches& switches = switchesOf(dc);
     Canvas& canvas = *dc.canvas;
+    // The longest label, the legend with its number, is well under this many cells.
+    constexpr int kLongestLabel = 64;
+    if (!canvas.mayShow(node.screenX - dc.CharWidth, node.screenY - 2 * dc.CharHeight,
+                        node.screenX + kLongestLabel * dc.CharWidth,
+                        node.screenY + dc.CharHeight)) {
+        return;
+    }
     const int a = node.screenAngle;
     int tx = node.screenX;
     int ty = node.screenY;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/control_id.h"
 #include "platform/qt/message_box.h"
+#include "print/qt/print_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -72,11 +73,14 @@ ScriptAnswers::ScriptAnswers(std::ostream& err, QObject* parent) : QObject(paren
         }
         return answer;
     });
+    SetPrintDialogRunner(
+        [this](QPrinter& printer, QWidget* owner) { return choosePrinter(printer, owner); });
     qApp->installEventFilter(this);
 }
 
 ScriptAnswers::~ScriptAnswers() {
     qApp->removeEventFilter(this);
+    SetPrintDialogRunner({});
     SetMessageBoxHook(std::move(previousHook_));
 }
 
@@ -97,11 +101,23 @@ QAction* ScriptAnswers::choosePopup(QMenu& menu) {
     return nullptr;
 }
 
-// A modal dialog is answered from its own event loop, once exec() has started it.
+bool ScriptAnswers::choosePrinter(QPrinter& printer, QWidget* owner) {
+    if (printers_.empty()) {
+        err_ << "cancelled: Print\n";
+        return false;
+    }
+    const Printer queued = printers_.front();
+    printers_.pop_front();
+    return PrintToPdfFile(QString::fromStdString(queued.pdfPath), queued.copies)(printer, owner);
+}
+
+// A dialog that exec() runs is answered from its own event loop, once it has started. The print
+// progress dialog only shuts off its owner and must stay open while the pages go out.
 bool ScriptAnswers::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog != nullptr && dialog->isWindow() && dialog->isModal()) {
+        if (dialog != nullptr && dialog->isWindow() &&
+            dialog->windowModality() == Qt::ApplicationModal) {
             QMetaObject::invokeMethod(
                 this,
                 [this, guard = QPointer<QDialog>(dialog)] {
@@ -142,7 +158,7 @@ void ScriptAnswers::answerDialog(QDialog* dialog) {
 }
 
 void ScriptAnswers::answerFileDialog(QFileDialog* dialog) {
-    const std::string name = dialogName(dialog);
+    const std::string name = dialog->windowTitle().toStdString();
     if (files_.empty()) {
         err_ << "cancelled: " << name << '\n';
         dialog->reject();

@@ -14,11 +14,12 @@ class QAction;
 class QDialog;
 class QFileDialog;
 class QMenu;
+class QPrinter;
 
 // What a script has queued for the boxes, dialogs and popups to come, and the one place that
 // answers them while the script runs. Every message box is written to the error stream and
-// takes the queued answer or its default button; a modal dialog takes its queued actions, or
-// is cancelled.
+// takes the queued answer or its default button; a modal dialog, the file dialogs and the print
+// dialog take their queued actions, or are cancelled.
 class ScriptAnswers : public QObject {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
         dialogs_.push_back(steps);
     }
     void queuePopup(std::optional<int> id) { popups_.push_back(id); }
+    void queuePrinter(const std::string& pdfPath, int copies) {
+        printers_.push_back({pdfPath, copies});
+    }
 
     // The item of the node popup to choose: the one queued, or none.
     QAction* choosePopup(QMenu& menu);
@@ -42,6 +46,7 @@ protected:
 private:
     void answerDialog(QDialog* dialog);
     void answerFileDialog(QFileDialog* dialog);
+    bool choosePrinter(QPrinter& printer, QWidget* owner);
     void playSteps(QDialog* dialog, const std::vector<ScriptAction::DialogStep>& steps);
 
     std::ostream& err_;
@@ -50,4 +55,9 @@ private:
     std::deque<std::string> files_;
     std::deque<std::vector<ScriptAction::DialogStep>> dialogs_;
     std::deque<std::optional<int>> popups_;
+    struct Printer {
+        std::string pdfPath;
+        int copies;
+    };
+    std::deque<Printer> printers_;
 };

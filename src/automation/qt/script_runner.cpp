@@ -18,11 +18,6 @@
 
 namespace {
 
-struct ScriptLine {
-    int number;
-    ScriptAction action;
-};
-
 const MenuHit* findMarker(const TrackMenuState& menu, const std::string& name, int variant,
                           const QRect& inside) {
     for (int i = 0; i < menu.MenuHitCount; ++i) {
@@ -46,24 +41,27 @@ ScriptRunner::~ScriptRunner() {
     window_.platform().setBeepHandler({});
 }
 
-int ScriptRunner::run(std::istream& script) {
-    std::vector<ScriptLine> lines;
+bool ScriptRunner::load(std::istream& script) {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const ScriptParse parse = ParseScriptLine(text);
         if (!parse.error.empty()) {
             err_ << "script:" << number << ": " << parse.error << '\n';
-            return 2;
+            return false;
         }
         if (parse.action) {
-            lines.push_back({number, *parse.action});
+            lines_.push_back({number, *parse.action});
         }
     }
+    return true;
+}
+
+int ScriptRunner::run() {
     settle();
     if (window_.layoutView() == nullptr) {
         window_.layoutChildren();
     }
-    for (const ScriptLine& line : lines) {
+    for (const Line& line : lines_) {
         const std::string failure = perform(line.action);
         if (!failure.empty()) {
             err_ << "script:" << line.number << ": " << failure << '\n';
@@ -71,6 +69,10 @@ int ScriptRunner::run(std::istream& script) {
         }
         settle();
         out_.flush();
+        // After File Exit there is nothing left to drive.
+        if (!window_.isVisible()) {
+            break;
+        }
     }
     return 0;
 }
@@ -113,7 +115,8 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         answers_.queueFile(action.text);
         return {};
     case ScriptAction::Printer:
-        return "printing is not available";
+        answers_.queuePrinter(action.text, action.copies);
+        return {};
     case ScriptAction::Dialog:
         answers_.queueDialog(action.steps);
         return {};

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class MainWindow;
 
@@ -20,9 +21,11 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Checks every line first, then runs them in order. The exit status: 0 at the end, 2 for a
-    // malformed line or one that cannot be carried out, reported as "script:LINE: reason".
-    int run(std::istream& script);
+    // Checks every line; false after reporting the first malformed one as "script:LINE: reason".
+    bool load(std::istream& script);
+    // Runs the lines in order. The exit status: 0 at the end, 2 after reporting a line that
+    // cannot be carried out, as for a malformed one.
+    int run();
 
 private:
     // An empty result when the action was carried out, else the reason it could not be.
@@ -32,6 +35,12 @@ private:
     void clickView(double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void settle();
 
+    struct Line {
+        int number;
+        ScriptAction action;
+    };
+
+    std::vector<Line> lines_;
     MainWindow& window_;
     std::ostream& out_;
     std::ostream& err_;

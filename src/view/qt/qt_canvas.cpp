@@ -2,6 +2,8 @@
 
 #include "view/marker_glyph.h"
 
+#include <QGlyphRun>
+#include <QLineF>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kArcTolerance = 0.25;
+constexpr int kMaxArcSegments = 720;
 
 QColor qtColour(Colour colour) {
     return QColor(colour.r, colour.g, colour.b);
@@ -25,6 +29,63 @@ double rayAngle(const QRectF& rect, QPoint p) {
     const double dx = p.x() - rect.center().x();
     const double dyUp = rect.center().y() - p.y();
     return std::atan2(dyUp * rect.width(), dx * rect.height()) * kDegreesPerRadian;
+}
+
+// Calls each(code point, byte) for the UTF-8 text; a broken sequence counts as its bytes.
+template <typename Each> void forEachCodePoint(const std::string& text, Each each) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        bool valid = i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            each(static_cast<char32_t>(lead), text[i]);
+            ++i;
+            continue;
+        }
+        each(c, text[i]);
+        i += static_cast<std::size_t>(length);
+    }
+}
+
+// Cuts the line to the part inside the box; false when none of it is inside.
+bool clipLine(QLineF& line, const QRectF& box) {
+    const double dx = line.dx();
+    const double dy = line.dy();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                         box.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const QPointF start = line.p1();
+    line = QLineF(start + QPointF(dx, dy) * t0, start + QPointF(dx, dy) * t1);
+    return true;
 }
 
 } // namespace
@@ -47,6 +108,12 @@ QtCanvas::QtCanvas(QPainter& painter, int dpiY, QRect visible)
     : painter(painter), dpi(dpiY), visible(visible) {
     painter.setBrush(Qt::NoBrush);
     painter.setBackgroundMode(Qt::TransparentMode);
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (image && image->devicePixelRatio() == 1.0 && painter.transform().isIdentity() &&
+        !painter.hasClipping() &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        raster = RasterTarget(*image, visible);
+    }
 }
 
 QFont QtCanvas::qtFont(const Font& font, int dpiY) {
@@ -55,21 +122,19 @@ QFont QtCanvas::qtFont(const Font& font, int dpiY) {
     qfont.setStyleHint(QFont::SansSerif);
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * dpiY / 72.0))));
     qfont.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    if (font.face == kMarkerFace) {
+        // Small labels stay crisp, as from a bitmap font.
+        qfont.setStyleStrategy(QFont::NoAntialias);
+    }
     return qfont;
 }
 
-const QtCanvas::FontEntry& QtCanvas::currentFontEntry() {
-    for (const FontEntry& entry : fonts) {
-        if (entry.font == font()) {
-            return entry;
-        }
+GlyphFont& QtCanvas::glyphFont() {
+    if (!glyphs || !(glyphsFont == font())) {
+        glyphs = &GlyphFont::of(font(), dpi);
+        glyphsFont = font();
     }
-    QFont qfont = qtFont(font(), dpi);
-    QFontMetricsF metrics(qfont, painter.device());
-    fonts.push_back({font(), qfont, metrics, metrics.horizontalAdvance(QLatin1Char('@')),
-                     static_cast<int>(std::ceil(metrics.height())),
-                     static_cast<int>(std::lround(metrics.ascent()))});
-    return fonts.back();
+    return *glyphs;
 }
 
 void QtCanvas::applyLinePen() {
@@ -111,12 +176,36 @@ bool QtCanvas::noteDrawn(QRect area) {
     return true;
 }
 
+bool QtCanvas::mayShow(int left, int top, int right, int bottom) const {
+    return left <= visible.right() && right >= visible.left() && top <= visible.bottom() &&
+           bottom >= visible.top();
+}
+
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
-    if (!noteDrawn(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized())) {
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    const int margin = pen().width / 2 + 2;
+    if (visible.adjusted(-margin, -margin, margin, margin).contains(area)) {
+        noteDrawn(area);
+        applyLinePen();
+        painter.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    // Long lines, such as the grid's and those to nodes far outside, are cut to the view.
+    QLineF line(x1, y1, x2, y2);
+    if (!clipLine(line, QRectF(visible.adjusted(-margin, -margin, margin, margin)))) {
+        return;
+    }
+    const QRect cut = QRectF(line.p1(), line.p2()).normalized().toAlignedRect();
+    noteDrawn(cut);
+    // A thin solid line along an axis is a span of pixels, which fills far faster.
+    if (pen().width <= 1 && pen().style == PenStyle::Solid && (x1 == x2 || y1 == y2)) {
+        painter.fillRect(x1 == x2 ? QRect(x1, cut.top(), 1, cut.height())
+                                  : QRect(cut.left(), y1, cut.width(), 1),
+                         qtColour(pen().colour));
         return;
     }
     applyLinePen();
-    painter.drawLine(x1, y1, x2, y2);
+    painter.drawLine(line);
 }
 
 void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
@@ -125,7 +214,26 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
     }
     applyLinePen();
     const QtArc arc = GdiArcToQt(box, QPoint(x1, y1), QPoint(x2, y2));
-    painter.drawArc(arc.rect, arc.startAngle, arc.spanAngle);
+    // A polyline whose chords stay within a quarter pixel of the ellipse is drawn far faster
+    // than a curved path and looks the same.
+    const double rx = arc.rect.width() / 2.0;
+    const double ry = arc.rect.height() / 2.0;
+    const double radius = std::max(rx, ry);
+    if (radius < 1.0) {
+        painter.drawArc(arc.rect, arc.startAngle, arc.spanAngle);
+        return;
+    }
+    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - kArcTolerance / radius));
+    const double start = arc.startAngle / 16.0 / kDegreesPerRadian;
+    const double span = arc.spanAngle / 16.0 / kDegreesPerRadian;
+    const int segments = std::clamp(static_cast<int>(std::ceil(span / step)), 1, kMaxArcSegments);
+    const QPointF centre = arc.rect.center();
+    arcPoints.resize(segments + 1);
+    for (int i = 0; i <= segments; ++i) {
+        const double t = start + span * i / segments;
+        arcPoints[i] = QPointF(centre.x() + rx * std::cos(t), centre.y() - ry * std::sin(t));
+    }
+    painter.drawPolyline(arcPoints.data(), segments + 1);
 }
 
 void QtCanvas::drawEllipse(const WinRect& box) {
@@ -136,74 +244,67 @@ void QtCanvas::drawEllipse(const WinRect& box) {
     painter.drawEllipse(boxRect(box));
 }
 
-void QtCanvas::drawMarker(double left, double top, double width, double height, int code) {
-    const MarkerShape shape = MarkerGlyphShape(code);
-    const double cx = std::floor(left + width / 2.0) + 0.5;
-    const double cy = std::floor(top + height / 2.0) + 0.5;
-    const double half = std::max(2.0, std::round(shape.half * std::min(width, height)));
-    const QRectF square(cx - half, cy - half, 2.0 * half, 2.0 * half);
-    const QPointF tickEnd(cx + std::round(shape.tickX / shape.half * half),
-                          cy + std::round(shape.tickY / shape.half * half));
-    if (shape.filled) {
-        painter.fillRect(square.adjusted(-0.5, -0.5, 0.5, 0.5), qtColour(textColour()));
-        painter.setPen(QPen(Qt::white, 0));
-        painter.drawLine(QPointF(cx, cy), tickEnd);
-        painter.setPen(QPen(qtColour(textColour()), 0));
-    } else {
-        painter.drawRect(square);
-        painter.drawLine(QPointF(cx, cy), tickEnd);
+double QtCanvas::textWidth(GlyphFont& glyphs, const std::string& text) {
+    double width = 0.0;
+    forEachCodePoint(text, [&](char32_t c, char byte) {
+        width += glyphs.markerFace() && IsMarkerGlyph(byte) ? glyphs.markerWidth()
+                                                            : glyphs.glyph(c).advance;
+    });
+    return width;
+}
+
+void QtCanvas::flushGlyphs(const GlyphFont& glyphs) {
+    if (glyphIndexes.isEmpty()) {
+        return;
     }
+    QGlyphRun run;
+    run.setRawFont(glyphs.raw());
+    run.setGlyphIndexes(glyphIndexes);
+    run.setPositions(glyphPositions);
+    painter.drawGlyphRun(QPointF(), run);
+    glyphIndexes.clear();
+    glyphPositions.clear();
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
-    const FontEntry& entry = currentFontEntry();
-    const TextExtent extent = textExtent(text);
-    if (!noteDrawn(QRect(x, y, extent.width, extent.height))) {
+    GlyphFont& glyphs = glyphFont();
+    const int width = static_cast<int>(std::ceil(textWidth(glyphs, text)));
+    if (!noteDrawn(QRect(x, y, width, glyphs.height()))) {
         return;
     }
-    applyTextPen();
-    painter.setFont(entry.qfont);
-    const bool markerFace = entry.font.face == kMarkerFace;
-    double left = x;
-    std::size_t runStart = 0;
-    auto flushRun = [&](std::size_t end) {
-        if (end > runStart) {
-            const QString run =
-                QString::fromUtf8(text.data() + runStart, static_cast<qsizetype>(end - runStart));
-            painter.drawText(QPointF(left, y + entry.ascent), run);
-            left += entry.metrics.horizontalAdvance(run);
-        }
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (markerFace && IsMarkerGlyph(text[i])) {
-            flushRun(i);
-            drawMarker(left, y, entry.markerWidth, entry.height,
-                       static_cast<unsigned char>(text[i]));
-            left += entry.markerWidth;
-            runStart = i + 1;
-        }
+    if (!raster.valid()) {
+        applyTextPen();
     }
-    flushRun(text.size());
+    double left = x;
+    const int baseline = y + glyphs.ascent();
+    const int half = glyphs.markerHalf();
+    forEachCodePoint(text, [&](char32_t c, char byte) {
+        if (glyphs.markerFace() && IsMarkerGlyph(byte)) {
+            const QImage& marker = glyphs.marker(static_cast<unsigned char>(byte), textColour());
+            const int cx = static_cast<int>(std::floor(left + glyphs.markerWidth() / 2.0));
+            const int cy = y + glyphs.height() / 2;
+            if (raster.valid()) {
+                raster.blendImage(marker, cx - half - 1, cy - half - 1);
+            } else {
+                flushGlyphs(glyphs);
+                painter.drawImage(QPoint(cx - half - 1, cy - half - 1), marker);
+            }
+            left += glyphs.markerWidth();
+            return;
+        }
+        const GlyphMask& glyph = glyphs.glyph(c);
+        if (raster.valid()) {
+            raster.blendMask(glyph, static_cast<int>(std::lround(left)), baseline, textColour());
+        } else {
+            glyphIndexes.push_back(glyph.index);
+            glyphPositions.push_back(QPointF(left, baseline));
+        }
+        left += glyph.advance;
+    });
+    flushGlyphs(glyphs);
 }
 
 TextExtent QtCanvas::textExtent(const std::string& text) {
-    const FontEntry& entry = currentFontEntry();
-    const bool markerFace = entry.font.face == kMarkerFace;
-    double width = 0.0;
-    std::size_t runStart = 0;
-    auto addRun = [&](std::size_t end) {
-        if (end > runStart) {
-            width += entry.metrics.horizontalAdvance(
-                QString::fromUtf8(text.data() + runStart, static_cast<qsizetype>(end - runStart)));
-        }
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (markerFace && IsMarkerGlyph(text[i])) {
-            addRun(i);
-            width += entry.markerWidth;
-            runStart = i + 1;
-        }
-    }
-    addRun(text.size());
-    return {static_cast<int>(std::ceil(width)), entry.height};
+    GlyphFont& glyphs = glyphFont();
+    return {static_cast<int>(std::ceil(textWidth(glyphs, text))), glyphs.height()};
 }

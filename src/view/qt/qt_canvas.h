@@ -1,11 +1,13 @@
 #pragma once
 
 #include "view/canvas.h"
+#include "view/qt/glyph_cache.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QList>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <vector>
@@ -27,7 +29,8 @@ QtArc GdiArcToQt(const WinRect& box, QPoint from, QPoint to);
 
 // Draws through a QPainter whose coordinates are the device's pixels. Primitives that lie
 // wholly outside `visible` are skipped, and the box around everything drawn is kept so that
-// a widget can update only that part.
+// a widget can update only that part. On a plain 32-bit image, labels are blended into the
+// pixels straight from the glyph cache.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(QPainter& painter, int dpiY, QRect visible);
@@ -38,6 +41,7 @@ public:
     void drawText(int x, int y, const std::string& text) override;
     TextExtent textExtent(const std::string& text) override;
     int dpiY() const override { return dpi; }
+    bool mayShow(int left, int top, int right, int bottom) const override;
 
     QRect drawnArea() const { return drawn; }
 
@@ -45,26 +49,23 @@ public:
     static QFont qtFont(const Font& font, int dpiY);
 
 private:
-    struct FontEntry {
-        Font font;
-        QFont qfont;
-        QFontMetricsF metrics;
-        double markerWidth;
-        int height;
-        int ascent;
-    };
-
-    const FontEntry& currentFontEntry();
+    GlyphFont& glyphFont();
+    double textWidth(GlyphFont& glyphs, const std::string& text);
+    void flushGlyphs(const GlyphFont& glyphs);
     void applyLinePen();
     void applyTextPen();
     bool noteDrawn(QRect area);
-    void drawMarker(double left, double top, double width, double height, int code);
 
     QPainter& painter;
     int dpi;
     QRect visible;
     QRect drawn;
-    std::vector<FontEntry> fonts;
+    RasterTarget raster;
+    GlyphFont* glyphs = nullptr;
+    Font glyphsFont;
+    std::vector<QPointF> arcPoints;
+    QList<quint32> glyphIndexes;
+    QList<QPointF> glyphPositions;
     Pen appliedPen;
     Colour appliedTextColour;
     bool linePenApplied = false;

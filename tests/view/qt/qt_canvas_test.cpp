@@ -79,6 +79,52 @@ TEST(QtCanvas, MarkerTextIsMeasuredWithGlyphCellsAsWideAsTheAtSign) {
     EXPECT_GT(canvas.textExtent("p12").width, at.width);
 }
 
+// Text reaches a plain image straight from the glyph cache and any other device through the
+// painter; both must show the same label in its colour where it was asked for.
+TEST(QtCanvas, LabelsAppearOnImagesAndThroughThePainter) {
+    for (const bool direct : {true, false}) {
+        QImage image(60, 30, direct ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtCanvas canvas(painter, 96, image.rect());
+        canvas.setFont(Font{kMarkerFace, 7});
+        canvas.setTextColour({255, 0, 0});
+        canvas.drawText(10, 5, "p88");
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60) {
+                    ++red;
+                    EXPECT_GE(x, 10) << direct;
+                    EXPECT_GE(y, 5) << direct;
+                    EXPECT_LT(x, 10 + canvas.textExtent("p88").width + 1) << direct;
+                }
+            }
+        }
+        EXPECT_GT(red, 20) << direct;
+        EXPECT_EQ(image.pixelColor(5, 25), QColor(Qt::white));
+    }
+}
+
+TEST(QtCanvas, LongLinesAreDrawnWhereTheyCrossTheView) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtCanvas canvas(painter, 96, image.rect());
+    canvas.drawLine(-32000, 50, 32000, 50);
+    canvas.drawLine(-20000, -20000, 30000, 30000);
+    canvas.drawLine(-32000, 150, 32000, 150);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(0, 50), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(99, 50), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(80, 80), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(20, 80), QColor(Qt::white));
+    EXPECT_EQ(canvas.drawnArea().bottom(), 99);
+}
+
 TEST(QtCanvas, FontsAreSizedInPointsForTheDevice) {
     EXPECT_EQ(QtCanvas::qtFont(Font{"arial", 6}, 96).pixelSize(), 8);
     EXPECT_EQ(QtCanvas::qtFont(Font{"arial", 6}, 600).pixelSize(), 50);
