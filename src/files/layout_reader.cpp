@@ -23,6 +23,7 @@ constexpr int kLineSize = 1000;
 // Node numbers are 16-bit; no file of ours counts further.
 constexpr long kMaxCount = 32767;
 constexpr int kMaxBranchNesting = 4096;
+constexpr double kManyTurns = 3600.0;
 
 char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -162,10 +163,10 @@ bool LayoutReader::readLine(std::string_view line) {
     }
     switch (tag) {
     case '$':
-        // Nodes refer to rows of the table, which a second library would change under them.
         if (merge_) {
             return true;
         }
+        // Nodes refer to rows of the table, which a second library would change under them.
         if (nodesMade_ > 0 || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
             return false;
         }
@@ -260,6 +261,11 @@ bool LayoutReader::completeRoot() {
     root->x = rootX_;
     root->y = rootY_;
     root->angle = DegToRad(rootHeading_);
+    // The two conversions use circle constants of different precision, so a heading of many
+    // turns would come back changed at every save; such a heading is brought into one turn.
+    if (std::fabs(rootHeading_) >= kManyTurns) {
+        root->angle = NormalizeAngle(root->angle);
+    }
     root->layer = static_cast<uint8_t>(rootLayer_);
     // The root's height is always fixed; its piece keeps a hidden mark from its H record.
     root->flags = kFixedZ | (root->flags & kHidden);
@@ -280,25 +286,24 @@ TrackNode* LayoutReader::linkedNode(long number) {
 }
 
 TrackType* LayoutReader::findType(std::string_view name, uint8_t variant) {
+    // Rows are found by their name in any letter case and their variant; the first row wins.
+    auto keyOf = [](std::string& key, std::string_view rowName, uint8_t rowVariant) {
+        key.clear();
+        for (char c : rowName) {
+            key += lowerCase(c);
+        }
+        key += '\0';
+        key += static_cast<char>(rowVariant);
+    };
     if (types_.empty()) {
         TrackLibrary& library = state_.library;
         for (int row = 0; row < library.TrackTypeCount; ++row) {
             TrackType& type = library.TrackTypes[static_cast<size_t>(row)];
-            std::string key;
-            for (char c : type.name) {
-                key += lowerCase(c);
-            }
-            key += '\0';
-            key += static_cast<char>(type.variant);
-            types_.emplace(std::move(key), &type);
+            keyOf(key_, type.name, type.variant);
+            types_.emplace(key_, &type);
         }
     }
-    key_.clear();
-    for (char c : name) {
-        key_ += lowerCase(c);
-    }
-    key_ += '\0';
-    key_ += static_cast<char>(variant);
+    keyOf(key_, name, variant);
     const auto found = types_.find(key_);
     return found == types_.end() ? nullptr : found->second;
 }

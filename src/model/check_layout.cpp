@@ -4,6 +4,7 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {

@@ -174,3 +174,24 @@ TEST_F(LayoutFile, ValuesThatRoundToMinusZeroComeBackTheSame) {
     WriteLayout(state, again);
     EXPECT_EQ(again, out);
 }
+
+TEST_F(LayoutFile, HeadingsOfManyTurnsSettleWithinOneTurn) {
+    const std::string text = fixture("lot_branches.lot");
+    for (const char* heading : {"400.000000", "-3599.000000", "77777777777777777777.000000"}) {
+        SCOPED_TRACE(heading);
+        ASSERT_TRUE(ReadLayoutText(state, replaceAll(text, "45.000000", heading), false));
+        std::string first;
+        WriteLayout(state, first);
+        ASSERT_TRUE(ReadLayoutText(state, first, false));
+        std::string second;
+        WriteLayout(state, second);
+        EXPECT_EQ(second, first);
+        const double degrees = RadToDeg(state.layout.LayerRoot[0]->angle);
+        if (std::string(heading).size() < 15) {
+            EXPECT_NE(first.find(std::string(" ") + heading + "\r\n"), std::string::npos);
+        } else {
+            EXPECT_GE(degrees, 0.0);
+            EXPECT_LT(degrees, 360.0);
+        }
+    }
+}

@@ -264,4 +264,23 @@ TEST(LayoutGenerator, ExactCountsAndTheSameLayoutForTheSameSeed) {
     EXPECT_GT(branches, 10);
 }
 
+TEST(NodeLinks, GrowBeyondTheInlineRoomAndCopy) {
+    TrackNode a;
+    TrackNode b;
+    NodeLinks links{&a, &b};
+    ASSERT_EQ(links.size(), 2u);
+    links.resize(30, nullptr);
+    EXPECT_EQ(links[0], &a);
+    EXPECT_EQ(links[1], &b);
+    EXPECT_EQ(links[29], nullptr);
+    NodeLinks copy = links;
+    copy[0] = &b;
+    EXPECT_EQ(links[0], &a);
+    EXPECT_EQ(copy.size(), 30u);
+    EXPECT_NE(copy.data(), links.data());
+    copy = NodeLinks{&a};
+    EXPECT_EQ(copy.size(), 1u);
+    EXPECT_EQ(copy[0], &a);
+}
+
 } // namespace
