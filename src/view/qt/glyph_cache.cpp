@@ -117,8 +117,8 @@ GlyphFont& GlyphFont::of(const Font& font, int dpiY) {
 }
 
 GlyphFont::GlyphFont(const Font& font, int dpiY)
-    : font_(font), dpi_(dpiY), qfont_(QtCanvas::qtFont(font, dpiY)),
-      raw_(QRawFont::fromFont(qfont_)), markerFace_(font.face == kMarkerFace) {
+    : raw_(QRawFont::fromFont(QtCanvas::qtFont(font, dpiY))),
+      markerFace_(font.face == kMarkerFace) {
     height_ = static_cast<int>(std::ceil(raw_.ascent() + raw_.descent()));
     ascent_ = static_cast<int>(std::lround(raw_.ascent()));
     markerWidth_ = glyph(U'@').advance;

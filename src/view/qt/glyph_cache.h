@@ -2,7 +2,6 @@
 
 #include "view/canvas.h"
 
-#include <QFont>
 #include <QImage>
 #include <QRawFont>
 #include <array>
@@ -37,7 +36,6 @@ class GlyphFont {
 public:
     static GlyphFont& of(const Font& font, int dpiY);
 
-    const QFont& qfont() const { return qfont_; }
     const QRawFont& raw() const { return raw_; }
     bool markerFace() const { return markerFace_; }
     double markerWidth() const { return markerWidth_; }
@@ -61,9 +59,6 @@ private:
     GlyphFont(const Font& font, int dpiY);
     GlyphMask render(char32_t c) const;
 
-    Font font_;
-    int dpi_;
-    QFont qfont_;
     QRawFont raw_;
     bool markerFace_ = false;
     double markerWidth_ = 0.0;
