@@ -133,33 +133,29 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
         sinAlpha = std::sin(alpha);
         cosAlpha = std::cos(alpha);
     }
+    // Variant 0 turns left, variant 1 right. A factor instead of two branches, as left and
+    // right curves follow each other at random; negation is exact, so the sums are the same.
+    const double turn = type.variant == 0 ? 1.0 : -1.0;
     const double fwd = r * sinAlpha;
-    const double side = r * (1 - cosAlpha);
-    double cx;
-    double cy;
-    if (type.variant == 0) {
-        n.x = p.x + fwd * cosTheta - side * sinTheta;
-        n.y = p.y + fwd * sinTheta + side * cosTheta;
-        n.angle = NormalizeAngle(p.angle + alpha);
-        cx = p.x - r * sinTheta;
-        cy = p.y + r * cosTheta;
-    } else {
-        n.x = p.x + fwd * cosTheta + side * sinTheta;
-        n.y = p.y + fwd * sinTheta - side * cosTheta;
-        n.angle = NormalizeAngle(p.angle - alpha);
-        cx = p.x + r * sinTheta;
-        cy = p.y - r * cosTheta;
-    }
-    ArcBoxAround(state.view, p.arcBox[0], cx, cy, r);
+    const double side = turn * (r * (1 - cosAlpha));
+    const double toCentre = turn * r;
+    n.x = p.x + fwd * cosTheta - side * sinTheta;
+    n.y = p.y + fwd * sinTheta + side * cosTheta;
+    n.angle = NormalizeAngle(p.angle + turn * alpha);
+    ArcBoxAround(state.view, p.arcBox[0], p.x - toCentre * sinTheta, p.y + toCentre * cosTheta, r);
 }
 
 // Entered at the points the left-hand arc lies to the left; entered at a far end the
 // reference node looks back along the points, and the sides change over. The heading's cosine
 // and sine are those of p, the reference node of variant 0.
+bool IsTurnout(const TrackType& type) {
+    return type.kind == KindTurnout || type.kind == KindTurnoutB || type.kind == KindTurnout3;
+}
+
 void BoxTurnoutArcs(const ViewState& view, TrackNode& p, double cosTheta, double sinTheta) {
     const TrackType& type = *p.type;
     p.shape = type.variant;
-    if (type.kind != KindTurnout && type.kind != KindTurnoutB && type.kind != KindTurnout3) {
+    if (!IsTurnout(type)) {
         return;
     }
     const TrackNode& q = type.variant == 0 ? p : *p.next[0];
@@ -228,15 +224,24 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
         }
         UpdateScreenFields(state.view, n);
     }
-    BoxTurnoutArcs(state.view, *p, walk.cosTheta, walk.sinTheta);
+    if (IsTurnout(type)) {
+        BoxTurnoutArcs(state.view, *p, walk.cosTheta, walk.sinTheta);
+    } else {
+        p->shape = type.variant;
+    }
 }
 
-// The heights and the placement in one pass: each node's followers get their heights, then
-// their positions, then the walk goes on into them.
+// The heights and the placement in one walk. Only projected lengths need the heights, so
+// otherwise the pieces are placed while the stations are carried on.
 void RecomputeTree(Walk& walk, TrackNode* node) {
     UpdateScreenFields(walk.state.view, node);
     auto place = [&walk](TrackNode* p) { PlaceEnds(walk, p); };
-    detail::interpolateFrom(*walk.state.platform, node, place);
+    auto nothing = [](TrackNode*) {};
+    if (walk.state.switches.Projected) {
+        detail::interpolateFrom(*walk.state.platform, node, nothing, place);
+    } else {
+        detail::interpolateFrom(*walk.state.platform, node, place, nothing);
+    }
 }
 
 } // namespace

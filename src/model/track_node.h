@@ -58,12 +58,12 @@ public:
             std::copy(begin(), end(), grown);
             delete[] heap_;
             heap_ = grown;
-            capacity_ = count;
+            capacity_ = static_cast<uint32_t>(count);
         }
         if (count > size_) {
             std::fill(data() + size_, data() + count, value);
         }
-        size_ = count;
+        size_ = static_cast<uint32_t>(count);
     }
     void assign(size_t count, TrackNode* value) {
         size_ = 0;
@@ -73,31 +73,34 @@ public:
 private:
     TrackNode* inline_[4] = {};
     TrackNode** heap_ = nullptr;
-    size_t size_ = 0;
-    size_t capacity_ = 4;
+    // 32 bits are plenty (a turntable has at most 255 ends) and keep the links in 48 bytes.
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 4;
 };
 
 // One end point of track, carrying the piece that leaves it. Nodes are owned by the layout
 // through LayerRoot and the next links; prev names the slot that holds this node, which is a
 // LayerRoot entry or an element of the predecessor's next.
 struct TrackNode {
+    // What the placement walk reads and writes of every node comes first, in the node's first
+    // two cache lines; layer, number and prev, which it never touches, come last.
+    TrackType* type = nullptr;
     double x = 0.0;
     double y = 0.0;
     double angle = 0.0;
     double z = 0.0;
+    double station = 0.0;
+    double flexLength = 0.0;
+    uint16_t flags = 0;
     int16_t screenX = 0;
     int16_t screenY = 0;
     int16_t screenAngle = 0;
+    NodeLinks next;
+    WinRect arcBox[2];
     uint8_t shape = 0;
     uint8_t layer = 0;
     int16_t number = 0;
-    WinRect arcBox[2];
-    double flexLength = 0.0;
-    TrackType* type = nullptr;
-    double station = 0.0;
-    uint16_t flags = 0;
     TrackNode** prev = nullptr;
-    NodeLinks next;
 
     bool isOpenEnd() const { return type == nullptr || type->kind == KindEnd; }
     int ends() const { return type ? type->ends : 0; }
