@@ -39,13 +39,17 @@ public:
         }
         return *this;
     }
-    ~NodeLinks() { delete[] heap_; }
+    ~NodeLinks() {
+        if (data_ != inline_) {
+            delete[] data_;
+        }
+    }
 
     TrackNode*& operator[](size_t i) { return data()[i]; }
     TrackNode* operator[](size_t i) const { return data()[i]; }
     size_t size() const { return size_; }
-    TrackNode** data() { return heap_ ? heap_ : inline_; }
-    TrackNode* const* data() const { return heap_ ? heap_ : inline_; }
+    TrackNode** data() { return data_; }
+    TrackNode* const* data() const { return data_; }
     TrackNode** begin() { return data(); }
     TrackNode** end() { return data() + size_; }
     TrackNode* const* begin() const { return data(); }
@@ -56,8 +60,10 @@ public:
         if (count > capacity_) {
             auto* grown = new TrackNode*[count];
             std::copy(begin(), end(), grown);
-            delete[] heap_;
-            heap_ = grown;
+            if (data_ != inline_) {
+                delete[] data_;
+            }
+            data_ = grown;
             capacity_ = static_cast<uint32_t>(count);
         }
         if (count > size_) {
@@ -72,7 +78,8 @@ public:
 
 private:
     TrackNode* inline_[4] = {};
-    TrackNode** heap_ = nullptr;
+    // The inline links, or the heap array once they outgrow them: one load finds either.
+    TrackNode** data_ = inline_;
     // 32 bits are plenty (a turntable has at most 255 ends) and keep the links in 48 bytes.
     uint32_t size_ = 0;
     uint32_t capacity_ = 4;
