@@ -242,10 +242,8 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
         }
         switch (type.kind) {
         case KindStraight:
-            PlaceStraight(walk, *p, *n, type.end[i].dx);
-            break;
         case KindFlex:
-            PlaceStraight(walk, *p, *n, p->flexLength);
+            PlaceStraight(walk, *p, *n, type.kind == KindFlex ? p->flexLength : type.end[i].dx);
             break;
         case KindCurve:
             PlaceCurveEnd(walk, *p);

@@ -89,8 +89,8 @@ private:
 // through LayerRoot and the next links; prev names the slot that holds this node, which is a
 // LayerRoot entry or an element of the predecessor's next.
 struct TrackNode {
-    // What the placement walk reads and writes of every node comes first, in the node's first
-    // two cache lines; layer, number and prev, which it never touches, come last.
+    // What the placement walk reads and writes of every node comes first; the arc boxes, which
+    // only curves and turnouts have, and prev, which the walk never touches, come last.
     TrackType* type = nullptr;
     double x = 0.0;
     double y = 0.0;
@@ -103,10 +103,10 @@ struct TrackNode {
     int16_t screenY = 0;
     int16_t screenAngle = 0;
     NodeLinks next;
-    WinRect arcBox[2];
     uint8_t shape = 0;
     uint8_t layer = 0;
     int16_t number = 0;
+    WinRect arcBox[2];
     TrackNode** prev = nullptr;
 
     bool isOpenEnd() const { return type == nullptr || type->kind == KindEnd; }

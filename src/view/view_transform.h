@@ -11,8 +11,8 @@ struct TrackNode;
 
 // The nearest integer, halves away from zero, limited to the window range -32000..32000.
 // The limit is applied before the conversion so that huge values and NaN stay defined.
-// Sign and limit are taken without jumps, as the positions of a walk's nodes fall on either
-// side of them at random; a zero rounds to 0 either way.
+// The sign is taken without a jump, as the positions of a walk's nodes fall on either side of
+// the origin at random; a zero rounds to 0 either way.
 inline int16_t ClampedInt(double v) {
     if (std::isnan(v)) {
         return 0;
