@@ -166,6 +166,10 @@ void LayoutView::paintEvent(QPaintEvent* event) {
 
 void LayoutView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    adoptViewportSize();
+}
+
+void LayoutView::adoptViewportSize() {
     const auto width = static_cast<int16_t>(viewport()->width());
     const auto height = static_cast<int16_t>(viewport()->height());
     if (width == state.view.ViewWidth && height == state.view.ViewHeight) {
