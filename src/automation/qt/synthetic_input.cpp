@@ -58,8 +58,14 @@ std::optional<ScriptKey> scriptKey(const std::string& name) {
 void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const QPointF local(at);
     const QPointF global(widget->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
     const QPointer<QWidget> receiver = widget;
+    // The pointer gets there first, as a hand on the mouse moves it.
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(receiver, &move);
+    if (!receiver) {
+        return;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
     QApplication::sendEvent(receiver, &press);
     if (!receiver) {
         return;

@@ -9,7 +9,7 @@ class QWidget;
 // Input made as the window system would deliver it: events sent through the application, so
 // that event filters, shortcuts and the widgets' own handlers all see them.
 
-// A press and a release of one mouse button at a point of the widget.
+// The pointer moved to a point of the widget, then a press and a release of one button there.
 void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -45,13 +45,72 @@ inline uint32_t mix(uint32_t dst, uint32_t src, uint32_t a) {
     return rb | ag;
 }
 
+// The coverage that `cover` reads from each pixel of the image, cut to its inked box; the
+// image's top-left pixel lies at (left, top) of the mask's frame. Masks of full or no
+// coverage only are also kept as runs.
+template <typename Cover>
+GlyphMask coverageOf(const QImage& image, int left, int top, Cover cover) {
+    GlyphMask mask;
+    int x0 = image.width();
+    int y0 = image.height();
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (cover(line[x]) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < 0) {
+        return mask;
+    }
+    mask.left = x0 + left;
+    mask.top = y0 + top;
+    mask.width = x1 - x0 + 1;
+    mask.height = y1 - y0 + 1;
+    mask.alpha.reserve(static_cast<std::size_t>(mask.width * mask.height));
+    for (int y = y0; y <= y1; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = x0; x <= x1; ++x) {
+            mask.alpha.push_back(static_cast<uint8_t>(cover(line[x])));
+        }
+    }
+    mask.solid = std::all_of(mask.alpha.begin(), mask.alpha.end(),
+                             [](uint8_t a) { return a == 0 || a == 255; });
+    if (!mask.solid) {
+        return mask;
+    }
+    for (int row = 0; row < mask.height; ++row) {
+        const uint8_t* covered = mask.alpha.data() + row * mask.width;
+        for (int col = 0; col < mask.width;) {
+            if (covered[col] == 0) {
+                ++col;
+                continue;
+            }
+            const int start = col;
+            while (col < mask.width && covered[col] != 0) {
+                ++col;
+            }
+            mask.spans.push_back({static_cast<int16_t>(row), static_cast<int16_t>(start),
+                                  static_cast<int16_t>(col - start)});
+        }
+    }
+    return mask;
+}
+
 } // namespace
 
 GlyphFont& GlyphFont::of(const Font& font, int dpiY) {
-    static std::map<std::pair<int, std::string>, std::unique_ptr<GlyphFont>> fonts;
+    // Never destroyed, so that no font is released after the application object is gone.
+    static auto* fonts = new std::map<std::pair<int, std::string>, std::unique_ptr<GlyphFont>>;
     const std::string key =
         font.face + "/" + std::to_string(font.points) + "/" + std::to_string(font.weight);
-    auto& entry = fonts[{dpiY, key}];
+    auto& entry = (*fonts)[{dpiY, key}];
     if (!entry) {
         entry.reset(new GlyphFont(font, dpiY));
     }
@@ -59,8 +118,8 @@ GlyphFont& GlyphFont::of(const Font& font, int dpiY) {
 }
 
 GlyphFont::GlyphFont(const Font& font, int dpiY)
-    : font_(font), dpi_(dpiY), qfont_(QtCanvas::qtFont(font, dpiY)),
-      raw_(QRawFont::fromFont(qfont_)), markerFace_(font.face == kMarkerFace) {
+    : raw_(QRawFont::fromFont(QtCanvas::qtFont(font, dpiY))),
+      markerFace_(font.face == kMarkerFace) {
     height_ = static_cast<int>(std::ceil(raw_.ascent() + raw_.descent()));
     ascent_ = static_cast<int>(std::lround(raw_.ascent()));
     markerWidth_ = glyph(U'@').advance;
@@ -92,36 +151,15 @@ GlyphMask GlyphFont::render(char32_t c) const {
     painter.setPen(Qt::black);
     painter.drawGlyphRun(QPointF(), run);
     painter.end();
-    // Only the inked box is kept, so that blending touches no empty pixels.
-    int x0 = width;
-    int y0 = height;
-    int x1 = -1;
-    int y1 = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(line[x]) != 0) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-        }
-    }
-    if (x1 < 0) {
-        return mask;
-    }
-    mask.left = x0 - kMaskMargin;
-    mask.top = y0 - kMaskMargin - ascent_;
-    mask.width = x1 - x0 + 1;
-    mask.height = y1 - y0 + 1;
-    mask.alpha.reserve(static_cast<std::size_t>(mask.width * mask.height));
-    for (int y = y0; y <= y1; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = x0; x <= x1; ++x) {
-            mask.alpha.push_back(static_cast<uint8_t>(qAlpha(line[x])));
-        }
-    }
+    const GlyphMask shape = coverageOf(image, -kMaskMargin, -kMaskMargin - ascent_,
+                                       [](QRgb pixel) { return qAlpha(pixel); });
+    mask.left = shape.left;
+    mask.top = shape.top;
+    mask.width = shape.width;
+    mask.height = shape.height;
+    mask.alpha = shape.alpha;
+    mask.solid = shape.solid;
+    mask.spans = shape.spans;
     return mask;
 }
 
@@ -154,6 +192,24 @@ const QImage& GlyphFont::marker(int code, Colour colour) {
     return found->second;
 }
 
+const GlyphFont::MarkerMasks& GlyphFont::markerMasks(int code) {
+    auto& slot =
+        markerMasks_[static_cast<std::size_t>(code - kFirstMarkerGlyph) % markerMasks_.size()];
+    if (!slot) {
+        // Drawn in black, with the tick of a filled marker in white.
+        const QImage image = markerImage(code, markerHalf_, Qt::black);
+        const int origin = -markerHalf_ - 1;
+        slot = std::make_unique<MarkerMasks>();
+        slot->ink = coverageOf(image, origin, origin, [](QRgb pixel) {
+            return qAlpha(pixel) != 0 && qRed(pixel) == 0 ? 255 : 0;
+        });
+        slot->cut = coverageOf(image, origin, origin, [](QRgb pixel) {
+            return qAlpha(pixel) != 0 && qRed(pixel) != 0 ? 255 : 0;
+        });
+    }
+    return *slot;
+}
+
 RasterTarget::RasterTarget(QImage& image, const QRect& bounds) : bounds_(bounds & image.rect()) {
     if (image.format() != QImage::Format_RGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -171,6 +227,18 @@ void RasterTarget::blendMask(const GlyphMask& mask, int x, int y, Colour colour)
     const int y1 = std::min(y + mask.top + mask.height, bounds_.bottom() + 1);
     const uint32_t src = 0xFF000000u | static_cast<uint32_t>(colour.r) << 16 |
                          static_cast<uint32_t>(colour.g) << 8 | colour.b;
+    if (mask.solid) {
+        for (const GlyphMask::Span& span : mask.spans) {
+            const int row = y + mask.top + span.row;
+            const int from = std::max(x + mask.left + span.column, x0);
+            const int to = std::min(x + mask.left + span.column + span.length, x1);
+            if (row >= y0 && row < y1 && from < to) {
+                std::fill_n(reinterpret_cast<uint32_t*>(bits_ + row * stride_) + from, to - from,
+                            src);
+            }
+        }
+        return;
+    }
     for (int row = y0; row < y1; ++row) {
         auto* to = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0;
         const uint8_t* cover =
@@ -181,34 +249,6 @@ void RasterTarget::blendMask(const GlyphMask& mask, int x, int y, Colour colour)
                 *to = src;
             } else if (a != 0) {
                 *to = mix(*to, src, a);
-            }
-        }
-    }
-}
-
-void RasterTarget::blendImage(const QImage& image, int x, int y) {
-    const int x0 = std::max(x, bounds_.left());
-    const int x1 = std::min(x + image.width(), bounds_.right() + 1);
-    const int y0 = std::max(y, bounds_.top());
-    const int y1 = std::min(y + image.height(), bounds_.bottom() + 1);
-    for (int row = y0; row < y1; ++row) {
-        auto* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
-        const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(row - y));
-        for (int col = x0; col < x1; ++col) {
-            const uint32_t s = from[col - x];
-            const uint32_t a = s >> 24;
-            if (a == 255) {
-                line[col] = s;
-            } else if (a != 0) {
-                // Premultiplied: dst * (255 - a) / 255 + src, each channel held at 255.
-                const uint32_t d = mix(line[col], 0, a);
-                uint32_t out = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const uint32_t c =
-                        std::min<uint32_t>(255, ((d >> shift) & 0xFF) + ((s >> shift) & 0xFF));
-                    out |= c << shift;
-                }
-                line[col] = out;
             }
         }
     }

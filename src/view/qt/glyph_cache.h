@@ -2,7 +2,6 @@
 
 #include "view/canvas.h"
 
-#include <QFont>
 #include <QImage>
 #include <QRawFont>
 #include <array>
@@ -21,6 +20,14 @@ struct GlyphMask {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> alpha;
+    // For glyphs without smoothing: their pixels as runs, row and column relative to the box.
+    struct Span {
+        int16_t row;
+        int16_t column;
+        int16_t length;
+    };
+    bool solid = false;
+    std::vector<Span> spans;
 };
 
 // A font at one resolution with its glyphs and node markers, kept for the whole run so that
@@ -29,7 +36,6 @@ class GlyphFont {
 public:
     static GlyphFont& of(const Font& font, int dpiY);
 
-    const QFont& qfont() const { return qfont_; }
     const QRawFont& raw() const { return raw_; }
     bool markerFace() const { return markerFace_; }
     double markerWidth() const { return markerWidth_; }
@@ -41,14 +47,18 @@ public:
     // (markerHalf() + 1, markerHalf() + 1).
     const QImage& marker(int code, Colour colour);
     int markerHalf() const { return markerHalf_; }
+    // The same marker as two masks relative to its centre pixel: what is drawn in the text
+    // colour and what is drawn in the background colour.
+    struct MarkerMasks {
+        GlyphMask ink;
+        GlyphMask cut;
+    };
+    const MarkerMasks& markerMasks(int code);
 
 private:
     GlyphFont(const Font& font, int dpiY);
     GlyphMask render(char32_t c) const;
 
-    Font font_;
-    int dpi_;
-    QFont qfont_;
     QRawFont raw_;
     bool markerFace_ = false;
     double markerWidth_ = 0.0;
@@ -58,6 +68,7 @@ private:
     std::array<std::unique_ptr<GlyphMask>, 256> latin_;
     std::unordered_map<char32_t, GlyphMask> others_;
     std::unordered_map<uint32_t, QImage> markers_;
+    std::array<std::unique_ptr<MarkerMasks>, kMarkerGlyphCount> markerMasks_;
 };
 
 // Source-over blending straight into the pixels of a 32-bit image, for painters that draw
@@ -69,7 +80,6 @@ public:
 
     bool valid() const { return bits_ != nullptr; }
     void blendMask(const GlyphMask& mask, int x, int y, Colour colour);
-    void blendImage(const QImage& image, int x, int y);
 
 private:
     uchar* bits_ = nullptr;

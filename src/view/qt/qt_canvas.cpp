@@ -280,14 +280,17 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
     const int half = glyphs.markerHalf();
     forEachCodePoint(text, [&](char32_t c, char byte) {
         if (glyphs.markerFace() && IsMarkerGlyph(byte)) {
-            const QImage& marker = glyphs.marker(static_cast<unsigned char>(byte), textColour());
+            const int code = static_cast<unsigned char>(byte);
             const int cx = static_cast<int>(std::floor(left + glyphs.markerWidth() / 2.0));
             const int cy = y + glyphs.height() / 2;
             if (raster.valid()) {
-                raster.blendImage(marker, cx - half - 1, cy - half - 1);
+                const GlyphFont::MarkerMasks& masks = glyphs.markerMasks(code);
+                raster.blendMask(masks.ink, cx, cy, textColour());
+                raster.blendMask(masks.cut, cx, cy, Colour{255, 255, 255});
             } else {
                 flushGlyphs(glyphs);
-                painter.drawImage(QPoint(cx - half - 1, cy - half - 1), marker);
+                painter.drawImage(QPoint(cx - half - 1, cy - half - 1),
+                                  glyphs.marker(code, textColour()));
             }
             left += glyphs.markerWidth();
             return;

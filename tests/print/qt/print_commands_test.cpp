@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "print/qt/print_layout.h"
 #include "support/qt/answer_boxes.h"
+#include "support/qt/main_window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -10,25 +11,16 @@
 
 namespace {
 
-class PrintCommandsTest : public ::testing::Test {
+class PrintCommandsTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(FERROVEL_RESOURCES);
-        window.resize(1000, 700);
-        window.show();
-        window.layoutChildren();
-    }
     void TearDown() override {
         SetPrintDialogRunner({});
-        std::filesystem::current_path(previousDirectory);
+        MainWindowFixture::TearDown();
     }
 
     bool checked(int id) { return window.commandAction(id)->isChecked(); }
 
-    std::filesystem::path previousDirectory;
     AnswerBoxes boxes;
-    MainWindow window;
 };
 
 TEST_F(PrintCommandsTest, PrintScaleMenuCarriesOneCheckMark) {

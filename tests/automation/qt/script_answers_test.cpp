@@ -1,0 +1,75 @@
+#include "automation/qt/script_answers.h"
+#include "platform/qt/control_id.h"
+#include "platform/qt/message_box.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <sstream>
+
+TEST(ScriptAnswers, BoxesTakeTheQueuedAnswerOnlyWhenTheyHaveThatButton) {
+    std::ostringstream err;
+    ScriptAnswers answers(err);
+    const auto ask = [](QMessageBox::StandardButtons buttons) {
+        return ShowMessage(nullptr, QStringLiteral("Line one\nline two"),
+                           QStringLiteral("Ferrovel"), QMessageBox::Warning, buttons);
+    };
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    EXPECT_EQ(ask(yesNo), QMessageBox::No);
+    answers.queueAnswer("yes");
+    EXPECT_EQ(ask(yesNo), QMessageBox::Yes);
+    answers.queueAnswer("yes");
+    EXPECT_EQ(ask(QMessageBox::Ok), QMessageBox::Ok);
+    EXPECT_EQ(ask(yesNo), QMessageBox::No) << "the answer was used up by the box before";
+    EXPECT_EQ(ask(QMessageBox::Retry | QMessageBox::Cancel), QMessageBox::Cancel);
+    std::string expected;
+    for (int i = 0; i < 5; ++i) {
+        expected += "message: Line one\\nline two\n";
+    }
+    EXPECT_EQ(err.str(), expected);
+}
+
+namespace {
+
+// A dialog in the program's manner: controls named by id, buttons that end it.
+struct SmallDialog : QDialog {
+    SmallDialog() {
+        setObjectName(QStringLiteral("SMALLBOX"));
+        setModal(true);
+        SetControlId(edit, 410);
+        SetControlId(check, 462);
+        SetControlId(ok, 1);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    QLineEdit* edit = new QLineEdit(QStringLiteral("old"), this);
+    QCheckBox* check = new QCheckBox(this);
+    QPushButton* ok = new QPushButton(QStringLiteral("Ok"), this);
+};
+
+} // namespace
+
+TEST(ScriptAnswers, DialogsPlayTheirQueuedStepsOrAreCancelled) {
+    std::ostringstream err;
+    ScriptAnswers answers(err);
+
+    SmallDialog cancelled;
+    EXPECT_EQ(cancelled.exec(), QDialog::Rejected);
+
+    answers.queueDialog({{410, true, "12.5"}, {462, true, "1"}, {1, false, ""}});
+    SmallDialog accepted;
+    EXPECT_EQ(accepted.exec(), QDialog::Accepted);
+    EXPECT_EQ(accepted.edit->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(accepted.check->isChecked());
+
+    answers.queueDialog({{462, true, "0"}, {99, false, ""}});
+    SmallDialog left;
+    left.check->setChecked(true);
+    EXPECT_EQ(left.exec(), QDialog::Rejected);
+    EXPECT_FALSE(left.check->isChecked());
+
+    EXPECT_EQ(err.str(), "cancelled: SMALLBOX\n"
+                         "no such control in SMALLBOX: 99\n"
+                         "still open: SMALLBOX\n");
+}
