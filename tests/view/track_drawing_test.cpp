@@ -406,6 +406,13 @@ TEST_F(LayoutDrawing, DrawFromDrawsOneChainInItsLayerPen) {
     EXPECT_EQ(canvas.texts().back(), "text 103 45 4 @255,0,0 FERROVEL");
 }
 
+TEST_F(LayoutDrawing, DrawFromInThickModeDrawsTheChainWideThenThin) {
+    state.switches.ThickTrack = true;
+    DrawFrom(canvas, state, state.layout.LayerRoot[0]);
+    EXPECT_EQ(canvas.drawnWithPens(),
+              (Strings{"line 0 0 100 0 @192,192,192 w5 solid", "line 0 0 100 0 @0,0,0 w0 solid"}));
+}
+
 TEST_F(LayoutDrawing, RelabelTurnsTheOldLabelBlackAndTheNewOneToItsColour) {
     state.switches.ShowNumbers = true;
     TrackNode* a = state.layout.LayerRoot[0];

@@ -106,10 +106,11 @@ GlyphMask coverageOf(const QImage& image, int left, int top, Cover cover) {
 } // namespace
 
 GlyphFont& GlyphFont::of(const Font& font, int dpiY) {
-    static std::map<std::pair<int, std::string>, std::unique_ptr<GlyphFont>> fonts;
+    // Never destroyed, so that no font is released after the application object is gone.
+    static auto* fonts = new std::map<std::pair<int, std::string>, std::unique_ptr<GlyphFont>>;
     const std::string key =
         font.face + "/" + std::to_string(font.points) + "/" + std::to_string(font.weight);
-    auto& entry = fonts[{dpiY, key}];
+    auto& entry = (*fonts)[{dpiY, key}];
     if (!entry) {
         entry.reset(new GlyphFont(font, dpiY));
     }
