@@ -49,6 +49,10 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("Ferrovel"));
     setWindowIcon(QIcon(QStringLiteral(":/ferrovel.svg")));
     setCentralWidget(client_);
+    // A sensible size for window managers that do not maximize, or when the user restores it.
+    if (const QScreen* screen = this->screen()) {
+        resize(screen->availableGeometry().size() * 3 / 4);
+    }
     InitView(state_.view, static_cast<int16_t>(client_->width()),
              static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);

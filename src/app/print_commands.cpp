@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "print/print_scale.h"
 #include "print/qt/print_layout.h"
+#include "view/qt/layout_view.h"
 
 void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
     SelectPrintScale(window.state(), static_cast<uint16_t>(event.id));
@@ -10,4 +11,5 @@ void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
 
 void PrintCommand(MainWindow& window, const CommandEvent&) {
     PrintLayout(window, window.state());
+    window.layoutView()->adoptViewportSize();
 }

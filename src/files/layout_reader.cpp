@@ -10,11 +10,12 @@
 #include "platform/wait_cursor.h"
 #include "view/frame_file.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -42,8 +43,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // An integer field as %d reads it: optional sign and digits, nothing readable gives 0. Values
-// beyond any count are pinned so that the range checks refuse them.
-long readInt(std::string_view text) {
+// beyond any count are pinned so that the range checks refuse them. What was read is taken off
+// the front of text.
+long takeInt(std::string_view& text) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -56,27 +58,91 @@ long readInt(std::string_view text) {
             value = value * 10 + (text[i] - '0');
         }
     }
+    text.remove_prefix(i);
     return negative ? -value : value;
 }
 
-// The fields of one record, taken one after the other; a missing field reads as empty.
+// The library's rows by name in any letter case and variant, the first row of each winning:
+// open addressing over a table of at least twice as many slots as there can be rows.
+class TypeTable {
+public:
+    void clear() {
+        slots_.fill(nullptr);
+        filled_ = false;
+    }
+
+    TrackType* find(TrackLibrary& library, std::string_view name, uint8_t variant) {
+        if (!filled_) {
+            for (int row = 0; row < library.TrackTypeCount; ++row) {
+                TrackType& type = library.TrackTypes[static_cast<size_t>(row)];
+                TrackType*& slot = slotOf(type.name, type.variant);
+                if (!slot) {
+                    slot = &type;
+                }
+            }
+            filled_ = true;
+        }
+        return slotOf(name, variant);
+    }
+
+private:
+    static constexpr size_t kSlots = 512;
+    static_assert(kSlots >= 2 * kMaxTrackTypes && (kSlots & (kSlots - 1)) == 0);
+
+    TrackType*& slotOf(std::string_view name, uint8_t variant) {
+        uint64_t hash = 14695981039346656037ull;
+        for (char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(lowerCase(c))) * 1099511628211ull;
+        }
+        hash = (hash ^ variant) * 1099511628211ull;
+        for (size_t at = hash >> 32;; ++at) {
+            TrackType*& slot = slots_[at % kSlots];
+            if (!slot || (slot->variant == variant && equalsIgnoringCase(slot->name, name))) {
+                return slot;
+            }
+        }
+    }
+
+    std::array<TrackType*, kSlots> slots_{};
+    bool filled_ = false;
+};
+
+// The fields of one record, taken one after the other; a missing field reads as empty. A field
+// ends at a space, and the blanks after that space are skipped.
 class Fields {
 public:
-    explicit Fields(std::string_view rest) : rest_(SkipBlanks(rest)) {}
+    explicit Fields(std::string_view rest) : rest_(rest) { skipBlanks(); }
 
     std::string_view next() {
-        std::string_view field = rest_;
-        const auto after = CutAt(field, ' ');
-        rest_ = after ? *after : std::string_view();
+        size_t end = 0;
+        while (end < rest_.size() && rest_[end] != ' ') {
+            ++end;
+        }
+        const std::string_view field = rest_.substr(0, end);
+        rest_.remove_prefix(end == rest_.size() ? end : end + 1);
+        skipBlanks();
         return field;
     }
-    long nextInt() { return readInt(next()); }
+    long nextInt() {
+        const long value = takeInt(rest_);
+        next();
+        return value;
+    }
+    std::string_view rest() const { return rest_; }
     std::optional<double> nextNumber() {
         const double value = ReadNumber(next());
         return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     }
 
 private:
+    void skipBlanks() {
+        size_t blanks = 0;
+        while (blanks < rest_.size() && IsBlank(rest_[blanks])) {
+            ++blanks;
+        }
+        rest_.remove_prefix(blanks);
+    }
+
     std::string_view rest_;
 };
 
@@ -94,7 +160,6 @@ private:
     bool completeRoot();
     bool readNode(std::string_view line);
     TrackNode* linkedNode(long number);
-    TrackType* findType(std::string_view name, uint8_t variant);
     bool finish();
     void discard();
 
@@ -120,8 +185,7 @@ private:
     long nodesMade_ = 0;
     // Pasted track is built here and linked into the layout only once it is complete.
     TrackNode* pasted_ = nullptr;
-    std::unordered_map<std::string, TrackType*> types_;
-    std::string key_;
+    TypeTable types_;
 };
 
 bool LayoutReader::read(std::string_view text) {
@@ -135,10 +199,13 @@ bool LayoutReader::read(std::string_view text) {
         state_.switches.InchUnits = false;
     }
     DebugPrintf("starting load\n");
+    const bool echo = DebugOutputEnabled();
     size_t position = 0;
-    std::string line;
+    std::string_view line;
     while (ReadLine(text, position, line, kLineSize) > 0) {
-        DebugPrintf("%s\n", line.c_str());
+        if (echo) {
+            DebugPrintf("%.*s\n", static_cast<int>(line.size()), line.data());
+        }
         if (!readLine(line)) {
             discard();
             return false;
@@ -285,42 +352,20 @@ TrackNode* LayoutReader::linkedNode(long number) {
     return slot ? *slot : nullptr;
 }
 
-TrackType* LayoutReader::findType(std::string_view name, uint8_t variant) {
-    // Rows are found by their name in any letter case and their variant; the first row wins.
-    auto keyOf = [](std::string& key, std::string_view rowName, uint8_t rowVariant) {
-        key.clear();
-        for (char c : rowName) {
-            key += lowerCase(c);
-        }
-        key += '\0';
-        key += static_cast<char>(rowVariant);
-    };
-    if (types_.empty()) {
-        TrackLibrary& library = state_.library;
-        for (int row = 0; row < library.TrackTypeCount; ++row) {
-            TrackType& type = library.TrackTypes[static_cast<size_t>(row)];
-            keyOf(key_, type.name, type.variant);
-            types_.emplace(key_, &type);
-        }
-    }
-    keyOf(key_, name, variant);
-    const auto found = types_.find(key_);
-    return found == types_.end() ? nullptr : found->second;
-}
-
 bool LayoutReader::readNode(std::string_view line) {
-    const long number = readInt(line);
-    std::string_view head = line;
-    const auto quoted = CutAt(head, ' ');
-    if (!quoted || quoted->empty() || (*quoted)[0] != '"') {
+    Fields fields(line);
+    const long number = fields.nextInt();
+    std::string_view name = fields.rest();
+    if (name.empty() || name[0] != '"') {
         return false;
     }
-    std::string_view name = quoted->substr(1);
-    const auto after = CutAt(name, '"');
-    if (!after) {
+    name.remove_prefix(1);
+    const size_t close = name.find('"');
+    if (close == std::string_view::npos) {
         return false;
     }
-    Fields fields(*after);
+    fields = Fields(name.substr(close + 1));
+    name = name.substr(0, close);
     const auto variant = static_cast<uint8_t>(fields.nextInt() & 0xff);
     if (!counted_) {
         return false;
@@ -329,7 +374,7 @@ bool LayoutReader::readNode(std::string_view line) {
         ReportError(*state_.platform, "Invalid track number");
         return false;
     }
-    TrackType* type = findType(name, variant);
+    TrackType* type = types_.find(state_.library, name, variant);
     if (!type) {
         return false;
     }

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <limits>
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 namespace {
 
 // nextByte gives the next byte as 0..255, or -1 at the end of the input.
@@ -61,14 +57,29 @@ int ReadLine(std::istream& in, std::string& line, int size) {
 }
 
 int ReadLine(std::string_view data, size_t& position, std::string& line, int size) {
-    return readLineFrom(
-        [&data, &position]() {
-            if (position >= data.size()) {
-                return -1;
-            }
-            return static_cast<int>(static_cast<unsigned char>(data[position++]));
-        },
-        line, size);
+    std::string_view view;
+    const int consumed = ReadLine(data, position, view, size);
+    line.assign(view);
+    return consumed;
+}
+
+int ReadLine(std::string_view data, size_t& position, std::string_view& line, int size) {
+    line = std::string_view();
+    if (position >= data.size() || size <= 1) {
+        return 0;
+    }
+    std::string_view taken = data.substr(position, static_cast<size_t>(size - 1));
+    size_t consumed = taken.size();
+    if (const size_t end = taken.find('\n'); end != std::string_view::npos) {
+        consumed = end + 1;
+        taken = taken.substr(0, end);
+        if (!taken.empty() && taken.back() == '\r') {
+            taken.remove_suffix(1);
+        }
+    }
+    position += consumed;
+    line = taken.substr(0, taken.find('\0'));
+    return static_cast<int>(consumed);
 }
 
 std::optional<std::string_view> CutAt(std::string_view& text, char c) {

@@ -11,7 +11,9 @@
 constexpr int kLineBufferSize = 300;
 
 // Space, tab, CR, LF, vertical tab and form feed.
-bool IsBlank(char c);
+inline bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Reads the next line, taking at most size - 1 bytes: a line end of LF or CR LF inside them
 // ends the line and is not part of it; without one the bytes taken are the line and the rest
@@ -20,6 +22,9 @@ bool IsBlank(char c);
 int ReadLine(std::istream& in, std::string& line, int size = kLineBufferSize);
 // The same over bytes in memory; position is where the next line starts.
 int ReadLine(std::string_view data, size_t& position, std::string& line,
+             int size = kLineBufferSize);
+// The same again, with the line left in place inside data.
+int ReadLine(std::string_view data, size_t& position, std::string_view& line,
              int size = kLineBufferSize);
 
 // Cuts text at the first c: text keeps what lies before it and the rest after it is returned

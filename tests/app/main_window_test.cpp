@@ -3,6 +3,7 @@
 #include "controls/tool_bar.h"
 #include "platform/reports.h"
 #include "support/qt/answer_boxes.h"
+#include "support/qt/main_window_fixture.h"
 #include "support/qt/qt_print.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/qt/layout_view.h"
@@ -16,18 +17,8 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    // The first tiling reads the default library and frame, found in the current directory.
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(FERROVEL_RESOURCES);
-        window.resize(1000, 700);
-        window.show();
-        window.layoutChildren();
-    }
-    void TearDown() override { std::filesystem::current_path(previousDirectory); }
-
     QAction* action(int id) { return window.commandAction(id); }
     bool checked(int id) { return action(id)->isChecked(); }
     int button(int id) { return window.toolbar()->buttonState(id); }
@@ -43,9 +34,7 @@ protected:
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
-    std::filesystem::path previousDirectory;
     AnswerBoxes boxes{QMessageBox::No};
-    MainWindow window;
 };
 
 TEST_F(MainWindowTest, StartsUntitledWithTheProgramsMenus) {

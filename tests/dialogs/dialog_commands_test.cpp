@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "dialogs/template_dialog.h"
+#include "support/qt/main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,17 +13,8 @@
 
 namespace {
 
-class DialogCommands : public ::testing::Test {
+class DialogCommands : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(FERROVEL_RESOURCES);
-        window.resize(1000, 700);
-        window.show();
-        window.layoutChildren();
-    }
-    void TearDown() override { std::filesystem::current_path(previousDirectory); }
-
     // Runs the command and gives the template of the dialog it opened, after act has played
     // the user's part in it.
     std::string dialogOf(int command, std::function<void(TemplateDialog&)> act) {
@@ -38,9 +30,6 @@ protected:
     }
 
     static void cancel(TemplateDialog& dialog) { dialog.reject(); }
-
-    std::filesystem::path previousDirectory;
-    MainWindow window;
 };
 
 TEST_F(DialogCommands, EveryDialogCommandOpensItsDialog) {

@@ -220,6 +220,8 @@ TEST_F(NumericDialogs, ModifyTicksFixedZOnlyWhenTheHeightIsTyped) {
     EXPECT_TRUE(node->fixedZ());
     EXPECT_TRUE(node->hidden());
     EXPECT_DOUBLE_EQ(node->z, 5.0);
+    state.layout.NodeHit = nullptr;
+    FreeNode(node);
 }
 
 TEST_F(NumericDialogs, ScaleFactorZeroIsRefused) {

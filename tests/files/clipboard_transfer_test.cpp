@@ -169,6 +169,15 @@ TEST_F(ClipboardTransfer, RefusedPastesChangeNothing) {
     }
 }
 
+TEST_F(ClipboardTransfer, CopyOfABrokenLineIsFatal) {
+    TrackNode* straight = node(17);
+    TrackNode* end = straight->next[0];
+    straight->next[0] = nullptr;
+    state.layout.CurNode = node(5);
+    EXPECT_THROW(CopyTrack(state), FatalReport);
+    straight->next[0] = end;
+}
+
 TEST_F(ClipboardTransfer, FailedCopyKeepsTheTrackOnCut) {
     state.TempFileName = path("missing/FRV1");
     state.layout.CurNode = node(5);

@@ -195,3 +195,17 @@ TEST_F(LayoutFile, HeadingsOfManyTurnsSettleWithinOneTurn) {
         }
     }
 }
+
+TEST_F(LayoutFile, EmptyMainLineIsReportedAndTheFileStillWritten) {
+    ASSERT_TRUE(ReadLayoutText(state, fixture("lot_branches.lot"), false));
+    RenumberNodes(state);
+    TrackNode* straight = FindNodeByNumber(state.layout, 17);
+    TrackNode* end = straight->next[0];
+    straight->next[0] = nullptr;
+    std::string out;
+    WriteLayout(state, out);
+    straight->next[0] = end;
+    EXPECT_EQ(platform.warnings, std::vector<std::string>(3, "unexpected ZERO next track"));
+    EXPECT_NE(out.find(" 17 \"LONGSTRAIGHT12\"      0   0\r\n"), std::string::npos);
+    EXPECT_NE(out.find("@ 8 "), std::string::npos);
+}

@@ -3,30 +3,12 @@
 #include "model/app_state.h"
 #include "trackmenu/track_menu.h"
 #include "view/qt/qt_canvas.h"
+#include "view/qt/scroll_action.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
-
-namespace {
-
-ScrollCode scrollCodeOf(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollCode::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollCode::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollCode::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollCode::PageDown;
-    default:
-        return ScrollCode::Other;
-    }
-}
-
-} // namespace
 
 TrackMenu::TrackMenu(AppState& state, QWidget* parent) : QAbstractScrollArea(parent), state(state) {
     setObjectName(QStringLiteral("TrackMenu"));
@@ -81,7 +63,7 @@ void TrackMenu::scrollAction(int action) {
         return;
     }
     bar->setSliderPosition(state.trackMenu.MenuScrollPos);
-    scroll(scrollCodeOf(action), 0);
+    scroll(ScrollCodeOfAction(action), 0);
 }
 
 void TrackMenu::thumbReleased() {

@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
+#include "view/qt/scroll_action.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -26,21 +27,6 @@ constexpr PopupItem kPopupItems[] = {
     {2043, "&Distance"}, {2044, "&Modify"}, {2046, "&Show"}, {2049, "&Pan"}, {2060, "&Align"},
 };
 constexpr int kPopupNodeItem = 2048;
-
-ScrollCode scrollCodeOf(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollCode::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollCode::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollCode::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollCode::PageDown;
-    default:
-        return ScrollCode::Other;
-    }
-}
 
 } // namespace
 
@@ -138,7 +124,7 @@ void LayoutView::scrollAction(bool vertical, int action) {
     }
     // The thumb stands where the pan puts it unless the scroll moves the pan.
     bar->setSliderPosition(thumb[vertical ? 1 : 0]);
-    const ScrollCode code = scrollCodeOf(action);
+    const ScrollCode code = ScrollCodeOfAction(action);
     if (vertical) {
         VScroll(state, code, 0);
     } else {
@@ -180,6 +166,10 @@ void LayoutView::paintEvent(QPaintEvent* event) {
 
 void LayoutView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    adoptViewportSize();
+}
+
+void LayoutView::adoptViewportSize() {
     const auto width = static_cast<int16_t>(viewport()->width());
     const auto height = static_cast<int16_t>(viewport()->height());
     if (width == state.view.ViewWidth && height == state.view.ViewHeight) {

@@ -1,34 +1,28 @@
 #include "app/main_window.h"
 #include "print/qt/print_layout.h"
 #include "support/qt/answer_boxes.h"
+#include "support/qt/main_window_fixture.h"
+#include "view/qt/layout_view.h"
 
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-class PrintCommandsTest : public ::testing::Test {
+class PrintCommandsTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(FERROVEL_RESOURCES);
-        window.resize(1000, 700);
-        window.show();
-        window.layoutChildren();
-    }
     void TearDown() override {
         SetPrintDialogRunner({});
-        std::filesystem::current_path(previousDirectory);
+        MainWindowFixture::TearDown();
     }
 
     bool checked(int id) { return window.commandAction(id)->isChecked(); }
 
-    std::filesystem::path previousDirectory;
     AnswerBoxes boxes;
-    MainWindow window;
 };
 
 TEST_F(PrintCommandsTest, PrintScaleMenuCarriesOneCheckMark) {
@@ -51,6 +45,21 @@ TEST_F(PrintCommandsTest, PrintCommandPrintsTheLayout) {
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
     EXPECT_EQ(window.state().print.PrintTitle, "Ferrovel - (untitled)");
     EXPECT_TRUE(boxes.asked.empty());
+}
+
+TEST_F(PrintCommandsTest, ViewResizedWhilePrintingTakesItsSizeAfterTheJob) {
+    QTemporaryDir dir;
+    const PrintDialogRunner toFile = PrintToPdfFile(dir.filePath(QStringLiteral("out.pdf")), 1);
+    LayoutView* view = window.layoutView();
+    SetPrintDialogRunner([&](QPrinter& printer, QWidget* owner) {
+        // Fires between pages, while the view state holds the printer's values.
+        QTimer::singleShot(0, view,
+                           [view] { view->resize(view->width() - 40, view->height() - 30); });
+        return toFile(printer, owner);
+    });
+    window.dispatchCommand(3023);
+    EXPECT_EQ(window.state().view.ViewWidth, view->viewport()->width());
+    EXPECT_EQ(window.state().view.ViewHeight, view->viewport()->height());
 }
 
 } // namespace
