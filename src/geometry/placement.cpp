@@ -61,6 +61,8 @@ public:
     }
 
     AppState& state;
+    // Asked once per walk rather than at every curve.
+    const bool debug = DebugOutputEnabled();
     // Those of heading +0.0, whose bits are all zero.
     double cosTheta = 1.0;
     double sinTheta = 0.0;
@@ -157,7 +159,7 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     double r = type.radius;
     double alpha = std::fabs(type.end[0].dangle);
     const double dz = n.z - p.z;
-    if (DebugOutputEnabled()) {
+    if (walk.debug) {
         DebugPrintf("orgcurve rad=%s ang=%s\n", FormatLength(r, 4, inch), FormatNumber(alpha, 4));
     }
     const double arc = alpha * r;
