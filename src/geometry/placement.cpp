@@ -42,9 +42,10 @@ public:
             return;
         }
         lastBits_ = bits;
-        Heading& memo = headings_[(bits ^ (bits >> 29) ^ (bits >> 41)) % headings_.size()];
-        if (!memo.used || memo.bits != bits) {
-            memo = {true, bits, std::cos(angle), std::sin(angle), ScreenAngle(angle)};
+        // Fibonacci hashing: the top bits of the product depend on every bit of the heading.
+        Heading& memo = headings_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kHeadingBits)];
+        if (memo.bits != bits) {
+            memo = {bits, std::cos(angle), std::sin(angle), ScreenAngle(angle)};
         }
         cosTheta = memo.cosAngle;
         sinTheta = memo.sinAngle;
@@ -69,8 +70,8 @@ public:
     int16_t screenAngle = 0;
 
 private:
+    // An empty entry is that of heading +0.0, which is true wherever it stands.
     struct Heading {
-        bool used = false;
         uint64_t bits = 0;
         double cosAngle = 1.0;
         double sinAngle = 0.0;
@@ -81,7 +82,9 @@ private:
         double sinAlpha = 0.0;
         double cosAlpha = 1.0;
     };
-    std::array<Heading, 128> headings_{};
+    // Room for several times the headings a large layout has, so that few share an entry.
+    static constexpr int kHeadingBits = 8;
+    std::array<Heading, size_t{1} << kHeadingBits> headings_{};
     std::array<Curve, 16> curves_{};
     uint64_t lastBits_ = 0;
 };
