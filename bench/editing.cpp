@@ -1,5 +1,6 @@
-#include "model/app_state.h"
 #include "model/editing.h"
+
+#include "model/app_state.h"
 #include "support/layout_generator.h"
 
 #include <benchmark/benchmark.h>

@@ -23,11 +23,9 @@ CalcBox::CalcBox(AppState& state, QWidget* parent)
     result->setMinimumWidth(80);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    QPushButton* calc = addButton(kIdCalc, QStringLiteral("&Calc"));
-    calc->setDefault(true);
-    buttons->addWidget(calc);
-    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
-    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    addButtons(buttons, {{kIdCalc, QStringLiteral("&Calc")},
+                         {kIdCancel, QStringLiteral("Cancel")},
+                         {kIdMore, QStringLiteral("&More...")}});
     top->addLayout(buttons);
 }
 

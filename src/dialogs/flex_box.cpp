@@ -20,12 +20,10 @@ FlexBox::FlexBox(AppState& state, QWidget* parent)
     addField(fields, QStringLiteral("&Length"), kLength, 450, true);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
-    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
-    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
+                         {kIdCancel, QStringLiteral("Cancel")},
+                         {kIdCalc, QStringLiteral("&Calc")},
+                         {kIdMore, QStringLiteral("&More...")}});
     top->addLayout(buttons);
     setField(kLength, state.layout.FlexLength);
 }

@@ -61,12 +61,10 @@ ModifyBox::ModifyBox(AppState& state, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
-    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
-    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
+                         {kIdCancel, QStringLiteral("Cancel")},
+                         {kIdCalc, QStringLiteral("&Calc")},
+                         {kIdMore, QStringLiteral("&More...")}});
     top->addLayout(buttons);
 
     if (node) {

@@ -41,12 +41,10 @@ RotateBox::RotateBox(AppState& state, QWidget* parent)
     top->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
-    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
-    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
+                         {kIdCancel, QStringLiteral("Cancel")},
+                         {kIdCalc, QStringLiteral("&Calc")},
+                         {kIdMore, QStringLiteral("&More...")}});
     buttons->addStretch();
     top->addLayout(buttons);
 

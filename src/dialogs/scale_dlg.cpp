@@ -22,11 +22,9 @@ ScaleDlg::ScaleDlg(AppState& state, QWidget* parent)
     addField(fields, QStringLiteral("&Scale factor 1:X"), kFactor, kResult, false);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("OK"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
-    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
+    addButtons(buttons, {{kIdOk, QStringLiteral("OK")},
+                         {kIdCancel, QStringLiteral("Cancel")},
+                         {kIdCalc, QStringLiteral("&Calc")}});
     top->addLayout(buttons);
     setField(kFactor, state.view.CustomScale);
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/control_id.h"
 #include "platform/qt/place_window.h"
 
+#include <QBoxLayout>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,16 @@ QPushButton* TemplateDialog::addButton(int id, const QString& text) {
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, id] { command(id); });
     return button;
+}
+
+void TemplateDialog::addButtons(QBoxLayout* box, std::initializer_list<ButtonText> buttons) {
+    bool first = true;
+    for (const ButtonText& button : buttons) {
+        QPushButton* pushButton = addButton(button.id, button.text);
+        pushButton->setDefault(first);
+        first = false;
+        box->addWidget(pushButton);
+    }
 }
 
 QLabel* TemplateDialog::addLabel(int id, const QString& text) {

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <initializer_list>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     QPushButton* addButton(int id, const QString& text);
+
+    struct ButtonText {
+        int id;
+        QString text;
+    };
+    // A row or column of buttons in the template's order; the first is the default button.
+    void addButtons(QBoxLayout* box, std::initializer_list<ButtonText> buttons);
     QLabel* addLabel(int id, const QString& text);
     QLineEdit* addEdit(int id, const QString& text);
 

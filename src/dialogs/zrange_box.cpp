@@ -49,13 +49,11 @@ ZRangeBox::ZRangeBox(AppState& state, QWidget* parent)
     top->addLayout(fields);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("OK"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")));
-    buttons->addWidget(addButton(kAll, QStringLiteral("&All")));
-    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
-    buttons->addWidget(addButton(kIdMore, QStringLiteral("&More...")));
+    addButtons(buttons, {{kIdOk, QStringLiteral("OK")},
+                         {kIdCancel, QStringLiteral("Cancel")},
+                         {kAll, QStringLiteral("&All")},
+                         {kIdCalc, QStringLiteral("&Calc")},
+                         {kIdMore, QStringLiteral("&More...")}});
     top->addLayout(buttons);
 
     setField(kMinimum, state.view.ZLow);

@@ -58,8 +58,13 @@ public:
 
     void setPen(const Pen& pen) { currentPen = pen; }
     const Pen& pen() const { return currentPen; }
-    void setFont(const Font& font) { currentFont = font; }
+    void setFont(const Font& font) {
+        currentFont = font;
+        ++fontSelections;
+    }
     const Font& font() const { return currentFont; }
+    // Grows with every selection, so that a canvas can tell cheaply that the font is unchanged.
+    unsigned fontSelection() const { return fontSelections; }
     void setTextColour(Colour colour) { currentTextColour = colour; }
     Colour textColour() const { return currentTextColour; }
 
@@ -83,5 +88,6 @@ public:
 private:
     Pen currentPen;
     Font currentFont;
+    unsigned fontSelections = 0;
     Colour currentTextColour;
 };

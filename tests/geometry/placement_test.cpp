@@ -3,6 +3,7 @@
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
+#include "support/case_name.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 
@@ -46,6 +47,11 @@ struct PlacementCase {
     double cy = 0.0;
     double r = 0.0;
 };
+
+// Tests are listed under the case name, not a dump of the case's bytes.
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TrackType* Straight100(TrackLibrary& library) {
     return AddStraightRow(library, "S", 100.0);
@@ -136,13 +142,7 @@ TEST_P(Placement, FarEndAndArcBox) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Placement, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PlacementCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
+                             return CaseName(info.param.name);
                          });
 
 TEST(PlaceFollowers, OpenEndAndTextRowPlaceNothing) {

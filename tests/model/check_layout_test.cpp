@@ -1,6 +1,7 @@
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
+#include "support/case_name.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 
@@ -15,6 +16,11 @@ struct Breakage {
     std::function<void(AppState&, TrackNode* turnoutNode)> breakIt;
     const char* expected;
 };
+
+// Tests are listed under the case name, not a dump of the case's bytes.
+void PrintTo(const Breakage& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckLayoutFinds : public ::testing::TestWithParam<Breakage> {};
 
@@ -84,13 +90,7 @@ const Breakage kBreakages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Breakages, CheckLayoutFinds, ::testing::ValuesIn(kBreakages),
                          [](const ::testing::TestParamInfo<Breakage>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
+                             return CaseName(info.param.name);
                          });
 
 TEST(CheckLayout, ANodeLinkedTwiceEndsTheWalk) {

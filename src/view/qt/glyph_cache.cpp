@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -47,7 +48,7 @@ inline uint32_t mix(uint32_t dst, uint32_t src, uint32_t a) {
 
 // The coverage that `cover` reads from each pixel of the image, cut to its inked box; the
 // image's top-left pixel lies at (left, top) of the mask's frame. Masks of full or no
-// coverage only are also kept as runs.
+// coverage only are also kept as rows of bits.
 template <typename Cover>
 GlyphMask coverageOf(const QImage& image, int left, int top, Cover cover) {
     GlyphMask mask;
@@ -80,27 +81,32 @@ GlyphMask coverageOf(const QImage& image, int left, int top, Cover cover) {
             mask.alpha.push_back(static_cast<uint8_t>(cover(line[x])));
         }
     }
-    mask.solid = std::all_of(mask.alpha.begin(), mask.alpha.end(),
-                             [](uint8_t a) { return a == 0 || a == 255; });
+    mask.solid = mask.width <= 64 && std::all_of(mask.alpha.begin(), mask.alpha.end(),
+                                                 [](uint8_t a) { return a == 0 || a == 255; });
     if (!mask.solid) {
         return mask;
     }
     for (int row = 0; row < mask.height; ++row) {
-        const uint8_t* covered = mask.alpha.data() + row * mask.width;
-        for (int col = 0; col < mask.width;) {
-            if (covered[col] == 0) {
-                ++col;
-                continue;
+        uint64_t bits = 0;
+        for (int col = 0; col < mask.width; ++col) {
+            if (mask.alpha[static_cast<std::size_t>(row * mask.width + col)] != 0) {
+                bits |= uint64_t{1} << col;
             }
-            const int start = col;
-            while (col < mask.width && covered[col] != 0) {
-                ++col;
-            }
-            mask.spans.push_back({static_cast<int16_t>(row), static_cast<int16_t>(start),
-                                  static_cast<int16_t>(col - start)});
         }
+        mask.rows.push_back(bits);
     }
     return mask;
+}
+
+// Bits from..to-1 of a row, for 0 <= from < to <= 64.
+uint64_t columnsBetween(int from, int to) {
+    const uint64_t count = to - from == 64 ? ~uint64_t{0} : (uint64_t{1} << (to - from)) - 1;
+    return count << from;
+}
+
+uint32_t opaque(Colour colour) {
+    return 0xFF000000u | static_cast<uint32_t>(colour.r) << 16 |
+           static_cast<uint32_t>(colour.g) << 8 | colour.b;
 }
 
 } // namespace
@@ -159,11 +165,11 @@ GlyphMask GlyphFont::render(char32_t c) const {
     mask.height = shape.height;
     mask.alpha = shape.alpha;
     mask.solid = shape.solid;
-    mask.spans = shape.spans;
+    mask.rows = shape.rows;
     return mask;
 }
 
-const GlyphMask& GlyphFont::glyph(char32_t c) {
+const GlyphMask& GlyphFont::renderedGlyph(char32_t c) {
     if (c < latin_.size()) {
         auto& slot = latin_[c];
         if (!slot) {
@@ -210,39 +216,41 @@ const GlyphFont::MarkerMasks& GlyphFont::markerMasks(int code) {
     return *slot;
 }
 
-RasterTarget::RasterTarget(QImage& image, const QRect& bounds) : bounds_(bounds & image.rect()) {
+RasterTarget::RasterTarget(QImage& image, const QRect& bounds)
+    : image_(image.rect()), bounds_(bounds & image.rect()) {
     if (image.format() != QImage::Format_RGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied) {
         return;
     }
     // The painter writes into the same pixels; constBits() leaves the image undetached.
-    bits_ = const_cast<uchar*>(image.constBits());
-    stride_ = image.bytesPerLine();
+    pixels_ = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image.constBits()));
+    pixelsPerLine_ = image.bytesPerLine() / 4;
 }
 
 void RasterTarget::blendMask(const GlyphMask& mask, int x, int y, Colour colour) {
-    const int x0 = std::max(x + mask.left, bounds_.left());
-    const int x1 = std::min(x + mask.left + mask.width, bounds_.right() + 1);
-    const int y0 = std::max(y + mask.top, bounds_.top());
-    const int y1 = std::min(y + mask.top + mask.height, bounds_.bottom() + 1);
-    const uint32_t src = 0xFF000000u | static_cast<uint32_t>(colour.r) << 16 |
-                         static_cast<uint32_t>(colour.g) << 8 | colour.b;
+    const int left = x + mask.left;
+    const int top = y + mask.top;
+    const int x0 = std::max(left, bounds_.left());
+    const int x1 = std::min(left + mask.width, bounds_.right() + 1);
+    const int y0 = std::max(top, bounds_.top());
+    const int y1 = std::min(top + mask.height, bounds_.bottom() + 1);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const uint32_t src = opaque(colour);
     if (mask.solid) {
-        for (const GlyphMask::Span& span : mask.spans) {
-            const int row = y + mask.top + span.row;
-            const int from = std::max(x + mask.left + span.column, x0);
-            const int to = std::min(x + mask.left + span.column + span.length, x1);
-            if (row >= y0 && row < y1 && from < to) {
-                std::fill_n(reinterpret_cast<uint32_t*>(bits_ + row * stride_) + from, to - from,
-                            src);
+        const uint64_t inside = columnsBetween(x0 - left, x1 - left);
+        for (int row = y0; row < y1; ++row) {
+            uint32_t* line = pixels_ + row * pixelsPerLine_;
+            for (uint64_t bits = mask.rows[row - top] & inside; bits != 0; bits &= bits - 1) {
+                line[left + std::countr_zero(bits)] = src;
             }
         }
         return;
     }
     for (int row = y0; row < y1; ++row) {
-        auto* to = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0;
-        const uint8_t* cover =
-            mask.alpha.data() + (row - y - mask.top) * mask.width + (x0 - x - mask.left);
+        uint32_t* to = pixels_ + row * pixelsPerLine_ + x0;
+        const uint8_t* cover = mask.alpha.data() + (row - top) * mask.width + (x0 - left);
         for (int n = x1 - x0; n > 0; --n, ++to, ++cover) {
             const uint32_t a = *cover;
             if (a == 255) {
@@ -251,5 +259,68 @@ void RasterTarget::blendMask(const GlyphMask& mask, int x, int y, Colour colour)
                 *to = mix(*to, src, a);
             }
         }
+    }
+}
+
+void MaskStamp::start(int left, int top) {
+    std::fill(ink_.begin() + firstRow_, ink_.begin() + std::max(firstRow_, endRow_), 0);
+    std::fill(background_.begin() + firstRow_, background_.begin() + std::max(firstRow_, endRow_),
+              0);
+    left_ = left;
+    top_ = top;
+    firstRow_ = kSize;
+    endRow_ = 0;
+}
+
+bool MaskStamp::add(const GlyphMask& mask, int x, int y, bool background) {
+    if (mask.height == 0) {
+        return true;
+    }
+    const int column = x + mask.left - left_;
+    const int row = y + mask.top - top_;
+    if (!mask.solid || column < 0 || column + mask.width > kSize || row < 0 ||
+        row + mask.height > kSize) {
+        return false;
+    }
+    std::array<uint64_t, kSize>& covered = background ? background_ : ink_;
+    std::array<uint64_t, kSize>& uncovered = background ? ink_ : background_;
+    for (int r = 0; r < mask.height; ++r) {
+        const uint64_t bits = mask.rows[r] << column;
+        covered[row + r] |= bits;
+        uncovered[row + r] &= ~bits;
+    }
+    firstRow_ = std::min(firstRow_, row);
+    endRow_ = std::max(endRow_, row + mask.height);
+    return true;
+}
+
+void RasterTarget::write(const MaskStamp& stamp, Colour ink, Colour background) {
+    const int x0 = std::max(stamp.left_, bounds_.left());
+    const int x1 = std::min(stamp.left_ + MaskStamp::kSize, bounds_.right() + 1);
+    const int y0 = std::max(stamp.top_ + stamp.firstRow_, bounds_.top());
+    const int y1 = std::min(stamp.top_ + stamp.endRow_, bounds_.bottom() + 1);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const uint64_t inside = columnsBetween(x0 - stamp.left_, x1 - stamp.left_);
+    const uint32_t inkPixel = opaque(ink);
+    const uint32_t backgroundPixel = opaque(background);
+    for (int row = y0; row < y1; ++row) {
+        uint32_t* line = pixels_ + row * pixelsPerLine_;
+        const auto r = static_cast<std::size_t>(row - stamp.top_);
+        for (uint64_t bits = stamp.ink_[r] & inside; bits != 0; bits &= bits - 1) {
+            line[stamp.left_ + std::countr_zero(bits)] = inkPixel;
+        }
+        for (uint64_t bits = stamp.background_[r] & inside; bits != 0; bits &= bits - 1) {
+            line[stamp.left_ + std::countr_zero(bits)] = backgroundPixel;
+        }
+    }
+}
+
+void RasterTarget::fill(const QRect& rect, Colour colour) {
+    const QRect cut = rect & image_;
+    const uint32_t pixel = opaque(colour);
+    for (int row = cut.top(); row <= cut.bottom(); ++row) {
+        std::fill_n(pixels_ + row * pixelsPerLine_ + cut.left(), cut.width(), pixel);
     }
 }

@@ -20,14 +20,10 @@ struct GlyphMask {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> alpha;
-    // For glyphs without smoothing: their pixels as runs, row and column relative to the box.
-    struct Span {
-        int16_t row;
-        int16_t column;
-        int16_t length;
-    };
+    // For glyphs without smoothing and at most 64 pixels wide: each row of the box as bits,
+    // bit c for column c, so that drawing one is a store per pixel.
     bool solid = false;
-    std::vector<Span> spans;
+    std::vector<uint64_t> rows;
 };
 
 // A font at one resolution with its glyphs and node markers, kept for the whole run so that
@@ -42,7 +38,9 @@ public:
     int height() const { return height_; }
     int ascent() const { return ascent_; }
 
-    const GlyphMask& glyph(char32_t c);
+    const GlyphMask& glyph(char32_t c) {
+        return c < latin_.size() && latin_[c] ? *latin_[c] : renderedGlyph(c);
+    }
     // The node marker of that code in that colour, premultiplied; its centre pixel is
     // (markerHalf() + 1, markerHalf() + 1).
     const QImage& marker(int code, Colour colour);
@@ -58,6 +56,7 @@ public:
 private:
     GlyphFont(const Font& font, int dpiY);
     GlyphMask render(char32_t c) const;
+    const GlyphMask& renderedGlyph(char32_t c);
 
     QRawFont raw_;
     bool markerFace_ = false;
@@ -71,6 +70,29 @@ private:
     std::array<std::unique_ptr<MarkerMasks>, kMarkerGlyphCount> markerMasks_;
 };
 
+// Solid masks in two colours, ink and background, gathered as rows of bits over a window of
+// 64 by 64 pixels, so that a whole label is written in one pass over its rows. A mask covers
+// what earlier masks put under it, as if each were drawn in turn.
+class MaskStamp {
+public:
+    static constexpr int kSize = 64;
+
+    // Empties the stamp and puts the window's top-left pixel at (left, top).
+    void start(int left, int top);
+    // False when a mask with pixels is not solid or leaves the window; the stamp then holds
+    // only part of the text.
+    bool add(const GlyphMask& mask, int x, int y, bool background);
+
+private:
+    friend class RasterTarget;
+    int left_ = 0;
+    int top_ = 0;
+    int firstRow_ = kSize;
+    int endRow_ = 0;
+    std::array<uint64_t, kSize> ink_{};
+    std::array<uint64_t, kSize> background_{};
+};
+
 // Source-over blending straight into the pixels of a 32-bit image, for painters that draw
 // into such an image untransformed and unclipped.
 class RasterTarget {
@@ -78,11 +100,15 @@ public:
     RasterTarget() = default;
     RasterTarget(QImage& image, const QRect& bounds);
 
-    bool valid() const { return bits_ != nullptr; }
+    bool valid() const { return pixels_ != nullptr; }
     void blendMask(const GlyphMask& mask, int x, int y, Colour colour);
+    void write(const MaskStamp& stamp, Colour ink, Colour background);
+    // Fills the rectangle, cut to the image as the painter would, not to the bounds.
+    void fill(const QRect& rect, Colour colour);
 
 private:
-    uchar* bits_ = nullptr;
-    qsizetype stride_ = 0;
+    uint32_t* pixels_ = nullptr;
+    qsizetype pixelsPerLine_ = 0;
+    QRect image_;
     QRect bounds_;
 };

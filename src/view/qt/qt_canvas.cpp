@@ -14,6 +14,10 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kArcTolerance = 0.25;
 constexpr int kMaxArcSegments = 720;
+constexpr Colour kWhite{255, 255, 255};
+// How far a text's stamp reaches left of and above its top-left corner, for markers and
+// glyphs that overhang their cell.
+constexpr int kStampMargin = 8;
 
 QColor qtColour(Colour colour) {
     return QColor(colour.r, colour.g, colour.b);
@@ -88,6 +92,11 @@ bool clipLine(QLineF& line, const QRectF& box) {
     return true;
 }
 
+// std::lround without the library call: halves away from zero.
+int roundToPixel(double v) {
+    return static_cast<int>(v < 0.0 ? v - 0.5 : v + 0.5);
+}
+
 } // namespace
 
 QtArc GdiArcToQt(const WinRect& box, QPoint from, QPoint to) {
@@ -110,7 +119,7 @@ QtCanvas::QtCanvas(QPainter& painter, int dpiY, QRect visible)
     painter.setBackgroundMode(Qt::TransparentMode);
     auto* image = dynamic_cast<QImage*>(painter.device());
     if (image && image->devicePixelRatio() == 1.0 && painter.transform().isIdentity() &&
-        !painter.hasClipping() &&
+        !painter.hasClipping() && painter.opacity() == 1.0 &&
         painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
         raster = RasterTarget(*image, visible);
     }
@@ -130,10 +139,14 @@ QFont QtCanvas::qtFont(const Font& font, int dpiY) {
 }
 
 GlyphFont& QtCanvas::glyphFont() {
+    if (glyphs && glyphsSelection == fontSelection()) {
+        return *glyphs;
+    }
     if (!glyphs || !(glyphsFont == font())) {
         glyphs = &GlyphFont::of(font(), dpi);
         glyphsFont = font();
     }
+    glyphsSelection = fontSelection();
     return *glyphs;
 }
 
@@ -166,14 +179,28 @@ void QtCanvas::applyTextPen() {
     linePenApplied = false;
 }
 
-bool QtCanvas::noteDrawn(QRect area) {
+bool QtCanvas::noteDrawn(int left, int top, int right, int bottom) {
+    // Plain integer bounds: QRect's own operators are calls into the library.
     const int margin = pen().width / 2 + 2;
-    area.adjust(-margin, -margin, margin, margin);
-    if (!area.intersects(visible)) {
+    left = std::max(left - margin, visible.left());
+    top = std::max(top - margin, visible.top());
+    right = std::min(right + margin, visible.right());
+    bottom = std::min(bottom + margin, visible.bottom());
+    if (left > right || top > bottom) {
         return false;
     }
-    drawn |= area & visible;
+    if (!drawn.isNull()) {
+        left = std::min(left, drawn.left());
+        top = std::min(top, drawn.top());
+        right = std::max(right, drawn.right());
+        bottom = std::max(bottom, drawn.bottom());
+    }
+    drawn.setCoords(left, top, right, bottom);
     return true;
+}
+
+bool QtCanvas::noteDrawn(const QRect& area) {
+    return noteDrawn(area.left(), area.top(), area.right(), area.bottom());
 }
 
 bool QtCanvas::mayShow(int left, int top, int right, int bottom) const {
@@ -182,10 +209,14 @@ bool QtCanvas::mayShow(int left, int top, int right, int bottom) const {
 }
 
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
-    const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int right = std::max(x1, x2);
+    const int bottom = std::max(y1, y2);
     const int margin = pen().width / 2 + 2;
-    if (visible.adjusted(-margin, -margin, margin, margin).contains(area)) {
-        noteDrawn(area);
+    if (left >= visible.left() - margin && right <= visible.right() + margin &&
+        top >= visible.top() - margin && bottom <= visible.bottom() + margin) {
+        noteDrawn(left, top, right, bottom);
         applyLinePen();
         painter.drawLine(x1, y1, x2, y2);
         return;
@@ -199,9 +230,13 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
     noteDrawn(cut);
     // A thin solid line along an axis is a span of pixels, which fills far faster.
     if (pen().width <= 1 && pen().style == PenStyle::Solid && (x1 == x2 || y1 == y2)) {
-        painter.fillRect(x1 == x2 ? QRect(x1, cut.top(), 1, cut.height())
-                                  : QRect(cut.left(), y1, cut.width(), 1),
-                         qtColour(pen().colour));
+        const QRect span = x1 == x2 ? QRect(x1, cut.top(), 1, cut.height())
+                                    : QRect(cut.left(), y1, cut.width(), 1);
+        if (raster.valid()) {
+            raster.fill(span, pen().colour);
+        } else {
+            painter.fillRect(span, qtColour(pen().colour));
+        }
         return;
     }
     applyLinePen();
@@ -244,12 +279,22 @@ void QtCanvas::drawEllipse(const WinRect& box) {
     painter.drawEllipse(boxRect(box));
 }
 
-double QtCanvas::textWidth(GlyphFont& glyphs, const std::string& text) {
+double QtCanvas::placeGlyphs(GlyphFont& glyphs, const std::string& text) {
+    // A text has at most one character per byte.
+    placed.resize(text.size());
+    std::size_t count = 0;
     double width = 0.0;
     forEachCodePoint(text, [&](char32_t c, char byte) {
-        width += glyphs.markerFace() && IsMarkerGlyph(byte) ? glyphs.markerWidth()
-                                                            : glyphs.glyph(c).advance;
+        if (glyphs.markerFace() && IsMarkerGlyph(byte)) {
+            placed[count++] = {nullptr, static_cast<unsigned char>(byte), width};
+            width += glyphs.markerWidth();
+            return;
+        }
+        const GlyphMask& glyph = glyphs.glyph(c);
+        placed[count++] = {&glyph, 0, width};
+        width += glyph.advance;
     });
+    placed.resize(count);
     return width;
 }
 
@@ -266,48 +311,62 @@ void QtCanvas::flushGlyphs(const GlyphFont& glyphs) {
     glyphPositions.clear();
 }
 
+template <typename Each> void QtCanvas::forEachMask(GlyphFont& glyphs, int x, int y, Each each) {
+    const int baseline = y + glyphs.ascent();
+    const int cy = y + glyphs.height() / 2;
+    for (const PlacedGlyph& p : placed) {
+        if (p.glyph) {
+            each(*p.glyph, roundToPixel(x + p.left), baseline, false);
+            continue;
+        }
+        const int cx = static_cast<int>(std::floor(x + p.left + glyphs.markerWidth() / 2.0));
+        const GlyphFont::MarkerMasks& masks = glyphs.markerMasks(p.marker);
+        each(masks.ink, cx, cy, false);
+        each(masks.cut, cx, cy, true);
+    }
+}
+
 void QtCanvas::drawText(int x, int y, const std::string& text) {
     GlyphFont& glyphs = glyphFont();
-    const int width = static_cast<int>(std::ceil(textWidth(glyphs, text)));
+    const int width = static_cast<int>(std::ceil(placeGlyphs(glyphs, text)));
     if (!noteDrawn(QRect(x, y, width, glyphs.height()))) {
         return;
     }
-    if (!raster.valid()) {
-        applyTextPen();
-    }
-    double left = x;
-    const int baseline = y + glyphs.ascent();
-    const int half = glyphs.markerHalf();
-    forEachCodePoint(text, [&](char32_t c, char byte) {
-        if (glyphs.markerFace() && IsMarkerGlyph(byte)) {
-            const int code = static_cast<unsigned char>(byte);
-            const int cx = static_cast<int>(std::floor(left + glyphs.markerWidth() / 2.0));
-            const int cy = y + glyphs.height() / 2;
-            if (raster.valid()) {
-                const GlyphFont::MarkerMasks& masks = glyphs.markerMasks(code);
-                raster.blendMask(masks.ink, cx, cy, textColour());
-                raster.blendMask(masks.cut, cx, cy, Colour{255, 255, 255});
-            } else {
-                flushGlyphs(glyphs);
-                painter.drawImage(QPoint(cx - half - 1, cy - half - 1),
-                                  glyphs.marker(code, textColour()));
-            }
-            left += glyphs.markerWidth();
+    if (raster.valid()) {
+        // A text that fits the stamp is written in one pass; any other glyph by glyph.
+        stamp.start(x - kStampMargin, y - kStampMargin);
+        bool fits = true;
+        forEachMask(glyphs, x, y, [&](const GlyphMask& mask, int mx, int my, bool cut) {
+            fits = fits && stamp.add(mask, mx, my, cut);
+        });
+        if (fits) {
+            raster.write(stamp, textColour(), kWhite);
             return;
         }
-        const GlyphMask& glyph = glyphs.glyph(c);
-        if (raster.valid()) {
-            raster.blendMask(glyph, static_cast<int>(std::lround(left)), baseline, textColour());
-        } else {
-            glyphIndexes.push_back(glyph.index);
-            glyphPositions.push_back(QPointF(left, baseline));
+        forEachMask(glyphs, x, y, [&](const GlyphMask& mask, int mx, int my, bool cut) {
+            raster.blendMask(mask, mx, my, cut ? kWhite : textColour());
+        });
+        return;
+    }
+    applyTextPen();
+    const int baseline = y + glyphs.ascent();
+    const int cy = y + glyphs.height() / 2;
+    const int half = glyphs.markerHalf();
+    for (const PlacedGlyph& p : placed) {
+        if (p.glyph) {
+            glyphIndexes.push_back(p.glyph->index);
+            glyphPositions.push_back(QPointF(x + p.left, baseline));
+            continue;
         }
-        left += glyph.advance;
-    });
+        flushGlyphs(glyphs);
+        const int cx = static_cast<int>(std::floor(x + p.left + glyphs.markerWidth() / 2.0));
+        painter.drawImage(QPoint(cx - half - 1, cy - half - 1),
+                          glyphs.marker(p.marker, textColour()));
+    }
     flushGlyphs(glyphs);
 }
 
 TextExtent QtCanvas::textExtent(const std::string& text) {
     GlyphFont& glyphs = glyphFont();
-    return {static_cast<int>(std::ceil(textWidth(glyphs, text))), glyphs.height()};
+    return {static_cast<int>(std::ceil(placeGlyphs(glyphs, text))), glyphs.height()};
 }

@@ -50,11 +50,17 @@ public:
 
 private:
     GlyphFont& glyphFont();
-    double textWidth(GlyphFont& glyphs, const std::string& text);
+    // Lays the text out into `placed` from pen position 0; returns its width.
+    double placeGlyphs(GlyphFont& glyphs, const std::string& text);
+    // Calls each(mask, x, y, cut) for the masks of the placed text at (x, y), node markers as
+    // their ink and their cut in the background colour.
+    template <typename Each> void forEachMask(GlyphFont& glyphs, int x, int y, Each each);
     void flushGlyphs(const GlyphFont& glyphs);
     void applyLinePen();
     void applyTextPen();
-    bool noteDrawn(QRect area);
+    // Notes the box, corners included, as drawn; false when none of it can be seen.
+    bool noteDrawn(int left, int top, int right, int bottom);
+    bool noteDrawn(const QRect& area);
 
     QPainter& painter;
     int dpi;
@@ -63,7 +69,16 @@ private:
     RasterTarget raster;
     GlyphFont* glyphs = nullptr;
     Font glyphsFont;
+    unsigned glyphsSelection = 0;
     std::vector<QPointF> arcPoints;
+    // A character of the text being drawn at its pen position; glyph is null for a node marker.
+    struct PlacedGlyph {
+        const GlyphMask* glyph;
+        int marker;
+        double left;
+    };
+    std::vector<PlacedGlyph> placed;
+    MaskStamp stamp;
     QList<quint32> glyphIndexes;
     QList<QPointF> glyphPositions;
     Pen appliedPen;

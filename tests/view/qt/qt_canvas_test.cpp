@@ -108,6 +108,32 @@ TEST(QtCanvas, LabelsAppearOnImagesAndThroughThePainter) {
     }
 }
 
+// Labels are written into the pixels in one pass when they fit a small window and glyph by
+// glyph otherwise; at the edges of the image either way must keep the pixels that fall inside.
+TEST(QtCanvas, LabelsCutAtTheImageEdgeKeepTheirPixelsInside) {
+    const std::string filled = std::string(1, static_cast<char>(kFirstMarkerGlyph + 9)) + "4711";
+    const std::string wide = "p1523 11608 85 247\xC2\xB0";
+    const auto draw = [](QImage& image, QPoint at, const std::string& text) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtCanvas canvas(painter, 96, image.rect());
+        canvas.setFont(Font{kMarkerFace, 7});
+        canvas.setTextColour({0, 0, 191});
+        canvas.drawText(at.x(), at.y(), text);
+        canvas.drawLine(0, at.y() + 4, 300, at.y() + 4);
+    };
+    for (const std::string& text : {filled, wide}) {
+        for (const QPoint at : {QPoint(-7, -4), QPoint(28, 8), QPoint(30, 22), QPoint(-60, 10)}) {
+            QImage cut(50, 28, QImage::Format_RGB32);
+            draw(cut, at, text);
+            QImage whole(250, 128, QImage::Format_RGB32);
+            draw(whole, at + QPoint(100, 50), text);
+            EXPECT_EQ(cut, whole.copy(100, 50, 50, 28))
+                << text << " at " << at.x() << "," << at.y();
+        }
+    }
+}
+
 TEST(QtCanvas, LongLinesAreDrawnWhereTheyCrossTheView) {
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
