@@ -133,7 +133,23 @@ public:
         const double value = ReadNumber(next());
         return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     }
-    std::string_view rest() const { return {at_, static_cast<size_t>(end_ - at_)}; }
+    // A name in double quotes, which may hold spaces; the fields go on after the closing quote.
+    std::optional<std::string_view> nextQuoted() {
+        if (at_ == end_ || *at_ != '"') {
+            return std::nullopt;
+        }
+        const char* const start = ++at_;
+        while (at_ != end_ && *at_ != '"') {
+            ++at_;
+        }
+        if (at_ == end_) {
+            return std::nullopt;
+        }
+        const std::string_view name(start, static_cast<size_t>(at_ - start));
+        ++at_;
+        skipBlanks();
+        return name;
+    }
 
 private:
     void skipBlanks() {
@@ -356,17 +372,10 @@ TrackNode* LayoutReader::linkedNode(long number) {
 bool LayoutReader::readNode(std::string_view line) {
     Fields fields(line);
     const long number = fields.nextInt();
-    std::string_view name = fields.rest();
-    if (name.empty() || name[0] != '"') {
+    const auto name = fields.nextQuoted();
+    if (!name) {
         return false;
     }
-    name.remove_prefix(1);
-    const size_t close = name.find('"');
-    if (close == std::string_view::npos) {
-        return false;
-    }
-    fields = Fields(name.substr(close + 1));
-    name = name.substr(0, close);
     const auto variant = static_cast<uint8_t>(fields.nextInt() & 0xff);
     if (!counted_) {
         return false;
@@ -375,7 +384,7 @@ bool LayoutReader::readNode(std::string_view line) {
         ReportError(*state_.platform, "Invalid track number");
         return false;
     }
-    TrackType* type = types_.find(state_.library, name, variant);
+    TrackType* type = types_.find(state_.library, *name, variant);
     if (!type) {
         return false;
     }
