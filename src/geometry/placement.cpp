@@ -15,6 +15,16 @@
 
 namespace {
 
+int16_t ScreenAngle(double angle) {
+    return ClampedInt(RadToDeg(angle));
+}
+
+void SetScreenFields(const ViewState& view, TrackNode* node, int16_t screenAngle) {
+    node->screenX = WorldToWinX(view, node->x);
+    node->screenY = WorldToWinY(view, node->y);
+    node->screenAngle = screenAngle;
+}
+
 // What one walk remembers to spare trigonometry: the headings of a layout come back again and
 // again (a line of straights keeps its heading, a layout lays few curve rows), so cosine and
 // sine are kept per heading and per curve row. The values are those computed afresh.
@@ -23,15 +33,22 @@ public:
     explicit Walk(AppState& state) : state(state) {}
 
     // Cosine and sine of the heading of the node whose ends are placed next.
+    // Headings are told apart by their bits, as sin(-0.0) is -0.0.
     void turnTo(double angle) {
         uint64_t bits;
         std::memcpy(&bits, &angle, sizeof bits);
+        // Along a line of straights every node asks for the heading just asked for.
+        if (bits == lastBits_) {
+            return;
+        }
+        lastBits_ = bits;
         Heading& memo = headings_[(bits ^ (bits >> 29) ^ (bits >> 41)) % headings_.size()];
-        if (!memo.used || memo.angle != angle) {
-            memo = {true, angle, std::cos(angle), std::sin(angle)};
+        if (!memo.used || memo.bits != bits) {
+            memo = {true, bits, std::cos(angle), std::sin(angle), ScreenAngle(angle)};
         }
         cosTheta = memo.cosAngle;
         sinTheta = memo.sinAngle;
+        screenAngle = memo.screenAngle;
     }
 
     // Sine and cosine of a curve row's own turn.
@@ -44,15 +61,18 @@ public:
     }
 
     AppState& state;
+    // Those of heading +0.0, whose bits are all zero.
     double cosTheta = 1.0;
     double sinTheta = 0.0;
+    int16_t screenAngle = 0;
 
 private:
     struct Heading {
         bool used = false;
-        double angle = 0.0;
+        uint64_t bits = 0;
         double cosAngle = 1.0;
         double sinAngle = 0.0;
+        int16_t screenAngle = 0;
     };
     struct Curve {
         const TrackType* type = nullptr;
@@ -61,6 +81,7 @@ private:
     };
     std::array<Heading, 128> headings_{};
     std::array<Curve, 16> curves_{};
+    uint64_t lastBits_ = 0;
 };
 
 // On a grade the horizontal run is shorter than the piece; a height difference beyond the
@@ -72,13 +93,19 @@ double ProjectedLength(double s, double dz) {
     return std::copysign(std::sqrt(s * s - dz * dz), s);
 }
 
+// Out of the way of the plain walk, which then inlines the placing of straights and curves.
+[[gnu::cold]] double ProjectedStraight(const Switches& switches, double s, double dz) {
+    s = ProjectedLength(s, dz);
+    if (DebugOutputEnabled()) {
+        DebugPrintf("straight length: %s\n", FormatLength(s, 2, switches.InchUnits));
+    }
+    return s;
+}
+
 void PlaceStraight(const Walk& walk, const TrackNode& p, TrackNode& n, double s) {
     const Switches& switches = walk.state.switches;
     if (switches.Projected && n.z != p.z && s != 0.0) {
-        s = ProjectedLength(s, n.z - p.z);
-        if (DebugOutputEnabled()) {
-            DebugPrintf("straight length: %s\n", FormatLength(s, 2, switches.InchUnits));
-        }
+        s = ProjectedStraight(switches, s, n.z - p.z);
     }
     n.x = p.x + s * walk.cosTheta;
     n.y = p.y + s * walk.sinTheta;
@@ -103,6 +130,23 @@ void PlaceTurntableEnd(const Walk& walk, TrackNode& p, TrackNode& n, int i) {
     n.y = cy + r * std::sin(n.angle);
 }
 
+// The curve of radius r turning by alpha, laid over the height difference dz, as it shows
+// in the plan: tighter and turning further.
+[[gnu::cold]] void ProjectCurve(double& r, double& alpha, double& sinAlpha, double& cosAlpha,
+                                double dz, double arc, bool inch) {
+    const double cosBeta = std::cos(std::asin(dz / arc));
+    if (DebugOutputEnabled()) {
+        DebugPrintf("dz=%s, cosbeta=%s\n", FormatLength(dz, 4, inch), FormatNumber(cosBeta, 4));
+    }
+    r = cosBeta * cosBeta * r;
+    alpha = alpha / cosBeta;
+    if (DebugOutputEnabled()) {
+        DebugPrintf("newcurve rad=%s ang=%s\n", FormatLength(r, 4, inch), FormatNumber(alpha, 4));
+    }
+    sinAlpha = std::sin(alpha);
+    cosAlpha = std::cos(alpha);
+}
+
 void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     const AppState& state = walk.state;
     const double cosTheta = walk.cosTheta;
@@ -120,46 +164,33 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     auto [sinAlpha, cosAlpha] = walk.turnOf(type, alpha);
     // A climb steeper than the arc is long has no grade angle; such a curve keeps its shape.
     if (state.switches.Projected && dz != 0.0 && arc != 0.0 && std::fabs(dz / arc) <= 1.0) {
-        const double cosBeta = std::cos(std::asin(dz / arc));
-        if (DebugOutputEnabled()) {
-            DebugPrintf("dz=%s, cosbeta=%s\n", FormatLength(dz, 4, inch), FormatNumber(cosBeta, 4));
-        }
-        r = cosBeta * cosBeta * r;
-        alpha = alpha / cosBeta;
-        if (DebugOutputEnabled()) {
-            DebugPrintf("newcurve rad=%s ang=%s\n", FormatLength(r, 4, inch),
-                        FormatNumber(alpha, 4));
-        }
-        sinAlpha = std::sin(alpha);
-        cosAlpha = std::cos(alpha);
+        ProjectCurve(r, alpha, sinAlpha, cosAlpha, dz, arc, inch);
     }
+    // Variant 0 turns left (+1), variant 1 right (-1). A factor instead of two branches, as
+    // left and right curves follow each other at random; negation is exact, so the sums are
+    // the same.
+    const double turn = 1.0 - 2.0 * type.variant;
     const double fwd = r * sinAlpha;
-    const double side = r * (1 - cosAlpha);
-    double cx;
-    double cy;
-    if (type.variant == 0) {
-        n.x = p.x + fwd * cosTheta - side * sinTheta;
-        n.y = p.y + fwd * sinTheta + side * cosTheta;
-        n.angle = NormalizeAngle(p.angle + alpha);
-        cx = p.x - r * sinTheta;
-        cy = p.y + r * cosTheta;
-    } else {
-        n.x = p.x + fwd * cosTheta + side * sinTheta;
-        n.y = p.y + fwd * sinTheta - side * cosTheta;
-        n.angle = NormalizeAngle(p.angle - alpha);
-        cx = p.x + r * sinTheta;
-        cy = p.y - r * cosTheta;
-    }
-    ArcBoxAround(state.view, p.arcBox[0], cx, cy, r);
+    const double side = turn * (r * (1 - cosAlpha));
+    const double toCentre = turn * r;
+    n.x = p.x + fwd * cosTheta - side * sinTheta;
+    n.y = p.y + fwd * sinTheta + side * cosTheta;
+    n.angle = NormalizeAngle(p.angle + turn * alpha);
+    ArcBoxAround(state.view, p.arcBox[0], p.x - toCentre * sinTheta, p.y + toCentre * cosTheta, r);
+}
+
+bool IsTurnout(const TrackType& type) {
+    return type.kind == KindTurnout || type.kind == KindTurnoutB || type.kind == KindTurnout3;
 }
 
 // Entered at the points the left-hand arc lies to the left; entered at a far end the
 // reference node looks back along the points, and the sides change over. The heading's cosine
 // and sine are those of p, the reference node of variant 0.
+
 void BoxTurnoutArcs(const ViewState& view, TrackNode& p, double cosTheta, double sinTheta) {
     const TrackType& type = *p.type;
     p.shape = type.variant;
-    if (type.kind != KindTurnout && type.kind != KindTurnoutB && type.kind != KindTurnout3) {
+    if (!IsTurnout(type)) {
         return;
     }
     const TrackNode& q = type.variant == 0 ? p : *p.next[0];
@@ -211,10 +242,8 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
         }
         switch (type.kind) {
         case KindStraight:
-            PlaceStraight(walk, *p, *n, type.end[i].dx);
-            break;
         case KindFlex:
-            PlaceStraight(walk, *p, *n, p->flexLength);
+            PlaceStraight(walk, *p, *n, type.kind == KindFlex ? p->flexLength : type.end[i].dx);
             break;
         case KindCurve:
             PlaceCurveEnd(walk, *p);
@@ -226,17 +255,28 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
             PlaceOffset(walk, *p, *n, type.end[i < 3 ? i : 2]);
             break;
         }
-        UpdateScreenFields(state.view, n);
+        // A straight keeps the heading, and with it the window angle.
+        const bool keepsHeading = type.kind == KindStraight || type.kind == KindFlex;
+        SetScreenFields(state.view, n, keepsHeading ? walk.screenAngle : ScreenAngle(n->angle));
     }
-    BoxTurnoutArcs(state.view, *p, walk.cosTheta, walk.sinTheta);
+    if (IsTurnout(type)) {
+        BoxTurnoutArcs(state.view, *p, walk.cosTheta, walk.sinTheta);
+    } else {
+        p->shape = type.variant;
+    }
 }
 
-// The heights and the placement in one pass: each node's followers get their heights, then
-// their positions, then the walk goes on into them.
+// The heights and the placement in one walk. Only projected lengths need the heights, so
+// otherwise the pieces are placed while the stations are carried on.
 void RecomputeTree(Walk& walk, TrackNode* node) {
     UpdateScreenFields(walk.state.view, node);
     auto place = [&walk](TrackNode* p) { PlaceEnds(walk, p); };
-    detail::interpolateFrom(*walk.state.platform, node, place);
+    auto nothing = [](TrackNode*) {};
+    if (walk.state.switches.Projected) {
+        detail::interpolateFrom(*walk.state.platform, node, nothing, place);
+    } else {
+        detail::interpolateFrom(*walk.state.platform, node, place, nothing);
+    }
 }
 
 } // namespace
@@ -269,9 +309,7 @@ void PlaceCurve(AppState& state, TrackNode* node) {
 }
 
 void UpdateScreenFields(const ViewState& view, TrackNode* node) {
-    node->screenX = WorldToWinX(view, node->x);
-    node->screenY = WorldToWinY(view, node->y);
-    node->screenAngle = ClampedInt(RadToDeg(node->angle));
+    SetScreenFields(view, node, ScreenAngle(node->angle));
 }
 
 void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, double r) {

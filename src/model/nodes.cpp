@@ -135,19 +135,11 @@ TrackNode* FindPredecessor(AppState& state) {
 }
 
 TrackNode* AdvanceStations(TrackNode* start) {
-    TrackNode* node = start;
-    while (node->ends() > 0 && node->next[0]) {
-        TrackNode* follower = node->next[0];
-        follower->station = node->station + StationLength(*node);
-        if (follower->fixedZ()) {
-            return follower;
-        }
-        node = follower;
-    }
-    return node;
+    auto nothing = [](TrackNode*) {};
+    return detail::advanceStations(start, nothing);
 }
 
 void InterpolateZ(AppState& state, TrackNode* start) {
     auto nothing = [](TrackNode*) {};
-    detail::interpolateFrom(*state.platform, start, nothing);
+    detail::interpolateFrom(*state.platform, start, nothing, nothing);
 }

@@ -56,13 +56,31 @@ TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
     return nullptr;
 }
 
-// The height walk of InterpolateZ. Once the heights of all of a node's followers are known,
-// `reached` runs for the node, before its branches are walked; the placement walk rides along
-// this way, so that the whole update passes over the nodes once.
-template <typename Reached>
-void interpolateFrom(Platform& platform, TrackNode* start, Reached& reached) {
+// AdvanceStations, with `passed` run for each node whose follower has just got its station.
+template <typename Passed> TrackNode* advanceStations(TrackNode* start, Passed& passed) {
+    TrackNode* node = start;
+    while (node->ends() > 0 && node->next[0]) {
+        TrackNode* follower = node->next[0];
+        follower->station = node->station + StationLength(*node);
+        passed(node);
+        if (follower->fixedZ()) {
+            return follower;
+        }
+        node = follower;
+    }
+    return node;
+}
+
+// The height walk of InterpolateZ, which the placement walk rides along, so that the whole
+// update passes over the nodes once. It goes over each stretch between fixed heights twice:
+// first following the links to carry the stations on, when `passed` runs for each node, then
+// again with the stretch's grade, when `reached` runs for each node once the heights of its
+// followers are known and before its branches are walked. Work that needs no heights is best
+// done by `passed`, while the node is at hand for the first time.
+template <typename Passed, typename Reached>
+void interpolateFrom(Platform& platform, TrackNode* start, Passed& passed, Reached& reached) {
     while (true) {
-        TrackNode* stop = AdvanceStations(start);
+        TrackNode* stop = advanceStations(start, passed);
         const double run = stop->station - start->station;
         const double grade = stop->fixedZ() && run > 0.001 ? (stop->z - start->z) / run : 0.0;
         for (TrackNode* node = start; node != stop; node = node->next[0]) {
@@ -77,7 +95,7 @@ void interpolateFrom(Platform& platform, TrackNode* start, Reached& reached) {
             reached(node);
             for (int i = 1; i < ends; ++i) {
                 if (node->next[i]) {
-                    interpolateFrom(platform, node->next[i], reached);
+                    interpolateFrom(platform, node->next[i], passed, reached);
                 }
             }
         }

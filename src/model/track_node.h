@@ -39,13 +39,17 @@ public:
         }
         return *this;
     }
-    ~NodeLinks() { delete[] heap_; }
+    ~NodeLinks() {
+        if (data_ != inline_) {
+            delete[] data_;
+        }
+    }
 
     TrackNode*& operator[](size_t i) { return data()[i]; }
     TrackNode* operator[](size_t i) const { return data()[i]; }
     size_t size() const { return size_; }
-    TrackNode** data() { return heap_ ? heap_ : inline_; }
-    TrackNode* const* data() const { return heap_ ? heap_ : inline_; }
+    TrackNode** data() { return data_; }
+    TrackNode* const* data() const { return data_; }
     TrackNode** begin() { return data(); }
     TrackNode** end() { return data() + size_; }
     TrackNode* const* begin() const { return data(); }
@@ -56,14 +60,16 @@ public:
         if (count > capacity_) {
             auto* grown = new TrackNode*[count];
             std::copy(begin(), end(), grown);
-            delete[] heap_;
-            heap_ = grown;
-            capacity_ = count;
+            if (data_ != inline_) {
+                delete[] data_;
+            }
+            data_ = grown;
+            capacity_ = static_cast<uint32_t>(count);
         }
         if (count > size_) {
             std::fill(data() + size_, data() + count, value);
         }
-        size_ = count;
+        size_ = static_cast<uint32_t>(count);
     }
     void assign(size_t count, TrackNode* value) {
         size_ = 0;
@@ -72,32 +78,36 @@ public:
 
 private:
     TrackNode* inline_[4] = {};
-    TrackNode** heap_ = nullptr;
-    size_t size_ = 0;
-    size_t capacity_ = 4;
+    // The inline links, or the heap array once they outgrow them: one load finds either.
+    TrackNode** data_ = inline_;
+    // 32 bits are plenty (a turntable has at most 255 ends) and keep the links in 48 bytes.
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 4;
 };
 
 // One end point of track, carrying the piece that leaves it. Nodes are owned by the layout
 // through LayerRoot and the next links; prev names the slot that holds this node, which is a
 // LayerRoot entry or an element of the predecessor's next.
 struct TrackNode {
+    // What the placement walk reads and writes of every node comes first; the arc boxes, which
+    // only curves and turnouts have, and prev, which the walk never touches, come last.
+    TrackType* type = nullptr;
     double x = 0.0;
     double y = 0.0;
     double angle = 0.0;
     double z = 0.0;
+    double station = 0.0;
+    double flexLength = 0.0;
+    uint16_t flags = 0;
     int16_t screenX = 0;
     int16_t screenY = 0;
     int16_t screenAngle = 0;
+    NodeLinks next;
     uint8_t shape = 0;
     uint8_t layer = 0;
     int16_t number = 0;
     WinRect arcBox[2];
-    double flexLength = 0.0;
-    TrackType* type = nullptr;
-    double station = 0.0;
-    uint16_t flags = 0;
     TrackNode** prev = nullptr;
-    NodeLinks next;
 
     bool isOpenEnd() const { return type == nullptr || type->kind == KindEnd; }
     int ends() const { return type ? type->ends : 0; }

@@ -2,6 +2,7 @@
 
 #include "view/view_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,18 +11,14 @@ struct TrackNode;
 
 // The nearest integer, halves away from zero, limited to the window range -32000..32000.
 // The limit is applied before the conversion so that huge values and NaN stay defined.
+// The sign is taken without a jump, as the positions of a walk's nodes fall on either side of
+// the origin at random; a zero rounds to 0 either way.
 inline int16_t ClampedInt(double v) {
     if (std::isnan(v)) {
         return 0;
     }
-    const double rounded = v > 0 ? v + 0.5 : v - 0.5;
-    if (rounded >= 32000.0) {
-        return 32000;
-    }
-    if (rounded <= -32000.0) {
-        return -32000;
-    }
-    return static_cast<int16_t>(rounded);
+    const double rounded = v + std::copysign(0.5, v);
+    return static_cast<int16_t>(std::min(std::max(rounded, -32000.0), 32000.0));
 }
 
 constexpr uint16_t kScale1to1 = 2021;
