@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Each file operation on the 32,000-node generated layout runs next to a plain loop over the
@@ -105,7 +106,7 @@ void BM_ReadLineLoopBaseline(benchmark::State& bench) {
         in.read(text.data(), static_cast<std::streamsize>(text.size()));
         size_t position = 0;
         size_t bytes = 0;
-        std::string line;
+        std::string_view line;
         while (ReadLine(text, position, line, 1000) > 0) {
             bytes += line.size();
         }

@@ -42,26 +42,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// An integer field as %d reads it: optional sign and digits, nothing readable gives 0. Values
-// beyond any count are pinned so that the range checks refuse them. What was read is taken off
-// the front of text.
-long takeInt(std::string_view& text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < 1000000000L) {
-            value = value * 10 + (text[i] - '0');
-        }
-    }
-    text.remove_prefix(i);
-    return negative ? -value : value;
-}
-
 // The library's rows by name in any letter case and variant, the first row of each winning:
 // open addressing over a table of at least twice as many slots as there can be rows.
 class TypeTable {
@@ -111,39 +91,76 @@ private:
 // ends at a space, and the blanks after that space are skipped.
 class Fields {
 public:
-    explicit Fields(std::string_view rest) : rest_(rest) { skipBlanks(); }
+    explicit Fields(std::string_view rest) : at_(rest.data()), end_(rest.data() + rest.size()) {
+        skipBlanks();
+    }
 
     std::string_view next() {
-        size_t end = 0;
-        while (end < rest_.size() && rest_[end] != ' ') {
-            ++end;
+        const char* const start = at_;
+        while (at_ != end_ && *at_ != ' ') {
+            ++at_;
         }
-        const std::string_view field = rest_.substr(0, end);
-        rest_.remove_prefix(end == rest_.size() ? end : end + 1);
-        skipBlanks();
+        const std::string_view field(start, static_cast<size_t>(at_ - start));
+        if (at_ != end_) {
+            ++at_;
+            skipBlanks();
+        }
         return field;
     }
+    // An integer field as %d reads it: optional sign and digits, nothing readable gives 0.
+    // Values beyond any count are pinned so that the range checks refuse them.
+    static constexpr long kPinned = 1000000000L;
     long nextInt() {
-        const long value = takeInt(rest_);
+        bool negative = false;
+        if (at_ != end_ && (*at_ == '+' || *at_ == '-')) {
+            negative = *at_ == '-';
+            ++at_;
+        }
+        long value = 0;
+        for (; at_ != end_; ++at_) {
+            const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            if (value < kPinned) {
+                value = value * 10 + digit;
+            }
+        }
         next();
-        return value;
+        return negative ? -value : value;
     }
-    std::string_view rest() const { return rest_; }
     std::optional<double> nextNumber() {
         const double value = ReadNumber(next());
         return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     }
+    // A name in double quotes, which may hold spaces; the fields go on after the closing quote.
+    std::optional<std::string_view> nextQuoted() {
+        if (at_ == end_ || *at_ != '"') {
+            return std::nullopt;
+        }
+        const char* const start = ++at_;
+        while (at_ != end_ && *at_ != '"') {
+            ++at_;
+        }
+        if (at_ == end_) {
+            return std::nullopt;
+        }
+        const std::string_view name(start, static_cast<size_t>(at_ - start));
+        ++at_;
+        skipBlanks();
+        return name;
+    }
 
 private:
     void skipBlanks() {
-        size_t blanks = 0;
-        while (blanks < rest_.size() && IsBlank(rest_[blanks])) {
-            ++blanks;
+        // Spaces tested on their own first: nearly every blank of a record is one.
+        while (at_ != end_ && (*at_ == ' ' || IsBlank(*at_))) {
+            ++at_;
         }
-        rest_.remove_prefix(blanks);
     }
 
-    std::string_view rest_;
+    const char* at_;
+    const char* end_;
 };
 
 class LayoutReader {
@@ -355,17 +372,10 @@ TrackNode* LayoutReader::linkedNode(long number) {
 bool LayoutReader::readNode(std::string_view line) {
     Fields fields(line);
     const long number = fields.nextInt();
-    std::string_view name = fields.rest();
-    if (name.empty() || name[0] != '"') {
+    const auto name = fields.nextQuoted();
+    if (!name) {
         return false;
     }
-    name.remove_prefix(1);
-    const size_t close = name.find('"');
-    if (close == std::string_view::npos) {
-        return false;
-    }
-    fields = Fields(name.substr(close + 1));
-    name = name.substr(0, close);
     const auto variant = static_cast<uint8_t>(fields.nextInt() & 0xff);
     if (!counted_) {
         return false;
@@ -374,7 +384,7 @@ bool LayoutReader::readNode(std::string_view line) {
         ReportError(*state_.platform, "Invalid track number");
         return false;
     }
-    TrackType* type = types_.find(state_.library, name, variant);
+    TrackType* type = types_.find(state_.library, *name, variant);
     if (!type) {
         return false;
     }

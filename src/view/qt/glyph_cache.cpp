@@ -268,6 +268,7 @@ void MaskStamp::start(int left, int top) {
               0);
     left_ = left;
     top_ = top;
+    anyBackground_ = false;
     firstRow_ = kSize;
     endRow_ = 0;
 }
@@ -282,12 +283,23 @@ bool MaskStamp::add(const GlyphMask& mask, int x, int y, bool background) {
         row + mask.height > kSize) {
         return false;
     }
-    std::array<uint64_t, kSize>& covered = background ? background_ : ink_;
-    std::array<uint64_t, kSize>& uncovered = background ? ink_ : background_;
-    for (int r = 0; r < mask.height; ++r) {
-        const uint64_t bits = mask.rows[r] << column;
-        covered[row + r] |= bits;
-        uncovered[row + r] &= ~bits;
+    const uint64_t* bits = mask.rows.data();
+    if (background) {
+        for (int r = row; r < row + mask.height; ++r, ++bits) {
+            background_[r] |= *bits << column;
+            ink_[r] &= ~(*bits << column);
+        }
+        anyBackground_ = true;
+    } else if (anyBackground_) {
+        for (int r = row; r < row + mask.height; ++r, ++bits) {
+            ink_[r] |= *bits << column;
+            background_[r] &= ~(*bits << column);
+        }
+    } else {
+        // Most labels have no background pixels at all.
+        for (int r = row; r < row + mask.height; ++r, ++bits) {
+            ink_[r] |= *bits << column;
+        }
     }
     firstRow_ = std::min(firstRow_, row);
     endRow_ = std::max(endRow_, row + mask.height);
@@ -306,13 +318,13 @@ void RasterTarget::write(const MaskStamp& stamp, Colour ink, Colour background) 
     const uint32_t inkPixel = opaque(ink);
     const uint32_t backgroundPixel = opaque(background);
     for (int row = y0; row < y1; ++row) {
-        uint32_t* line = pixels_ + row * pixelsPerLine_;
+        const qsizetype origin = row * pixelsPerLine_ + stamp.left_;
         const auto r = static_cast<std::size_t>(row - stamp.top_);
         for (uint64_t bits = stamp.ink_[r] & inside; bits != 0; bits &= bits - 1) {
-            line[stamp.left_ + std::countr_zero(bits)] = inkPixel;
+            pixels_[origin + std::countr_zero(bits)] = inkPixel;
         }
         for (uint64_t bits = stamp.background_[r] & inside; bits != 0; bits &= bits - 1) {
-            line[stamp.left_ + std::countr_zero(bits)] = backgroundPixel;
+            pixels_[origin + std::countr_zero(bits)] = backgroundPixel;
         }
     }
 }

@@ -87,6 +87,7 @@ private:
     friend class RasterTarget;
     int left_ = 0;
     int top_ = 0;
+    bool anyBackground_ = false;
     int firstRow_ = kSize;
     int endRow_ = 0;
     std::array<uint64_t, kSize> ink_{};

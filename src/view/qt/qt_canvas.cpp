@@ -258,7 +258,11 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
         painter.drawArc(arc.rect, arc.startAngle, arc.spanAngle);
         return;
     }
-    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - kArcTolerance / radius));
+    // Pieces of one kind share their radius, so the last step is usually the one needed.
+    if (radius != stepRadius) {
+        stepRadius = radius;
+        step = 2.0 * std::acos(std::max(-1.0, 1.0 - kArcTolerance / radius));
+    }
     const double start = arc.startAngle / 16.0 / kDegreesPerRadian;
     const double span = arc.spanAngle / 16.0 / kDegreesPerRadian;
     const int segments = std::clamp(static_cast<int>(std::ceil(span / step)), 1, kMaxArcSegments);

@@ -71,6 +71,8 @@ private:
     Font glyphsFont;
     unsigned glyphsSelection = 0;
     std::vector<QPointF> arcPoints;
+    double stepRadius = 0.0;
+    double step = 0.0;
     // A character of the text being drawn at its pen position; glyph is null for a node marker.
     struct PlacedGlyph {
         const GlyphMask* glyph;
