@@ -1,6 +1,7 @@
 #include "calc/expression.h"
 
 #include "model/app_state.h"
+#include "model/nodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,14 @@ AppState& fuzzState() {
     static bool made = false;
     if (!made) {
         made = true;
-        auto* root = new TrackNode;
+        TrackNode* root = NewNode(state.layout, 0);
         root->number = 1;
         root->x = 1e300;
         root->y = -25.4;
         root->angle = 6.0;
         state.layout.LayerRoot[0] = root;
         root->prev = &state.layout.LayerRoot[0];
-        auto* other = new TrackNode;
+        TrackNode* other = NewNode(state.layout, 0);
         other->number = 2;
         other->z = -1e-300;
         state.layout.LayerRoot[3] = other;

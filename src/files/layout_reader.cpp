@@ -470,7 +470,7 @@ bool LayoutReader::finish() {
 }
 
 void LayoutReader::discard() {
-    FreeTree(pasted_);
+    FreeTree(layout_, pasted_);
     pasted_ = nullptr;
     if (!merge_) {
         NewLayout(state_);

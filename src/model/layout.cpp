@@ -2,15 +2,15 @@
 
 #include "model/nodes.h"
 
-void FreeTree(TrackNode* node) {
+void FreeTree(Layout& layout, TrackNode* node) {
     auto visit = [](TrackNode*) {};
-    auto free = [](TrackNode* done) { FreeNode(done); };
+    auto free = [&layout](TrackNode* done) { FreeNode(layout, done); };
     detail::walkTree(node, visit, free);
 }
 
 Layout::~Layout() {
     for (TrackNode*& root : LayerRoot) {
-        FreeTree(root);
+        FreeTree(*this, root);
         root = nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/node_pool.h"
 #include "model/track_node.h"
 
 #include <array>
@@ -24,7 +25,9 @@ struct Layout {
     TrackNode* ShiftNode = nullptr;
     bool Modified = false;
     double FlexLength = 0.0;
+    // Where every node of this layout lives; it outlives the trees, which the destructor frees.
+    NodePool nodePool;
 };
 
 // Frees a whole tree in traversal order; nothing else refers to it any more.
-void FreeTree(TrackNode* node);
+void FreeTree(Layout& layout, TrackNode* node);

@@ -22,7 +22,7 @@ void ForgetReferences(Layout& layout, const TrackNode* node) {
 } // namespace
 
 TrackNode* NewNode(Layout& layout, uint16_t slotCount) {
-    auto* node = new TrackNode;
+    TrackNode* node = layout.nodePool.take();
     node->next.assign(std::max<size_t>(slotCount, kMinLinks), nullptr);
     node->number = layout.NextNodeNumber++;
     return node;
@@ -54,18 +54,18 @@ TrackNode* EnsureSlots(TrackNode* node, int count) {
     return node;
 }
 
-void FreeNode(TrackNode* node) {
-    delete node;
+void FreeNode(Layout& layout, TrackNode* node) {
+    layout.nodePool.give(node);
 }
 
 void DiscardNode(Layout& layout, TrackNode* node) {
     ForgetReferences(layout, node);
-    FreeNode(node);
+    FreeNode(layout, node);
 }
 
 void DiscardTree(Layout& layout, TrackNode* node) {
     auto visit = [&layout](TrackNode* seen) { ForgetReferences(layout, seen); };
-    auto free = [](TrackNode* done) { FreeNode(done); };
+    auto free = [&layout](TrackNode* done) { FreeNode(layout, done); };
     detail::walkTree(node, visit, free);
 }
 
@@ -75,7 +75,7 @@ void NewLayout(AppState& state) {
     layout.NodeHit = nullptr;
     layout.ShiftNode = nullptr;
     for (int i = 0; i < kLayerCount; ++i) {
-        FreeTree(layout.LayerRoot[i]);
+        FreeTree(layout, layout.LayerRoot[i]);
         TrackNode* root = NewNode(layout, 0);
         layout.LayerRoot[i] = root;
         InitEndNode(state, root);

@@ -129,7 +129,8 @@ template <typename Visit> TrackNode* WalkLayout(const Layout& layout, Visit&& vi
     return nullptr;
 }
 
-// A node with room for max(slotCount, 4) links, every field zero, and the next free number.
+// A node from the layout's pool with room for max(slotCount, 4) links, every field zero, and
+// the next free number.
 TrackNode* NewNode(Layout& layout, uint16_t slotCount);
 
 // Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
@@ -140,7 +141,8 @@ void InitEndNode(AppState& state, TrackNode* node);
 // itself never moves, only its link array may, so the result is always `node`.
 TrackNode* EnsureSlots(TrackNode* node, int count);
 
-void FreeNode(TrackNode* node);
+// Gives a node that came from NewNode(layout, ..) back to the layout.
+void FreeNode(Layout& layout, TrackNode* node);
 
 // Frees one node or a whole tree and clears CurNode, NodeHit and ShiftNode where they referred
 // to a freed node. The caller unlinks what it discards.

@@ -1,6 +1,7 @@
 #include "calc/expression.h"
 #include "geometry/numbers.h"
 #include "model/app_state.h"
+#include "model/nodes.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class Calculator : public ::testing::Test {
 protected:
     // Layer 0 holds node 12 at (254, -25.4, 50.8) mm heading 0.5 rad.
     void SetUp() override {
-        auto* node = new TrackNode;
+        TrackNode* node = NewNode(state.layout, 0);
         node->x = 254.0;
         node->y = -25.4;
         node->z = 50.8;

@@ -179,7 +179,7 @@ TEST_F(NumericDialogs, ZRangeCorrectsAMaximumNotAboveTheMinimum) {
 
 TEST_F(NumericDialogs, ZRangeAllShowsTheExtentAndTypingStopsAtFiveCharacters) {
     for (TrackNode*& root : state.layout.LayerRoot) {
-        FreeTree(root);
+        FreeTree(state.layout, root);
         root = nullptr;
     }
     state.layout.CurNode = nullptr;
@@ -221,7 +221,7 @@ TEST_F(NumericDialogs, ModifyTicksFixedZOnlyWhenTheHeightIsTyped) {
     EXPECT_TRUE(node->hidden());
     EXPECT_DOUBLE_EQ(node->z, 5.0);
     state.layout.NodeHit = nullptr;
-    FreeNode(node);
+    FreeNode(state.layout, node);
 }
 
 TEST_F(NumericDialogs, ScaleFactorZeroIsRefused) {

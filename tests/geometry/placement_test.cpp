@@ -172,7 +172,7 @@ TEST(PlaceFollowers, BranchIsPlacedBeforeTheMainLineGoesOn) {
     TrackNode* afterDiverging = AppendPiece(state, diverging, straight);
     // A broken main link on the branch stops the walk where it stands.
     AppendPiece(state, afterDiverging, straight);
-    FreeNode(afterDiverging->next[0]);
+    FreeNode(state.layout, afterDiverging->next[0]);
     afterDiverging->next[0] = nullptr;
     afterThrough->x = afterDiverging->x = -999.0;
 

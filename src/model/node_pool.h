@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/track_node.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// Storage for the nodes of one layout, taken from chunks and handed back to a free list, so
+// that reading a layout of thousands of pieces costs no heap call per node. Nodes still
+// handed out when the pool goes are not destroyed: the layout frees its trees first.
+class NodePool {
+public:
+    NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+
+    // A default-constructed node.
+    TrackNode* take();
+    // Destroys a node that came from take() and keeps its storage for the next one.
+    void give(TrackNode* node);
+
+private:
+    union Slot {
+        Slot* nextFree;
+        alignas(TrackNode) std::byte storage[sizeof(TrackNode)];
+    };
+    static constexpr size_t kChunkNodes = 1024;
+
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    Slot* free_ = nullptr;
+    // The untouched rest of chunk nextChunk_ - 1.
+    Slot* fresh_ = nullptr;
+    Slot* freshEnd_ = nullptr;
+    size_t nextChunk_ = 0;
+    size_t live_ = 0;
+};
