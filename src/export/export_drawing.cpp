@@ -1,0 +1,303 @@
+#include "export/export_drawing.h"
+
+#include "export/export_surface.h"
+#include "geometry/placement.h"
+#include "model/app_state.h"
+#include "platform/reports.h"
+#include "view/track_drawing.h"
+#include "view/view_transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kMmPerPoint = kMmPerInch / 72.0;
+constexpr int kLabelPoints = 6;
+constexpr double kTitlePaddingMm = 2.0;
+constexpr double kTitleLineSpacing = 1.3;
+constexpr double kCrossArmMm = 3.0;
+constexpr double kSheetLabelInsetMm = 1.0;
+
+int toPx(double mm, int dpi) {
+    return static_cast<int>(std::lround(mm * dpi / kMmPerInch));
+}
+
+PixelBox pixelBox(const PaperBox& box, int dpi) {
+    const int left = toPx(box.left, dpi);
+    const int top = toPx(box.top, dpi);
+    return {left, top, toPx(box.left + box.width, dpi) - left,
+            toPx(box.top + box.height, dpi) - top};
+}
+
+std::string fileName(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string pixelsText(int width, int height) {
+    return FormatText("%d x %d pixels", width, height);
+}
+
+// Everything an export changes of the state, given back on every way out.
+class ScreenState {
+public:
+    explicit ScreenState(AppState& state)
+        : state_(state), view_(state.view), switches_(state.switches),
+          shown_(state.layout.LayerShown) {}
+    ~ScreenState() {
+        state_.view = view_;
+        state_.switches = switches_;
+        state_.layout.LayerShown = shown_;
+        RecomputeLayout(state_);
+        state_.platform->invalidateView();
+    }
+    ScreenState(const ScreenState&) = delete;
+    ScreenState& operator=(const ScreenState&) = delete;
+
+private:
+    AppState& state_;
+    ViewState view_;
+    Switches switches_;
+    std::array<bool, kLayerCount> shown_;
+};
+
+// The chosen layers that hold more than their open end.
+std::array<bool, kLayerCount> layersWithPieces(const AppState& state,
+                                               const std::array<bool, kLayerCount>& chosen) {
+    std::array<bool, kLayerCount> layers{};
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        const TrackNode* root = state.layout.LayerRoot[static_cast<size_t>(layer)];
+        layers[static_cast<size_t>(layer)] =
+            chosen[static_cast<size_t>(layer)] && root && !root->isOpenEnd();
+    }
+    return layers;
+}
+
+void placeView(ViewState& view, double scale, double worldLeft, double worldBottom,
+               const PixelBox& box, int dpi) {
+    const double pxPerWorldMm = dpi / kMmPerInch / scale;
+    view.XScale = pxPerWorldMm;
+    view.YScale = pxPerWorldMm;
+    view.XOrigin = worldLeft;
+    view.YOrigin = worldBottom;
+    view.ViewWidth = static_cast<int16_t>(std::clamp(box.width, 0, kMaxPictureSide));
+    view.ViewHeight = static_cast<int16_t>(std::clamp(box.height, 0, kMaxPictureSide));
+}
+
+// The paper's own label font and pens of the view, as the print's pages are drawn but in the
+// colours of the screen.
+ViewDC prepare(Canvas& canvas, AppState& state) {
+    ViewDC dc = PrepareViewDC(canvas, state);
+    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    const TextExtent cell = canvas.textExtent("@");
+    dc.CharWidth = static_cast<int16_t>(cell.width);
+    dc.CharHeight = static_cast<int16_t>(cell.height);
+    return dc;
+}
+
+// Grid, frame and each layer as parts of their own, so that a drawing program can tell them
+// apart; the view is placed already.
+void drawPicture(AppState& state, ExportSurface& surface, const PixelBox& box,
+                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
+    auto part = [&](const std::string& id, bool grid, bool frame, int layer) {
+        state.switches.ShowGrid = grid;
+        state.switches.ShowFrame = frame;
+        for (int i = 0; i < kLayerCount; ++i) {
+            state.layout.LayerShown[static_cast<size_t>(i)] = i == layer;
+        }
+        Canvas& canvas = surface.openPart(box, id);
+        ViewDC dc = prepare(canvas, state);
+        DrawLayout(dc);
+        ReleaseViewDC(dc);
+        surface.closePart();
+    };
+    if (options.grid) {
+        part("grid", true, false, -1);
+    }
+    if (options.frame) {
+        part("frame", false, true, -1);
+    }
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (layers[static_cast<size_t>(layer)]) {
+            part("layer-" + std::to_string(layer + 1), false, false, layer);
+        }
+    }
+}
+
+void drawTitlePart(ExportSurface& surface, const TitleBlock& title, const PixelBox& box, int dpi) {
+    Canvas& canvas = surface.openPart(box, "title");
+    DrawTitleBlock(canvas, title, {0, 0, box.width, box.height}, dpi);
+    surface.closePart();
+}
+
+void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& label,
+                    const PixelBox& area, int dpi) {
+    auto px = [dpi](double mm) { return toPx(mm, dpi); };
+    canvas.setPen(Pen{{}, 0, PenStyle::Dotted});
+    for (const SheetMarks::Line& cut : marks.cuts) {
+        canvas.drawLine(px(cut.x1), px(cut.y1), px(cut.x2), px(cut.y2));
+    }
+    canvas.setPen(Pen{});
+    const int arm = px(kCrossArmMm);
+    for (const SheetMarks::Point& cross : marks.crosses) {
+        const int x = px(cross.x);
+        const int y = px(cross.y);
+        canvas.drawLine(x - arm, y, x + arm + 1, y);
+        canvas.drawLine(x, y - arm, x, y + arm + 1);
+    }
+    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    canvas.setTextColour(LabelColour);
+    const int inset = px(kSheetLabelInsetMm);
+    const int height = canvas.textExtent(label).height;
+    canvas.drawText(inset, area.height - inset - height, label);
+}
+
+ExportResult exportPage(AppState& state, const ExportOptions& options, const std::string& date,
+                        const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
+                        ExportSurface& surface) {
+    // The fitted scale is known only from the plan, whose title block it sizes.
+    constexpr double kWidestScale = 9999.9;
+    const PagePlan page =
+        PlanPage(extent, options.scale,
+                 MakeTitleBlock(state, options.scale > 0.0 ? options.scale : kWidestScale, date));
+    const TitleBlock title = MakeTitleBlock(state, page.plan.scale, date);
+    const bool image = options.format == ExportFormat::Png;
+    int dpi = options.dpi;
+    if (!image) {
+        const double longest = std::max(page.picture.width, page.picture.height);
+        dpi = std::clamp(static_cast<int>(kMaxPictureSide * kMmPerInch / longest), 1, kVectorDpi);
+    }
+    const PixelBox picture = pixelBox(page.picture, dpi);
+    const int pageWidth = toPx(page.widthMm, dpi);
+    const int pageHeight = toPx(page.heightMm, dpi);
+    if (picture.width > kMaxPictureSide || picture.height > kMaxPictureSide ||
+        (image && (pageWidth > kMaxPictureSide || pageHeight > kMaxPictureSide ||
+                   static_cast<double>(pageWidth) * pageHeight > kMaxImagePixels))) {
+        return {ExportStatus::TooLarge, pixelsText(pageWidth, pageHeight)};
+    }
+    surface.begin({page.widthMm, page.heightMm, dpi, 1});
+    placeView(state.view, page.plan.scale, page.plan.worldLeft, page.plan.worldBottom, picture,
+              dpi);
+    RecomputeLayout(state);
+    drawPicture(state, surface, picture, options, layers);
+    drawTitlePart(surface, title, pixelBox(page.title, dpi), dpi);
+    return {};
+}
+
+ExportResult exportPoster(AppState& state, const ExportOptions& options, const std::string& date,
+                          const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
+                          ExportSurface& surface) {
+    const PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
+    const int sheets = poster.columns * poster.rows;
+    if (poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets ||
+        sheets > kMaxPosterSheets) {
+        return {ExportStatus::TooLarge,
+                FormatText("%d sheets",
+                           poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets
+                               ? kMaxPosterSheets + 1
+                               : sheets)};
+    }
+    const int dpi = kVectorDpi;
+    const TitleBlock title = MakeTitleBlock(state, options.scale, date);
+    const PixelBox area = pixelBox(
+        {kSheetBorderMm, kSheetBorderMm, PrintableWidthMm(poster), PrintableHeightMm(poster)}, dpi);
+    const double titleW = TitleWidthMm(title);
+    const double titleH = TitleHeightMm(title);
+    // The lower right corner of the whole poster lies over no neighbour.
+    const PixelBox titleBox =
+        pixelBox({kSheetBorderMm + PrintableWidthMm(poster) - titleW,
+                  kSheetBorderMm + PrintableHeightMm(poster) - titleH, titleW, titleH},
+                 dpi);
+    surface.begin({poster.paperWidthMm, poster.paperHeightMm, dpi, sheets});
+    for (int row = 0; row < poster.rows; ++row) {
+        for (int column = 0; column < poster.columns; ++column) {
+            if (row > 0 || column > 0) {
+                surface.nextPage();
+            }
+            placeView(state.view, poster.plan.scale, SheetWorldLeft(poster, column),
+                      SheetWorldBottom(poster, row), area, dpi);
+            RecomputeLayout(state);
+            drawPicture(state, surface, area, options, layers);
+            Canvas& canvas = surface.openPart(area, "marks");
+            drawSheetMarks(
+                canvas, PlanSheetMarks(poster, column, row),
+                FormatText("page %d:%d of %d:%d", column + 1, row + 1, poster.columns, poster.rows),
+                area, dpi);
+            surface.closePart();
+            if (row == 0 && column + 1 == poster.columns) {
+                drawTitlePart(surface, title, titleBox, dpi);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TitleBlock MakeTitleBlock(const AppState& state, double scale, const std::string& date) {
+    const std::string layout =
+        state.LayoutFileName.empty() ? "(untitled)" : fileName(state.LayoutFileName);
+    std::string library = fileName(state.library.LibraryPath);
+    if (!state.library.ScaleName.empty()) {
+        library += (library.empty() ? "" : ", ") + state.library.ScaleName;
+    }
+    return {{"Layout " + layout, "Library " + (library.empty() ? "(none)" : library),
+             "Scale 1:" + ScaleText(scale), "Date " + date}};
+}
+
+void DrawTitleBlock(Canvas& canvas, const TitleBlock& title, const PixelBox& box, int dpi) {
+    const Pen previousPen = canvas.pen();
+    const Font previousFont = canvas.font();
+    canvas.setPen(Pen{});
+    const int right = box.left + box.width - 1;
+    const int bottom = box.top + box.height - 1;
+    canvas.drawLine(box.left, box.top, right, box.top);
+    canvas.drawLine(right, box.top, right, bottom);
+    canvas.drawLine(right, bottom, box.left, bottom);
+    canvas.drawLine(box.left, bottom, box.left, box.top);
+    canvas.setFont(Font{"arial", kTitlePoints, 400});
+    canvas.setTextColour(LabelColour);
+    const int padding = toPx(kTitlePaddingMm, dpi);
+    const double step = kTitleLineSpacing * kTitlePoints * kMmPerPoint;
+    for (size_t i = 0; i < title.lines.size(); ++i) {
+        canvas.drawText(box.left + padding,
+                        box.top + padding + toPx(static_cast<double>(i) * step, dpi),
+                        title.lines[i]);
+    }
+    canvas.setFont(previousFont);
+    canvas.setPen(previousPen);
+}
+
+ExportResult ExportLayout(AppState& state, const ExportOptions& options, const std::string& date,
+                          ExportSurface& surface) {
+    const std::array<bool, kLayerCount> layers = layersWithPieces(state, options.layers);
+    if (std::none_of(layers.begin(), layers.end(), [](bool on) { return on; })) {
+        return {ExportStatus::NoPieces, {}};
+    }
+    const ScreenState screen(state);
+    state.layout.LayerShown = layers;
+    ComputeExtent(state);
+    const ExportExtent extent = ExtentOf(state.view);
+    state.switches.Printing = true;
+    if (options.sheets != PosterPaper::None) {
+        return exportPoster(state, options, date, extent, layers, surface);
+    }
+    return exportPage(state, options, date, extent, layers, surface);
+}
+
+std::string ExportProblem(const ExportResult& result, const std::string& path) {
+    switch (result.status) {
+    case ExportStatus::Done:
+        break;
+    case ExportStatus::NoPieces:
+        return FormatText("Nothing to export to %s: the chosen layers hold no track", path.c_str());
+    case ExportStatus::TooLarge:
+        return FormatText("Cannot export %s: it would be %s; choose a smaller scale%s",
+                          path.c_str(), result.size.c_str(),
+                          result.size.find("pixels") != std::string::npos ? " or a lower resolution"
+                                                                          : "");
+    }
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class Canvas;
+
+// Pixels from the page's top-left corner.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Every page of one export has the same size.
+struct ExportPage {
+    double widthMm = 0.0;
+    double heightMm = 0.0;
+    int dpi = 0;
+    int pageCount = 1;
+};
+
+// What an export draws on: a PDF, SVG or PNG writer. The page is drawn part by part, each part
+// on a canvas whose origin is the part's top-left corner and that shows nothing outside it;
+// formats that keep the parts apart name each by its id.
+class ExportSurface {
+public:
+    virtual ~ExportSurface() = default;
+
+    virtual void begin(const ExportPage& page) = 0;
+    virtual void nextPage() = 0;
+    virtual Canvas& openPart(const PixelBox& box, const std::string& id) = 0;
+    virtual void closePart() = 0;
+};
