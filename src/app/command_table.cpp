@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/display_commands.h"
+#include "app/export_commands.h"
 #include "app/layer_commands.h"
 #include "app/main_window.h"
 #include "app/print_commands.h"
@@ -86,6 +87,9 @@ constexpr Command kCommands[] = {
     {2060, "Align", nullptr, nullptr, Run<AlignCommand>},
     {2061, "&mm", nullptr, nullptr, UnitsCommand},
     {2062, "&inch", nullptr, nullptr, UnitsCommand},
+    {2100, "&Export...", nullptr, "Export the plan as PDF, SVG or PNG", ExportCommand},
+    {2101, "Export &Parts List...", nullptr, "Save the parts list for a spreadsheet",
+     ExportPartsListCommand},
     {3000, nullptr, nullptr, "Set change mode", InsertModeButtonCommand},
     {3001, nullptr, nullptr, "Enable layer 1", LayerButtonCommand},
     {3002, nullptr, nullptr, "Enable layer 2", LayerButtonCommand},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,15 +76,49 @@ std::array<bool, kLayerCount> layersWithPieces(const AppState& state,
     return layers;
 }
 
-void placeView(ViewState& view, double scale, double worldLeft, double worldBottom,
-               const PixelBox& box, int dpi) {
-    const double pxPerWorldMm = dpi / kMmPerInch / scale;
+// The plan at its place on the page, cut into tiles that the window coordinates can reach.
+struct Picture {
+    PicturePlan plan;
+    double leftMm = 0.0;
+    double topMm = 0.0;
+};
+
+// Node positions in a tile stay well within the window range, so that pieces reaching in
+// from beyond it keep their shape.
+constexpr int kTileSide = kMaxPictureSide / 2;
+
+std::vector<PixelBox> tilesOf(const PixelBox& picture) {
+    std::vector<PixelBox> tiles;
+    for (int top = 0; top < picture.height || top == 0; top += kTileSide) {
+        for (int left = 0; left < picture.width || left == 0; left += kTileSide) {
+            tiles.push_back({left, top, std::min(kTileSide, picture.width - left),
+                             std::min(kTileSide, picture.height - top)});
+        }
+    }
+    return tiles;
+}
+
+// The view for one tile of the picture at dpi; tile counted from the picture's corner.
+void placeView(AppState& state, const Picture& picture, const PixelBox& whole, const PixelBox& tile,
+               int dpi) {
+    ViewState& view = state.view;
+    const double pxPerWorldMm = dpi / kMmPerInch / picture.plan.scale;
+    const double xOrigin = picture.plan.worldLeft + tile.left / pxPerWorldMm;
+    const double yOrigin =
+        picture.plan.worldBottom + (whole.height - tile.top - tile.height) / pxPerWorldMm;
+    const auto width = static_cast<int16_t>(std::clamp(tile.width, 0, kMaxPictureSide));
+    const auto height = static_cast<int16_t>(std::clamp(tile.height, 0, kMaxPictureSide));
+    if (view.XScale == pxPerWorldMm && view.YScale == pxPerWorldMm && view.XOrigin == xOrigin &&
+        view.YOrigin == yOrigin && view.ViewWidth == width && view.ViewHeight == height) {
+        return;
+    }
     view.XScale = pxPerWorldMm;
     view.YScale = pxPerWorldMm;
-    view.XOrigin = worldLeft;
-    view.YOrigin = worldBottom;
-    view.ViewWidth = static_cast<int16_t>(std::clamp(box.width, 0, kMaxPictureSide));
-    view.ViewHeight = static_cast<int16_t>(std::clamp(box.height, 0, kMaxPictureSide));
+    view.XOrigin = xOrigin;
+    view.YOrigin = yOrigin;
+    view.ViewWidth = width;
+    view.ViewHeight = height;
+    RecomputeLayout(state);
 }
 
 // The paper's own label font and pens of the view, as the print's pages are drawn but in the
@@ -97,39 +132,56 @@ ViewDC prepare(Canvas& canvas, AppState& state) {
     return dc;
 }
 
-// Grid, frame and each layer as parts of their own, so that a drawing program can tell them
-// apart; the view is placed already.
-void drawPicture(AppState& state, ExportSurface& surface, const PixelBox& box,
+// Grid, frame and each layer as groups of their own, so that a drawing program can tell them
+// apart. The track is drawn at dpi in tiles; grid and frame in one piece at the finest
+// resolution that holds the whole picture.
+void drawPicture(AppState& state, ExportSurface& surface, const Picture& picture, int dpi,
                  const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
-    auto part = [&](const std::string& id, bool grid, bool frame, int layer) {
+    const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
+                         picture.plan.heightMm};
+    auto group = [&](const std::string& id, bool grid, bool frame, int layer, int groupDpi) {
         state.switches.ShowGrid = grid;
         state.switches.ShowFrame = frame;
         for (int i = 0; i < kLayerCount; ++i) {
             state.layout.LayerShown[static_cast<size_t>(i)] = i == layer;
         }
-        Canvas& canvas = surface.openPart(box, id);
-        ViewDC dc = prepare(canvas, state);
-        DrawLayout(dc);
-        ReleaseViewDC(dc);
-        surface.closePart();
+        const PixelBox whole = pixelBox(paper, groupDpi);
+        surface.beginGroup(id);
+        const bool tiled = layer >= 0;
+        for (const PixelBox& tile :
+             tiled ? tilesOf(whole) : std::vector<PixelBox>{{0, 0, whole.width, whole.height}}) {
+            placeView(state, picture, whole, tile, groupDpi);
+            Canvas& canvas = surface.openPart(
+                {whole.left + tile.left, whole.top + tile.top, tile.width, tile.height}, groupDpi);
+            ViewDC dc = prepare(canvas, state);
+            DrawLayout(dc);
+            ReleaseViewDC(dc);
+            surface.closePart();
+        }
+        surface.endGroup();
     };
+    const double longest = std::max(paper.width, paper.height);
+    const int wholeDpi =
+        std::clamp(static_cast<int>(kMaxPictureSide * kMmPerInch / longest), 1, dpi);
     if (options.grid) {
-        part("grid", true, false, -1);
+        group("grid", true, false, -1, wholeDpi);
     }
     if (options.frame) {
-        part("frame", false, true, -1);
+        group("frame", false, true, -1, wholeDpi);
     }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         if (layers[static_cast<size_t>(layer)]) {
-            part("layer-" + std::to_string(layer + 1), false, false, layer);
+            group("layer-" + std::to_string(layer + 1), false, false, layer, dpi);
         }
     }
 }
 
 void drawTitlePart(ExportSurface& surface, const TitleBlock& title, const PixelBox& box, int dpi) {
-    Canvas& canvas = surface.openPart(box, "title");
+    surface.beginGroup("title");
+    Canvas& canvas = surface.openPart(box, dpi);
     DrawTitleBlock(canvas, title, {0, 0, box.width, box.height}, dpi);
     surface.closePart();
+    surface.endGroup();
 }
 
 void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& label,
@@ -164,24 +216,16 @@ ExportResult exportPage(AppState& state, const ExportOptions& options, const std
                  MakeTitleBlock(state, options.scale > 0.0 ? options.scale : kWidestScale, date));
     const TitleBlock title = MakeTitleBlock(state, page.plan.scale, date);
     const bool image = options.format == ExportFormat::Png;
-    int dpi = options.dpi;
-    if (!image) {
-        const double longest = std::max(page.picture.width, page.picture.height);
-        dpi = std::clamp(static_cast<int>(kMaxPictureSide * kMmPerInch / longest), 1, kVectorDpi);
-    }
-    const PixelBox picture = pixelBox(page.picture, dpi);
+    const int dpi = image ? options.dpi : kVectorDpi;
     const int pageWidth = toPx(page.widthMm, dpi);
     const int pageHeight = toPx(page.heightMm, dpi);
-    if (picture.width > kMaxPictureSide || picture.height > kMaxPictureSide ||
-        (image && (pageWidth > kMaxPictureSide || pageHeight > kMaxPictureSide ||
-                   static_cast<double>(pageWidth) * pageHeight > kMaxImagePixels))) {
+    if (image && (pageWidth > kMaxPictureSide || pageHeight > kMaxPictureSide ||
+                  static_cast<double>(pageWidth) * pageHeight > kMaxImagePixels)) {
         return {ExportStatus::TooLarge, pixelsText(pageWidth, pageHeight)};
     }
     surface.begin({page.widthMm, page.heightMm, dpi, 1});
-    placeView(state.view, page.plan.scale, page.plan.worldLeft, page.plan.worldBottom, picture,
-              dpi);
-    RecomputeLayout(state);
-    drawPicture(state, surface, picture, options, layers);
+    drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,
+                layers);
     drawTitlePart(surface, title, pixelBox(page.title, dpi), dpi);
     return {};
 }
@@ -216,16 +260,21 @@ ExportResult exportPoster(AppState& state, const ExportOptions& options, const s
             if (row > 0 || column > 0) {
                 surface.nextPage();
             }
-            placeView(state.view, poster.plan.scale, SheetWorldLeft(poster, column),
-                      SheetWorldBottom(poster, row), area, dpi);
-            RecomputeLayout(state);
-            drawPicture(state, surface, area, options, layers);
-            Canvas& canvas = surface.openPart(area, "marks");
+            PicturePlan sheet = poster.plan;
+            sheet.worldLeft = SheetWorldLeft(poster, column);
+            sheet.worldBottom = SheetWorldBottom(poster, row);
+            sheet.widthMm = PrintableWidthMm(poster);
+            sheet.heightMm = PrintableHeightMm(poster);
+            drawPicture(state, surface, {sheet, kSheetBorderMm, kSheetBorderMm}, dpi, options,
+                        layers);
+            surface.beginGroup("marks");
+            Canvas& canvas = surface.openPart(area, dpi);
             drawSheetMarks(
                 canvas, PlanSheetMarks(poster, column, row),
                 FormatText("page %d:%d of %d:%d", column + 1, row + 1, poster.columns, poster.rows),
                 area, dpi);
             surface.closePart();
+            surface.endGroup();
             if (row == 0 && column + 1 == poster.columns) {
                 drawTitlePart(surface, title, titleBox, dpi);
             }
@@ -278,6 +327,7 @@ ExportResult ExportLayout(AppState& state, const ExportOptions& options, const s
     }
     const ScreenState screen(state);
     state.layout.LayerShown = layers;
+    RecomputeLayout(state);
     ComputeExtent(state);
     const ExportExtent extent = ExtentOf(state.view);
     state.switches.Printing = true;

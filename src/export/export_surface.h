@@ -12,7 +12,8 @@ struct PixelBox {
     int height = 0;
 };
 
-// Every page of one export has the same size.
+// Every page of one export has the same size; parts are drawn at the page's resolution unless
+// they say otherwise.
 struct ExportPage {
     double widthMm = 0.0;
     double heightMm = 0.0;
@@ -21,14 +22,17 @@ struct ExportPage {
 };
 
 // What an export draws on: a PDF, SVG or PNG writer. The page is drawn part by part, each part
-// on a canvas whose origin is the part's top-left corner and that shows nothing outside it;
-// formats that keep the parts apart name each by its id.
+// on a canvas whose origin is the part's top-left corner and that shows nothing outside it.
+// Parts come in groups, which formats that keep them apart name by their id.
 class ExportSurface {
 public:
     virtual ~ExportSurface() = default;
 
     virtual void begin(const ExportPage& page) = 0;
     virtual void nextPage() = 0;
-    virtual Canvas& openPart(const PixelBox& box, const std::string& id) = 0;
+    virtual void beginGroup(const std::string& id) = 0;
+    virtual void endGroup() = 0;
+    // box is in pixels at dpi, counted from the page's top-left corner.
+    virtual Canvas& openPart(const PixelBox& box, int dpi) = 0;
     virtual void closePart() = 0;
 };

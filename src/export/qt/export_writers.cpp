@@ -33,6 +33,10 @@ class PainterParts {
 protected:
     Canvas& open(const PixelBox& box, int dpi, bool clip) {
         painter_.save();
+        if (dpi != pageDpi_) {
+            painter_.scale(static_cast<double>(pageDpi_) / dpi,
+                           static_cast<double>(pageDpi_) / dpi);
+        }
         if (box.left != 0 || box.top != 0) {
             painter_.translate(box.left, box.top);
         }
@@ -40,6 +44,9 @@ protected:
             painter_.setClipRect(localRect(box));
         }
         canvas_.emplace(painter_, dpi, localRect(box));
+        if (vector_) {
+            canvas_->keepStrokes();
+        }
         return *canvas_;
     }
     void close() {
@@ -49,6 +56,8 @@ protected:
 
     QPainter painter_;
     std::optional<QtCanvas> canvas_;
+    int pageDpi_ = 0;
+    bool vector_ = false;
 };
 
 class PdfSurface : public ExportSurface, PainterParts {
@@ -63,12 +72,13 @@ public:
                                   QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         painter_.begin(&*writer_);
-        dpi_ = page.dpi;
+        pageDpi_ = page.dpi;
+        vector_ = true;
     }
     void nextPage() override { writer_->newPage(); }
-    Canvas& openPart(const PixelBox& box, const std::string&) override {
-        return open(box, dpi_, true);
-    }
+    void beginGroup(const std::string&) override {}
+    void endGroup() override {}
+    Canvas& openPart(const PixelBox& box, int dpi) override { return open(box, dpi, true); }
     void closePart() override { close(); }
 
     QByteArray finish() {
@@ -81,14 +91,13 @@ public:
 private:
     QBuffer buffer_;
     std::optional<QPdfWriter> writer_;
-    int dpi_ = 0;
 };
 
 // White paper; the picture at the top-left corner is drawn straight into the pixels.
 class PngSurface : public ExportSurface, PainterParts {
 public:
     void begin(const ExportPage& page) override {
-        dpi_ = page.dpi;
+        pageDpi_ = page.dpi;
         size_ = QSize(static_cast<int>(std::lround(page.widthMm * page.dpi / 25.4)),
                       static_cast<int>(std::lround(page.heightMm * page.dpi / 25.4)));
         image_ = QImage(size_, QImage::Format_RGB32);
@@ -102,8 +111,10 @@ public:
         painter_.begin(&image_);
     }
     void nextPage() override {}
-    Canvas& openPart(const PixelBox& box, const std::string&) override {
-        return open(box, dpi_, box.left != 0 || box.top != 0);
+    void beginGroup(const std::string&) override {}
+    void endGroup() override {}
+    Canvas& openPart(const PixelBox& box, int dpi) override {
+        return open(box, dpi, box.left != 0 || box.top != 0 || dpi != pageDpi_);
     }
     void closePart() override { close(); }
 
@@ -125,7 +136,6 @@ public:
 private:
     QSize size_;
     QImage image_;
-    int dpi_ = 0;
 };
 
 // Each part goes through a generator of its own and becomes one named group of the document.
@@ -134,13 +144,16 @@ public:
     explicit SvgSurface(const std::string& title) : title_(title) {}
 
     void begin(const ExportPage& page) override {
-        document_.emplace(page.widthMm, page.heightMm, page.dpi, QString::fromStdString(title_));
-        dpi_ = page.dpi;
+        document_.emplace(page.widthMm, page.heightMm, QString::fromStdString(title_));
     }
     void nextPage() override {}
-    Canvas& openPart(const PixelBox& box, const std::string& id) override {
+    void beginGroup(const std::string& id) override {
+        document_->beginGroup(QString::fromStdString(id));
+    }
+    void endGroup() override { document_->endGroup(); }
+    Canvas& openPart(const PixelBox& box, int dpi) override {
         box_ = box;
-        id_ = id;
+        dpi_ = dpi;
         part_.clear();
         buffer_.setBuffer(&part_);
         buffer_.open(QIODevice::WriteOnly);
@@ -151,6 +164,7 @@ public:
         generator_->setViewBox(QRect(0, 0, box.width, box.height));
         painter_.begin(generator_.get());
         canvas_.emplace(painter_, dpi_, localRect(box));
+        canvas_->keepStrokes();
         return *canvas_;
     }
     void closePart() override {
@@ -158,8 +172,7 @@ public:
         painter_.end();
         generator_.reset();
         buffer_.close();
-        document_->addPart(QString::fromStdString(id_),
-                           QRect(box_.left, box_.top, box_.width, box_.height), part_);
+        document_->addPart(QRect(box_.left, box_.top, box_.width, box_.height), dpi_, part_);
     }
 
     QByteArray finish() { return document_ ? document_->finish() : QByteArray(); }
@@ -169,7 +182,6 @@ private:
     std::optional<SvgDocument> document_;
     int dpi_ = 0;
     PixelBox box_;
-    std::string id_;
     QByteArray part_;
     QBuffer buffer_;
     std::unique_ptr<QSvgGenerator> generator_;

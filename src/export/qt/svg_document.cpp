@@ -49,8 +49,7 @@ void copyContent(QXmlStreamReader& reader, QXmlStreamWriter& writer) {
 
 } // namespace
 
-SvgDocument::SvgDocument(double widthMm, double heightMm, int dpi, const QString& title)
-    : writer_(&bytes_) {
+SvgDocument::SvgDocument(double widthMm, double heightMm, const QString& title) : writer_(&bytes_) {
     writer_.setAutoFormatting(true);
     writer_.writeStartDocument();
     writer_.writeStartElement(QStringLiteral("svg"));
@@ -68,14 +67,20 @@ SvgDocument::SvgDocument(double widthMm, double heightMm, int dpi, const QString
     writer_.writeAttribute(QStringLiteral("width"), number(widthMm));
     writer_.writeAttribute(QStringLiteral("height"), number(heightMm));
     writer_.writeAttribute(QStringLiteral("fill"), QStringLiteral("white"));
-    // The parts are drawn in pixels; one group turns them into mm.
-    writer_.writeStartElement(QStringLiteral("g"));
-    writer_.writeAttribute(QStringLiteral("transform"),
-                           QStringLiteral("scale(%1)").arg(number(25.4 / dpi)));
 }
 
-void SvgDocument::addPart(const QString& id, const QRect& box, const QByteArray& generated) {
-    const QString clip = QStringLiteral("clip-") + id;
+void SvgDocument::beginGroup(const QString& id) {
+    writer_.writeStartElement(QStringLiteral("g"));
+    writer_.writeAttribute(QStringLiteral("id"), id);
+}
+
+void SvgDocument::endGroup() {
+    writer_.writeEndElement();
+}
+
+void SvgDocument::addPart(const QRect& box, int dpi, const QByteArray& generated) {
+    const QString clip = QStringLiteral("part-%1").arg(++parts_);
+    // The clip box is taken in the part's own pixels, as the group's transform applies to it.
     writer_.writeStartElement(QStringLiteral("clipPath"));
     writer_.writeAttribute(QStringLiteral("id"), clip);
     writer_.writeEmptyElement(QStringLiteral("rect"));
@@ -84,11 +89,10 @@ void SvgDocument::addPart(const QString& id, const QRect& box, const QByteArray&
     writer_.writeEndElement();
 
     writer_.writeStartElement(QStringLiteral("g"));
-    writer_.writeAttribute(QStringLiteral("id"), id);
-    if (box.topLeft() != QPoint(0, 0)) {
-        writer_.writeAttribute(QStringLiteral("transform"),
-                               QStringLiteral("translate(%1 %2)").arg(box.left()).arg(box.top()));
-    }
+    writer_.writeAttribute(QStringLiteral("transform"), QStringLiteral("scale(%1) translate(%2 %3)")
+                                                            .arg(number(25.4 / dpi))
+                                                            .arg(box.left())
+                                                            .arg(box.top()));
     writer_.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(clip));
     QXmlStreamReader reader(generated);
     reader.setNamespaceProcessing(false);
@@ -97,7 +101,6 @@ void SvgDocument::addPart(const QString& id, const QRect& box, const QByteArray&
 }
 
 QByteArray SvgDocument::finish() {
-    writer_.writeEndElement();
     writer_.writeEndElement();
     writer_.writeEndDocument();
     return bytes_;

@@ -6,17 +6,20 @@
 #include <QXmlStreamWriter>
 
 // An SVG document in mm whose content is made of the documents that a generator wrote for each
-// part of the page: every part becomes a group with its id, moved to its place and cut to its
-// box, so that drawing programs list the parts by name.
+// part of the page, in pixels: every part is scaled to mm, moved to its place and cut to its
+// box, inside named groups that drawing programs list by their ids.
 class SvgDocument {
 public:
-    // dpi is the resolution the parts were drawn at, in pixels per inch.
-    SvgDocument(double widthMm, double heightMm, int dpi, const QString& title);
+    SvgDocument(double widthMm, double heightMm, const QString& title);
 
-    void addPart(const QString& id, const QRect& box, const QByteArray& generated);
+    void beginGroup(const QString& id);
+    void endGroup();
+    // box is in pixels at dpi from the page's top-left corner.
+    void addPart(const QRect& box, int dpi, const QByteArray& generated);
     QByteArray finish();
 
 private:
     QByteArray bytes_;
     QXmlStreamWriter writer_;
+    int parts_ = 0;
 };
