@@ -1,9 +1,9 @@
 #include "dialogs/rotate_box.h"
 
-#include "geometry/numbers.h"
 #include "model/app_state.h"
 #include "model/layer_root.h"
 #include "platform/qt/control_id.h"
+#include "units/numbers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
