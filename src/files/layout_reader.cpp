@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_reader.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"
@@ -8,6 +9,7 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 #include "view/frame_file.h"
 
 #include <array>
