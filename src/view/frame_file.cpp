@@ -1,12 +1,12 @@
 #include "view/frame_file.h"
 
-#include "geometry/numbers.h"
 #include "library/line_reader.h"
 #include "model/app_state.h"
 #include "platform/file_search.h"
 #include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 
 #include <cctype>
 #include <optional>
