@@ -63,6 +63,23 @@ TEST(LargeLayouts, SaveAndReopenGiveTheSameBytesUpToTheMostNodes) {
     }
 }
 
+// Pieces laid on a layout of 32,000 pieces pass the numbers that 16 bits can name.
+TEST(LargeLayouts, NumbersPastSixteenBitsShowAndSave) {
+    FakePlatform platform;
+    AppState state(platform);
+    const GeneratorRows rows = GenerateLayout(state, 32000);
+    for (int i = 0; i < 800; ++i) {
+        LayPiece(state, rows.straight);
+    }
+    EXPECT_TRUE(platform.status[0].starts_with("Layer 1, Node 32800, ")) << platform.status[0];
+    std::string saved;
+    WriteLayout(state, saved);
+    EXPECT_EQ(countRecord(saved), "+ 32801");
+    Reopened reopened(saved);
+    EXPECT_TRUE(reopened.opened);
+    EXPECT_TRUE(reopened.again == saved);
+}
+
 // Turnouts laid each on the branch of the one before: every walk goes as deep as the editor.
 TEST(LargeLayouts, BranchesNestedAsDeepAsTheEditorLaysThem) {
     for (const int depth : {4097, 100000}) {
