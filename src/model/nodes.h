@@ -2,11 +2,11 @@
 
 #include "model/layout.h"
 #include "model/track_node.h"
+#include "model/walk_stack.h"
 #include "platform/reports.h"
 
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 struct AppState;
 
@@ -40,7 +40,7 @@ TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
         TrackNode* node;
         int branch;
     };
-    std::vector<Fork> forks;
+    WalkStack<Fork> forks;
     while (true) {
         while (node) {
             if constexpr (std::is_same_v<std::invoke_result_t<Visit&, TrackNode*>, bool>) {
@@ -52,7 +52,7 @@ TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
             }
             const int ends = node->ends();
             if (ends > 1) {
-                forks.push_back({node, 1});
+                forks.push({node, 1});
                 node = node->next[1];
                 continue;
             }
@@ -69,7 +69,7 @@ TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
             continue;
         }
         TrackNode* done = fork.node;
-        forks.pop_back();
+        forks.pop();
         node = done->next[0];
         leave(done);
     }
@@ -105,7 +105,7 @@ void interpolateFrom(Platform& platform, TrackNode* first, Passed& passed, Reach
         TrackNode* node;
         int branch;
     };
-    std::vector<Suspended> suspended;
+    WalkStack<Suspended> suspended;
     TrackNode* start = first;
     bool resuming = false;
     Suspended resumed{};
@@ -141,7 +141,7 @@ void interpolateFrom(Platform& platform, TrackNode* first, Passed& passed, Reach
             }
             if (branch < ends) {
                 entered = node->next[branch];
-                suspended.push_back({stop, grade, node, branch + 1});
+                suspended.push({stop, grade, node, branch + 1});
                 break;
             }
         }
@@ -161,7 +161,7 @@ void interpolateFrom(Platform& platform, TrackNode* first, Passed& passed, Reach
             return;
         }
         resumed = suspended.back();
-        suspended.pop_back();
+        suspended.pop();
         resuming = true;
     }
 }
