@@ -15,6 +15,7 @@
 #include "library/library_file.h"
 #include "library/line_reader.h"
 #include "model/nodes.h"
+#include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
@@ -34,6 +35,7 @@
 #include <QSessionManager>
 #include <QStyle>
 #include <QUrl>
+#include <filesystem>
 
 namespace {
 
@@ -157,7 +159,7 @@ void MainWindow::refreshRecentMenu() {
     recentMenu_->clear();
     const std::vector<std::string> paths = settings_.recentFiles();
     for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
-        QString path = QString::fromStdString(paths[i]);
+        QString path = DisplayText(paths[i]);
         path.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
         const int id = kFirstRecentFile + i;
@@ -173,7 +175,7 @@ void MainWindow::openRecentFile(int index) {
         return;
     }
     const std::string path = paths[index];
-    if (!QFileInfo::exists(QString::fromStdString(path))) {
+    if (std::error_code error; !std::filesystem::is_regular_file(path, error)) {
         settings_.removeRecentFile(path);
         ReportError(platform_, "Missing file: %s (taken off the recent files)", path.c_str());
         return;
@@ -272,8 +274,7 @@ void MainWindow::toolbarNotification(int command, int code) {
 void MainWindow::setTitle(const std::string& fileName) {
     setWindowTitle(WindowTitle(fileName));
     if (!fileName.empty()) {
-        settings_.addRecentFile(
-            QFileInfo(QString::fromStdString(fileName)).absoluteFilePath().toStdString());
+        settings_.addRecentFile(std::filesystem::absolute(fileName).lexically_normal().string());
     }
     if (!state_.layout.Modified) {
         recovery_.remove();
@@ -322,9 +323,8 @@ void MainWindow::showRemembered() {
 
 void MainWindow::offerRecovery() {
     for (const RecoveryCopy::Left& copy : recovery_.leftBehind()) {
-        const std::string name = copy.layoutFile.isEmpty()
-                                     ? std::string("(untitled)")
-                                     : BaseName(copy.layoutFile.toStdString());
+        const std::string name =
+            copy.layoutFile.empty() ? std::string("(untitled)") : BaseName(copy.layoutFile);
         const std::string when =
             copy.written.toString(QStringLiteral("yyyy-MM-dd hh:mm")).toStdString();
         const bool open = platform_.askYesNo(
@@ -336,13 +336,13 @@ void MainWindow::offerRecovery() {
             continue;
         }
         state_.layout.Modified = false;
-        OpenLayoutFile(state_, copy.path.toStdString());
-        settings_.removeRecentFile(QFileInfo(copy.path).absoluteFilePath().toStdString());
+        OpenLayoutFile(state_, PathFromQt(copy.path));
+        settings_.removeRecentFile(PathFromQt(QFileInfo(copy.path).absoluteFilePath()));
         RecoveryCopy::discard(copy);
         if (!state_.LayoutFileName.empty()) {
             // The work is unsaved: it belongs to the user's file, not to the copy.
             state_.layout.Modified = true;
-            state_.LayoutFileName = copy.layoutFile.toStdString();
+            state_.LayoutFileName = copy.layoutFile;
             setTitle(state_.LayoutFileName);
             recovery_.writeNow();
         }

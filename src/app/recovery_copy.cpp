@@ -4,6 +4,7 @@
 #include "files/layout_file.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
+#include "platform/qt/file_names.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,11 +87,11 @@ bool RecoveryCopy::writeNow() {
     QFile::setPermissions(folder_,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const qint64 pid = QCoreApplication::applicationPid();
-    if (WriteFileAtomically(pathFor(pid, kNameSuffix).toStdString(), state_.LayoutFileName) !=
+    if (WriteFileAtomically(PathFromQt(pathFor(pid, kNameSuffix)), state_.LayoutFileName) !=
         WriteResult::Written) {
         return false;
     }
-    return WriteFileAtomically(pathFor(pid, kLayoutSuffix).toStdString(), layoutText(state_)) ==
+    return WriteFileAtomically(PathFromQt(pathFor(pid, kLayoutSuffix)), layoutText(state_)) ==
            WriteResult::Written;
 }
 
@@ -124,7 +125,7 @@ std::vector<RecoveryCopy::Left> RecoveryCopy::leftBehind() const {
         copy.written = QFileInfo(copy.path).lastModified();
         QFile origin(pathFor(pid, kNameSuffix));
         if (origin.open(QIODevice::ReadOnly)) {
-            copy.layoutFile = QString::fromUtf8(origin.readAll());
+            copy.layoutFile = origin.readAll().toStdString();
         }
         copies.push_back(copy);
     }

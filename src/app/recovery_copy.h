@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <string>
 #include <vector>
 
 struct AppState;
@@ -37,7 +38,7 @@ public:
     struct Left {
         QString path;
         // The layout file the work belonged to; empty for an untitled layout.
-        QString layoutFile;
+        std::string layoutFile;
         QDateTime written;
     };
     // The copies of runs that are no longer running, oldest first.

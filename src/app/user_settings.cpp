@@ -1,5 +1,7 @@
 #include "app/user_settings.h"
 
+#include "platform/qt/file_names.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -59,7 +61,7 @@ RecentFiles UserSettings::readRecent() {
     }
     std::vector<std::string> paths;
     for (const QString& path : value(kRecentKey).toStringList()) {
-        paths.push_back(path.toStdString());
+        paths.push_back(PathFromQt(path));
     }
     return RecentFiles(paths);
 }
@@ -67,7 +69,7 @@ RecentFiles UserSettings::readRecent() {
 void UserSettings::writeRecent(const RecentFiles& recent) {
     QStringList paths;
     for (const std::string& path : recent.paths()) {
-        paths << QString::fromStdString(path);
+        paths << PathToQt(path);
     }
     setValue(kRecentKey, paths);
 }

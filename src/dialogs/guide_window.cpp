@@ -1,6 +1,7 @@
 #include "dialogs/guide_window.h"
 
 #include "platform/file_search.h"
+#include "platform/qt/file_names.h"
 
 #include <QDialog>
 #include <QFile>
@@ -37,8 +38,8 @@ QDialog* guideWindow(QWidget* owner, const QString& name, const QString& title) 
 
 std::optional<QString> FindGuideFile() {
     for (const std::string& directory : DataDirectories()) {
-        if (auto found = FindFileIn(directory, kGuideName.toStdString())) {
-            return QString::fromStdString(*found);
+        if (auto found = FindFileIn(directory, PathFromQt(kGuideName))) {
+            return PathToQt(*found);
         }
     }
     return std::nullopt;

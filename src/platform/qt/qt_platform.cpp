@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include "controls/status_bar.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@
 namespace {
 
 QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
+    return DisplayText(text);
 }
 
 // Old layouts and libraries carry upper-case names, so the filter takes both spellings.
@@ -153,7 +154,7 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialog& dialog, b
     if (folders_.remember) {
         folders_.remember(title, QFileInfo(chosen).absolutePath());
     }
-    return chosen.toStdString();
+    return PathFromQt(chosen);
 }
 
 std::optional<std::string> QtPlatform::chooseOpenFile(const FileDialog& dialog) {
