@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/command_table.h"
 
 #include "app/display_commands.h"
 #include "app/export_commands.h"
+#include "app/help_commands.h"
 #include "app/layer_commands.h"
 #include "app/main_window.h"
 #include "app/print_commands.h"
 #include "app/program_commands.h"
+#include "app/recent_commands.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
 #include "geometry/align.h"
@@ -38,14 +42,14 @@ constexpr Command kCommands[] = {
     {2010, "&Load Track...", nullptr, "Load track menu", LoadLibraryAndRetile},
     {2011, "&Track List...", nullptr, "Save track listing", Run<WriteTrackList>},
     {2012, "&Modify...", nullptr, "Modify current node", ModifyCurrentCommand},
-    {2013, "&New", nullptr, "Start new layout", NewCommand},
+    {2013, "&New", "Ctrl+N", "Start new layout", NewCommand},
     {2014, "1:1", nullptr, "Select printer scale 1:1", SelectPrintScaleCommand},
     {2015, "1:10", nullptr, "Select printer scale 1:10", SelectPrintScaleCommand},
     {2016, "1:2", nullptr, "Select printer scale 1:2", SelectPrintScaleCommand},
     {2017, "1:20", nullptr, "Select printer scale 1:20", SelectPrintScaleCommand},
     {2018, "1:5", nullptr, "Select printer scale 1:5", SelectPrintScaleCommand},
     {2019, "1:50", nullptr, "Select printer scale 1:50", SelectPrintScaleCommand},
-    {2020, "Save &As...", nullptr, "Save layout file", SaveAsCommand},
+    {2020, "Save &As...", "Ctrl+Shift+S", "Save layout file", SaveAsCommand},
     {2021, "1:1", nullptr, "Select scale 1:1", SelectScaleCommand},
     {2022, "1:10", nullptr, "Select scale 1:10", SelectScaleCommand},
     {2023, "1:2", nullptr, "Select scale 1:2", SelectScaleCommand},
@@ -87,9 +91,7 @@ constexpr Command kCommands[] = {
     {2060, "Align", nullptr, nullptr, Run<AlignCommand>},
     {2061, "&mm", nullptr, nullptr, UnitsCommand},
     {2062, "&inch", nullptr, nullptr, UnitsCommand},
-    {2100, "&Export...", nullptr, "Export the plan as PDF, SVG or PNG", ExportCommand},
-    {2101, "Export &Parts List...", nullptr, "Save the parts list for a spreadsheet",
-     ExportPartsListCommand},
+    {2063, "&Fit Layout", "Home", "Show the whole layout", Run<FitLayout>},
     {3000, nullptr, nullptr, "Set change mode", InsertModeButtonCommand},
     {3001, nullptr, nullptr, "Enable layer 1", LayerButtonCommand},
     {3002, nullptr, nullptr, "Enable layer 2", LayerButtonCommand},
@@ -105,18 +107,18 @@ constexpr Command kCommands[] = {
     {3012, "&Copy\tCtrl+C", "Ctrl+C", "Copy track to clipboard", CopyCommand},
     {3013, "Cu&t\tCtrl+X", "Ctrl+X", "Move track to clipboard", Run<CutTrack>},
     {3014, "&Delete", "Del", "Delete one track", Run<DeletePiece>},
-    {3015, "E&xit", nullptr, "Leave program", ExitCommand},
+    {3015, "E&xit", "Ctrl+Q", "Leave program", ExitCommand},
     {3016, "&Frame", nullptr, "Show layout frame", SwitchCommand},
     {3017, "&Goto node...", nullptr, "Goto node by number", GotoCommand},
     {3018, "&Grid", nullptr, "Show measuring grid", SwitchCommand},
     {3019, nullptr, nullptr, "Set insert mode", InsertModeButtonCommand},
     {3020, "&Boxes", nullptr, "Show nodes", SwitchCommand},
-    {3021, "&Open...", nullptr, "Open layout file", OpenCommand},
+    {3021, "&Open...", "Ctrl+O", "Open layout file", OpenCommand},
     {3022, "&Paste\tCtrl+V", "Ctrl+V", "Paste track from clipboard", Run<PasteTrack>},
-    {3023, "&Print", nullptr, "Print layout", PrintCommand},
+    {3023, "&Print", "Ctrl+P", "Print layout", PrintCommand},
     {3024, nullptr, nullptr, "Show in procjected mode", ProjectedCommand},
     {3025, "&Rotate...", nullptr, "Rotate and move layer root node", RotateCommand},
-    {3026, "&Save", nullptr, "Save layout file", SaveCommand},
+    {3026, "&Save", "Ctrl+S", "Save layout file", SaveCommand},
     {3027, "&Legend", nullptr, "Show node coordinates", SwitchCommand},
     {3028, "&Number", nullptr, "Show node numbers", SwitchCommand},
     {3029, nullptr, nullptr, "Show in station mode", ProjectedCommand},
@@ -124,6 +126,21 @@ constexpr Command kCommands[] = {
     {3031, nullptr, "-", "Zoom out", Run<ZoomOut>},
     {3032, "&Z range", nullptr, "Set vertical clipping range", ZRangeCommand},
     {3033, "Te&xt", nullptr, nullptr, SwitchCommand},
+    {4101, "User &Guide", nullptr, "Show the user guide", GuideCommand},
+    {4102, "&Keys and Mouse", nullptr, "Show every key and mouse action", KeysCommand},
+    {4103, "Print Pre&view", nullptr, "Show the sheets that Print makes", PrintPreviewCommand},
+    {4110, "&Recent Files", nullptr, "Open a layout file used lately", nullptr},
+    {4111, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4112, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4113, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4114, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4115, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4116, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4117, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4118, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4120, "&Export...", nullptr, "Export the plan as PDF, SVG or PNG", ExportCommand},
+    {4121, "Export &Parts List...", nullptr, "Save the parts list for a spreadsheet",
+     ExportPartsListCommand},
 };
 
 constexpr size_t kHelpLength = 49;

@@ -2,5 +2,5 @@
 
 #include "app/command_table.h"
 
-void ExportCommand(MainWindow& window, const CommandEvent& event);          // 2100
-void ExportPartsListCommand(MainWindow& window, const CommandEvent& event); // 2101
+void ExportCommand(MainWindow& window, const CommandEvent& event);          // 4120
+void ExportPartsListCommand(MainWindow& window, const CommandEvent& event); // 4121

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 #include "automation/command_line.h"
 #include "automation/qt/headless_export.h"
@@ -6,7 +8,7 @@
 #include "platform/qt/out_of_memory.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -19,8 +21,10 @@ void openLayout(MainWindow& window, const std::string& path) {
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
     }
-    OpenLayoutFile(window.state(),
-                   QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildren();
 }
 
@@ -76,7 +80,7 @@ int main(int argc, char* argv[]) {
         std::cout << UsageText();
         return 0;
     case CommandLine::Version:
-        std::cout << kVersionText << '\n';
+        std::cout << VersionText();
         return 0;
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
@@ -97,13 +101,20 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
+    const bool batch = line.mode == CommandLine::Batch;
     MainWindow window;
-    window.showMaximized();
-    if (line.mode == CommandLine::Batch) {
+    window.settings().open(UserSettings::userFile(batch));
+    // A script sees the same window every time, whatever the last session left, and never
+    // touches the recovery copies of the user's work.
+    if (batch) {
+        window.showMaximized();
         return runScript(window, line.script, line.layout);
     }
+    window.recovery().setFolder(RecoveryCopy::userFolder());
+    window.showRemembered();
     if (!line.layout.empty()) {
         openLayout(window, line.layout);
     }
+    QMetaObject::invokeMethod(&window, &MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/window_title.h"
 
 #include "library/line_reader.h"
+#include "platform/qt/file_names.h"
 
 QString WindowTitle(std::string_view fileName) {
     if (fileName.empty()) {
         return QStringLiteral("Ferrovel - (untitled)");
     }
-    return QStringLiteral("Ferrovel - %1").arg(QString::fromStdString(BaseName(fileName)));
+    return QStringLiteral("Ferrovel - %1").arg(DisplayText(BaseName(fileName)));
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "export/export_options.h"
@@ -23,4 +25,5 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
 
-inline constexpr const char* kVersionText = "Ferrovel version 960427";
+// The version, the licence and the warranty, as --version prints them.
+std::string VersionText();

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/placement.h"
 
-#include "geometry/numbers.h"
+#include "geometry/projection.h"
 #include "model/app_state.h"
 #include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
-#include "view/view_transform.h"
+#include "units/numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "library/track_derivation.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>

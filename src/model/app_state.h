@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/dialog_state.h"
+#include "geometry/view_state.h"
 #include "library/track_library.h"
 #include "model/layout.h"
 #include "model/switches.h"
@@ -9,8 +12,8 @@
 #include "trackmenu/track_menu_state.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
-#include "view/view_state.h"
 
+#include <cstddef>
 #include <string>
 
 // Everything the running program knows, in one place; tests make as many as they like.
@@ -32,4 +35,6 @@ struct AppState {
     std::string LayoutFileName;
     // The private file that carries copied track to paste; empty while there is none.
     std::string TempFileName;
+    // How many nodes the last copy put there.
+    size_t TempFileNodes = 0;
 };

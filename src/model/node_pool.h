@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "model/track_node.h"
@@ -19,6 +21,8 @@ public:
     TrackNode* take();
     // Destroys a node that came from take() and keeps its storage for the next one.
     void give(TrackNode* node);
+    // How many nodes are handed out.
+    size_t live() const { return live_; }
 
 private:
     union Slot {

@@ -1,4 +1,6 @@
-#include "geometry/numbers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "units/numbers.h"
 
 #include <cfloat>
 #include <cmath>
