@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "export/export_options.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 
 #include <cctype>
 #include <cmath>

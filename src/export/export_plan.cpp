@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "export/export_plan.h"
 
-#include "view/view_state.h"
+#include "geometry/view_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "export/parts_csv.h"
 
 #include "files/bill_of_materials.h"
-#include "geometry/numbers.h"
 #include "model/app_state.h"
+#include "units/numbers.h"
 
 namespace {
 

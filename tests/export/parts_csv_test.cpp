@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "export/parts_csv.h"
 #include "files/bill_of_materials.h"
 #include "files/files_fixture.h"

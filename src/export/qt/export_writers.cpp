@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "export/qt/export_writers.h"
 
 #include "export/export_surface.h"
