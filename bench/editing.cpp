@@ -1,6 +1,6 @@
-#include "model/editing.h"
+#include "editing/editing.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "support/layout_generator.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "view/frame_file.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 #include <cmath>
 #include <cstdint>

@@ -9,12 +9,12 @@
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
 #include "dialogs/run_dialog.h"
-#include "geometry/placement.h"
 #include "library/library_file.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/app_state.h"
+#include "app/qt_platform.h"
 #include "files/clipboard_transfer.h"
-#include "model/app_state.h"
-#include "platform/qt/qt_platform.h"
 
 #include <QMainWindow>
 #include <cstdint>

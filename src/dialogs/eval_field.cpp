@@ -1,9 +1,9 @@
 #include "dialogs/eval_field.h"
 
 #include "calc/expression.h"
+#include "dialogs/dialogs_context.h"
 #include "dialogs/template_dialog.h"
 #include "units/numbers.h"
-#include "model/app_state.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,10 @@
 #include "dialogs/rotate_box.h"
 
-#include "units/numbers.h"
+#include "dialogs/dialogs_context.h"
 #include "geometry/placement.h"
-#include "model/app_state.h"
 #include "platform/qt/control_id.h"
+#include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ constexpr int kFirstLayerButton = 431;
 
 } // namespace
 
-RotateBox::RotateBox(AppState& state, QWidget* parent)
+RotateBox::RotateBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "ROTATEBOX", QStringLiteral("Move & Rotate"), 410, parent) {
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -62,7 +63,7 @@ void RotateBox::fill(int layer) {
 }
 
 bool RotateBox::apply() {
-    AppState& app = state();
+    DialogsContext& app = state();
     TrackNode* root = app.layout.LayerRoot[layer_];
     if (root) {
         root->x = value(410);

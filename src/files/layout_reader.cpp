@@ -1,14 +1,15 @@
 #include "files/layout_reader.h"
 
-#include "units/numbers.h"
+#include "files/files_context.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 
 #include <array>
 #include <cmath>
@@ -165,7 +166,7 @@ private:
 
 class LayoutReader {
 public:
-    LayoutReader(AppState& state, bool merge)
+    LayoutReader(FilesContext& state, bool merge)
         : state_(state), layout_(state.layout), merge_(merge) {}
 
     bool read(std::string_view text);
@@ -180,7 +181,7 @@ private:
     bool finish();
     void discard();
 
-    AppState& state_;
+    FilesContext& state_;
     Layout& layout_;
     bool merge_;
     bool counted_ = false;
@@ -479,7 +480,7 @@ void LayoutReader::discard() {
 
 } // namespace
 
-bool ReadLayoutText(AppState& state, std::string_view text, bool merge) {
+bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge) {
     if (merge && (!state.layout.CurNode || !state.layout.CurNode->prev)) {
         return false;
     }
@@ -487,7 +488,7 @@ bool ReadLayoutText(AppState& state, std::string_view text, bool merge) {
     return LayoutReader(state, merge).read(text);
 }
 
-bool ReadLayout(AppState& state, const std::string& path, bool merge) {
+bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         if (!merge) {

@@ -1,8 +1,6 @@
 #include "model/nodes.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
-#include "model/node_info.h"
+#include "model/model_context.h"
 #include "platform/reports.h"
 
 #include <algorithm>
@@ -26,16 +24,6 @@ TrackNode* NewNode(Layout& layout, uint16_t slotCount) {
     node->next.assign(std::max<size_t>(slotCount, kMinLinks), nullptr);
     node->number = layout.NextNodeNumber++;
     return node;
-}
-
-void InitEndNode(AppState& state, TrackNode* node) {
-    node->type = state.library.endType();
-    node->shape = 0;
-    node->x = 0.0;
-    node->y = 0.0;
-    node->angle = 0.0;
-    node->layer = static_cast<uint8_t>(state.layout.ActiveLayer);
-    UpdateScreenFields(state.view, node);
 }
 
 TrackNode* EnsureSlots(TrackNode* node, int count) {
@@ -69,27 +57,7 @@ void DiscardTree(Layout& layout, TrackNode* node) {
     detail::walkTree(node, visit, free);
 }
 
-void NewLayout(AppState& state) {
-    Layout& layout = state.layout;
-    layout.CurNode = nullptr;
-    layout.NodeHit = nullptr;
-    layout.ShiftNode = nullptr;
-    for (int i = 0; i < kLayerCount; ++i) {
-        FreeTree(layout, layout.LayerRoot[i]);
-        TrackNode* root = NewNode(layout, 0);
-        layout.LayerRoot[i] = root;
-        InitEndNode(state, root);
-        root->prev = &layout.LayerRoot[i];
-        root->x = 100.0 * i;
-        root->layer = static_cast<uint8_t>(i);
-        root->flags = kFixedZ;
-        UpdateScreenFields(state.view, root);
-    }
-    layout.CurNode = layout.LayerRoot[0];
-    ShowNodeStatus(state, layout.CurNode);
-}
-
-int16_t RenumberNodes(AppState& state) {
+int16_t RenumberNodes(ModelContext& state) {
     Layout& layout = state.layout;
     layout.NextNodeNumber = 1;
     WalkLayout(layout, [&layout](TrackNode* node) { node->number = layout.NextNodeNumber++; });
@@ -101,7 +69,7 @@ TrackNode* FindNodeByNumber(const Layout& layout, int16_t number) {
     return WalkLayout(layout, [number](TrackNode* node) { return node->number == number; });
 }
 
-TrackNode* FindPredecessor(AppState& state) {
+TrackNode* FindPredecessor(ModelContext& state) {
     const Layout& layout = state.layout;
     TrackNode* current = layout.CurNode;
     if (!current) {
@@ -139,7 +107,7 @@ TrackNode* AdvanceStations(TrackNode* start) {
     return detail::advanceStations(start, nothing);
 }
 
-void InterpolateZ(AppState& state, TrackNode* start) {
+void InterpolateZ(ModelContext& state, TrackNode* start) {
     auto nothing = [](TrackNode*) {};
     detail::interpolateFrom(*state.platform, start, nothing, nothing);
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
-struct AppState;
+struct ModelContext;
 
 // How far a piece carries the station on: turnouts, crossings and turntables count as level
 // pieces of no length.
@@ -133,10 +133,6 @@ template <typename Visit> TrackNode* WalkLayout(const Layout& layout, Visit&& vi
 // the next free number.
 TrackNode* NewNode(Layout& layout, uint16_t slotCount);
 
-// Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
-// links stay.
-void InitEndNode(AppState& state, TrackNode* node);
-
 // Gives the node room for `count` links, keeping every prev and next consistent. The node
 // itself never moves, only its link array may, so the result is always `node`.
 TrackNode* EnsureSlots(TrackNode* node, int count);
@@ -149,19 +145,15 @@ void FreeNode(Layout& layout, TrackNode* node);
 void DiscardNode(Layout& layout, TrackNode* node);
 void DiscardTree(Layout& layout, TrackNode* node);
 
-// Replaces the layout by eight fixed-height root nodes at x = 0, 100, .. 700 mm and shows the
-// root of layer 0 as the current node.
-void NewLayout(AppState& state);
-
 // Numbers every node from 1 in traversal order and repaints; the result is the node count + 1.
-int16_t RenumberNodes(AppState& state);
+int16_t RenumberNodes(ModelContext& state);
 
 TrackNode* FindNodeByNumber(const Layout& layout, int16_t number);
 
 // The node whose piece leads to CurNode, none for a layer root. Linear in the size of the
 // layer, which only the Down key and the commands that need a predecessor pay.
-TrackNode* FindPredecessor(AppState& state);
+TrackNode* FindPredecessor(ModelContext& state);
 
 // Heights of every node behind `start` that has no fixed height, by straight-line
 // interpolation over the station between fixed heights; branches included.
-void InterpolateZ(AppState& state, TrackNode* start);
+void InterpolateZ(ModelContext& state, TrackNode* start);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppState;
+struct PrintContext;
 class PrintTarget;
 
 // A strip this high at the bottom of every sheet carries the sheet's column and row, so that
@@ -10,4 +10,4 @@ constexpr int kSheetLabelStripMm = 4;
 // Draws every sheet of the layout at the print scale, PrintCopies times over, on a job whose
 // document has been started: ends the document, or gives it up as soon as PrintAborted is set
 // after a page. The view state is the screen's again afterwards.
-void PrintPages(AppState& state, PrintTarget& target);
+void PrintPages(PrintContext& state, PrintTarget& target);

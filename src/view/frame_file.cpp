@@ -1,10 +1,10 @@
 #include "view/frame_file.h"
 
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "platform/file_search.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "view/view_context.h"
 
 #include <cctype>
 #include <cmath>
@@ -17,7 +17,7 @@ bool fitsFloat(double v) {
     return std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
-int readElements(AppState& state, std::istream& in, const std::string& fileName) {
+int readElements(ViewContext& state, std::istream& in, const std::string& fileName) {
     Frame& frame = state.frame;
     frame.FrameCount = 0;
     std::string buffer;
@@ -65,7 +65,7 @@ int readElements(AppState& state, std::istream& in, const std::string& fileName)
     return FrameRead;
 }
 
-int loadFrame(AppState& state, std::istream* in, const std::string& path) {
+int loadFrame(ViewContext& state, std::istream* in, const std::string& path) {
     const WaitCursorScope waitCursor(*state.platform);
     if (!in || !*in) {
         ReportError(*state.platform, "File not found: %s", BaseName(path).c_str());
@@ -76,16 +76,16 @@ int loadFrame(AppState& state, std::istream* in, const std::string& path) {
 
 } // namespace
 
-int LoadFrameFile(AppState& state, const std::string& path) {
+int LoadFrameFile(ViewContext& state, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return loadFrame(state, in.is_open() ? &in : nullptr, path);
 }
 
-int LoadFrameFile(AppState& state, std::istream& in, const std::string& path) {
+int LoadFrameFile(ViewContext& state, std::istream& in, const std::string& path) {
     return loadFrame(state, &in, path);
 }
 
-void LoadDefaultFrame(AppState& state) {
+void LoadDefaultFrame(ViewContext& state) {
     const std::optional<std::string> path = FindDataFile("default.frm");
     if (!path) {
         ReportError(*state.platform, "Missing file: default.frm");
@@ -95,7 +95,7 @@ void LoadDefaultFrame(AppState& state) {
     LoadFrameFile(state, *path);
 }
 
-bool LoadNamedFrame(AppState& state, const std::string& name) {
+bool LoadNamedFrame(ViewContext& state, const std::string& name) {
     const std::optional<std::string> path = FindDataFile(name);
     if (!path) {
         ReportError(*state.platform, "File not found: %s", name.c_str());
@@ -106,7 +106,7 @@ bool LoadNamedFrame(AppState& state, const std::string& name) {
     return true;
 }
 
-void LoadFrameCommand(AppState& state) {
+void LoadFrameCommand(ViewContext& state) {
     const std::optional<std::string> path =
         state.platform->chooseOpenFile({"Load Frame", "Frame files", "*.frm", "frm"});
     if (!path) {

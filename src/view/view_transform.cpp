@@ -1,10 +1,10 @@
 #include "view/view_transform.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
+#include "view/view_context.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +38,7 @@ bool IsPreset(uint16_t cmd) {
     return cmd >= kScale1to1 && cmd <= kScale1to50;
 }
 
-void Zoom(AppState& state, int step) {
+void Zoom(ViewContext& state, int step) {
     const uint16_t current = IsPreset(state.view.ScaleCmd) ? state.view.ScaleCmd : kScale1to10;
     const auto at = std::find(kZoomOrder.begin(), kZoomOrder.end(), current) - kZoomOrder.begin();
     const auto target = at + step;
@@ -48,7 +48,7 @@ void Zoom(AppState& state, int step) {
     SelectScale(state, kZoomOrder[target]);
 }
 
-void ChangeScale(AppState& state, uint16_t cmd, double factor) {
+void ChangeScale(ViewContext& state, uint16_t cmd, double factor) {
     state.platform->checkMenuItem(state.view.ScaleCmd, false);
     state.platform->checkMenuItem(cmd, true);
     state.view.ScaleCmd = cmd;
@@ -92,14 +92,14 @@ double ScaleFactor(const ViewState& view, uint16_t cmd) {
     return 0.0;
 }
 
-void SelectScale(AppState& state, uint16_t cmd) {
+void SelectScale(ViewContext& state, uint16_t cmd) {
     if (!IsPreset(cmd)) {
         return;
     }
     ChangeScale(state, cmd, ScaleFactor(state.view, cmd));
 }
 
-void CustomScaleCommand(AppState& state) {
+void CustomScaleCommand(ViewContext& state) {
     ViewState& view = state.view;
     if (IsPreset(view.ScaleCmd)) {
         view.CustomScale = ScaleFactor(view, view.ScaleCmd);
@@ -117,15 +117,15 @@ void CustomScaleCommand(AppState& state) {
     ChangeScale(state, kScaleCustom, view.CustomScale);
 }
 
-void ZoomIn(AppState& state) {
+void ZoomIn(ViewContext& state) {
     Zoom(state, -1);
 }
 
-void ZoomOut(AppState& state) {
+void ZoomOut(ViewContext& state) {
     Zoom(state, +1);
 }
 
-void ScrollX(AppState& state, int delta) {
+void ScrollX(ViewContext& state, int delta) {
     ViewState& view = state.view;
     if (delta == 0) {
         return;
@@ -142,7 +142,7 @@ void ScrollX(AppState& state, int delta) {
     state.platform->invalidateView();
 }
 
-void ScrollY(AppState& state, int delta) {
+void ScrollY(ViewContext& state, int delta) {
     ViewState& view = state.view;
     if (delta == 0) {
         return;
@@ -158,7 +158,7 @@ void ScrollY(AppState& state, int delta) {
     state.platform->invalidateView();
 }
 
-void HScroll(AppState& state, ScrollCode code, int pos) {
+void HScroll(ViewContext& state, ScrollCode code, int pos) {
     switch (code) {
     case ScrollCode::LineUp:
         ScrollX(state, -kLineStep);
@@ -180,7 +180,7 @@ void HScroll(AppState& state, ScrollCode code, int pos) {
     }
 }
 
-void VScroll(AppState& state, ScrollCode code, int pos) {
+void VScroll(ViewContext& state, ScrollCode code, int pos) {
     switch (code) {
     case ScrollCode::LineUp:
         ScrollY(state, kLineStep);
@@ -202,18 +202,18 @@ void VScroll(AppState& state, ScrollCode code, int pos) {
     }
 }
 
-void PlaceScrollThumbs(AppState& state) {
+void PlaceScrollThumbs(ViewContext& state) {
     state.platform->setScrollThumb(false, kHalfRange + state.view.XPan);
     state.platform->setScrollThumb(true, kHalfRange - state.view.YPan);
 }
 
-void ArmPan(AppState& state) {
+void ArmPan(ViewContext& state) {
     state.platform->captureMouse(true);
     state.platform->setHandCursor(true);
     state.view.PanMode = 1;
 }
 
-void PanButtonDown(AppState& state, int16_t x, int16_t y) {
+void PanButtonDown(ViewContext& state, int16_t x, int16_t y) {
     ViewState& view = state.view;
     if (view.PanMode == 0) {
         return;
@@ -223,7 +223,7 @@ void PanButtonDown(AppState& state, int16_t x, int16_t y) {
     view.PanLastY = y;
 }
 
-void PanMove(AppState& state, int16_t x, int16_t y) {
+void PanMove(ViewContext& state, int16_t x, int16_t y) {
     ViewState& view = state.view;
     if (view.PanMode != 2) {
         return;
@@ -236,7 +236,7 @@ void PanMove(AppState& state, int16_t x, int16_t y) {
     ScrollY(state, kPanStep * dy);
 }
 
-void PanButtonUp(AppState& state) {
+void PanButtonUp(ViewContext& state) {
     if (state.view.PanMode == 0) {
         return;
     }
@@ -245,7 +245,7 @@ void PanButtonUp(AppState& state) {
     state.platform->captureMouse(false);
 }
 
-void ComputeExtent(AppState& state) {
+void ComputeExtent(ViewContext& state) {
     ViewState& view = state.view;
     view.XMax = view.YMax = view.ZMax = -999999.0;
     view.XMin = view.YMin = view.ZMin = 999999.0;
@@ -272,7 +272,7 @@ bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& 
     return NodeVisible(view, a) || NodeVisible(view, b);
 }
 
-void ShowScaling(AppState& state) {
+void ShowScaling(ViewContext& state) {
     const ViewState& view = state.view;
     const bool inch = state.switches.InchUnits;
     SetStatusText(state,
@@ -281,7 +281,7 @@ void ShowScaling(AppState& state) {
                              FormatLength(view.YOrigin, 4, inch)));
 }
 
-void ShowExtent(AppState& state) {
+void ShowExtent(ViewContext& state) {
     ComputeExtent(state);
     const ViewState& view = state.view;
     const bool inch = state.switches.InchUnits;

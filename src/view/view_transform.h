@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct ViewContext;
 struct TrackNode;
 
 constexpr uint16_t kScale1to1 = 2021;
@@ -34,35 +34,35 @@ void InitView(ViewState& view, int16_t clientWidth, int16_t clientHeight,
 // The factor X of 1:X of a Scale menu command, 0 for an id that is none.
 double ScaleFactor(const ViewState& view, uint16_t cmd);
 
-void SelectScale(AppState& state, uint16_t cmd);
-void CustomScaleCommand(AppState& state);
-void ZoomIn(AppState& state);
-void ZoomOut(AppState& state);
+void SelectScale(ViewContext& state, uint16_t cmd);
+void CustomScaleCommand(ViewContext& state);
+void ZoomIn(ViewContext& state);
+void ZoomOut(ViewContext& state);
 
 // Moves the pan by delta whole mm within -2500..2500 and redraws if it moved.
-void ScrollX(AppState& state, int delta);
-void ScrollY(AppState& state, int delta);
+void ScrollX(ViewContext& state, int delta);
+void ScrollY(ViewContext& state, int delta);
 
 // For the horizontal bar, LineUp and PageUp mean to the left.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, Other };
 
-void HScroll(AppState& state, ScrollCode code, int pos);
-void VScroll(AppState& state, ScrollCode code, int pos);
+void HScroll(ViewContext& state, ScrollCode code, int pos);
+void VScroll(ViewContext& state, ScrollCode code, int pos);
 
 // Sets both thumbs from the pan, as every new layout view needs.
-void PlaceScrollThumbs(AppState& state);
+void PlaceScrollThumbs(ViewContext& state);
 
-void ArmPan(AppState& state);
-void PanButtonDown(AppState& state, int16_t x, int16_t y);
-void PanMove(AppState& state, int16_t x, int16_t y);
-void PanButtonUp(AppState& state);
+void ArmPan(ViewContext& state);
+void PanButtonDown(ViewContext& state, int16_t x, int16_t y);
+void PanMove(ViewContext& state, int16_t x, int16_t y);
+void PanButtonUp(ViewContext& state);
 
 // The box around every node of the displayed layers, open ends included.
-void ComputeExtent(AppState& state);
+void ComputeExtent(ViewContext& state);
 
 bool NodeVisible(const ViewState& view, const TrackNode& node);
 // A piece is drawn when either of its ends lies in the z range.
 bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& b);
 
-void ShowScaling(AppState& state);
-void ShowExtent(AppState& state);
+void ShowScaling(ViewContext& state);
+void ShowExtent(ViewContext& state);

@@ -1,5 +1,5 @@
+#include "app/app_state.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

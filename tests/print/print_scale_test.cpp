@@ -1,4 +1,4 @@
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "print/print_scale.h"
 #include "support/fake_platform.h"
 

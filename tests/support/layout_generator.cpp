@@ -1,8 +1,9 @@
 #include "support/layout_generator.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/nodes.h"
+#include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 #include "view/frame_drawing.h"

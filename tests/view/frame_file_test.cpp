@@ -1,4 +1,4 @@
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "platform/file_search.h"
 #include "support/fake_platform.h"
 #include "view/frame_file.h"

@@ -1,7 +1,8 @@
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "view/qt/layout_view.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_platform.h"
+#include "app/qt_platform.h"
 
 #include "controls/status_bar.h"
 #include "platform/qt/message_box.h"

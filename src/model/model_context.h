@@ -1,0 +1,10 @@
+#pragma once
+
+#include "library/library_context.h"
+#include "model/layout.h"
+#include "model/switches.h"
+
+struct ModelContext : LibraryContext {
+    Layout layout;
+    Switches switches;
+};

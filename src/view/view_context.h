@@ -1,0 +1,10 @@
+#pragma once
+
+#include "geometry/geometry_context.h"
+#include "view/frame_file.h"
+#include "view/layout_window_state.h"
+
+struct ViewContext : GeometryContext {
+    Frame frame;
+    LayoutWindowState window;
+};
