@@ -5,6 +5,7 @@
 #include "library/library_file.h"
 #include "library/line_reader.h"
 #include "model/nodes.h"
+#include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
@@ -14,9 +15,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -26,6 +26,7 @@ constexpr int kLineSize = 1000;
 constexpr long kMaxCount = 32767;
 constexpr int kMaxBranchNesting = 4096;
 constexpr double kManyTurns = 3600.0;
+constexpr long kIntMax = std::numeric_limits<int>::max();
 
 char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -109,30 +110,37 @@ public:
         return field;
     }
     // An integer field as %d reads it: optional sign and digits, nothing readable gives 0.
-    // Values beyond any count are pinned so that the range checks refuse them.
-    static constexpr long kPinned = 1000000000L;
+    // A value beyond an int, "nan" and "inf" give kNoValue, beyond every count and number.
+    static constexpr long kNoValue = std::numeric_limits<long>::max();
     long nextInt() {
         bool negative = false;
         if (at_ != end_ && (*at_ == '+' || *at_ == '-')) {
             negative = *at_ == '-';
             ++at_;
         }
+        const char* const digits = at_;
         long value = 0;
+        bool overflow = false;
         for (; at_ != end_; ++at_) {
             const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
             if (digit > 9) {
                 break;
             }
-            if (value < kPinned) {
+            overflow = overflow || value > (kIntMax - digit) / 10;
+            if (!overflow) {
                 value = value * 10 + digit;
             }
         }
+        const bool noValue =
+            at_ == digits && NamesNoValue(std::string_view(at_, static_cast<size_t>(end_ - at_)));
         next();
+        if (overflow || noValue) {
+            return kNoValue;
+        }
         return negative ? -value : value;
     }
-    std::optional<double> nextNumber() {
-        const double value = ReadNumber(next());
-        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    std::optional<double> nextNumber(double limit = std::numeric_limits<double>::max()) {
+        return ReadCheckedNumber(next(), limit);
     }
     // A name in double quotes, which may hold spaces; the fields go on after the closing quote.
     std::optional<std::string_view> nextQuoted() {
@@ -237,6 +245,9 @@ bool LayoutReader::read(std::string_view text) {
 }
 
 bool LayoutReader::readLine(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) {
+        return false;
+    }
     line = SkipBlanks(line);
     if (line.empty() || line[0] == ';') {
         return true;
@@ -279,7 +290,7 @@ bool LayoutReader::readLine(std::string_view line) {
             node->flags |= kHidden;
             return true;
         }
-        const auto height = fields.nextNumber();
+        const auto height = fields.nextNumber(kCoordinateLimit);
         if (!height) {
             return false;
         }
@@ -320,8 +331,8 @@ bool LayoutReader::readRoot(Fields fields) {
     }
     const long layerNumber = fields.nextInt();
     const long root = layerNumber == 0 ? 0 : fields.nextInt();
-    const auto x = fields.nextNumber();
-    const auto y = fields.nextNumber();
+    const auto x = fields.nextNumber(kCoordinateLimit);
+    const auto y = fields.nextNumber(kCoordinateLimit);
     const auto heading = fields.nextNumber();
     if (!counted_ || layerNumber < 0 || layerNumber > kLayerCount || root < 0 ||
         root > count_ + 1 || !x || !y || !heading) {
@@ -377,7 +388,11 @@ bool LayoutReader::readNode(std::string_view line) {
     if (!name) {
         return false;
     }
-    const auto variant = static_cast<uint8_t>(fields.nextInt() & 0xff);
+    const long variantField = fields.nextInt();
+    if (variantField == Fields::kNoValue) {
+        return false;
+    }
+    const auto variant = static_cast<uint8_t>(variantField & 0xff);
     if (!counted_) {
         return false;
     }
@@ -428,7 +443,7 @@ bool LayoutReader::readNode(std::string_view line) {
         fields.next();
         fields.next();
         const auto length = fields.nextNumber();
-        if (!length) {
+        if (!length || *length < 0.0) {
             return false;
         }
         node->flexLength = *length;
@@ -489,27 +504,15 @@ bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge) {
 }
 
 bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const InputFile file = ReadInputFile(path, kLayoutFileLimit);
+    if (file.status != InputFile::Read) {
+        if (file.status == InputFile::TooLarge) {
+            ReportError(*state.platform, "File too large: %s", BaseName(path).c_str());
+        }
         if (!merge) {
             NewLayout(state);
         }
         return false;
     }
-    std::string text;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size >= 0) {
-        text.resize(static_cast<size_t>(size));
-        file.seekg(0);
-        file.read(text.data(), size);
-        text.resize(static_cast<size_t>(file.gcount()));
-    } else {
-        // Not a file with a size, such as a pipe: read it as a stream.
-        file.clear();
-        std::ostringstream stream;
-        stream << file.rdbuf();
-        text = stream.str();
-    }
-    return ReadLayoutText(state, text, merge);
+    return ReadLayoutText(state, file.text, merge);
 }
