@@ -2,6 +2,7 @@
 
 #include "editing/editing.h"
 #include "geometry/align.h"
+#include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/node_info.h"
@@ -56,13 +57,18 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
         return;
     }
 
+    const bool insertLine2 = lengths.line2 >= kShortestPiece;
+    const bool insertLine1 = lengths.line1 >= kShortestPiece;
+    if (!RoomForNodes(state, size_t{insertLine2} + size_t{insertLine1})) {
+        return;
+    }
     bool inserted = false;
-    if (lengths.line2 >= kShortestPiece) {
+    if (insertLine2) {
         layout.FlexLength = lengths.line2;
         NewTrkInsert(state, flexType);
         inserted = true;
     }
-    if (lengths.line1 >= kShortestPiece) {
+    if (insertLine1) {
         layout.FlexLength = lengths.line1;
         layout.CurNode = shift;
         NewTrkInsert(state, flexType);

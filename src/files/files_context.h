@@ -2,6 +2,7 @@
 
 #include "view/view_context.h"
 
+#include <cstddef>
 #include <string>
 
 // The folders that stand side by side above the view share one view of the layout.
@@ -10,4 +11,6 @@ struct FilesContext : virtual ViewContext {
     std::string LayoutFileName;
     // The private file that carries copied track to paste; empty while there is none.
     std::string TempFileName;
+    // How many nodes the last copy put there.
+    size_t TempFileNodes = 0;
 };
