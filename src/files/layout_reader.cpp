@@ -311,7 +311,7 @@ bool LayoutReader::readLine(std::string_view line) {
 
 bool LayoutReader::readCount(Fields fields) {
     const long count = fields.nextInt();
-    if (count < 0) {
+    if (count < 0 || count == Fields::kNoValue) {
         return false;
     }
     // Refused before the link table is made, which the count alone sizes.
