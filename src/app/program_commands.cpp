@@ -38,7 +38,7 @@ void runModify(AppState& state) {
 
 void NewCommand(MainWindow& window, const CommandEvent&) {
     AppState& state = window.state();
-    if (ConfirmDiscard(state)) {
+    if (window.confirmDiscard()) {
         return;
     }
     state.switches.TrackLibraryChangeable = true;
@@ -50,7 +50,7 @@ void NewCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void ExitCommand(MainWindow& window, const CommandEvent&) {
-    if (ConfirmDiscard(window.state())) {
+    if (window.confirmDiscard()) {
         return;
     }
     window.exitProgram();
@@ -101,7 +101,7 @@ void ZRangeCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void OpenCommand(MainWindow& window, const CommandEvent&) {
-    if (ConfirmDiscard(window.state())) {
+    if (window.confirmDiscard()) {
         return;
     }
     OpenLayout(window.state());

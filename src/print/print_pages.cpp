@@ -113,7 +113,7 @@ bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const Shee
 
 } // namespace
 
-void PrintPages(PrintContext& state, PrintTarget& target) {
+SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     ViewState& view = state.view;
     Canvas& canvas = target.canvas();
     ViewDC dc;
@@ -170,4 +170,5 @@ void PrintPages(PrintContext& state, PrintTarget& target) {
     state.switches.Printing = false;
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return plan;
 }
