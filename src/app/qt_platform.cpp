@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/qt_platform.h"
 
 #include "controls/status_bar.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/goto_box.h"
 
 #include "dialogs/dialogs_context.h"

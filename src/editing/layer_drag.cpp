@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editing/layer_drag.h"
 
 #include "editing/layer_root.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/track_list.h"
 
 #include "files/atomic_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/layout_window.h"
 
 #include "model/nodes.h"

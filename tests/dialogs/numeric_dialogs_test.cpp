@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/app_state.h"
 #include "dialogs/calc_box.h"
 #include "dialogs/flex_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/app_state.h"
 #include "files/library_commands.h"
 #include "library/library_file.h"
