@@ -99,7 +99,7 @@ void ExportCommand(MainWindow& window, const CommandEvent&) {
         start.layers = state.layout.LayerShown;
         start.grid = state.switches.ShowGrid;
         start.frame = state.switches.ShowFrame;
-        ExportBox box(state, start, &window);
+        ExportBox box(*state.platform, start, &window);
         if (box.exec() != QDialog::Accepted) {
             return;
         }

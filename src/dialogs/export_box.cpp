@@ -2,7 +2,7 @@
 
 #include "dialogs/export_box.h"
 
-#include "model/app_state.h"
+#include "platform/platform.h"
 #include "platform/qt/control_id.h"
 #include "platform/reports.h"
 
@@ -26,8 +26,8 @@ constexpr int kIdCancel = 2;
 
 } // namespace
 
-ExportBox::ExportBox(AppState& state, const ExportOptions& start, QWidget* parent)
-    : QDialog(parent), state_(state), options_(start) {
+ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent)
+    : QDialog(parent), platform_(platform), options_(start) {
     setObjectName(QStringLiteral("EXPORTBOX"));
     setWindowTitle(QStringLiteral("Export"));
     auto* top = new QVBoxLayout(this);
@@ -115,7 +115,7 @@ void ExportBox::accept() {
             layers_[static_cast<size_t>(layer)]->isChecked();
     }
     if (std::none_of(chosen.layers.begin(), chosen.layers.end(), [](bool on) { return on; })) {
-        ReportError(*state_.platform, "Choose at least one layer to export");
+        ReportError(platform_, "Choose at least one layer to export");
         return;
     }
     chosen.grid = grid_->isChecked();
@@ -124,7 +124,7 @@ void ExportBox::accept() {
         bool number = false;
         const int dpi = dpi_->text().trimmed().toInt(&number);
         if (!number || dpi < kMinExportDpi || dpi > kMaxExportDpi) {
-            ReportError(*state_.platform, "The resolution must be a whole number from %d to %d dpi",
+            ReportError(platform_, "The resolution must be a whole number from %d to %d dpi",
                         kMinExportDpi, kMaxExportDpi);
             dpi_->setFocus();
             dpi_->selectAll();

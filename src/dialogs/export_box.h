@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-struct AppState;
+class Platform;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -25,7 +25,7 @@ public:
     static constexpr int kFrame = 721;
     static constexpr int kDpi = 730;
 
-    ExportBox(AppState& state, const ExportOptions& start, QWidget* parent);
+    ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent);
 
     // The choices once the dialog was accepted.
     ExportOptions options() const { return options_; }
@@ -33,7 +33,7 @@ public:
     void accept() override;
 
 private:
-    AppState& state_;
+    Platform& platform_;
     ExportOptions options_;
     std::array<QRadioButton*, 7> scales_{};
     std::array<QCheckBox*, kLayerCount> layers_{};

@@ -3,9 +3,9 @@
 #include "export/export_drawing.h"
 
 #include "export/export_surface.h"
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "files/files_context.h"
 #include "platform/reports.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -46,7 +46,7 @@ std::string pixelsText(int width, int height) {
 // Everything an export changes of the state, given back on every way out.
 class ScreenState {
 public:
-    explicit ScreenState(AppState& state)
+    explicit ScreenState(FilesContext& state)
         : state_(state), view_(state.view), switches_(state.switches),
           shown_(state.layout.LayerShown) {}
     ~ScreenState() {
@@ -60,14 +60,14 @@ public:
     ScreenState& operator=(const ScreenState&) = delete;
 
 private:
-    AppState& state_;
+    FilesContext& state_;
     ViewState view_;
     Switches switches_;
     std::array<bool, kLayerCount> shown_;
 };
 
 // The chosen layers that hold more than their open end.
-std::array<bool, kLayerCount> layersWithPieces(const AppState& state,
+std::array<bool, kLayerCount> layersWithPieces(const FilesContext& state,
                                                const std::array<bool, kLayerCount>& chosen) {
     std::array<bool, kLayerCount> layers{};
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -101,8 +101,8 @@ std::vector<PixelBox> tilesOf(const PixelBox& picture) {
 }
 
 // The view for one tile of the picture at dpi; tile counted from the picture's corner.
-void placeView(AppState& state, const Picture& picture, const PixelBox& whole, const PixelBox& tile,
-               int dpi) {
+void placeView(FilesContext& state, const Picture& picture, const PixelBox& whole,
+               const PixelBox& tile, int dpi) {
     ViewState& view = state.view;
     const double pxPerWorldMm = dpi / kMmPerInch / picture.plan.scale;
     const double xOrigin = picture.plan.worldLeft + tile.left / pxPerWorldMm;
@@ -125,7 +125,7 @@ void placeView(AppState& state, const Picture& picture, const PixelBox& whole, c
 
 // The paper's own label font and pens of the view, as the print's pages are drawn but in the
 // colours of the screen.
-ViewDC prepare(Canvas& canvas, AppState& state) {
+ViewDC prepare(Canvas& canvas, FilesContext& state) {
     ViewDC dc = PrepareViewDC(canvas, state);
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");
@@ -137,7 +137,7 @@ ViewDC prepare(Canvas& canvas, AppState& state) {
 // Grid, frame and each layer as groups of their own, so that a drawing program can tell them
 // apart. The track is drawn at dpi in tiles; grid and frame in one piece at the finest
 // resolution that holds the whole picture.
-void drawPicture(AppState& state, ExportSurface& surface, const Picture& picture, int dpi,
+void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& picture, int dpi,
                  const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
     const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
                          picture.plan.heightMm};
@@ -208,7 +208,7 @@ void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& 
     canvas.drawText(inset, area.height - inset - height, label);
 }
 
-ExportResult exportPage(AppState& state, const ExportOptions& options, const std::string& date,
+ExportResult exportPage(FilesContext& state, const ExportOptions& options, const std::string& date,
                         const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
                         ExportSurface& surface) {
     // The fitted scale is known only from the plan, whose title block it sizes.
@@ -232,9 +232,9 @@ ExportResult exportPage(AppState& state, const ExportOptions& options, const std
     return {};
 }
 
-ExportResult exportPoster(AppState& state, const ExportOptions& options, const std::string& date,
-                          const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
-                          ExportSurface& surface) {
+ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
+                          const std::string& date, const ExportExtent& extent,
+                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface) {
     const PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
     const int sheets = poster.columns * poster.rows;
     if (poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets ||
@@ -287,7 +287,7 @@ ExportResult exportPoster(AppState& state, const ExportOptions& options, const s
 
 } // namespace
 
-TitleBlock MakeTitleBlock(const AppState& state, double scale, const std::string& date) {
+TitleBlock MakeTitleBlock(const FilesContext& state, double scale, const std::string& date) {
     const std::string layout =
         state.LayoutFileName.empty() ? "(untitled)" : fileName(state.LayoutFileName);
     std::string library = fileName(state.library.LibraryPath);
@@ -321,8 +321,8 @@ void DrawTitleBlock(Canvas& canvas, const TitleBlock& title, const PixelBox& box
     canvas.setPen(previousPen);
 }
 
-ExportResult ExportLayout(AppState& state, const ExportOptions& options, const std::string& date,
-                          ExportSurface& surface) {
+ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
+                          const std::string& date, ExportSurface& surface) {
     const std::array<bool, kLayerCount> layers = layersWithPieces(state, options.layers);
     if (std::none_of(layers.begin(), layers.end(), [](bool on) { return on; })) {
         return {ExportStatus::NoPieces, {}};

@@ -8,7 +8,7 @@
 
 #include <string>
 
-struct AppState;
+struct FilesContext;
 class Canvas;
 
 // Pictures beyond these sizes in pixels are refused rather than half made.
@@ -19,7 +19,7 @@ inline constexpr int kVectorDpi = 600;
 
 // The title block's lines: the layout's file name, the library's file and scale, the scale
 // of the plan and the date.
-TitleBlock MakeTitleBlock(const AppState& state, double scale, const std::string& date);
+TitleBlock MakeTitleBlock(const FilesContext& state, double scale, const std::string& date);
 
 // The box outline and the lines, in the canvas's own pixels at dpi.
 void DrawTitleBlock(Canvas& canvas, const TitleBlock& title, const PixelBox& box, int dpi);
@@ -36,8 +36,8 @@ struct ExportResult {
 // or the sheets of a poster. The view and the display switches are the screen's again
 // afterwards. The format only decides the resolution: the PNG's dpi, or the finest that the
 // window coordinates allow for a vector page.
-ExportResult ExportLayout(AppState& state, const ExportOptions& options, const std::string& date,
-                          ExportSurface& surface);
+ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
+                          const std::string& date, ExportSurface& surface);
 
 // The message for a result that is not Done, naming the file.
 std::string ExportProblem(const ExportResult& result, const std::string& path);

@@ -3,7 +3,7 @@
 #include "export/parts_csv.h"
 
 #include "files/bill_of_materials.h"
-#include "model/app_state.h"
+#include "files/files_context.h"
 #include "units/numbers.h"
 
 namespace {
@@ -86,7 +86,7 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
-std::string PartsListCsv(AppState& state) {
+std::string PartsListCsv(FilesContext& state) {
     const BillOfMaterials bill = CountBill(state);
     std::string out = "Name,Kind,Count,Length (mm)\r\n";
     int total = 0;

@@ -2,7 +2,7 @@
 
 #include "files/bill_of_materials.h"
 
-#include "model/app_state.h"
+#include "model/model_context.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void countTree(TrackNode* root, BillOfMaterials& bill, std::vector<TrackNode*>& 
 
 } // namespace
 
-BillOfMaterials CountBill(AppState& state) {
+BillOfMaterials CountBill(ModelContext& state) {
     TrackLibrary& library = state.library;
     for (int row = 1; row < library.TrackTypeCount; ++row) {
         library.TrackTypes[static_cast<size_t>(row)].useCount = 0;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-struct AppState;
+struct ModelContext;
 struct TrackType;
 
 // One line of the bill: the rows of one library line (a row and the variants 1, 2, 3 that
@@ -24,4 +24,4 @@ struct BillOfMaterials {
 
 // Counts the pieces of all eight layers into the rows' useCount, open ends included, and
 // folds them into the bill's entries.
-BillOfMaterials CountBill(AppState& state);
+BillOfMaterials CountBill(ModelContext& state);

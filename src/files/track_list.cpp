@@ -5,9 +5,9 @@
 #include "files/atomic_file.h"
 #include "files/bill_of_materials.h"
 #include "files/file_dialogs.h"
+#include "files/files_context.h"
 #include "files/text_fields.h"
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
@@ -19,7 +19,7 @@ namespace {
 // The degree sign of the Windows character set, which the list is written in.
 constexpr char kDegreeSign = '\xB0';
 
-void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
+void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& node) {
     const bool inch = state.switches.InchUnits;
     out += "    ";
     AppendLeft(out, node.type->name, 10);
@@ -39,7 +39,7 @@ void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
 
 } // namespace
 
-void ListTree(AppState& state, std::string& out, TrackNode* node) {
+void ListTree(FilesContext& state, std::string& out, TrackNode* node) {
     // Each entry is a block still to list, opened by its turnout's number; the stack keeps a
     // long chain of turnouts from nesting calls.
     struct Block {
@@ -79,7 +79,7 @@ void ListTree(AppState& state, std::string& out, TrackNode* node) {
     }
 }
 
-void TrackListText(AppState& state, std::string& out) {
+void TrackListText(FilesContext& state, std::string& out) {
     const TrackLibrary& library = state.library;
     const bool inch = state.switches.InchUnits;
     out += "Layout " + BaseName(state.LayoutFileName) + "\r\n";
@@ -98,7 +98,7 @@ void TrackListText(AppState& state, std::string& out) {
     }
 }
 
-void WriteTrackList(AppState& state) {
+void WriteTrackList(FilesContext& state) {
     const auto path = ChooseSaveFile(*state.platform, SaveKind::List);
     if (!path) {
         return;

@@ -2,14 +2,14 @@
 
 #include "automation/qt/headless_export.h"
 
+#include "app/app_state.h"
 #include "automation/command_line.h"
 #include "export/qt/export_writers.h"
 #include "files/layout_reader.h"
-#include "geometry/placement.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 
 #include <filesystem>
 #include <vector>

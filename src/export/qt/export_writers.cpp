@@ -6,7 +6,7 @@
 #include "export/parts_csv.h"
 #include "export/qt/svg_document.h"
 #include "files/atomic_file.h"
-#include "model/app_state.h"
+#include "files/files_context.h"
 #include "platform/reports.h"
 #include "view/qt/qt_canvas.h"
 
@@ -191,7 +191,7 @@ private:
     std::optional<QtCanvas> canvas_;
 };
 
-std::string layoutTitle(const AppState& state) {
+std::string layoutTitle(const FilesContext& state) {
     const std::string& path = state.LayoutFileName;
     const size_t cut = path.find_last_of("/\\");
     return path.empty() ? "(untitled)" : cut == std::string::npos ? path : path.substr(cut + 1);
@@ -199,7 +199,7 @@ std::string layoutTitle(const AppState& state) {
 
 } // namespace
 
-ExportBytes ExportFileBytes(AppState& state, const ExportOptions& options,
+ExportBytes ExportFileBytes(FilesContext& state, const ExportOptions& options,
                             const std::string& date) {
     ExportBytes out;
     switch (options.format) {
@@ -239,7 +239,7 @@ std::string ExportDate() {
     return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
 
-std::string WriteExportFile(AppState& state, const ExportOptions& options,
+std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
                             const std::string& path) {
     const ExportBytes file = ExportFileBytes(state, options, ExportDate());
     if (file.result.status != ExportStatus::Done) {
