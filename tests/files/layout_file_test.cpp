@@ -1,9 +1,9 @@
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"
-#include "units/numbers.h"
 #include "model/check_layout.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
