@@ -13,6 +13,7 @@
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "model/nodes.h"
+#include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
@@ -53,7 +54,7 @@ std::string droppedPath(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile()) {
-            const std::string path = url.toLocalFile().toStdString();
+            const std::string path = PathFromUrl(url);
             if (DroppedFileKind(path) != DroppedKind::None) {
                 return path;
             }
