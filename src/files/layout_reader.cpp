@@ -11,6 +11,7 @@
 #include "platform/wait_cursor.h"
 #include "view/frame_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -21,9 +22,6 @@
 namespace {
 
 constexpr int kLineSize = 1000;
-// Node numbers are 16-bit; no file of ours counts further.
-constexpr long kMaxCount = 32767;
-constexpr int kMaxBranchNesting = 4096;
 constexpr double kManyTurns = 3600.0;
 constexpr long kIntMax = std::numeric_limits<int>::max();
 
@@ -187,18 +185,15 @@ private:
     TrackNode* linkedNode(long number);
     bool finish();
     void discard();
+    void reportTooManyNodes();
 
     AppState& state_;
     Layout& layout_;
     bool merge_;
     bool counted_ = false;
     long count_ = 0;
-    // The slot that is to receive the node of each number, and how deep in branches it lies.
-    struct Link {
-        TrackNode** slot = nullptr;
-        int nesting = 0;
-    };
-    std::vector<Link> links_;
+    // The slot that is to receive the node of each number.
+    std::vector<TrackNode**> links_;
     // Ends of pieces read so far that no record has filled yet.
     long unfilled_ = 0;
     int layer_ = 0;
@@ -305,7 +300,7 @@ bool LayoutReader::readLine(std::string_view line) {
         if (!counted_ || number < 0 || number > count_ + 1) {
             return false;
         }
-        links_[static_cast<size_t>(number)] = {&pasted_, 0};
+        links_[static_cast<size_t>(number)] = &pasted_;
         return true;
     }
     default:
@@ -315,12 +310,17 @@ bool LayoutReader::readLine(std::string_view line) {
 
 bool LayoutReader::readCount(Fields fields) {
     const long count = fields.nextInt();
-    if (count < 0 || count > kMaxCount) {
+    if (count < 0 || count == Fields::kNoValue) {
+        return false;
+    }
+    // Refused before the link table is made, which the count alone sizes.
+    if (count > long{kMaxNodes} + 1) {
+        reportTooManyNodes();
         return false;
     }
     counted_ = true;
     count_ = count;
-    links_.assign(static_cast<size_t>(count) + 2, Link());
+    links_.assign(static_cast<size_t>(count) + 2, nullptr);
     return true;
 }
 
@@ -338,7 +338,7 @@ bool LayoutReader::readRoot(Fields fields) {
         return false;
     }
     layer_ = layerNumber == 0 ? 0 : static_cast<int>(layerNumber) - 1;
-    links_[static_cast<size_t>(root)] = {&layout_.LayerRoot[static_cast<size_t>(layer_)], 0};
+    links_[static_cast<size_t>(root)] = &layout_.LayerRoot[static_cast<size_t>(layer_)];
     rootPending_ = true;
     rootLayer_ = layer_;
     rootX_ = *x;
@@ -376,7 +376,7 @@ TrackNode* LayoutReader::linkedNode(long number) {
         ReportError(*state_.platform, "Invalid track number");
         return nullptr;
     }
-    TrackNode** slot = links_[static_cast<size_t>(number)].slot;
+    TrackNode** slot = links_[static_cast<size_t>(number)];
     return slot ? *slot : nullptr;
 }
 
@@ -403,14 +403,18 @@ bool LayoutReader::readNode(std::string_view line) {
     if (!type) {
         return false;
     }
-    const Link link = links_[static_cast<size_t>(number)];
-    TrackNode** slot = link.slot;
+    TrackNode** slot = links_[static_cast<size_t>(number)];
     if (!slot) {
         ReportError(*state_.platform, "Trackindex was 0");
         return false;
     }
-    // Node numbers are 16-bit, so no layout holds more nodes than a count can name.
-    if (*slot || nodesMade_ >= kMaxCount) {
+    if (*slot) {
+        return false;
+    }
+    // Pasted track replaces the open end it is pasted at, which leaves room for one more.
+    const size_t room = static_cast<size_t>(kMaxNodes) + (merge_ ? 1 : 0);
+    if (layout_.nodePool.live() >= room) {
+        reportTooManyNodes();
         return false;
     }
     if (slot != &pasted_ &&
@@ -431,12 +435,7 @@ bool LayoutReader::readNode(std::string_view line) {
             ReportError(*state_.platform, "Invalid track number");
             return false;
         }
-        // Every walk recurses into branches, so they may nest no deeper than the stack allows.
-        const int nesting = end == 0 ? link.nesting : link.nesting + 1;
-        if (nesting > kMaxBranchNesting) {
-            return false;
-        }
-        links_[static_cast<size_t>(follower)] = {&node->next[static_cast<size_t>(end)], nesting};
+        links_[static_cast<size_t>(follower)] = &node->next[static_cast<size_t>(end)];
     }
     if (type->kind == KindFlex) {
         fields.next();
@@ -468,6 +467,11 @@ bool LayoutReader::finish() {
     if (rootPending_ && !completeRoot()) {
         return false;
     }
+    const auto missing = std::count(layout_.LayerRoot.begin(), layout_.LayerRoot.end(), nullptr);
+    if (layout_.nodePool.live() + static_cast<size_t>(missing) > static_cast<size_t>(kMaxNodes)) {
+        reportTooManyNodes();
+        return false;
+    }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode*& root = layout_.LayerRoot[static_cast<size_t>(layer)];
         if (root) {
@@ -482,6 +486,10 @@ bool LayoutReader::finish() {
         UpdateScreenFields(state_.view, root);
     }
     return true;
+}
+
+void LayoutReader::reportTooManyNodes() {
+    ReportError(*state_.platform, "Too many nodes in file: a layout holds at most %d", kMaxNodes);
 }
 
 void LayoutReader::discard() {

@@ -10,6 +10,7 @@ using namespace std::string_literals;
 namespace {
 
 const char* const kHead = "$ lot_test.trk\r\nF lot_test.frm\r\nM mm\r\n";
+const char* const kTooManyNodes = "Too many nodes in file: a layout holds at most 2000000";
 
 struct BadFile {
     const char* what;
@@ -58,7 +59,8 @@ const BadFile kBadFiles[] = {
      "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nH inf\r\n",
      {"Invalid track number"}},
     {"a count of -1", "+ -1\r\n", {}},
-    {"a count of 10^9", "+ 1000000000\r\n", {}},
+    {"a count of 10^9", "+ 1000000000\r\n", {kTooManyNodes}},
+    {"a count one above the most nodes and the end", "+ 2000002\r\n", {kTooManyNodes}},
     {"a layer number beyond 8", "+ 3\r\n@ 9 1 0 0 0\r\n  1 \"END\" 0\r\n", {}},
     {"a root position that is no number", "+ 3\r\n@ 1 1 1e999 0 0\r\n  1 \"END\" 0\r\n", {}},
     {"a flexible length that is no number",
@@ -113,17 +115,6 @@ const BadFile kBadFiles[] = {
      {"File not found: none.trk?F lot_test.frm?M mm?+ 3?@ 1 1 0 0 0?  1 \"END\" 0"}},
 };
 
-// Turnouts laid each on the branch of the one before, deeper than any walk may recurse.
-std::string deepBranches(int depth) {
-    std::string text = "+ " + std::to_string(2 * depth + 2) + "\r\n@ 1 1 0 0 0\r\n";
-    for (int i = 0; i < depth; ++i) {
-        const int node = 1 + 2 * i;
-        text += std::to_string(node) + " \"WL\" 0 " + std::to_string(node + 1) + " " +
-                std::to_string(node + 2) + "\r\n" + std::to_string(node + 1) + " \"END\" 0\r\n";
-    }
-    return text + std::to_string(1 + 2 * depth) + " \"END\" 0\r\n";
-}
-
 } // namespace
 
 using LayoutReader = FilesTest;
@@ -153,16 +144,17 @@ std::string longLine(int pieces) {
     return text + "1 \"END\" 0\r\n";
 }
 
+// Numbers that a file hands on from node to node make more nodes than its count names; past
+// the most a layout holds, the file is refused like one whose count says so.
 TEST_F(LayoutReader, LayoutsBeyondWhatTheProgramCanHoldAreRefused) {
-    EXPECT_TRUE(ReadLayoutText(state, kHead + deepBranches(100), false));
+    ASSERT_EQ(kMaxNodes, 2000000);
+    EXPECT_TRUE(ReadLayoutText(state, kHead + longLine(kMaxNodes - 8), false));
+    EXPECT_EQ(nodeCount(), kMaxNodes);
+    platform.warnings.clear();
+    EXPECT_FALSE(ReadLayoutText(state, kHead + longLine(kMaxNodes - 7), false));
+    EXPECT_EQ(platform.warnings, std::vector<std::string>{kTooManyNodes});
+    EXPECT_EQ(nodeCount(), 8);
     EXPECT_EQ(CheckLayout(state), "");
-    EXPECT_FALSE(ReadLayoutText(state, kHead + deepBranches(5000), false));
-    EXPECT_EQ(nodeCount(), 8);
-
-    EXPECT_TRUE(ReadLayoutText(state, kHead + longLine(1000), false));
-    EXPECT_EQ(nodeCount(), 1001 + 7);
-    EXPECT_FALSE(ReadLayoutText(state, kHead + longLine(40000), false));
-    EXPECT_EQ(nodeCount(), 8);
 }
 
 TEST_F(LayoutReader, ValuesAtTheLimitsAndNamesWithADirectoryAreTaken) {
