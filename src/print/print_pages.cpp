@@ -114,7 +114,7 @@ bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const Vi
 
 } // namespace
 
-void PrintPages(AppState& state, PrintTarget& target) {
+SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     ViewState& view = state.view;
     Canvas& canvas = target.canvas();
     ViewDC dc;
@@ -171,4 +171,5 @@ void PrintPages(AppState& state, PrintTarget& target) {
     state.switches.Printing = false;
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return plan;
 }
