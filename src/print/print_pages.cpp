@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/print_pages.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/reports.h"
 #include "print/print_sheets.h"
 #include "print/print_target.h"
+#include "units/numbers.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
