@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 
 #include "app/command_state.h"
@@ -19,6 +21,7 @@
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/print_commands.h"
 
 #include "app/main_window.h"
@@ -11,7 +13,7 @@ void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
 }
 
 void PrintCommand(MainWindow& window, const CommandEvent&) {
-    PrintLayout(window, window.state());
+    PrintLayout(window, window.state(), window.state());
     window.layoutView()->adoptViewportSize();
 }
 

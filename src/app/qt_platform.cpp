@@ -1,4 +1,6 @@
-#include "platform/qt/qt_platform.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/qt_platform.h"
 
 #include "controls/status_bar.h"
 #include "platform/qt/file_names.h"
