@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "automation/catalogue_command.h"
 #include "automation/command_line.h"
 #include "automation/qt/script_runner.h"
 #include "files/layout_commands.h"
@@ -70,6 +71,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Version:
         std::cout << kVersionText << '\n';
         return 0;
+    case CommandLine::Import:
+        return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
         return 2;

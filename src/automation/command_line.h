@@ -1,16 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 // What the program was asked to do on its command line.
 struct CommandLine {
-    enum Mode { Gui, Batch, Help, Version, Invalid };
+    enum Mode { Gui, Batch, Help, Version, Import, Invalid };
 
     Mode mode = Gui;
     std::string script; // "-" for standard input
     std::string layout; // empty: start with an empty layout
     std::string error;
+    // --import: the catalogue, the library to write and the pattern that chooses pieces.
+    std::string catalogue;
+    std::string output;
+    std::optional<std::string> only;
 };
 
 // The arguments after the program name.
