@@ -6,7 +6,7 @@
 #include "platform/qt/out_of_memory.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -19,8 +19,10 @@ void openLayout(MainWindow& window, const std::string& path) {
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
     }
-    OpenLayoutFile(window.state(),
-                   QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildren();
 }
 
@@ -69,7 +71,7 @@ int main(int argc, char* argv[]) {
         std::cout << UsageText();
         return 0;
     case CommandLine::Version:
-        std::cout << kVersionText << '\n';
+        std::cout << VersionText();
         return 0;
     case CommandLine::Import:
         return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);

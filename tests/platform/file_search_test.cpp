@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -28,19 +30,25 @@ protected:
     void TearDown() override {
         fs::current_path(previous);
         fs::remove_all(root);
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
             } else {
-                unsetenv(name.c_str());
+                unsetenv(it->first.c_str());
             }
         }
     }
-    void keep(const std::string& name, const std::string& value) {
+    // Sets the variable (unsets it for nullptr) until the test ends.
+    void keep(const std::string& name, const char* value) {
         const char* old = std::getenv(name.c_str());
         saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
+        if (value) {
+            setenv(name.c_str(), value, 1);
+        } else {
+            unsetenv(name.c_str());
+        }
     }
+    void keep(const std::string& name, const std::string& value) { keep(name, value.c_str()); }
     static void touch(const fs::path& path) { std::ofstream(path) << "x\n"; }
 
     fs::path root;
@@ -72,12 +80,32 @@ TEST_F(FileSearch, LetterCaseIsIgnoredButTheExactNameWins) {
     EXPECT_FALSE(FindFileIn((root / "missing").string(), "roco-n.trk"));
 }
 
-TEST_F(FileSearch, ANameWithADirectoryIsTakenAsItIs) {
+TEST_F(FileSearch, OnlyTheFileNameOfAPathIsLookedFor) {
     touch(root / "home" / "ferrovel" / "yard.trk");
-    EXPECT_FALSE(FindDataFile("sub/yard.trk"));
-    const std::string full = (root / "home" / "ferrovel" / "yard.trk").string();
-    EXPECT_EQ(FindDataFile(full), full);
-    EXPECT_FALSE(FindDataFile((root / "home" / "ferrovel" / "YARD.TRK").string()));
+    touch(root / "elsewhere.trk");
+    ::mkfifo((root / "work" / "pipe.trk").c_str(), 0600);
+    fs::create_directories(root / "work" / "folder.trk");
+    const std::string found = (root / "home" / "ferrovel" / "yard.trk").string();
+    const struct {
+        std::string name;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"sub/yard.trk", found},
+        {"C:\\LAYOUTS\\YARD.TRK", found},
+        {"../../../etc/yard.trk", found},
+        {(root / "home" / "ferrovel" / "YARD.TRK").string(), found},
+        {(root / "elsewhere.trk").string(), std::nullopt},
+        {"../elsewhere.trk", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"/tmp/", std::nullopt},
+        {"..", std::nullopt},
+        {"sub/.", std::nullopt},
+        {"pipe.trk", std::nullopt},
+        {"folder.trk", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindDataFile(c.name), c.path) << c.name;
+    }
 }
 
 TEST_F(FileSearch, DataDirectoriesInOrder) {
@@ -92,4 +120,33 @@ TEST_F(FileSearch, DataDirectoriesInOrder) {
         (root / "system" / "ferrovel").string(),
     };
     EXPECT_EQ(dirs, expected);
+}
+
+TEST_F(FileSearch, XdgPlacesFollowTheEnvironmentAndSkipRelativeFolders) {
+    struct Case {
+        const char* dataHome; // nullptr: unset
+        const char* home;
+        const char* dataDirs;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> systemDefault = {"/usr/local/share/ferrovel",
+                                                    "/usr/share/ferrovel"};
+    const Case cases[] = {
+        {nullptr, "/h", nullptr, {"/h/.local/share/ferrovel", systemDefault[0], systemDefault[1]}},
+        {"", "/h", "", {"/h/.local/share/ferrovel", systemDefault[0], systemDefault[1]}},
+        {"/d", "/h", "/a::/b", {"/d/ferrovel", "/a/ferrovel", "/b/ferrovel"}},
+        {"d", "/h", "rel:/a:./b", {"/h/.local/share/ferrovel", "/a/ferrovel"}},
+        {nullptr, nullptr, "/a", {"/a/ferrovel"}},
+        {"d", "h", "/a", {"/a/ferrovel"}},
+    };
+    for (const Case& c : cases) {
+        keep("XDG_DATA_HOME", c.dataHome);
+        keep("HOME", c.home);
+        keep("XDG_DATA_DIRS", c.dataDirs);
+        const std::vector<std::string> dirs = DataDirectories();
+        ASSERT_GE(dirs.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(dirs.begin() + 3, dirs.end()), c.expected)
+            << (c.dataHome ? c.dataHome : "unset") << " " << (c.home ? c.home : "unset") << " "
+            << (c.dataDirs ? c.dataDirs : "unset");
+    }
 }
