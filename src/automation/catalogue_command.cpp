@@ -51,8 +51,9 @@ int RunCatalogueImport(const std::string& catalogue, const std::string& output,
     LibrarySource source;
     source.fileName = std::filesystem::path(catalogue).filename().string();
     if (only) {
-        source.selection =
-            "The pieces whose group, description and part number match \"" + *only + "\".";
+        source.selection = "A selection of the catalogue's pieces: those whose group heading, "
+                           "description and part number match \"" +
+                           *only + "\".";
     }
     if (WriteFileAtomically(output, WriteCatalogueLibrary(import, chosen, source)) !=
         WriteResult::Written) {

@@ -348,7 +348,9 @@ std::string WriteCatalogueLibrary(const CatalogueImport& import, const std::vect
     appendComment(out, import.title.empty() ? source.fileName : import.title);
     appendComment(out, "Ferrovel track library converted from the catalogue \"" + source.fileName +
                            "\".");
-    appendComment(out, "Licence: GPL-2.0-or-later, as the catalogue it was converted from.");
+    appendComment(out, "Licence: GPL-2.0-or-later, as the catalogue it was converted from; the "
+                       "catalogue's authors are named in its own lines below and in the "
+                       "copyright file of the xtrkcad-common package.");
     for (const std::string& credit : import.credits) {
         appendComment(out, credit);
     }
