@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/catalogue_import.h"
 
 #include "catalogue/catalogue_text.h"

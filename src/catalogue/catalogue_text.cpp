@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/catalogue_text.h"
 
 #include "library/line_reader.h"

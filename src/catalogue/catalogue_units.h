@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A connection end of a catalogue piece in our world frame: mm, y upward, and the heading in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/geometry_check.h"
 
 #include "library/track_type.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/xtp_file.h"
 
 #include "catalogue/catalogue_text.h"

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_import.h"
 #include "catalogue/load_catalogue.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
+#include "library/library_context.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,8 @@ struct Loaded {
 
 Loaded load(const std::string& text) {
     FakePlatform platform;
-    AppState state(platform);
+    LibraryContext state;
+    state.platform = &platform;
     std::istringstream in(text);
     const int result = LoadTrackLibrary(state, in, "/tmp/test.trk");
     return {result, state.library.TrackTypeCount, platform.warnings, state.library.TrackGauge};

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/catalogue_import.h"
 #include "catalogue/catalogue_scales.h"
 #include "catalogue/load_catalogue.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
+#include "library/library_context.h"
 #include "support/fake_platform.h"
 
 #include <algorithm>
@@ -50,7 +52,8 @@ void expectLoadsWithoutAMessage(const fs::path& file, const CatalogueImport& imp
     std::vector<bool> chosen(import.pieces.size(), false);
     const auto loadChosen = [&] {
         FakePlatform platform;
-        AppState state(platform);
+        LibraryContext state;
+        state.platform = &platform;
         std::istringstream in(WriteCatalogueLibrary(import, chosen, {file.filename(), ""}));
         EXPECT_EQ(LoadTrackLibrary(state, in, "/tmp/converted.trk"), LibraryRead) << file;
         EXPECT_TRUE(platform.warnings.empty()) << file << ": " << platform.warnings[0];

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/catalogue_file.h"
 #include "catalogue/xtp_file.h"
 

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/check_layout.h"
-#include "model/editing.h"
-#include "model/nodes.h"
+#include "editing/editing.h"
+#include "view/recompute.h"
 #include "support/fake_platform.h"
 
 #include <algorithm>
