@@ -2,6 +2,7 @@
 
 #include "platform/input_file.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -58,6 +59,8 @@ TEST_F(InputFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
         EXPECT_EQ(file.text, c.text) << c.path;
     }
     EXPECT_EQ(ReadInputFile(path("big.lot"), 101).text.size(), 101u);
+    EXPECT_EQ(ReadInputFile(path("missing.lot"), 100).error, ENOENT);
+    EXPECT_EQ(ReadInputFile(path("folder.lot"), 100).error, 0);
 }
 
 TEST_F(InputFileTest, AHugeSparseFileIsRefusedBeforeAnyOfItIsRead) {
