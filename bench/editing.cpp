@@ -1,6 +1,8 @@
-#include "model/editing.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
+#include "editing/editing.h"
+
+#include "app/app_state.h"
 #include "support/layout_generator.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,9 @@
-#include "geometry/placement.h"
-#include "model/app_state.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc/expression.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/command_state.h"
 
+#include "app/app_state.h"
 #include "app/display_commands.h"
 #include "controls/tool_bar.h"
-#include "model/app_state.h"
 
 namespace {
 

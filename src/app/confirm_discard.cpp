@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/confirm_discard.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 bool ConfirmDiscard(AppState& state) {
     if (!state.layout.Modified) {

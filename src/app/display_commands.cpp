@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/display_commands.h"
 
+#include "app/app_state.h"
 #include "app/main_window.h"
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
+#include "view/recompute.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 #include "automation/command_line.h"
+#include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
 #include "files/layout_commands.h"
 #include "platform/qt/out_of_memory.h"
@@ -61,6 +64,13 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     return runner.run();
 }
 
+// An export's error stream is for the messages about its files alone.
+void dropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        dropPlatformNotices(type, context, text);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,19 +89,32 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtMessages = qInstallMessageHandler(dropPlatformNotices);
         break;
+    case CommandLine::Export: {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtMessages = qInstallMessageHandler(dropQtNotices);
+        QGuiApplication app(argc, argv);
+        return RunHeadlessExport(line, std::cerr);
+    }
     case CommandLine::Gui:
         break;
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
+    const bool batch = line.mode == CommandLine::Batch;
     MainWindow window;
-    window.showMaximized();
-    if (line.mode == CommandLine::Batch) {
+    window.settings().open(UserSettings::userFile(batch));
+    // A script sees the same window every time, whatever the last session left, and never
+    // touches the recovery copies of the user's work.
+    if (batch) {
+        window.showMaximized();
         return runScript(window, line.script, line.layout);
     }
+    window.recovery().setFolder(RecoveryCopy::userFolder());
+    window.showRemembered();
     if (!line.layout.empty()) {
         openLayout(window, line.layout);
     }
+    QMetaObject::invokeMethod(&window, &MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();
 }

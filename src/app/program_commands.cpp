@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/program_commands.h"
 
+#include "app/app_state.h"
 #include "app/confirm_discard.h"
 #include "app/main_window.h"
+#include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_commands.h"
+#include "files/library_commands.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
-#include "model/editing.h"
-#include "model/node_info.h"
 #include "model/nodes.h"
 #include "view/frame_file.h"
+#include "view/node_info.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 namespace {
@@ -36,7 +40,7 @@ void runModify(AppState& state) {
 
 void NewCommand(MainWindow& window, const CommandEvent&) {
     AppState& state = window.state();
-    if (ConfirmDiscard(state)) {
+    if (window.confirmDiscard()) {
         return;
     }
     state.switches.TrackLibraryChangeable = true;
@@ -48,7 +52,7 @@ void NewCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void ExitCommand(MainWindow& window, const CommandEvent&) {
-    if (ConfirmDiscard(window.state())) {
+    if (window.confirmDiscard()) {
         return;
     }
     window.exitProgram();
@@ -99,7 +103,7 @@ void ZRangeCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void OpenCommand(MainWindow& window, const CommandEvent&) {
-    if (ConfirmDiscard(window.state())) {
+    if (window.confirmDiscard()) {
         return;
     }
     OpenLayout(window.state());

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "automation/layout_dump.h"
 
-#include "units/numbers.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/about_box.h"
 
 #include <QApplication>
@@ -6,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-AboutBox::AboutBox(AppState& state, QWidget* parent)
+AboutBox::AboutBox(DialogsContext& state, QWidget* parent)
     : TemplateDialog(state, "ABOUTBOX", QStringLiteral("Ferrovel"), kIdOk, parent) {
     auto* grid = new QGridLayout(this);
     auto* icon = new QLabel(this);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/template_dialog.h"
@@ -6,7 +8,7 @@ class AboutBox : public TemplateDialog {
     Q_OBJECT
 
 public:
-    AboutBox(AppState& state, QWidget* parent);
+    AboutBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 };

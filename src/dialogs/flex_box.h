@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/numeric_dialog.h"
@@ -7,7 +9,7 @@ class FlexBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    FlexBox(AppState& state, QWidget* parent);
+    FlexBox(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/template_dialog.h"
@@ -7,7 +9,7 @@ class GotoBox : public TemplateDialog {
     Q_OBJECT
 
 public:
-    GotoBox(AppState& state, QWidget* parent);
+    GotoBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 };

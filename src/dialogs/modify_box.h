@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/numeric_dialog.h"
@@ -7,7 +9,7 @@ class ModifyBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    ModifyBox(AppState& state, QWidget* parent);
+    ModifyBox(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/more_dlg.h"
 
+#include "dialogs/dialogs_context.h"
 #include "units/numbers.h"
-#include "model/app_state.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +36,7 @@ const char* nameOf(int id) {
 
 } // namespace
 
-MoreDlg::MoreDlg(AppState& state, QWidget* parent)
+MoreDlg::MoreDlg(DialogsContext& state, QWidget* parent)
     : TemplateDialog(state, "MOREDLG", QStringLiteral("Node coordinates"), kIdCancel, parent) {
     auto* top = new QGridLayout(this);
     int at = 0;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/template_dialog.h"
@@ -8,7 +10,7 @@ class MoreDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
-    MoreDlg(AppState& state, QWidget* parent);
+    MoreDlg(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 };

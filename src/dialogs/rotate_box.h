@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/numeric_dialog.h"
@@ -7,7 +9,7 @@ class RotateBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    RotateBox(AppState& state, QWidget* parent);
+    RotateBox(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

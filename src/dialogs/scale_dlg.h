@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/numeric_dialog.h"
@@ -7,7 +9,7 @@ class ScaleDlg : public NumericDialog {
     Q_OBJECT
 
 public:
-    ScaleDlg(AppState& state, QWidget* parent);
+    ScaleDlg(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

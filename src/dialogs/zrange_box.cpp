@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/zrange_box.h"
 
+#include "dialogs/dialogs_context.h"
 #include "units/numbers.h"
-#include "model/app_state.h"
 #include "view/view_transform.h"
 
 #include <QGridLayout>
@@ -37,7 +39,7 @@ private:
 
 } // namespace
 
-ZRangeBox::ZRangeBox(AppState& state, QWidget* parent)
+ZRangeBox::ZRangeBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "ZRANGEBOX", QStringLiteral("Z range"), kIdCancel, parent) {
     ComputeExtent(state);
     auto* top = new QVBoxLayout(this);

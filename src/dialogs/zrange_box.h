@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/numeric_dialog.h"
@@ -7,7 +9,7 @@ class ZRangeBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    ZRangeBox(AppState& state, QWidget* parent);
+    ZRangeBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 

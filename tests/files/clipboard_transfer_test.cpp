@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/clipboard_transfer.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"
-#include "geometry/placement.h"
 #include "model/check_layout.h"
+#include "view/recompute.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_reader.h"
 #include "files/track_list.h"
 #include "files_fixture.h"
-#include "geometry/placement.h"
+#include "view/recompute.h"
 
 #include <gtest/gtest.h>
 

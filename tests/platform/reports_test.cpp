@@ -1,4 +1,6 @@
-#include "model/app_state.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/app_state.h"
 #include "platform/reports.h"
 #include "support/fake_platform.h"
 

@@ -1,6 +1,6 @@
-#include "units/numbers.h"
-#include "geometry/placement.h"
-#include "model/app_state.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "print/print_pages.h"
@@ -8,6 +8,8 @@
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,6 @@
-#include "model/app_state.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/app_state.h"
 #include "platform/file_search.h"
 #include "support/fake_platform.h"
 #include "view/frame_file.h"

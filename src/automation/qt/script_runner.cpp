@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "automation/qt/script_runner.h"
 
 #include "app/main_window.h"
@@ -12,6 +14,7 @@
 #include "view/view_transform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
 #include <vector>
@@ -104,6 +107,32 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         clickView(action.x, action.y, action.right ? Qt::RightButton : Qt::LeftButton,
                   action.shift ? Qt::ShiftModifier : Qt::NoModifier);
         return {};
+    case ScriptAction::Wheel:
+        if (LayoutView* view = window_.layoutView()) {
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            if (action.ctrl) {
+                modifiers = Qt::ControlModifier;
+            } else if (action.shift) {
+                modifiers = Qt::ShiftModifier;
+            }
+            WheelAt(view->viewport(), viewPoint(action.x, action.y), action.notches, modifiers);
+        }
+        return {};
+    case ScriptAction::Drag:
+        if (LayoutView* view = window_.layoutView()) {
+            DragAt(view->viewport(), viewPoint(action.x, action.y), viewPoint(action.x2, action.y2),
+                   action.middle ? Qt::MiddleButton : Qt::LeftButton);
+        }
+        return {};
+    case ScriptAction::Drop:
+        DropFileOn(&window_,
+                   QFileInfo(QString::fromStdString(action.text)).absoluteFilePath().toStdString());
+        return {};
+    case ScriptAction::Where: {
+        const QPoint at = viewPoint(action.x, action.y);
+        out_ << at.x() << ' ' << at.y() << '\n';
+        return {};
+    }
     case ScriptAction::Size:
         window_.showNormal();
         window_.resize(action.width, action.height);
@@ -198,7 +227,10 @@ void ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
     view->setPopupRunner([answers = QPointer<ScriptAnswers>(&answers_)](QMenu& menu, QPoint) {
         return answers ? answers->choosePopup(menu) : nullptr;
     });
+    ClickAt(view->viewport(), viewPoint(x, y), button, modifiers);
+}
+
+QPoint ScriptRunner::viewPoint(double x, double y) const {
     const ViewState& transform = window_.state().view;
-    ClickAt(view->viewport(), QPoint(WorldToWinX(transform, x), WorldToWinY(transform, y)), button,
-            modifiers);
+    return {WorldToWinX(transform, x), WorldToWinY(transform, y)};
 }

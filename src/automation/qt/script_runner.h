@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "automation/qt/script_answers.h"
 #include "automation/script.h"
 
+#include <QPoint>
 #include <QtCore/qnamespace.h>
 #include <istream>
 #include <ostream>
@@ -33,6 +36,8 @@ private:
     std::string clickTrackMenu(const std::string& name, int variant);
     std::string clickToolbar(int id, bool right);
     void clickView(double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The layout view's window pixel of a world point in mm.
+    QPoint viewPoint(double x, double y) const;
     void settle();
 
     struct Line {
