@@ -11,16 +11,19 @@
 
 namespace {
 
+constexpr int kLayoutNotOpened = 3;
+
 // The first tiling reads the default library and frame, which a layout named on the command
 // line must come after.
-void openLayout(MainWindow& window, const std::string& path) {
+bool openLayout(MainWindow& window, const std::string& path) {
     QApplication::processEvents();
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
     }
-    OpenLayoutFile(window.state(),
-                   QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    const bool opened = OpenLayoutFile(
+        window.state(), QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
     window.layoutChildren();
+    return opened;
 }
 
 // The offscreen platform notes each window feature it lacks; a script's error stream is for
@@ -39,7 +42,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 // Every line is checked before anything runs, the layout is opened under the script's answers
-// to boxes, then the lines run.
+// to boxes, then the lines run. A script written for a layout is not played without it.
 int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
@@ -53,8 +56,8 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    if (!layout.empty()) {
-        openLayout(window, layout);
+    if (!layout.empty() && !openLayout(window, layout)) {
+        return kLayoutNotOpened;
     }
     return runner.run();
 }

@@ -45,14 +45,14 @@ void OpenLayout(AppState& state) {
     }
 }
 
-void OpenLayoutFile(AppState& state, const std::string& path) {
+bool OpenLayoutFile(AppState& state, const std::string& path) {
     state.layout.Modified = false;
     if (!ReadLayout(state, path, false)) {
         ReportError(*state.platform, "File load error");
         state.LayoutFileName.clear();
         state.platform->setTitle("");
         state.switches.TrackLibraryChangeable = true;
-        return;
+        return false;
     }
     state.LayoutFileName = path;
     state.platform->setTitle(path);
@@ -61,4 +61,5 @@ void OpenLayoutFile(AppState& state, const std::string& path) {
     RenumberNodes(state);
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -40,6 +41,9 @@ public:
     // The item of the node popup to choose: the one queued, or none.
     QAction* choosePopup(QMenu& menu);
 
+    // Why the last queued item or step could not be carried out, once; empty when all went.
+    std::string takeFailure() { return std::exchange(failure_, {}); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +54,7 @@ private:
     void playSteps(QDialog* dialog, const std::vector<ScriptAction::DialogStep>& steps);
 
     std::ostream& err_;
+    std::string failure_;
     MessageBoxHook previousHook_;
     std::deque<std::string> answers_;
     std::deque<std::string> files_;
