@@ -1,6 +1,6 @@
 #include "automation/layout_dump.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 

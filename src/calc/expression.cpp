@@ -1,6 +1,6 @@
 #include "calc/expression.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 

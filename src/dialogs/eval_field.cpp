@@ -2,7 +2,7 @@
 
 #include "calc/expression.h"
 #include "dialogs/template_dialog.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "dialogs/more_dlg.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 
 #include <QGridLayout>

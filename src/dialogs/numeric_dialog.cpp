@@ -2,7 +2,7 @@
 
 #include "dialogs/eval_field.h"
 #include "dialogs/run_dialog.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 
 #include <QEvent>

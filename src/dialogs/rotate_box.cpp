@@ -1,6 +1,6 @@
 #include "dialogs/rotate_box.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/qt/control_id.h"

@@ -1,6 +1,6 @@
 #include "dialogs/zrange_box.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "view/view_transform.h"
 

@@ -1,7 +1,7 @@
 #include "files/layout_file.h"
 
 #include "files/text_fields.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"

@@ -1,6 +1,6 @@
 #include "files/layout_reader.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"

@@ -3,7 +3,7 @@
 #include "files/atomic_file.h"
 #include "files/file_dialogs.h"
 #include "files/text_fields.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "library/line_reader.h"
 #include "model/app_state.h"
 #include "platform/reports.h"

@@ -1,6 +1,6 @@
 #include "geometry/align.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/editing.h"
 #include "model/node_info.h"

@@ -1,11 +1,11 @@
 #include "geometry/placement.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
-#include "view/view_transform.h"
+#include "geometry/projection.h"
 
 #include <array>
 #include <cmath>

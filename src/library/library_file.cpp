@@ -1,13 +1,12 @@
 #include "library/library_file.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "library/line_reader.h"
 #include "library/track_derivation.h"
 #include "model/app_state.h"
 #include "platform/file_search.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
-#include "view/view_transform.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "library/track_derivation.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>

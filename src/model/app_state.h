@@ -9,7 +9,7 @@
 #include "trackmenu/track_menu_state.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
-#include "view/view_state.h"
+#include "geometry/view_state.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "print/print_pages.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/reports.h"

@@ -1,6 +1,6 @@
 #include "print/print_sheets.h"
 
-#include "view/view_state.h"
+#include "geometry/view_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "trackmenu/track_menu.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/editing.h"
 #include "platform/reports.h"

@@ -1,6 +1,6 @@
 #include "view/frame_drawing.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"

@@ -1,6 +1,6 @@
 #include "view/layout_window.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/node_info.h"
 #include "model/nodes.h"

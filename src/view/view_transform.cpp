@@ -1,10 +1,10 @@
 #include "view/view_transform.h"
 
-#include "geometry/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -62,15 +62,6 @@ int16_t ClampPan(int pan) {
 }
 
 } // namespace
-
-double WinToWorldX(const ViewState& view, int16_t px) {
-    return px / view.XScale + view.XOrigin;
-}
-
-double WinToWorldY(const ViewState& view, int16_t py) {
-    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
-    return fromBottom / view.YScale + view.YOrigin;
-}
 
 void SetScale(ViewState& view, double s) {
     view.XScale = (static_cast<double>(view.ScreenWidthPx) / view.ScreenWidthMm) / s;

@@ -1,25 +1,12 @@
 #pragma once
 
-#include "view/view_state.h"
+#include "geometry/projection.h"
+#include "geometry/view_state.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 struct AppState;
 struct TrackNode;
-
-// The nearest integer, halves away from zero, limited to the window range -32000..32000.
-// The limit is applied before the conversion so that huge values and NaN stay defined.
-// The sign is taken without a jump, as the positions of a walk's nodes fall on either side of
-// the origin at random; a zero rounds to 0 either way.
-inline int16_t ClampedInt(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    const double rounded = v + std::copysign(0.5, v);
-    return static_cast<int16_t>(std::min(std::max(rounded, -32000.0), 32000.0));
-}
 
 constexpr uint16_t kScale1to1 = 2021;
 constexpr uint16_t kScale1to10 = 2022;
@@ -28,19 +15,6 @@ constexpr uint16_t kScale1to20 = 2024;
 constexpr uint16_t kScale1to5 = 2025;
 constexpr uint16_t kScale1to50 = 2026;
 constexpr uint16_t kScaleCustom = 2047;
-
-// Inline because every node and arc box of the layout passes through them at every scroll.
-inline int16_t WorldToWinX(const ViewState& view, double x) {
-    return ClampedInt((x - view.XOrigin) * view.XScale);
-}
-
-// Measured from the bottom edge, so the clamp holds for the distance from there.
-inline int16_t WorldToWinY(const ViewState& view, double y) {
-    return static_cast<int16_t>(view.ViewHeight - ClampedInt((y - view.YOrigin) * view.YScale));
-}
-
-double WinToWorldX(const ViewState& view, int16_t px);
-double WinToWorldY(const ViewState& view, int16_t py);
 
 // Pixels per world mm at the scale 1:s on this display; nothing is redrawn.
 void SetScale(ViewState& view, double s);

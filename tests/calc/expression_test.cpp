@@ -1,5 +1,5 @@
 #include "calc/expression.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"

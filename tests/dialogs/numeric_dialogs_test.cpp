@@ -7,7 +7,7 @@
 #include "dialogs/run_dialog.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/zrange_box.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"

@@ -1,7 +1,7 @@
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/check_layout.h"
 #include "platform/reports.h"
 

@@ -1,5 +1,5 @@
 #include "geometry/align.h"
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/editing.h"

@@ -1,4 +1,4 @@
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "library/track_derivation.h"
 
 #include <cmath>

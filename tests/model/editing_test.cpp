@@ -1,4 +1,4 @@
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/editing.h"

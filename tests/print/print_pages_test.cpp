@@ -1,4 +1,4 @@
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "model/nodes.h"

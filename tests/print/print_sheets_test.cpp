@@ -1,5 +1,5 @@
 #include "print/print_sheets.h"
-#include "view/view_state.h"
+#include "geometry/view_state.h"
 
 #include <gtest/gtest.h>
 #include <vector>

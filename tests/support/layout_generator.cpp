@@ -1,6 +1,6 @@
 #include "support/layout_generator.h"
 
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/nodes.h"
 

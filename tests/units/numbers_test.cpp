@@ -1,4 +1,4 @@
-#include "geometry/numbers.h"
+#include "units/numbers.h"
 
 #include <cfloat>
 #include <cmath>

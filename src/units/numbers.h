@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 // The program's own circle constants, rounded to nine decimals; every heading is turned,
 // mirrored and normalised with these, so stored files and results agree to the last digit.
 constexpr double kTwoPi = 6.283185308;
@@ -17,3 +21,15 @@ const char* FormatLength(double mm, int decimals, bool inchUnits);
 double NormalizeAngle(double a);
 double RadToDeg(double a);
 double DegToRad(double d);
+
+// The nearest integer, halves away from zero, limited to the window range -32000..32000.
+// The limit is applied before the conversion so that huge values and NaN stay defined.
+// The sign is taken without a jump, as the positions of a walk's nodes fall on either side of
+// the origin at random; a zero rounds to 0 either way.
+inline int16_t ClampedInt(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    const double rounded = v + std::copysign(0.5, v);
+    return static_cast<int16_t>(std::min(std::max(rounded, -32000.0), 32000.0));
+}
