@@ -1,11 +1,11 @@
 #include "print/print_pages.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/reports.h"
 #include "print/print_sheets.h"
 #include "print/print_target.h"
+#include "units/numbers.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -113,6 +113,21 @@ bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const Vi
 }
 
 } // namespace
+
+int64_t CountPrintPages(AppState& state, const PrinterMetrics& metrics) {
+    ComputeExtent(state);
+    const SheetPlan plan =
+        PlanSheets(state.view, metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
+                   state.print.PrintScale);
+    return int64_t{plan.columns} * plan.rows * std::max<int>(state.print.PrintCopies, 1);
+}
+
+bool ConfirmPrintPages(AppState& state, const PrinterMetrics& metrics) {
+    const int64_t pages = CountPrintPages(state, metrics);
+    return pages <= kPagesWithoutQuestion ||
+           state.platform->askYesNo(
+               FormatText("%lld pages will be printed. Continue?", static_cast<long long>(pages)));
+}
 
 void PrintPages(AppState& state, PrintTarget& target) {
     ViewState& view = state.view;

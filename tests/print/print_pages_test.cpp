@@ -1,4 +1,3 @@
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
@@ -8,6 +7,7 @@
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "units/numbers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -186,6 +186,40 @@ TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack
     }
     EXPECT_TRUE(straightDrawn);
     EXPECT_TRUE(labelDrawn);
+}
+
+} // namespace
+
+namespace {
+
+// The fixture's paper holds 1,930 x 2,800 world mm a sheet beyond the overlap at 1:10.
+TEST_F(PrintPagesTest, MoreThanAHundredPagesAskFirstAndNoPrintsNothing) {
+    struct Case {
+        double rootX;
+        int copies;
+        bool answer;
+        int64_t pages;
+        bool asked;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {0.0, 1, false, 4, false, true},           {0.0, 25, false, 100, false, true},
+        {0.0, 26, false, 104, true, false},        {0.0, 26, true, 104, true, true},
+        {1e300, 1, false, 32000 * 2, true, false},
+    };
+    for (const Case& c : cases) {
+        state.layout.LayerRoot[0]->x = c.rootX;
+        RecomputeLayout(state);
+        state.print.PrintCopies = static_cast<uint16_t>(c.copies);
+        platform.questions.clear();
+        platform.yesNoAnswer = c.answer;
+        EXPECT_EQ(CountPrintPages(state, target.metrics()), c.pages) << c.rootX << " " << c.copies;
+        EXPECT_EQ(ConfirmPrintPages(state, target.metrics()), c.goesOn) << c.copies;
+        const Strings question = {
+            FormatText("%lld pages will be printed. Continue?", static_cast<long long>(c.pages))};
+        EXPECT_EQ(platform.questions, c.asked ? question : Strings{}) << c.copies;
+    }
+    EXPECT_TRUE(target.events.empty()) << "counting prints nothing";
 }
 
 } // namespace

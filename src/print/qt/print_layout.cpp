@@ -68,6 +68,9 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     printer.setCopyCount(1);
     printer.setResolution(kPrintDpi);
     printer.setDocName(QString::fromStdString(print.PrintTitle));
+    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer))) {
+        return false;
+    }
 
     QPainter painter;
     if (!painter.begin(&printer)) {

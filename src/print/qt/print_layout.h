@@ -18,6 +18,6 @@ void SetPrintDialogRunner(PrintDialogRunner runner);
 PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
 
 // The Print command: the layout on every sheet it needs at the print scale, with the progress
-// dialog open and the main window shut off from input meanwhile. True when a job was run, also one
-// that was cancelled; false when nothing was printed.
+// dialog open and the main window shut off from input meanwhile; a job of many pages asks first.
+// True when a job was run, also one that was cancelled; false when nothing was printed.
 bool PrintLayout(QWidget& mainWindow, AppState& state);
