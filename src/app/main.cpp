@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         std::cout << UsageText();
         return 0;
     case CommandLine::Version:
-        std::cout << kVersionText << '\n';
+        std::cout << VersionText();
         return 0;
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();

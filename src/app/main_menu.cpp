@@ -9,7 +9,7 @@ constexpr int kLayer[] = {2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007};
 constexpr int kDisplay[] = {2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 0, 3018, 3016,
                             3020, 3027, 3028, 3033, 2042, 0,    2050, 2045, 0, 2039, 3032};
 // Scales from the largest to the smallest, whatever their ids.
-constexpr int kScale[] = {2021, 2023, 2025, 2022, 2024, 2026, 2047, 0, 2061, 2062};
+constexpr int kScale[] = {2021, 2023, 2025, 2022, 2024, 2026, 2047, 0, 2063, 0, 2061, 2062};
 constexpr int kPrint[] = {3023, 0, 2014, 2016, 2018, 2015, 2017, 2019};
 constexpr int kHelp[] = {2036, 2037, 2038, 2035, 0, 3009};
 

@@ -3,6 +3,7 @@
 #include "app/command_state.h"
 #include "app/command_table.h"
 #include "app/confirm_discard.h"
+#include "app/dropped_file.h"
 #include "app/main_menu.h"
 #include "app/window_title.h"
 #include "controls/program_controls.h"
@@ -20,12 +21,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QUrl>
 
 namespace {
 
@@ -39,6 +44,22 @@ DisplayMetrics displayMetrics(const QWidget& window) {
     const QSize px = screen->geometry().size();
     return {static_cast<int16_t>(qRound(mm.width())), static_cast<int16_t>(qRound(mm.height())),
             static_cast<int16_t>(px.width()), static_cast<int16_t>(px.height())};
+}
+
+// The first local file of a drag that the window takes, or an empty path.
+std::string droppedPath(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            const std::string path = url.toLocalFile().toStdString();
+            if (DroppedFileKind(path) != DroppedKind::None) {
+                return path;
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -57,8 +78,12 @@ MainWindow::MainWindow(QWidget* parent)
              static_cast<int16_t>(client_->height()), displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
-    platform_.setDialogRunner(
-        [this](const std::string& templateName) { return RunDialog(this, state_, templateName); });
+    platform_.setDialogRunner([this](const std::string& templateName) {
+        const int result = RunDialog(this, state_, templateName);
+        takeKeysBack();
+        return result;
+    });
+    setAcceptDrops(true);
     makeActions();
     makeMenus();
     setTitle({});
@@ -130,6 +155,39 @@ void MainWindow::dispatchCommand(int id, uint8_t toolbarState) {
     }
     command->handler(*this, {id, toolbarState});
     syncControls();
+    takeKeysBack();
+}
+
+// A closed dialog may leave no window active on some desktops, and the next key would be lost.
+void MainWindow::takeKeysBack() {
+    if (closing_ || !isVisible() || QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr) {
+        return;
+    }
+    if (!isActiveWindow()) {
+        activateWindow();
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if ((focus == nullptr || focus->window() != this) && layoutView_ != nullptr) {
+        layoutView_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedPath(event->mimeData()).empty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::string path = droppedPath(event->mimeData());
+    if (path.empty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    OpenDroppedFile(*this, path);
+    syncControls();
+    takeKeysBack();
 }
 
 void MainWindow::syncControls() {

@@ -55,6 +55,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void makeActions();
@@ -66,6 +68,7 @@ private:
     void createPanes();
     void viewFirstCreate();
     void scheduleLayout();
+    void takeKeysBack();
 
     QtPlatform platform_;
     AppState state_;

@@ -53,3 +53,11 @@ std::string UsageText() {
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }
+
+std::string VersionText() {
+    return "Ferrovel version 960427\n"
+           "Licence GPL-3.0-or-later: GNU GPL version 3 or later "
+           "<https://www.gnu.org/licenses/gpl-3.0.html>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}

@@ -18,4 +18,5 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
 
-inline constexpr const char* kVersionText = "Ferrovel version 960427";
+// The version, the licence and the warranty, as --version prints them.
+std::string VersionText();

@@ -1,9 +1,9 @@
 #include "dialogs/rotate_box.h"
 
-#include "units/numbers.h"
-#include "geometry/placement.h"
 #include "model/app_state.h"
+#include "model/layer_root.h"
 #include "platform/qt/control_id.h"
+#include "units/numbers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,15 +62,6 @@ void RotateBox::fill(int layer) {
 }
 
 bool RotateBox::apply() {
-    AppState& app = state();
-    TrackNode* root = app.layout.LayerRoot[layer_];
-    if (root) {
-        root->x = value(410);
-        root->y = value(411);
-        root->angle = DegToRad(value(412));
-        root->z = value(413);
-        UpdateScreenFields(app.view, root);
-        RecomputeFrom(app, root);
-    }
+    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))});
     return true;
 }

@@ -19,14 +19,19 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+// A relative folder would tie the search to the current directory; the XDG rules ignore it.
+void addIfAbsolute(std::vector<std::string>& directories, const std::string& folder) {
+    if (!folder.empty() && folder[0] == '/') {
+        directories.push_back(folder + "/ferrovel");
+    }
+}
+
 void addXdgDirectories(std::vector<std::string>& directories) {
     std::string home = environment("XDG_DATA_HOME");
-    if (home.empty() && !environment("HOME").empty()) {
-        home = environment("HOME") + "/.local/share";
+    if (home.empty() || home[0] != '/') {
+        home = environment("HOME").empty() ? "" : environment("HOME") + "/.local/share";
     }
-    if (!home.empty()) {
-        directories.push_back(home + "/ferrovel");
-    }
+    addIfAbsolute(directories, home);
     std::string dirs = environment("XDG_DATA_DIRS");
     if (dirs.empty()) {
         dirs = "/usr/local/share:/usr/share";
@@ -37,9 +42,7 @@ void addXdgDirectories(std::vector<std::string>& directories) {
         if (colon == std::string::npos) {
             colon = dirs.size();
         }
-        if (colon > start) {
-            directories.push_back(dirs.substr(start, colon - start) + "/ferrovel");
-        }
+        addIfAbsolute(directories, dirs.substr(start, colon - start));
         start = colon + 1;
     }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -17,6 +18,9 @@ constexpr int kLineStep = kScrollRange / 100;
 constexpr int kPageStep = kScrollRange / 10;
 // The hand moves the drawing 10 world mm per pixel of mouse travel at every scale.
 constexpr int kPanStep = 10;
+// Fit Layout leaves at least this much room around the layout, or a share of its size.
+constexpr double kFitMinMargin = 20.0;
+constexpr double kFitMarginShare = 0.05;
 
 struct ScaleEntry {
     uint16_t cmd;
@@ -38,27 +42,51 @@ bool IsPreset(uint16_t cmd) {
     return cmd >= kScale1to1 && cmd <= kScale1to50;
 }
 
-void Zoom(AppState& state, int step) {
-    const uint16_t current = IsPreset(state.view.ScaleCmd) ? state.view.ScaleCmd : kScale1to10;
+std::optional<uint16_t> ZoomTarget(const ViewState& view, int step) {
+    const uint16_t current = IsPreset(view.ScaleCmd) ? view.ScaleCmd : kScale1to10;
     const auto at = std::find(kZoomOrder.begin(), kZoomOrder.end(), current) - kZoomOrder.begin();
     const auto target = at + step;
     if (target < 0 || target >= static_cast<long>(kZoomOrder.size())) {
-        return;
+        return std::nullopt;
     }
-    SelectScale(state, kZoomOrder[target]);
+    return kZoomOrder[target];
 }
 
-void ChangeScale(AppState& state, uint16_t cmd, double factor) {
+void Zoom(AppState& state, int step) {
+    if (const auto target = ZoomTarget(state.view, step)) {
+        SelectScale(state, *target);
+    }
+}
+
+// The check mark and the transform of a new scale, without redrawing.
+void TakeScale(AppState& state, uint16_t cmd, double factor) {
     state.platform->checkMenuItem(state.view.ScaleCmd, false);
     state.platform->checkMenuItem(cmd, true);
     state.view.ScaleCmd = cmd;
     SetScale(state.view, factor);
+}
+
+void ChangeScale(AppState& state, uint16_t cmd, double factor) {
+    TakeScale(state, cmd, factor);
     RecomputeLayout(state);
     state.platform->invalidateView();
 }
 
 int16_t ClampPan(int pan) {
     return static_cast<int16_t>(std::clamp(pan, -kHalfRange, kHalfRange));
+}
+
+// An origin between whole millimetres keeps a point under the mouse to the pixel; the pan and
+// the thumbs take the nearest whole millimetre, and the next scroll starts from there.
+void PlaceOrigin(AppState& state, double x, double y) {
+    ViewState& view = state.view;
+    view.XOrigin = std::clamp(x, -double(kHalfRange), double(kHalfRange));
+    view.YOrigin = std::clamp(y, -double(kHalfRange), double(kHalfRange));
+    view.XPan = ClampPan(ClampedInt(view.XOrigin));
+    view.YPan = ClampPan(ClampedInt(view.YOrigin));
+    PlaceScrollThumbs(state);
+    RecomputeLayout(state);
+    state.platform->invalidateView();
 }
 
 } // namespace
@@ -123,6 +151,52 @@ void ZoomIn(AppState& state) {
 
 void ZoomOut(AppState& state) {
     Zoom(state, +1);
+}
+
+void ZoomAbout(AppState& state, int step, int16_t px, int16_t py) {
+    const auto target = ZoomTarget(state.view, step);
+    if (!target) {
+        return;
+    }
+    ViewState& view = state.view;
+    const double x = WinToWorldX(view, px);
+    const double y = WinToWorldY(view, py);
+    TakeScale(state, *target, ScaleFactor(view, *target));
+    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
+    PlaceOrigin(state, x - px / view.XScale, y - fromBottom / view.YScale);
+}
+
+void FitLayout(AppState& state) {
+    ComputeExtent(state);
+    ViewState& view = state.view;
+    if (view.XMin > view.XMax || view.ViewWidth <= 0 || view.ViewHeight <= 0) {
+        state.platform->beep();
+        return;
+    }
+    // Curves bulge past their end nodes by up to the library's arc height.
+    const double margin =
+        std::max(kFitMinMargin,
+                 kFitMarginShare * std::max(view.XMax - view.XMin, view.YMax - view.YMin)) +
+        state.library.LibraryArcHeight;
+    const double width = view.XMax - view.XMin + 2 * margin;
+    const double height = view.YMax - view.YMin + 2 * margin;
+    const double needed =
+        std::max(width * view.ScreenWidthPx / view.ScreenWidthMm / view.ViewWidth,
+                 height * view.ScreenHeightPx / view.ScreenHeightMm / view.ViewHeight);
+    // The largest preset that shows it all keeps the zoom steps; beyond 1:50 a custom scale.
+    const auto preset = std::find_if(kZoomOrder.begin(), kZoomOrder.end(), [&](uint16_t cmd) {
+        return ScaleFactor(view, cmd) >= needed;
+    });
+    if (preset != kZoomOrder.end()) {
+        TakeScale(state, *preset, ScaleFactor(view, *preset));
+    } else {
+        view.CustomScale = std::ceil(needed);
+        TakeScale(state, kScaleCustom, view.CustomScale);
+    }
+    const double centreX = (view.XMin + view.XMax) / 2;
+    const double centreY = (view.YMin + view.YMax) / 2;
+    PlaceOrigin(state, std::round(centreX - view.ViewWidth / view.XScale / 2),
+                std::round(centreY - view.ViewHeight / view.YScale / 2));
 }
 
 void ScrollX(AppState& state, int delta) {
@@ -243,6 +317,14 @@ void PanButtonUp(AppState& state) {
     state.view.PanMode = 0;
     state.platform->setHandCursor(false);
     state.platform->captureMouse(false);
+}
+
+void StartHandDrag(AppState& state, int16_t x, int16_t y) {
+    if (state.view.PanMode == 0) {
+        state.platform->setHandCursor(true);
+    }
+    state.view.PanMode = 1;
+    PanButtonDown(state, x, y);
 }
 
 void ComputeExtent(AppState& state) {

@@ -38,6 +38,11 @@ void SelectScale(AppState& state, uint16_t cmd);
 void CustomScaleCommand(AppState& state);
 void ZoomIn(AppState& state);
 void ZoomOut(AppState& state);
+// One zoom step (-1 in, +1 out) about the window pixel (px, py): the world point there stays
+// under it, as far as the pan's limits allow.
+void ZoomAbout(AppState& state, int step, int16_t px, int16_t py);
+// The scale and pan that show every node of the displayed layers with a margin around them.
+void FitLayout(AppState& state);
 
 // Moves the pan by delta whole mm within -2500..2500 and redraws if it moved.
 void ScrollX(AppState& state, int delta);
@@ -56,6 +61,8 @@ void ArmPan(AppState& state);
 void PanButtonDown(AppState& state, int16_t x, int16_t y);
 void PanMove(AppState& state, int16_t x, int16_t y);
 void PanButtonUp(AppState& state);
+// A drag with the middle button pans as the hand does, without arming it first.
+void StartHandDrag(AppState& state, int16_t x, int16_t y);
 
 // The box around every node of the displayed layers, open ends included.
 void ComputeExtent(AppState& state);

@@ -9,11 +9,13 @@
 #include "view/qt/layout_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,9 +56,14 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirTextsAndAccelerators) {
         const char* text;
         const char* key;
     } items[] = {
-        {2013, "&New", ""},
+        {2013, "&New", "Ctrl+N"},
+        {3021, "&Open...", "Ctrl+O"},
+        {3026, "&Save", "Ctrl+S"},
+        {2020, "Save &As...", "Ctrl+Shift+S"},
         {2010, "&Load Track...", ""},
-        {3015, "E&xit", ""},
+        {3015, "E&xit", "Ctrl+Q"},
+        {3023, "&Print", "Ctrl+P"},
+        {2063, "&Fit Layout", "Home"},
         {3012, "&Copy\tCtrl+C", "Ctrl+C"},
         {3013, "Cu&t\tCtrl+X", "Ctrl+X"},
         {3022, "&Paste\tCtrl+V", "Ctrl+V"},
@@ -493,6 +500,46 @@ TEST_F(MainWindowTest, AcceleratorsReachTheCommands) {
     EXPECT_TRUE(state().switches.InsertMode);
     QTest::keyClick(window.layoutView(), Qt::Key_Plus);
     EXPECT_EQ(state().view.ScaleCmd, 2025);
+}
+
+TEST_F(MainWindowTest, StandardKeysGoThroughTheirMenuCommands) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("ferrovel-keys-" + std::to_string(getpid()));
+    state().LayoutFileName = saved.string();
+    state().layout.Modified = true;
+    QTest::keyClick(window.layoutView(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_FALSE(state().layout.Modified);
+    std::filesystem::remove(saved);
+
+    state().layout.Modified = true;
+    QTest::keyClick(window.layoutView(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.layoutView(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(boxes.asked.size(), 2u);
+    EXPECT_EQ(boxes.asked[1].text, QStringLiteral("Discard all editing?"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(state().LayoutFileName, saved.string());
+
+    QTest::keyClick(window.layoutView(), Qt::Key_Home);
+    EXPECT_TRUE(checked(state().view.ScaleCmd));
+    for (const TrackNode* root : state().layout.LayerRoot) {
+        EXPECT_GT(root->screenX, 0);
+        EXPECT_LT(root->screenX, state().view.ViewWidth);
+    }
+}
+
+TEST_F(MainWindowTest, KeysComeBackToTheMainWindowAfterACommand) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.dispatchCommand(2037);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), window.layoutView());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    EXPECT_EQ(state().view.ScaleCmd, 2024);
 }
 
 } // namespace

@@ -28,19 +28,25 @@ protected:
     void TearDown() override {
         fs::current_path(previous);
         fs::remove_all(root);
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
             } else {
-                unsetenv(name.c_str());
+                unsetenv(it->first.c_str());
             }
         }
     }
-    void keep(const std::string& name, const std::string& value) {
+    // Sets the variable (unsets it for nullptr) until the test ends.
+    void keep(const std::string& name, const char* value) {
         const char* old = std::getenv(name.c_str());
         saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
+        if (value) {
+            setenv(name.c_str(), value, 1);
+        } else {
+            unsetenv(name.c_str());
+        }
     }
+    void keep(const std::string& name, const std::string& value) { keep(name, value.c_str()); }
     static void touch(const fs::path& path) { std::ofstream(path) << "x\n"; }
 
     fs::path root;
@@ -92,4 +98,33 @@ TEST_F(FileSearch, DataDirectoriesInOrder) {
         (root / "system" / "ferrovel").string(),
     };
     EXPECT_EQ(dirs, expected);
+}
+
+TEST_F(FileSearch, XdgPlacesFollowTheEnvironmentAndSkipRelativeFolders) {
+    struct Case {
+        const char* dataHome; // nullptr: unset
+        const char* home;
+        const char* dataDirs;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> systemDefault = {"/usr/local/share/ferrovel",
+                                                    "/usr/share/ferrovel"};
+    const Case cases[] = {
+        {nullptr, "/h", nullptr, {"/h/.local/share/ferrovel", systemDefault[0], systemDefault[1]}},
+        {"", "/h", "", {"/h/.local/share/ferrovel", systemDefault[0], systemDefault[1]}},
+        {"/d", "/h", "/a::/b", {"/d/ferrovel", "/a/ferrovel", "/b/ferrovel"}},
+        {"d", "/h", "rel:/a:./b", {"/h/.local/share/ferrovel", "/a/ferrovel"}},
+        {nullptr, nullptr, "/a", {"/a/ferrovel"}},
+        {"d", "h", "/a", {"/a/ferrovel"}},
+    };
+    for (const Case& c : cases) {
+        keep("XDG_DATA_HOME", c.dataHome);
+        keep("HOME", c.home);
+        keep("XDG_DATA_DIRS", c.dataDirs);
+        const std::vector<std::string> dirs = DataDirectories();
+        ASSERT_GE(dirs.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(dirs.begin() + 3, dirs.end()), c.expected)
+            << (c.dataHome ? c.dataHome : "unset") << " " << (c.home ? c.home : "unset") << " "
+            << (c.dataDirs ? c.dataDirs : "unset");
+    }
 }

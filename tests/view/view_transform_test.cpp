@@ -1,9 +1,11 @@
+#include "geometry/placement.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "view/view_transform.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,98 @@ TEST_F(ViewTransform, PanningWithTheHand) {
     EXPECT_EQ(state.view.PanMode, 0);
     EXPECT_FALSE(platform.handCursor);
     EXPECT_FALSE(platform.mouseCaptured);
+}
+
+TEST_F(ViewTransform, MiddleDragPansAsTheHandWithoutArming) {
+    StartHandDrag(state, 100, 100);
+    EXPECT_EQ(state.view.PanMode, 2);
+    EXPECT_TRUE(platform.handCursor);
+    PanMove(state, 103, 98);
+    EXPECT_EQ(state.view.XPan, -80);
+    EXPECT_EQ(state.view.YPan, -70);
+    PanButtonUp(state);
+    EXPECT_EQ(state.view.PanMode, 0);
+    EXPECT_FALSE(platform.handCursor);
+}
+
+TEST_F(ViewTransform, ZoomAboutKeepsThePointUnderTheMouseWithinAPixel) {
+    struct Case {
+        uint16_t from;
+        int step;
+        int16_t px;
+        int16_t py;
+        uint16_t to;
+    };
+    const Case cases[] = {
+        {kScale1to10, -1, 400, 300, kScale1to5}, {kScale1to10, -1, 3, 597, kScale1to5},
+        {kScale1to2, -1, 799, 1, kScale1to1},    {kScale1to1, 1, 123, 457, kScale1to2},
+        {kScale1to20, 1, 100, 500, kScale1to50}, {kScaleCustom, -1, 200, 200, kScale1to5},
+    };
+    for (const Case& c : cases) {
+        SelectScale(state, kScale1to10);
+        ScrollX(state, 137);
+        state.view.ScaleCmd = c.from;
+        SetScale(state.view,
+                 ScaleFactor(state.view, c.from == kScaleCustom ? kScale1to10 : c.from));
+        const double x = WinToWorldX(state.view, c.px);
+        const double y = WinToWorldY(state.view, c.py);
+        ZoomAbout(state, c.step, c.px, c.py);
+        EXPECT_EQ(state.view.ScaleCmd, c.to) << c.px;
+        EXPECT_LE(std::abs(WorldToWinX(state.view, x) - c.px), 1) << c.px;
+        EXPECT_LE(std::abs(WorldToWinY(state.view, y) - c.py), 1) << c.py;
+        EXPECT_EQ(state.view.XPan, ClampedInt(state.view.XOrigin));
+        EXPECT_EQ(platform.thumb[0], 2500 + state.view.XPan);
+        EXPECT_EQ(platform.thumb[1], 2500 - state.view.YPan);
+        EXPECT_EQ(state.layout.LayerRoot[1]->screenX, WorldToWinX(state.view, 100.0));
+    }
+}
+
+TEST_F(ViewTransform, ZoomAboutStopsAtTheEndsAndAtThePanLimit) {
+    SelectScale(state, kScale1to1);
+    const int redraws = platform.invalidations;
+    ZoomAbout(state, -1, 10, 10);
+    EXPECT_EQ(platform.invalidations, redraws);
+    ScrollX(state, 5000);
+    SelectScale(state, kScale1to50);
+    ZoomAbout(state, -1, 790, 300);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to20);
+    EXPECT_EQ(state.view.XPan, 2500);
+    EXPECT_EQ(state.view.XOrigin, 2500.0);
+}
+
+TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) {
+    struct Case {
+        std::array<bool, kLayerCount> shown;
+        double farX; // the root of layer 8 moved there
+        uint16_t scale;
+    };
+    const Case cases[] = {
+        {{true, false, false, false, false, false, false, false}, 700.0, kScale1to1},
+        {{true, true, false, false, false, false, false, false}, 700.0, kScale1to1},
+        {{true, true, true, true, true, true, true, true}, 700.0, kScale1to5},
+        {{true, false, false, false, false, false, false, true}, 7000.0, kScale1to50},
+        {{true, false, false, false, false, false, false, true}, 20000.0, kScaleCustom},
+    };
+    for (const Case& c : cases) {
+        state.layout.LayerShown = c.shown;
+        state.layout.LayerRoot[7]->x = c.farX;
+        RecomputeLayout(state);
+        FitLayout(state);
+        EXPECT_EQ(state.view.ScaleCmd, c.scale) << c.farX;
+        EXPECT_EQ(platform.checkedItems, std::set<int>{c.scale}) << c.farX;
+        EXPECT_EQ(state.view.XOrigin, state.view.XPan);
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            const TrackNode* root = state.layout.LayerRoot[layer];
+            if (c.shown[layer] && c.farX < 10000.0) {
+                EXPECT_GT(root->screenX, 0) << layer;
+                EXPECT_LT(root->screenX, 800) << layer;
+                EXPECT_GT(root->screenY, 0) << layer;
+                EXPECT_LT(root->screenY, 600) << layer;
+            }
+        }
+    }
+    // 20 m does not fit the pan's 5 m, but the scale still shows its width.
+    EXPECT_DOUBLE_EQ(state.view.CustomScale, 88.0);
 }
 
 TEST_F(ViewTransform, ExtentOfTheDisplayedLayers) {

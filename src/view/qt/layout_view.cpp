@@ -2,14 +2,17 @@
 
 #include "geometry/placement.h"
 #include "model/app_state.h"
+#include "view/layer_drag.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
 #include "view/qt/scroll_action.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -17,6 +20,7 @@
 namespace {
 
 constexpr int kWheelStep = 120;
+constexpr double kPinchStep = 0.25;
 
 struct PopupItem {
     int id;
@@ -198,7 +202,14 @@ void LayoutView::mousePressEvent(QMouseEvent* event) {
         } else if (event->modifiers() & Qt::ShiftModifier) {
             drawNow([&](Canvas& canvas) { PickShift(canvas, state, p.x(), p.y()); });
         } else {
+            // The root is looked for before the pick, which may make another node current.
+            layerDrag = BeginLayerDrag(state, p.x(), p.y());
             drawNow([&](Canvas& canvas) { PickCurrent(canvas, state, p.x(), p.y()); });
+        }
+    } else if (event->button() == Qt::MiddleButton) {
+        if (state.view.PanMode != 2 && layerDrag.layer < 0) {
+            StartHandDrag(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
+            middlePan = true;
         }
     } else if (event->button() == Qt::RightButton) {
         std::string text;
@@ -208,8 +219,17 @@ void LayoutView::mousePressEvent(QMouseEvent* event) {
 }
 
 void LayoutView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && state.view.PanMode != 0) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && state.view.PanMode != 0 && !middlePan) {
         PanButtonUp(state);
+    } else if (event->button() == Qt::MiddleButton && middlePan) {
+        middlePan = false;
+        PanButtonUp(state);
+    } else if (event->button() == Qt::LeftButton && layerDrag.layer >= 0) {
+        if (layerDrag.moving) {
+            viewport()->unsetCursor();
+        }
+        EndLayerDrag(state, layerDrag, p.x(), p.y());
     }
 }
 
@@ -217,14 +237,38 @@ void LayoutView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (state.view.PanMode == 2) {
         PanMove(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
-    } else {
-        ShowMousePosition(state, p.x(), p.y());
+        return;
     }
+    if (layerDrag.layer >= 0 && (event->buttons() & Qt::LeftButton)) {
+        const QPoint travel = p - QPoint(layerDrag.startX, layerDrag.startY);
+        if (layerDrag.moving || travel.manhattanLength() >= QApplication::startDragDistance()) {
+            if (!layerDrag.moving) {
+                viewport()->setCursor(Qt::SizeAllCursor);
+            }
+            MoveLayerDrag(state, layerDrag, p.x(), p.y());
+        }
+    }
+    ShowMousePosition(state, p.x(), p.y());
 }
 
-// A wheel notch is a line step: up and down, or left and right with Shift held.
+// A wheel notch is a line step: up and down, or left and right with Shift held; with Ctrl
+// held it is a zoom step about the point under the mouse.
 void LayoutView::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
+    // Wheel events come to the viewport and to the scroll bars alike.
+    const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+    if (event->modifiers() & Qt::ControlModifier) {
+        zoomRemainder += delta.y() != 0 ? delta.y() : delta.x();
+        while (std::abs(zoomRemainder) >= kWheelStep) {
+            const bool in = zoomRemainder > 0;
+            zoomRemainder += in ? -kWheelStep : kWheelStep;
+            ZoomAbout(state, in ? -1 : 1, static_cast<int16_t>(at.x()),
+                      static_cast<int16_t>(at.y()));
+        }
+        ShowMousePosition(state, at.x(), at.y());
+        event->accept();
+        return;
+    }
     const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || delta.y() == 0;
     wheelRemainder += horizontal ? (delta.y() != 0 ? delta.y() : delta.x()) : delta.y();
     while (std::abs(wheelRemainder) >= kWheelStep) {
@@ -236,11 +280,44 @@ void LayoutView::wheelEvent(QWheelEvent* event) {
             VScroll(state, code, 0);
         }
     }
+    if (viewport()->rect().contains(at)) {
+        ShowMousePosition(state, at.x(), at.y());
+    }
     event->accept();
 }
 
-// Keys are the main window's accelerators; the view handles none of its own.
+// A touchpad's pinch zooms a step each time it has spread or closed by a quarter.
+bool LayoutView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::NativeGesture) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::BeginNativeGesture ||
+        gesture->gestureType() == Qt::EndNativeGesture) {
+        pinchRemainder = 0.0;
+    } else if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+        pinchRemainder += gesture->value();
+        const QPoint at = viewport()->mapFromGlobal(gesture->globalPosition().toPoint());
+        while (std::abs(pinchRemainder) >= kPinchStep) {
+            const bool in = pinchRemainder > 0;
+            pinchRemainder += in ? -kPinchStep : kPinchStep;
+            ZoomAbout(state, in ? -1 : 1, static_cast<int16_t>(at.x()),
+                      static_cast<int16_t>(at.y()));
+        }
+    }
+    event->accept();
+    return true;
+}
+
+// Keys are the main window's accelerators; the view handles only Escape during a drag.
 void LayoutView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && layerDrag.layer >= 0) {
+        if (layerDrag.moving) {
+            viewport()->unsetCursor();
+        }
+        CancelLayerDrag(state, layerDrag);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/layer_drag.h"
+
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QImage>
@@ -53,6 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,6 +71,10 @@ private:
     bool focusTaken = false;
     int thumb[2] = {0, 0};
     int wheelRemainder = 0;
+    int zoomRemainder = 0;
+    double pinchRemainder = 0.0;
+    bool middlePan = false;
+    LayerDrag layerDrag;
     std::optional<QCursor> savedCursor;
     PopupRunner popupRunner;
 };

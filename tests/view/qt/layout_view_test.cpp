@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -286,6 +287,75 @@ TEST_F(LayoutViewTest, DraggingTheHandPansTenMillimetresPerPixel) {
     click(at(root(0)) + QPoint(0, 0));
     QTest::mouseMove(surface(), QPoint(310, 198));
     EXPECT_EQ(state.view.XPan, -80);
+}
+
+TEST_F(LayoutViewTest, MiddleDragPansAsTheHandAndLeavesTheCurrentNode) {
+    const TrackNode* current = state.layout.CurNode;
+    QTest::mousePress(surface(), Qt::MiddleButton, {}, QPoint(300, 200));
+    EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mouseMove(surface(), QPoint(303, 198));
+    EXPECT_EQ(state.view.XPan, -80);
+    EXPECT_EQ(state.view.YPan, -70);
+    QTest::mouseRelease(surface(), Qt::MiddleButton, {}, QPoint(303, 198));
+    EXPECT_EQ(state.view.PanMode, 0);
+    EXPECT_NE(surface()->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(state.layout.CurNode, current);
+}
+
+TEST_F(LayoutViewTest, DraggingTheActiveRootMovesItsLayerAndAClickStaysAPick) {
+    TrackNode* end = AppendPiece(state, root(0), straight);
+    RecomputeLayout(state);
+    const QPoint start = at(root(0));
+    QTest::mousePress(surface(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(surface(), start + QPoint(2, 0));
+    EXPECT_EQ(root(0)->x, 0.0);
+    for (int step = 1; step <= 3; ++step) {
+        QTest::mouseMove(surface(), start + QPoint(10 * step, -10 * step));
+    }
+    EXPECT_EQ(surface()->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, start + QPoint(30, -30));
+    EXPECT_EQ(root(0)->x, 30.0);
+    EXPECT_EQ(root(0)->y, 30.0);
+    EXPECT_EQ(end->x, 130.0);
+    EXPECT_EQ(at(end), at(root(0)) + QPoint(100, 0));
+    EXPECT_TRUE(state.layout.Modified);
+    EXPECT_EQ(state.layout.CurNode, root(0));
+    EXPECT_NE(surface()->cursor().shape(), Qt::SizeAllCursor);
+
+    state.layout.Modified = false;
+    click(at(end));
+    EXPECT_EQ(state.layout.CurNode, end);
+    EXPECT_FALSE(state.layout.Modified);
+}
+
+TEST_F(LayoutViewTest, CtrlWheelZoomsAboutTheMouseAndTheWheelScrolls) {
+    const auto wheel = [this](QPoint p, int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(p, surface()->mapToGlobal(p), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(surface(), &event);
+    };
+    state.view.ScaleCmd = kScale1to1;
+    const QPoint p(420, 130);
+    const double x = WinToWorldX(state.view, static_cast<int16_t>(p.x()));
+    const double y = WinToWorldY(state.view, static_cast<int16_t>(p.y()));
+    wheel(p, -120, Qt::ControlModifier);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to2);
+    EXPECT_LE(std::abs(WorldToWinX(state.view, x) - p.x()), 1);
+    EXPECT_LE(std::abs(WorldToWinY(state.view, y) - p.y()), 1);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 2500 + state.view.XPan);
+    EXPECT_EQ(platform.status[1], std::to_string(ClampedInt(x)));
+    // Half a notch waits for the other half.
+    wheel(p, 60, Qt::ControlModifier);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to2);
+    wheel(p, 60, Qt::ControlModifier);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to1);
+
+    const int16_t xPan = state.view.XPan;
+    const int16_t yPan = state.view.YPan;
+    wheel(p, 120, Qt::NoModifier);
+    EXPECT_EQ(state.view.YPan, yPan + 50);
+    wheel(p, -240, Qt::ShiftModifier);
+    EXPECT_EQ(state.view.XPan, xPan + 100);
 }
 
 TEST_F(LayoutViewTest, DrawingAfterLayingAPieceUpdatesOnlyWhereItDrew) {
