@@ -10,23 +10,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Each file operation on the 32,000-node generated layout runs next to a plain loop over the
-// same bytes, line by line, so that the ratio holds on any machine.
+// Each file operation on a generated layout of 32,000 nodes (and the read and write also of
+// 1,000,000) runs next to a plain loop over the same bytes, line by line, so that the ratios
+// hold on any machine.
 namespace {
 
 constexpr int kNodes = 32000;
+constexpr int kMillion = 1000000;
 
 struct Files {
-    Files() : state(platform) {
-        GenerateLayout(state, kNodes);
+    explicit Files(int nodes) : state(platform) {
+        GenerateLayout(state, nodes);
         WriteLayout(state, layout);
         TrackListText(state, list);
-        layoutPath = (std::filesystem::temp_directory_path() / "bench_layout.lot").string();
-        outPath = (std::filesystem::temp_directory_path() / "bench_out.txt").string();
+        const std::string name = "bench_" + std::to_string(nodes);
+        layoutPath = (std::filesystem::temp_directory_path() / (name + ".lot")).string();
+        outPath = (std::filesystem::temp_directory_path() / (name + ".txt")).string();
         std::ofstream(layoutPath, std::ios::binary) << layout;
     }
     ~Files() {
@@ -42,9 +47,13 @@ struct Files {
     std::string outPath;
 };
 
-Files& files() {
-    static Files instance;
-    return instance;
+Files& files(int64_t nodes) {
+    static std::map<int64_t, std::unique_ptr<Files>> made;
+    std::unique_ptr<Files>& slot = made[nodes];
+    if (!slot) {
+        slot = std::make_unique<Files>(static_cast<int>(nodes));
+    }
+    return *slot;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -72,17 +81,17 @@ void writeLines(const std::string& path, const std::vector<std::string>& lines) 
 }
 
 void BM_ReadLayout(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     for (auto _ : bench) {
         ReadLayout(f.state, f.layoutPath, false);
         RecomputeLayout(f.state);
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
-BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLayout)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLinesBaseline(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     for (auto _ : bench) {
         std::ifstream in(f.layoutPath, std::ios::binary);
         std::string line;
@@ -94,12 +103,12 @@ void BM_ReadLinesBaseline(benchmark::State& bench) {
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
-BENCHMARK(BM_ReadLinesBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLinesBaseline)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 // The same with the program's own line reader over the whole file in memory, as the layout
 // reader takes it: what is left of the reading is the layout's own work.
 void BM_ReadLineLoopBaseline(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     for (auto _ : bench) {
         std::ifstream in(f.layoutPath, std::ios::binary);
         std::string text(f.layout.size(), '\0');
@@ -114,10 +123,10 @@ void BM_ReadLineLoopBaseline(benchmark::State& bench) {
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
-BENCHMARK(BM_ReadLineLoopBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLineLoopBaseline)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLayout(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     for (auto _ : bench) {
         std::string text;
         WriteLayout(f.state, text);
@@ -125,20 +134,20 @@ void BM_WriteLayout(benchmark::State& bench) {
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
-BENCHMARK(BM_WriteLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLayout)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLayoutLinesBaseline(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     const std::vector<std::string> lines = linesOf(f.layout);
     for (auto _ : bench) {
         writeLines(f.outPath, lines);
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
-BENCHMARK(BM_WriteLayoutLinesBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLayoutLinesBaseline)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 void BM_WriteTrackList(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     for (auto _ : bench) {
         std::string text;
         TrackListText(f.state, text);
@@ -146,17 +155,17 @@ void BM_WriteTrackList(benchmark::State& bench) {
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.list.size()));
 }
-BENCHMARK(BM_WriteTrackList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTrackList)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 void BM_WriteTrackListLinesBaseline(benchmark::State& bench) {
-    Files& f = files();
+    Files& f = files(bench.range(0));
     const std::vector<std::string> lines = linesOf(f.list);
     for (auto _ : bench) {
         writeLines(f.outPath, lines);
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.list.size()));
 }
-BENCHMARK(BM_WriteTrackListLinesBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTrackListLinesBaseline)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

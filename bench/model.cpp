@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
 #include <vector>
@@ -27,9 +28,8 @@ struct Fixture {
 };
 
 Fixture& LayoutOf(int nodes) {
-    static std::unique_ptr<Fixture> small;
-    static std::unique_ptr<Fixture> large;
-    std::unique_ptr<Fixture>& slot = nodes <= 1000 ? small : large;
+    static std::map<int, std::unique_ptr<Fixture>> layouts;
+    std::unique_ptr<Fixture>& slot = layouts[nodes];
     if (!slot) {
         slot = std::make_unique<Fixture>(nodes);
     }
@@ -81,8 +81,8 @@ void BM_FindPredecessor(benchmark::State& bench) {
     layout.CurNode = saved;
 }
 
-BENCHMARK(BM_RecomputeLayout)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SinCosBaseline)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecomputeLayout)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SinCosBaseline)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPredecessor)->Arg(32000)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include "platform/qt/out_of_memory.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -20,8 +20,11 @@ bool openLayout(MainWindow& window, const std::string& path) {
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
     }
-    const bool opened = OpenLayoutFile(
-        window.state(), QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const bool opened =
+        OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildren();
     return opened;
 }

@@ -1,10 +1,11 @@
 #include "app/window_title.h"
 
 #include "library/line_reader.h"
+#include "platform/qt/file_names.h"
 
 QString WindowTitle(std::string_view fileName) {
     if (fileName.empty()) {
         return QStringLiteral("Ferrovel - (untitled)");
     }
-    return QStringLiteral("Ferrovel - %1").arg(QString::fromStdString(BaseName(fileName)));
+    return QStringLiteral("Ferrovel - %1").arg(DisplayText(BaseName(fileName)));
 }

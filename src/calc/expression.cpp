@@ -99,7 +99,7 @@ public:
             token.kind = TokenKind::NodeVar;
             token.coordinate = text_[pos_];
             for (size_t i = pos_ + 1; i < pos_ + nodeVarLength; ++i) {
-                if (token.nodeNumber <= std::numeric_limits<int16_t>::max()) {
+                if (token.nodeNumber <= std::numeric_limits<int32_t>::max()) {
                     token.nodeNumber = token.nodeNumber * 10 + (text_[i] - '0');
                 }
             }
@@ -433,11 +433,11 @@ private:
     }
 
     double nodeVariable(const Token& token) const {
-        if (token.nodeNumber > std::numeric_limits<int16_t>::max()) {
+        if (token.nodeNumber > std::numeric_limits<int32_t>::max()) {
             return 0.0;
         }
         const TrackNode* node =
-            FindNodeByNumber(state_.layout, static_cast<int16_t>(token.nodeNumber));
+            FindNodeByNumber(state_.layout, static_cast<int32_t>(token.nodeNumber));
         return coordinate(node, token.coordinate);
     }
 

@@ -20,7 +20,7 @@ constexpr int kReadLength = 13;
 
 // The leading decimal integer after blanks and an optional sign, 0 without digits; a number
 // too large for a node number names no node.
-std::optional<int16_t> leadingNumber(const QString& text) {
+std::optional<int32_t> leadingNumber(const QString& text) {
     const QString head = text.left(kReadLength);
     int i = 0;
     while (i < head.size() && head[i].isSpace()) {
@@ -34,16 +34,16 @@ std::optional<int16_t> leadingNumber(const QString& text) {
     long number = 0;
     for (; i < head.size() && head[i] >= u'0' && head[i] <= u'9'; ++i) {
         number = number * 10 + (head[i].unicode() - u'0');
-        if (number > std::numeric_limits<int16_t>::max() + 1L) {
+        if (number > std::numeric_limits<int32_t>::max() + 1L) {
             return std::nullopt;
         }
     }
     number = negative ? -number : number;
-    if (number > std::numeric_limits<int16_t>::max() ||
-        number < std::numeric_limits<int16_t>::min()) {
+    if (number > std::numeric_limits<int32_t>::max() ||
+        number < std::numeric_limits<int32_t>::min()) {
         return std::nullopt;
     }
-    return static_cast<int16_t>(number);
+    return static_cast<int32_t>(number);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void GotoBox::command(int id) {
         return;
     }
     AppState& app = state();
-    const std::optional<int16_t> number =
+    const std::optional<int32_t> number =
         leadingNumber(qobject_cast<QLineEdit*>(control(kNumber))->text());
     TrackNode* node = number ? FindNodeByNumber(app.layout, *number) : nullptr;
     if (!node) {

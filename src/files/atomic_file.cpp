@@ -1,8 +1,11 @@
 #include "files/atomic_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +25,31 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+// The file that path names once every link on the way is followed, even when the last link
+// leads nowhere yet: saving through it then makes the file that it names. None for a loop.
+std::optional<std::string> followLinks(const std::string& path) {
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return target;
+        }
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), link, sizeof link);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof link) {
+            return std::nullopt;
+        }
+        const std::string_view named(link, static_cast<size_t>(length));
+        const size_t slash = target.rfind('/');
+        if (named.front() == '/' || slash == std::string::npos) {
+            target = named;
+        } else {
+            target = target.substr(0, slash + 1) + std::string(named);
+        }
+    }
+    return std::nullopt;
+}
+
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -32,13 +60,17 @@ mode_t newFileMode() {
 
 WriteResult WriteFileAtomically(const std::string& path, std::string_view text) {
     // Through a link the file it names is replaced, not the link.
-    std::string target = path;
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-        target = resolved;
-        std::free(resolved);
+    const std::optional<std::string> followed = followLinks(path);
+    if (!followed) {
+        return WriteResult::CannotCreate;
     }
+    const std::string& target = *followed;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
+    // A folder, a device or a pipe is never replaced by a file.
+    if (exists && !S_ISREG(old.st_mode)) {
+        return WriteResult::CannotCreate;
+    }
     // A file that may not be written is not replaced either, though its folder would allow it.
     if (exists && ::access(target.c_str(), W_OK) != 0) {
         return WriteResult::CannotCreate;

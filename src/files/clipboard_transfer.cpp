@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,8 +27,13 @@ bool writeFile(const std::string& path, const std::string& text) {
     if (path.empty()) {
         return false;
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
         return false;
     }
     const char* data = text.data();
@@ -74,19 +81,37 @@ bool CopyTrack(AppState& state) {
     if (!start) {
         return false;
     }
-    int largest = 0;
+    int32_t largest = 0;
+    size_t count = 0;
     WalkTree(start, [&](TrackNode* node) {
         if (node->ends() > 0 && !node->next[0]) {
             FatalError(*state.platform, "zero next node on %d", node->ends());
         }
-        largest = std::max(largest, static_cast<int>(node->number));
+        largest = std::max(largest, node->number);
+        ++count;
     });
+    // Numbers only grow between saves. Once they pass what a count may name, the copy is
+    // numbered 1, 2, .. in its own order instead, and the nodes keep their numbers.
+    std::vector<int32_t> kept;
+    if (largest > kMaxNodes + 1) {
+        kept.reserve(count);
+        largest = 0;
+        WalkTree(start, [&](TrackNode* node) {
+            kept.push_back(node->number);
+            node->number = ++largest;
+        });
+    }
     std::string text = FormatText("+ %d\r\nP %d\r\n", largest, start->number);
     WriteTracks(state, text, start);
+    if (!kept.empty()) {
+        auto number = kept.begin();
+        WalkTree(start, [&](TrackNode* node) { node->number = *number++; });
+    }
     if (!writeFile(state.TempFileName, text)) {
         state.platform->showMessage("error opening file");
         return false;
     }
+    state.TempFileNodes = count;
     state.platform->setClipboardText(text);
     return true;
 }
@@ -110,6 +135,9 @@ void PasteTrack(AppState& state) {
     const double angle = end->angle;
     const double z = end->z;
     const uint16_t fixedZ = end->flags & kFixedZ;
+    if (!RoomForNodes(state, state.TempFileNodes > 0 ? state.TempFileNodes - 1 : 0)) {
+        return;
+    }
     const bool wasModified = layout.Modified;
     layout.Modified = true;
     if (!ReadLayout(state, state.TempFileName, true)) {

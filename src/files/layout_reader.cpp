@@ -6,25 +6,24 @@
 #include "library/line_reader.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
+#include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "view/frame_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace {
 
 constexpr int kLineSize = 1000;
-// Node numbers are 16-bit; no file of ours counts further.
-constexpr long kMaxCount = 32767;
-constexpr int kMaxBranchNesting = 4096;
 constexpr double kManyTurns = 3600.0;
+constexpr long kIntMax = std::numeric_limits<int>::max();
 
 char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -108,30 +107,37 @@ public:
         return field;
     }
     // An integer field as %d reads it: optional sign and digits, nothing readable gives 0.
-    // Values beyond any count are pinned so that the range checks refuse them.
-    static constexpr long kPinned = 1000000000L;
+    // A value beyond an int, "nan" and "inf" give kNoValue, beyond every count and number.
+    static constexpr long kNoValue = std::numeric_limits<long>::max();
     long nextInt() {
         bool negative = false;
         if (at_ != end_ && (*at_ == '+' || *at_ == '-')) {
             negative = *at_ == '-';
             ++at_;
         }
+        const char* const digits = at_;
         long value = 0;
+        bool overflow = false;
         for (; at_ != end_; ++at_) {
             const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
             if (digit > 9) {
                 break;
             }
-            if (value < kPinned) {
+            overflow = overflow || value > (kIntMax - digit) / 10;
+            if (!overflow) {
                 value = value * 10 + digit;
             }
         }
+        const bool noValue =
+            at_ == digits && NamesNoValue(std::string_view(at_, static_cast<size_t>(end_ - at_)));
         next();
+        if (overflow || noValue) {
+            return kNoValue;
+        }
         return negative ? -value : value;
     }
-    std::optional<double> nextNumber() {
-        const double value = ReadNumber(next());
-        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    std::optional<double> nextNumber(double limit = std::numeric_limits<double>::max()) {
+        return ReadCheckedNumber(next(), limit);
     }
     // A name in double quotes, which may hold spaces; the fields go on after the closing quote.
     std::optional<std::string_view> nextQuoted() {
@@ -179,18 +185,15 @@ private:
     TrackNode* linkedNode(long number);
     bool finish();
     void discard();
+    void reportTooManyNodes();
 
     AppState& state_;
     Layout& layout_;
     bool merge_;
     bool counted_ = false;
     long count_ = 0;
-    // The slot that is to receive the node of each number, and how deep in branches it lies.
-    struct Link {
-        TrackNode** slot = nullptr;
-        int nesting = 0;
-    };
-    std::vector<Link> links_;
+    // The slot that is to receive the node of each number.
+    std::vector<TrackNode**> links_;
     // Ends of pieces read so far that no record has filled yet.
     long unfilled_ = 0;
     int layer_ = 0;
@@ -236,6 +239,9 @@ bool LayoutReader::read(std::string_view text) {
 }
 
 bool LayoutReader::readLine(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) {
+        return false;
+    }
     line = SkipBlanks(line);
     if (line.empty() || line[0] == ';') {
         return true;
@@ -278,7 +284,7 @@ bool LayoutReader::readLine(std::string_view line) {
             node->flags |= kHidden;
             return true;
         }
-        const auto height = fields.nextNumber();
+        const auto height = fields.nextNumber(kCoordinateLimit);
         if (!height) {
             return false;
         }
@@ -294,7 +300,7 @@ bool LayoutReader::readLine(std::string_view line) {
         if (!counted_ || number < 0 || number > count_ + 1) {
             return false;
         }
-        links_[static_cast<size_t>(number)] = {&pasted_, 0};
+        links_[static_cast<size_t>(number)] = &pasted_;
         return true;
     }
     default:
@@ -304,12 +310,17 @@ bool LayoutReader::readLine(std::string_view line) {
 
 bool LayoutReader::readCount(Fields fields) {
     const long count = fields.nextInt();
-    if (count < 0 || count > kMaxCount) {
+    if (count < 0 || count == Fields::kNoValue) {
+        return false;
+    }
+    // Refused before the link table is made, which the count alone sizes.
+    if (count > long{kMaxNodes} + 1) {
+        reportTooManyNodes();
         return false;
     }
     counted_ = true;
     count_ = count;
-    links_.assign(static_cast<size_t>(count) + 2, Link());
+    links_.assign(static_cast<size_t>(count) + 2, nullptr);
     return true;
 }
 
@@ -319,15 +330,15 @@ bool LayoutReader::readRoot(Fields fields) {
     }
     const long layerNumber = fields.nextInt();
     const long root = layerNumber == 0 ? 0 : fields.nextInt();
-    const auto x = fields.nextNumber();
-    const auto y = fields.nextNumber();
+    const auto x = fields.nextNumber(kCoordinateLimit);
+    const auto y = fields.nextNumber(kCoordinateLimit);
     const auto heading = fields.nextNumber();
     if (!counted_ || layerNumber < 0 || layerNumber > kLayerCount || root < 0 ||
         root > count_ + 1 || !x || !y || !heading) {
         return false;
     }
     layer_ = layerNumber == 0 ? 0 : static_cast<int>(layerNumber) - 1;
-    links_[static_cast<size_t>(root)] = {&layout_.LayerRoot[static_cast<size_t>(layer_)], 0};
+    links_[static_cast<size_t>(root)] = &layout_.LayerRoot[static_cast<size_t>(layer_)];
     rootPending_ = true;
     rootLayer_ = layer_;
     rootX_ = *x;
@@ -365,7 +376,7 @@ TrackNode* LayoutReader::linkedNode(long number) {
         ReportError(*state_.platform, "Invalid track number");
         return nullptr;
     }
-    TrackNode** slot = links_[static_cast<size_t>(number)].slot;
+    TrackNode** slot = links_[static_cast<size_t>(number)];
     return slot ? *slot : nullptr;
 }
 
@@ -376,7 +387,11 @@ bool LayoutReader::readNode(std::string_view line) {
     if (!name) {
         return false;
     }
-    const auto variant = static_cast<uint8_t>(fields.nextInt() & 0xff);
+    const long variantField = fields.nextInt();
+    if (variantField == Fields::kNoValue) {
+        return false;
+    }
+    const auto variant = static_cast<uint8_t>(variantField & 0xff);
     if (!counted_) {
         return false;
     }
@@ -388,14 +403,18 @@ bool LayoutReader::readNode(std::string_view line) {
     if (!type) {
         return false;
     }
-    const Link link = links_[static_cast<size_t>(number)];
-    TrackNode** slot = link.slot;
+    TrackNode** slot = links_[static_cast<size_t>(number)];
     if (!slot) {
         ReportError(*state_.platform, "Trackindex was 0");
         return false;
     }
-    // Node numbers are 16-bit, so no layout holds more nodes than a count can name.
-    if (*slot || nodesMade_ >= kMaxCount) {
+    if (*slot) {
+        return false;
+    }
+    // Pasted track replaces the open end it is pasted at, which leaves room for one more.
+    const size_t room = static_cast<size_t>(kMaxNodes) + (merge_ ? 1 : 0);
+    if (layout_.nodePool.live() >= room) {
+        reportTooManyNodes();
         return false;
     }
     if (slot != &pasted_ &&
@@ -416,18 +435,13 @@ bool LayoutReader::readNode(std::string_view line) {
             ReportError(*state_.platform, "Invalid track number");
             return false;
         }
-        // Every walk recurses into branches, so they may nest no deeper than the stack allows.
-        const int nesting = end == 0 ? link.nesting : link.nesting + 1;
-        if (nesting > kMaxBranchNesting) {
-            return false;
-        }
-        links_[static_cast<size_t>(follower)] = {&node->next[static_cast<size_t>(end)], nesting};
+        links_[static_cast<size_t>(follower)] = &node->next[static_cast<size_t>(end)];
     }
     if (type->kind == KindFlex) {
         fields.next();
         fields.next();
         const auto length = fields.nextNumber();
-        if (!length) {
+        if (!length || *length < 0.0) {
             return false;
         }
         node->flexLength = *length;
@@ -453,6 +467,11 @@ bool LayoutReader::finish() {
     if (rootPending_ && !completeRoot()) {
         return false;
     }
+    const auto missing = std::count(layout_.LayerRoot.begin(), layout_.LayerRoot.end(), nullptr);
+    if (layout_.nodePool.live() + static_cast<size_t>(missing) > static_cast<size_t>(kMaxNodes)) {
+        reportTooManyNodes();
+        return false;
+    }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode*& root = layout_.LayerRoot[static_cast<size_t>(layer)];
         if (root) {
@@ -467,6 +486,10 @@ bool LayoutReader::finish() {
         UpdateScreenFields(state_.view, root);
     }
     return true;
+}
+
+void LayoutReader::reportTooManyNodes() {
+    ReportError(*state_.platform, "Too many nodes in file: a layout holds at most %d", kMaxNodes);
 }
 
 void LayoutReader::discard() {
@@ -488,27 +511,15 @@ bool ReadLayoutText(AppState& state, std::string_view text, bool merge) {
 }
 
 bool ReadLayout(AppState& state, const std::string& path, bool merge) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const InputFile file = ReadInputFile(path, kLayoutFileLimit);
+    if (file.status != InputFile::Read) {
+        if (file.status == InputFile::TooLarge) {
+            ReportError(*state.platform, "File too large: %s", BaseName(path).c_str());
+        }
         if (!merge) {
             NewLayout(state);
         }
         return false;
     }
-    std::string text;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size >= 0) {
-        text.resize(static_cast<size_t>(size));
-        file.seekg(0);
-        file.read(text.data(), size);
-        text.resize(static_cast<size_t>(file.gcount()));
-    } else {
-        // Not a file with a size, such as a pipe: read it as a stream.
-        file.clear();
-        std::ostringstream stream;
-        stream << file.rdbuf();
-        text = stream.str();
-    }
-    return ReadLayoutText(state, text, merge);
+    return ReadLayoutText(state, file.text, merge);
 }

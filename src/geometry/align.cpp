@@ -4,6 +4,7 @@
 #include "model/app_state.h"
 #include "model/editing.h"
 #include "model/node_info.h"
+#include "model/nodes.h"
 #include "platform/reports.h"
 
 #include <cmath>
@@ -141,13 +142,18 @@ void AlignCommand(AppState& state) {
         return;
     }
 
+    const bool insertLine2 = lengths.line2 >= kShortestPiece;
+    const bool insertLine1 = lengths.line1 >= kShortestPiece;
+    if (!RoomForNodes(state, size_t{insertLine2} + size_t{insertLine1})) {
+        return;
+    }
     bool inserted = false;
-    if (lengths.line2 >= kShortestPiece) {
+    if (insertLine2) {
         layout.FlexLength = lengths.line2;
         NewTrkInsert(state, flexType);
         inserted = true;
     }
-    if (lengths.line1 >= kShortestPiece) {
+    if (insertLine1) {
         layout.FlexLength = lengths.line1;
         layout.CurNode = shift;
         NewTrkInsert(state, flexType);

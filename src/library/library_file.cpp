@@ -5,12 +5,14 @@
 #include "library/track_derivation.h"
 #include "model/app_state.h"
 #include "platform/file_search.h"
+#include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 
 #include <array>
 #include <cmath>
-#include <fstream>
+#include <limits>
+#include <sstream>
 
 namespace {
 
@@ -38,7 +40,9 @@ std::optional<LibraryLine> splitLine(std::string_view text) {
         }
         std::string_view text = *field;
         field = CutAt(text, ' ');
-        number = ReadNumber(text);
+        // A number that is no value makes the line's rows not finite, and a keyword that uses
+        // it refuses the line.
+        number = ReadCheckedNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
     }
     return line;
 }
@@ -90,6 +94,11 @@ int readLines(AppState& state, std::istream& in, const std::string& fileName) {
     while (ReadLine(in, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
         const std::string_view text = SkipBlanks(std::string_view(buffer));
+        if (text.find('\0') != std::string_view::npos) {
+            ReportError(*state.platform, "Unknown track type %s\nline %d, file %s",
+                        QuotedText(text).c_str(), lineNumber, fileName.c_str());
+            return LibraryUnknownKeyword;
+        }
         if (text.empty() || text.front() == ';') {
             continue;
         }
@@ -102,7 +111,7 @@ int readLines(AppState& state, std::istream& in, const std::string& fileName) {
         const std::optional<LibraryKeyword> keyword = FindLibraryKeyword(line->keyword);
         if (!keyword) {
             ReportError(*state.platform, "Unknown track type %s\nline %d, file %s",
-                        std::string(line->keyword).c_str(), lineNumber, fileName.c_str());
+                        QuotedText(line->keyword).c_str(), lineNumber, fileName.c_str());
             return LibraryUnknownKeyword;
         }
         if (const int result = addLine(state, *keyword, *line, lineNumber, fileName);
@@ -113,7 +122,8 @@ int readLines(AppState& state, std::istream& in, const std::string& fileName) {
     return LibraryRead;
 }
 
-int loadLibrary(AppState& state, std::istream* in, const std::string& path) {
+int loadLibrary(AppState& state, std::istream* in, const std::string& path,
+                InputFile::Status status) {
     TrackLibrary& library = state.library;
     library.LibraryMaxRadius = 0.0;
     library.LibraryMaxAngle = 0.0;
@@ -126,6 +136,10 @@ int loadLibrary(AppState& state, std::istream* in, const std::string& path) {
     end->kind = KindEnd;
 
     const std::string fileName = BaseName(path);
+    if (status == InputFile::TooLarge) {
+        ReportError(*state.platform, "File too large: %s", fileName.c_str());
+        return LibraryNotOpened;
+    }
     if (!in || !*in) {
         ReportError(*state.platform, "File not found: %s", fileName.c_str());
         return LibraryNotOpened;
@@ -142,12 +156,13 @@ int loadLibrary(AppState& state, std::istream* in, const std::string& path) {
 } // namespace
 
 int LoadTrackLibrary(AppState& state, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return loadLibrary(state, in.is_open() ? &in : nullptr, path);
+    InputFile file = ReadInputFile(path, kLibraryFileLimit);
+    std::istringstream in(std::move(file.text));
+    return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file.status);
 }
 
 int LoadTrackLibrary(AppState& state, std::istream& in, const std::string& path) {
-    return loadLibrary(state, &in, path);
+    return loadLibrary(state, &in, path, InputFile::Read);
 }
 
 void LoadDefaultLibrary(AppState& state) {
@@ -162,7 +177,7 @@ void LoadDefaultLibrary(AppState& state) {
 bool LoadNamedLibrary(AppState& state, const std::string& name) {
     const std::optional<std::string> path = FindDataFile(name);
     if (!path) {
-        ReportError(*state.platform, "File not found: %s", name.c_str());
+        ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
         return false;
     }
     LoadTrackLibrary(state, *path);

@@ -25,9 +25,6 @@ template <typename NextByte> int readLineFrom(NextByte nextByte, std::string& li
         }
         line.push_back(static_cast<char>(byte));
     }
-    if (const size_t nul = line.find('\0'); nul != std::string::npos) {
-        line.resize(nul);
-    }
     return consumed;
 }
 
@@ -78,7 +75,7 @@ int ReadLine(std::string_view data, size_t& position, std::string_view& line, in
         }
     }
     position += consumed;
-    line = taken.substr(0, taken.find('\0'));
+    line = taken;
     return static_cast<int>(consumed);
 }
 
@@ -193,4 +190,46 @@ double ReadNumber(std::string_view text) {
         value = 0.0;
     }
     return negative ? -value : value;
+}
+
+bool NamesNoValue(std::string_view text) {
+    std::string_view word = SkipBlanks(text);
+    if (!word.empty() && (word.front() == '+' || word.front() == '-')) {
+        word.remove_prefix(1);
+    }
+    const auto startsWith = [word](std::string_view name) {
+        if (word.size() < name.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < name.size(); ++i) {
+            if ((word[i] | 0x20) != name[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return startsWith("nan") || startsWith("inf");
+}
+
+std::optional<double> ReadCheckedNumber(std::string_view text, double limit) {
+    if (NamesNoValue(text)) {
+        return std::nullopt;
+    }
+    const double value = ReadNumber(text);
+    if (!(std::fabs(value) <= limit)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string QuotedText(std::string_view text) {
+    constexpr size_t kQuoted = 60;
+    std::string quoted(text.substr(0, kQuoted));
+    for (char& c : quoted) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            c = '?';
+        }
+    }
+    return quoted;
 }

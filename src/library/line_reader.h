@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ inline bool IsBlank(char c) {
 
 // Reads the next line, taking at most size - 1 bytes: a line end of LF or CR LF inside them
 // ends the line and is not part of it; without one the bytes taken are the line and the rest
-// follows as the next line. The text stops at a NUL byte, as a terminated buffer would.
+// follows as the next line. A NUL byte stays in the text: no line of a text file holds one, and
+// the readers refuse such a line.
 // Returns the bytes consumed (line end included); 0 at the end of the input or on a read error.
 int ReadLine(std::istream& in, std::string& line, int size = kLineBufferSize);
 // The same over bytes in memory; position is where the next line starts.
@@ -42,3 +44,15 @@ std::string BaseName(std::string_view path);
 // does not start with a number reads as 0, and so do "inf", "nan" and hexadecimal forms. A
 // value too large for a double reads as an infinity, one too small as 0.
 double ReadNumber(std::string_view text);
+
+// True when text (after blanks and a sign) spells "nan" or "inf" in any letter case, which
+// ReadNumber reads as 0 but no field may take.
+bool NamesNoValue(std::string_view text);
+
+// ReadNumber for a field whose value is taken: none for "nan" and "inf" in any spelling, for a
+// value too large for a double and for one beyond limit either way.
+std::optional<double> ReadCheckedNumber(std::string_view text,
+                                        double limit = std::numeric_limits<double>::max());
+
+// Bytes of a file as a message quotes them: at most 60, control characters shown as '?'.
+std::string QuotedText(std::string_view text);

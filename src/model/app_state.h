@@ -11,6 +11,7 @@
 #include "view/layout_window_state.h"
 #include "geometry/view_state.h"
 
+#include <cstddef>
 #include <string>
 
 // Everything the running program knows, in one place; tests make as many as they like.
@@ -32,4 +33,6 @@ struct AppState {
     std::string LayoutFileName;
     // The private file that carries copied track to paste; empty while there is none.
     std::string TempFileName;
+    // How many nodes the last copy put there.
+    size_t TempFileNodes = 0;
 };

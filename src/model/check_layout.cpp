@@ -13,7 +13,7 @@ struct Checker {
     const AppState& state;
     std::string problems;
     std::unordered_set<const TrackNode*> seen;
-    std::unordered_set<int16_t> numbers;
+    std::unordered_set<int32_t> numbers;
 
     void report(const TrackNode& node, const char* what) {
         problems += FormatText("node %d: %s\n", node.number, what);

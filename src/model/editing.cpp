@@ -22,12 +22,26 @@ void setFlexLength(const Layout& layout, TrackNode* node, const TrackType* type)
     }
 }
 
+// How many new nodes laying the piece at the node makes.
+size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
+    if (node.isOpenEnd()) {
+        return static_cast<size_t>(type.ends);
+    }
+    if (insert) {
+        return static_cast<size_t>(std::max<int>(type.ends, 1));
+    }
+    return static_cast<size_t>(std::max(int{type.ends} - node.ends(), 0));
+}
+
 } // namespace
 
 void LayPiece(AppState& state, TrackType* type) {
     Layout& layout = state.layout;
     if (!layout.CurNode) {
         state.platform->beep();
+        return;
+    }
+    if (!RoomForNodes(state, nodesMade(*layout.CurNode, *type, state.switches.InsertMode))) {
         return;
     }
     if (type->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {

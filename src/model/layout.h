@@ -7,6 +7,9 @@
 #include <cstdint>
 
 constexpr int kLayerCount = 8;
+// The most nodes a layout holds: far beyond any real layout, and the nodes of a full one still
+// fit in about 300 MB.
+constexpr int32_t kMaxNodes = 2000000;
 
 // The node graph on eight layers and the references into it. The layout owns every node
 // reachable from LayerRoot; CurNode, NodeHit and ShiftNode only point at nodes.
@@ -19,7 +22,7 @@ struct Layout {
     std::array<TrackNode*, kLayerCount> LayerRoot{};
     uint16_t ActiveLayer = 0;
     std::array<bool, kLayerCount> LayerShown{true, true, true, true, true, true, true, true};
-    int16_t NextNodeNumber = 1;
+    int32_t NextNodeNumber = 1;
     TrackNode* CurNode = nullptr;
     TrackNode* NodeHit = nullptr;
     TrackNode* ShiftNode = nullptr;

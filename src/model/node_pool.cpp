@@ -5,6 +5,7 @@
 TrackNode* NodePool::take() {
 #if defined(__SANITIZE_ADDRESS__)
     // One heap block per node under the address sanitizer, so that a leaked node is reported.
+    ++live_;
     return new TrackNode;
 #else
     void* storage = nullptr;
@@ -27,12 +28,13 @@ TrackNode* NodePool::take() {
 }
 
 void NodePool::give(TrackNode* node) {
-#if defined(__SANITIZE_ADDRESS__)
-    delete node;
-#else
     if (!node) {
         return;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    --live_;
+    delete node;
+#else
     node->~TrackNode();
     auto* slot = reinterpret_cast<Slot*>(node);
     slot->nextFree = free_;

@@ -19,6 +19,8 @@ public:
     TrackNode* take();
     // Destroys a node that came from take() and keeps its storage for the next one.
     void give(TrackNode* node);
+    // How many nodes are handed out.
+    size_t live() const { return live_; }
 
 private:
     union Slot {

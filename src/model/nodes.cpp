@@ -6,6 +6,7 @@
 #include "platform/reports.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -19,9 +20,19 @@ void ForgetReferences(Layout& layout, const TrackNode* node) {
     }
 }
 
+void numberNodes(Layout& layout) {
+    layout.NextNodeNumber = 1;
+    WalkLayout(layout, [&layout](TrackNode* node) { node->number = layout.NextNodeNumber++; });
+}
+
 } // namespace
 
 TrackNode* NewNode(Layout& layout, uint16_t slotCount) {
+    // Numbers are only ever handed out, so billions of edits between two saves could use them
+    // up; the layout's own numbers are then made dense again, still unique.
+    if (layout.NextNodeNumber == std::numeric_limits<int32_t>::max()) {
+        numberNodes(layout);
+    }
     TrackNode* node = layout.nodePool.take();
     node->next.assign(std::max<size_t>(slotCount, kMinLinks), nullptr);
     node->number = layout.NextNodeNumber++;
@@ -89,15 +100,22 @@ void NewLayout(AppState& state) {
     ShowNodeStatus(state, layout.CurNode);
 }
 
-int16_t RenumberNodes(AppState& state) {
+bool RoomForNodes(AppState& state, size_t count) {
+    if (state.layout.nodePool.live() + count <= static_cast<size_t>(kMaxNodes)) {
+        return true;
+    }
+    ReportError(*state.platform, "Too many nodes: a layout holds at most %d", kMaxNodes);
+    return false;
+}
+
+int32_t RenumberNodes(AppState& state) {
     Layout& layout = state.layout;
-    layout.NextNodeNumber = 1;
-    WalkLayout(layout, [&layout](TrackNode* node) { node->number = layout.NextNodeNumber++; });
+    numberNodes(layout);
     state.platform->invalidateView();
     return layout.NextNodeNumber;
 }
 
-TrackNode* FindNodeByNumber(const Layout& layout, int16_t number) {
+TrackNode* FindNodeByNumber(const Layout& layout, int32_t number) {
     return WalkLayout(layout, [number](TrackNode* node) { return node->number == number; });
 }
 

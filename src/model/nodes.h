@@ -2,6 +2,7 @@
 
 #include "model/layout.h"
 #include "model/track_node.h"
+#include "model/walk_stack.h"
 #include "platform/reports.h"
 
 #include <cstdint>
@@ -30,30 +31,48 @@ TrackNode* AdvanceStations(TrackNode* start);
 namespace detail {
 
 // The one order of every walk over a tree: the node, then each branch tree in turn, then on
-// along next[0]. Only branches recurse, so the depth is the nesting of turnouts, not the length
-// of a line. `leave` runs once a node's branches are done and its next[0] has been read, so
-// it may discard the node.
+// along next[0]. The turnouts whose branches are being walked wait on a stack of the walk's
+// own, as branches may nest as deep as the layout is large. `leave` runs once a node's branches
+// are done and its next[0] has been read, so it may discard the node.
 template <typename Visit, typename Leave>
 TrackNode* walkTree(TrackNode* node, Visit& visit, Leave& leave) {
-    while (node) {
-        if constexpr (std::is_same_v<std::invoke_result_t<Visit&, TrackNode*>, bool>) {
-            if (visit(node)) {
-                return node;
+    struct Fork {
+        TrackNode* node;
+        int branch;
+    };
+    WalkStack<Fork> forks;
+    while (true) {
+        while (node) {
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, TrackNode*>, bool>) {
+                if (visit(node)) {
+                    return node;
+                }
+            } else {
+                visit(node);
             }
-        } else {
-            visit(node);
-        }
-        const int ends = node->ends();
-        for (int i = 1; i < ends; ++i) {
-            if (TrackNode* stop = walkTree(node->next[i], visit, leave)) {
-                return stop;
+            const int ends = node->ends();
+            if (ends > 1) {
+                forks.push({node, 1});
+                node = node->next[1];
+                continue;
             }
+            TrackNode* main = ends > 0 ? node->next[0] : nullptr;
+            leave(node);
+            node = main;
         }
-        TrackNode* main = ends > 0 ? node->next[0] : nullptr;
-        leave(node);
-        node = main;
+        if (forks.empty()) {
+            return nullptr;
+        }
+        Fork& fork = forks.back();
+        if (++fork.branch < fork.node->ends()) {
+            node = fork.node->next[fork.branch];
+            continue;
+        }
+        TrackNode* done = fork.node;
+        forks.pop();
+        node = done->next[0];
+        leave(done);
     }
-    return nullptr;
 }
 
 // AdvanceStations, with `passed` run for each node whose follower has just got its station.
@@ -78,34 +97,72 @@ template <typename Passed> TrackNode* advanceStations(TrackNode* start, Passed& 
 // followers are known and before its branches are walked. Work that needs no heights is best
 // done by `passed`, while the node is at hand for the first time.
 template <typename Passed, typename Reached>
-void interpolateFrom(Platform& platform, TrackNode* start, Passed& passed, Reached& reached) {
+void interpolateFrom(Platform& platform, TrackNode* first, Passed& passed, Reached& reached) {
+    // A stretch left for a branch, to go on with at the branch after it once that is done.
+    struct Suspended {
+        TrackNode* stop;
+        double grade;
+        TrackNode* node;
+        int branch;
+    };
+    WalkStack<Suspended> suspended;
+    TrackNode* start = first;
+    bool resuming = false;
+    Suspended resumed{};
     while (true) {
-        TrackNode* stop = advanceStations(start, passed);
-        const double run = stop->station - start->station;
-        const double grade = stop->fixedZ() && run > 0.001 ? (stop->z - start->z) / run : 0.0;
-        for (TrackNode* node = start; node != stop; node = node->next[0]) {
-            const double z = node->z + StationLength(*node) * grade;
+        TrackNode* stop = resumed.stop;
+        double grade = resumed.grade;
+        TrackNode* node = resumed.node;
+        // 0 until the node's followers have their heights, then the next branch to enter.
+        int branch = resumed.branch;
+        if (!resuming) {
+            stop = advanceStations(start, passed);
+            const double run = stop->station - start->station;
+            grade = stop->fixedZ() && run > 0.001 ? (stop->z - start->z) / run : 0.0;
+            node = start;
+            branch = 0;
+        }
+        TrackNode* entered = nullptr;
+        for (; node != stop; node = node->next[0], branch = 0) {
             const int ends = node->ends();
-            for (int i = 0; i < ends; ++i) {
-                TrackNode* follower = node->next[i];
-                if (follower && !follower->fixedZ()) {
-                    follower->z = z;
+            if (branch == 0) {
+                const double z = node->z + StationLength(*node) * grade;
+                for (int i = 0; i < ends; ++i) {
+                    TrackNode* follower = node->next[i];
+                    if (follower && !follower->fixedZ()) {
+                        follower->z = z;
+                    }
                 }
+                reached(node);
+                branch = 1;
             }
-            reached(node);
-            for (int i = 1; i < ends; ++i) {
-                if (node->next[i]) {
-                    interpolateFrom(platform, node->next[i], passed, reached);
-                }
+            while (branch < ends && !node->next[branch]) {
+                ++branch;
+            }
+            if (branch < ends) {
+                entered = node->next[branch];
+                suspended.push({stop, grade, node, branch + 1});
+                break;
             }
         }
-        if (stop->ends() == 0) {
+        resuming = false;
+        if (entered) {
+            start = entered;
+            continue;
+        }
+        if (stop->ends() != 0) {
+            if (!stop->next[0]) {
+                FatalError(platform, "zero next node");
+            }
+            start = stop;
+            continue;
+        }
+        if (suspended.empty()) {
             return;
         }
-        if (!stop->next[0]) {
-            FatalError(platform, "zero next node");
-        }
-        start = stop;
+        resumed = suspended.back();
+        suspended.pop();
+        resuming = true;
     }
 }
 
@@ -130,8 +187,12 @@ template <typename Visit> TrackNode* WalkLayout(const Layout& layout, Visit&& vi
 }
 
 // A node from the layout's pool with room for max(slotCount, 4) links, every field zero, and
-// the next free number.
+// the next free number. Should the numbers run out, the layout is numbered afresh first.
 TrackNode* NewNode(Layout& layout, uint16_t slotCount);
+
+// Whether `count` more nodes keep the layout within kMaxNodes; if not, says so, and the caller
+// changes nothing.
+bool RoomForNodes(AppState& state, size_t count);
 
 // Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
 // links stay.
@@ -154,9 +215,9 @@ void DiscardTree(Layout& layout, TrackNode* node);
 void NewLayout(AppState& state);
 
 // Numbers every node from 1 in traversal order and repaints; the result is the node count + 1.
-int16_t RenumberNodes(AppState& state);
+int32_t RenumberNodes(AppState& state);
 
-TrackNode* FindNodeByNumber(const Layout& layout, int16_t number);
+TrackNode* FindNodeByNumber(const Layout& layout, int32_t number);
 
 // The node whose piece leads to CurNode, none for a layer root. Linear in the size of the
 // layer, which only the Down key and the commands that need a predecessor pay.

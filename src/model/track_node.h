@@ -105,7 +105,7 @@ struct TrackNode {
     NodeLinks next;
     uint8_t shape = 0;
     uint8_t layer = 0;
-    int16_t number = 0;
+    int32_t number = 0;
     WinRect arcBox[2];
     TrackNode** prev = nullptr;
 

@@ -88,12 +88,11 @@ std::optional<std::string> FindFileIn(const std::string& directory, const std::s
     return std::nullopt;
 }
 
-std::optional<std::string> FindDataFile(const std::string& name) {
-    if (name.empty() || name.find('\0') != std::string::npos) {
+std::optional<std::string> FindDataFile(const std::string& written) {
+    const size_t slash = written.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? written : written.substr(slash + 1);
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) {
         return std::nullopt;
-    }
-    if (name.find('/') != std::string::npos) {
-        return isRegularFile(name) ? std::optional<std::string>(name) : std::nullopt;
     }
     std::error_code error;
     const fs::path current = fs::current_path(error);

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-// Finds a data file such as "roco-n.trk" or a name from a layout file. A name with a directory
-// part is taken as it is; a bare name is looked for in the current directory, then in the data
-// directories, matched without regard to letter case. Gives the path found, spelt as the
-// directory spells it.
+// Finds a data file such as "roco-n.trk" or a name from a layout file. Only the file name is
+// looked for, never a path: a directory part ('/' or '\') is dropped, so that a layout made on
+// another machine still finds its library here and no file can lead the program elsewhere. The
+// name is looked for in the current directory, then in the data directories, matched without
+// regard to letter case. Gives the path found, spelt as the directory spells it.
 std::optional<std::string> FindDataFile(const std::string& name);
 
 // Where a bare name is looked for after the current directory: the program's directory,

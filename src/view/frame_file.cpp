@@ -3,19 +3,16 @@
 #include "library/line_reader.h"
 #include "model/app_state.h"
 #include "platform/file_search.h"
+#include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 
 #include <cctype>
-#include <cmath>
-#include <fstream>
-#include <limits>
+#include <optional>
+#include <sstream>
 
 namespace {
-
-bool fitsFloat(double v) {
-    return std::fabs(v) <= std::numeric_limits<float>::max();
-}
 
 int readElements(AppState& state, std::istream& in, const std::string& fileName) {
     Frame& frame = state.frame;
@@ -24,6 +21,11 @@ int readElements(AppState& state, std::istream& in, const std::string& fileName)
     int lineNumber = 1;
     for (; ReadLine(in, buffer, kLineBufferSize) > 0; ++lineNumber) {
         const std::string_view line = SkipBlanks(std::string_view(buffer));
+        if (line.find('\0') != std::string_view::npos) {
+            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s",
+                        QuotedText(line).c_str(), lineNumber, fileName.c_str());
+            return FrameUnknownTag;
+        }
         if (line.empty() || line.front() == ';') {
             continue;
         }
@@ -31,8 +33,9 @@ int readElements(AppState& state, std::istream& in, const std::string& fileName)
         std::string_view first = SkipBlanks(line.substr(1));
         const size_t firstStart = line.size() - first.size();
         const std::optional<std::string_view> second = CutAt(first, ' ');
-        const double x = ReadNumber(first);
-        const double y = second ? ReadNumber(*second) : 0.0;
+        const std::optional<double> x = ReadCheckedNumber(first, kCoordinateLimit);
+        const std::optional<double> y =
+            second ? ReadCheckedNumber(*second, kCoordinateLimit) : std::optional<double>(0.0);
 
         FrameElement element;
         if (tag == 'm') {
@@ -43,18 +46,18 @@ int readElements(AppState& state, std::istream& in, const std::string& fileName)
             element = {FrameEnd, 0.0f, 0.0f};
         } else {
             const std::string shown(line.substr(0, firstStart + first.size()));
-            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s", shown.c_str(),
-                        lineNumber, fileName.c_str());
+            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s",
+                        QuotedText(shown).c_str(), lineNumber, fileName.c_str());
             return FrameUnknownTag;
         }
         if (element.kind != FrameEnd) {
-            if (!fitsFloat(x) || !fitsFloat(y)) {
+            if (!x || !y) {
                 ReportError(*state.platform, "Number out of range\nline %d, file %s", lineNumber,
                             fileName.c_str());
                 return FrameBadValue;
             }
-            element.x = static_cast<float>(x);
-            element.y = static_cast<float>(y);
+            element.x = static_cast<float>(*x);
+            element.y = static_cast<float>(*y);
         }
         if (frame.FrameCount >= kMaxFrameElements) {
             ReportError(*state.platform, "too many elements in frame\n");
@@ -65,8 +68,13 @@ int readElements(AppState& state, std::istream& in, const std::string& fileName)
     return FrameRead;
 }
 
-int loadFrame(AppState& state, std::istream* in, const std::string& path) {
+int loadFrame(AppState& state, std::istream* in, const std::string& path,
+              InputFile::Status status) {
     const WaitCursorScope waitCursor(*state.platform);
+    if (status == InputFile::TooLarge) {
+        ReportError(*state.platform, "File too large: %s", BaseName(path).c_str());
+        return FrameNotOpened;
+    }
     if (!in || !*in) {
         ReportError(*state.platform, "File not found: %s", BaseName(path).c_str());
         return FrameNotOpened;
@@ -77,12 +85,13 @@ int loadFrame(AppState& state, std::istream* in, const std::string& path) {
 } // namespace
 
 int LoadFrameFile(AppState& state, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return loadFrame(state, in.is_open() ? &in : nullptr, path);
+    InputFile file = ReadInputFile(path, kFrameFileLimit);
+    std::istringstream in(std::move(file.text));
+    return loadFrame(state, file.status == InputFile::Read ? &in : nullptr, path, file.status);
 }
 
 int LoadFrameFile(AppState& state, std::istream& in, const std::string& path) {
-    return loadFrame(state, &in, path);
+    return loadFrame(state, &in, path, InputFile::Read);
 }
 
 void LoadDefaultFrame(AppState& state) {
@@ -98,7 +107,7 @@ void LoadDefaultFrame(AppState& state) {
 bool LoadNamedFrame(AppState& state, const std::string& name) {
     const std::optional<std::string> path = FindDataFile(name);
     if (!path) {
-        ReportError(*state.platform, "File not found: %s", name.c_str());
+        ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
         return false;
     }
     state.frame.FramePath = *path;

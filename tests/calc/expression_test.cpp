@@ -97,9 +97,10 @@ TEST_F(Calculator, NodeVariablesInDisplayUnit) {
     state.window.NodeDistance.dd = 127.0;
     state.window.NodeDistance.ad = 400.0;
     const CalcCase mm[] = {
-        {"xc", 0, 254.0},          {"yc+zc", 0, 25.4}, {"ac", 0, RadToDeg(0.5)}, {"x12", 0, 254.0},
-        {"a12", 0, RadToDeg(0.5)}, {"x13", 0, 0},      {"x65548", 0, 0},         {"xs", 0, 0},
-        {"dd", 0, 127.0},          {"ad", 0, 400.0},
+        {"xc", 0, 254.0},  {"yc+zc", 0, 25.4},        {"ac", 0, RadToDeg(0.5)},
+        {"x12", 0, 254.0}, {"a12", 0, RadToDeg(0.5)}, {"x13", 0, 0},
+        {"x65548", 0, 0},  {"x4294967308", 0, 0},     {"xs", 0, 0},
+        {"dd", 0, 127.0},  {"ad", 0, 400.0},
     };
     expectCases(std::begin(mm), std::end(mm));
 

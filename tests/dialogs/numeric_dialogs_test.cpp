@@ -261,6 +261,16 @@ TEST_F(NumericDialogs, GotoTakesTheLeadingNumberAndActivatesItsLayer) {
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(state.layout.CurNode, node);
     EXPECT_EQ(state.layout.ActiveLayer, 3);
+
+    TrackNode* far = state.layout.LayerRoot[5];
+    far->number = 1000000;
+    GotoBox again(state, nullptr);
+    type(again, 420, "4294967308");
+    press(again, kIdOk);
+    EXPECT_EQ(platform.beeps, 2);
+    type(again, 420, "1000000");
+    press(again, kIdOk);
+    EXPECT_EQ(state.layout.CurNode, far);
 }
 
 TEST_F(NumericDialogs, PickerShowsValuesAndDisablesWhatIsMissing) {

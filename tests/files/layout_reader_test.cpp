@@ -1,3 +1,4 @@
+#include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"
 #include "model/check_layout.h"
@@ -7,6 +8,7 @@
 namespace {
 
 const char* const kHead = "$ lot_test.trk\r\nF lot_test.frm\r\nM mm\r\n";
+const char* const kTooManyNodes = "Too many nodes in file: a layout holds at most 2000000";
 
 struct BadFile {
     const char* what;
@@ -48,8 +50,15 @@ const BadFile kBadFiles[] = {
      {"Invalid track number"}},
     {"a node record before any count", "@ 1 1 0 0 0\r\n  1 \"END\" 0\r\n", {}},
     {"a Z record before any count", "Z   1 1.00\r\n", {}},
+    {"a Z record for a number beyond an int",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nZ 2147483648 1.00\r\n",
+     {"Invalid track number"}},
+    {"an H record for node inf",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nH inf\r\n",
+     {"Invalid track number"}},
     {"a count of -1", "+ -1\r\n", {}},
-    {"a count of 10^9", "+ 1000000000\r\n", {}},
+    {"a count of 10^9", "+ 1000000000\r\n", {kTooManyNodes}},
+    {"a count one above the most nodes and the end", "+ 2000002\r\n", {kTooManyNodes}},
     {"a layer number beyond 8", "+ 3\r\n@ 9 1 0 0 0\r\n  1 \"END\" 0\r\n", {}},
     {"a root position that is no number", "+ 3\r\n@ 1 1 1e999 0 0\r\n  1 \"END\" 0\r\n", {}},
     {"a flexible length that is no number",
@@ -61,18 +70,48 @@ const BadFile kBadFiles[] = {
     {"a library that is not there", "$ nowhere.trk\r\n", {"File not found: nowhere.trk"}},
     {"a frame that is not there", "F nowhere.frm\r\n", {"File not found: nowhere.frm"}},
     {"a line longer than 999 characters", ";" + std::string(1200, 'x') + "\r\n", {}},
+    {"a root x of nan", "+ 3\r\n@ 1 1 nan 0 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a root y of -inf", "+ 3\r\n@ 1 1 0 -inf 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a heading of NaN", "+ 3\r\n@ 1 1 0 0 NaN\r\n  1 \"END\" 0\r\n", {}},
+    {"a heading that overflows", "+ 3\r\n@ 1 1 0 0 1e309\r\n  1 \"END\" 0\r\n", {}},
+    {"a root beyond 10 km", "+ 3\r\n@ 1 1 10000000.5 0 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a root at 1e300", "+ 3\r\n@ 1 1 0 -1e300 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a height of inf", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nZ   1 inf\r\n", {}},
+    {"a height beyond 10 km", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 0\r\nZ   1 -2e7\r\n", {}},
+    {"a flexible length of nan",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"FLEX\" 0 2 0 0 nan\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a negative flexible length",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"FLEX\" 0 2 0 0 -1e6\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a flexible length of -0.01",
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"FLEX\" 0 2 0 0 -0.01\r\n  2 \"END\" 0\r\n",
+     {}},
+    {"a count of inf", "+ inf\r\n", {}},
+    {"a count beyond an int", "+ 4294967299\r\n", {}},
+    {"a layer number of nan", "+ 3\r\n@ nan 1 0 0 0\r\n  1 \"END\" 0\r\n", {}},
+    {"a follower of nan", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 nan\r\n", {"Invalid track number"}},
+    {"a variant of inf", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" inf\r\n", {}},
+    // 2^32 would be variant 0 in its low 8 bits.
+    {"a variant beyond an int", "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"END\" 4294967296\r\n", {}},
+    {"a node number beyond an int",
+     "+ 3\r\n@ 1 1 0 0 0\r\n4294967297 \"END\" 0\r\n",
+     {"Invalid track number"}},
+    {"a NUL byte in a node record",
+     std::string("+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 2\0 9\r\n  2 \"END\" 0\r\n", 44),
+     {}},
+    {"a NUL byte in a comment", std::string("; \0\r\n+ 3\r\n", 9), {}},
+    {"a library given as a path to another file",
+     "$ /etc/passwd\r\n",
+     {"File not found: /etc/passwd"}},
+    {"a frame given as a path that leads nowhere",
+     "F ../../nowhere.frm\r\n",
+     {"File not found: ../../nowhere.frm"}},
+    {"a library name in a file with CR line ends",
+     "$ none.trk\rF lot_test.frm\rM mm\r+ 3\r@ 1 1 0 0 0\r  1 \"END\" 0\r" + std::string(200, ' ') +
+         "\r\n",
+     {"File not found: none.trk?F lot_test.frm?M mm?+ 3?@ 1 1 0 0 0?  1 \"END\" 0"}},
 };
-
-// Turnouts laid each on the branch of the one before, deeper than any walk may recurse.
-std::string deepBranches(int depth) {
-    std::string text = "+ " + std::to_string(2 * depth + 2) + "\r\n@ 1 1 0 0 0\r\n";
-    for (int i = 0; i < depth; ++i) {
-        const int node = 1 + 2 * i;
-        text += std::to_string(node) + " \"WL\" 0 " + std::to_string(node + 1) + " " +
-                std::to_string(node + 2) + "\r\n" + std::to_string(node + 1) + " \"END\" 0\r\n";
-    }
-    return text + std::to_string(1 + 2 * depth) + " \"END\" 0\r\n";
-}
 
 } // namespace
 
@@ -103,16 +142,41 @@ std::string longLine(int pieces) {
     return text + "1 \"END\" 0\r\n";
 }
 
+// Numbers that a file hands on from node to node make more nodes than its count names; past
+// the most a layout holds, the file is refused like one whose count says so.
 TEST_F(LayoutReader, LayoutsBeyondWhatTheProgramCanHoldAreRefused) {
-    EXPECT_TRUE(ReadLayoutText(state, kHead + deepBranches(100), false));
+    ASSERT_EQ(kMaxNodes, 2000000);
+    EXPECT_TRUE(ReadLayoutText(state, kHead + longLine(kMaxNodes - 8), false));
+    EXPECT_EQ(nodeCount(), kMaxNodes);
+    platform.warnings.clear();
+    EXPECT_FALSE(ReadLayoutText(state, kHead + longLine(kMaxNodes - 7), false));
+    EXPECT_EQ(platform.warnings, std::vector<std::string>{kTooManyNodes});
+    EXPECT_EQ(nodeCount(), 8);
     EXPECT_EQ(CheckLayout(state), "");
-    EXPECT_FALSE(ReadLayoutText(state, kHead + deepBranches(5000), false));
-    EXPECT_EQ(nodeCount(), 8);
+}
 
-    EXPECT_TRUE(ReadLayoutText(state, kHead + longLine(1000), false));
-    EXPECT_EQ(nodeCount(), 1001 + 7);
-    EXPECT_FALSE(ReadLayoutText(state, kHead + longLine(40000), false));
-    EXPECT_EQ(nodeCount(), 8);
+TEST_F(LayoutReader, ValuesAtTheLimitsAndNamesWithADirectoryAreTaken) {
+    const std::string records =
+        "+ 3\r\n@ 1 1 -10000000 10000000.000000 1e300\r\n"
+        "  1 \"FLEX\" 0 2   0   0 -0.00\r\n  2 \"FLEX\" 0 3 0 0 0\r\n  3 \"END\" 0\r\n"
+        "Z   3 -10000000\r\n";
+    for (const char* head : {"$ C:\\LAYOUTS\\LOT_TEST.TRK\r\nF D:\\FRAMES\\lot_test.frm\r\n",
+                             "$ ../../elsewhere/lot_test.trk\r\nF /nowhere/lot_test.frm\r\n"}) {
+        SCOPED_TRACE(head);
+        state.library.LibraryPath.clear();
+        state.frame.FramePath.clear();
+        ASSERT_TRUE(ReadLayoutText(state, head + records, false));
+        EXPECT_TRUE(platform.warnings.empty());
+        EXPECT_EQ(CheckLayout(state), "");
+        EXPECT_EQ(state.layout.LayerRoot[0]->x, -1e7);
+        EXPECT_EQ(state.layout.LayerRoot[0]->y, 1e7);
+        EXPECT_EQ(state.layout.LayerRoot[0]->next[0]->next[0]->z, -1e7);
+        // The found files are recorded under their own names, which open again.
+        std::string saved;
+        WriteLayout(state, saved);
+        EXPECT_EQ(saved.substr(0, 32), "$ lot_test.trk\r\nF lot_test.frm\r\n");
+        EXPECT_TRUE(ReadLayoutText(state, saved, false));
+    }
 }
 
 TEST_F(LayoutReader, MissingFileFailsWithANewLayout) {

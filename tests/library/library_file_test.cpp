@@ -104,14 +104,55 @@ TEST_F(LibraryFile, ErrorsNameLineAndFileAndStopReading) {
         {"curve \"R\" 100 30\nturntable \"T\" 100 -15\nflex \"F\"\n", LibraryBadValue,
          "Turntable step must give 1 to 255 tracks\nline 2, file Test", 3},
         {"straight \"G\" 1e400\n", LibraryBadValue, "Number out of range\nline 1, file Test", 1},
+        // A message quotes no more than 60 bytes of the file.
         {std::string(290, 'k') + " \"x\"", LibraryUnknownKeyword,
-         "Unknown track type " + std::string(290, 'k') + "\nline 1, file Test", 1},
+         "Unknown track type " + std::string(60, 'k') + "\nline 1, file Test", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(load(c.text), c.result) << c.text;
         EXPECT_EQ(warning(), c.warning) << c.text;
         EXPECT_LE(platform.warnings.size(), 1u);
         EXPECT_EQ(library().TrackTypeCount, c.rows) << c.text;
+    }
+}
+
+TEST_F(LibraryFile, NumbersThatAreNoValueAndNulBytesRefuseTheLine) {
+    const std::string outOfRange = "Number out of range\nline 2, file Test";
+    const struct {
+        std::string line;
+        int result;
+        std::string warning;
+    } cases[] = {
+        {"straight \"S\" nan", LibraryBadValue, outOfRange},
+        {"straight \"S\" -NaN(1)", LibraryBadValue, outOfRange},
+        {"curve \"C\" 192 inf", LibraryBadValue, outOfRange},
+        {"curve \"C\" -Infinity 30", LibraryBadValue, outOfRange},
+        {"turnout \"W\" 111 1e309 15 0", LibraryBadValue, outOfRange},
+        {"turnout3 \"W3\" 111 200 15 nan", LibraryBadValue, outOfRange},
+        {"cross \"K\" 111 -inf", LibraryBadValue, outOfRange},
+        {"scale \"N\" inf", LibraryBadValue, outOfRange},
+        {"turntable \"T\" 100 nan", LibraryBadValue,
+         "Turntable step must give 1 to 255 tracks\nline 2, file Test"},
+        {std::string("curve \"C\0\" 192 30", 17), LibraryUnknownKeyword,
+         "Unknown track type curve \"C?\" 192 30\nline 2, file Test"},
+        {std::string("; a note\0", 9), LibraryUnknownKeyword,
+         "Unknown track type ; a note?\nline 2, file Test"},
+        // Numbers that a keyword does not use are ignored, whatever they say.
+        {"straight \"S\" 100 nan inf", LibraryRead, ""},
+        {"flex \"F\" nan", LibraryRead, ""},
+        {"curve \"C\" 192 1e-400", LibraryRead, ""},
+        {"straight \"S\" info", LibraryBadValue, outOfRange},
+        {"straight \"S\" in", LibraryRead, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(load("straight \"G\" 1\n" + c.line + "\nstraight \"after\" 1\n"), c.result);
+        EXPECT_EQ(warning(), c.warning);
+        EXPECT_EQ(library().TrackTypes[1].name, "G");
+        if (c.result != LibraryRead) {
+            EXPECT_EQ(library().TrackTypes[static_cast<size_t>(library().TrackTypeCount) - 1].name,
+                      "G");
+        }
     }
 }
 
@@ -188,9 +229,10 @@ TEST_F(LibraryFile, BadBytesAreReadWithoutHarm) {
         int rows;
     };
     const Case cases[] = {
-        {"nul_bytes.trk", LibraryRead, "", 5},
+        {"nul_bytes.trk", LibraryUnknownKeyword,
+         "Unknown track type straight \"S1?junk\" 111\nline 2, file nul_bytes", 1},
         {"open_quote.trk", LibraryRead, "", 3},
-        {"big_numbers.trk", LibraryBadValue, "Number out of range\nline 4, file big_numbers", 7},
+        {"big_numbers.trk", LibraryBadValue, "Number out of range\nline 1, file big_numbers", 1},
         {"bad_turntable.trk", LibraryBadValue,
          "Turntable step must give 1 to 255 tracks\nline 4, file bad_turntable", 3},
     };
@@ -215,7 +257,7 @@ TEST_F(LibraryFile, BadBytesAreReadWithoutHarm) {
     EXPECT_EQ(warning(), "Missing track name\nline 2, file Test");
     EXPECT_EQ(library().TrackTypes[1].name.size(), 289u);
     EXPECT_EQ(load(std::string(100000, '\0') + "\nbogus \"x\""), LibraryUnknownKeyword);
-    EXPECT_EQ(warning(), "Unknown track type bogus\nline 336, file Test");
+    EXPECT_EQ(warning(), "Unknown track type " + std::string(60, '?') + "\nline 1, file Test");
 }
 
 TEST_F(LibraryFile, NamedAndDefaultLibrariesAreSearchedFor) {

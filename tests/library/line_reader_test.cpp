@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,7 +54,8 @@ TEST(ReadLine, SplitsAtLineEndsAndAtTheBufferSize) {
         {"abc\r\nx", 5, {{4, "abc\r"}, {1, ""}, {1, "x"}}},
         // Line and line end fit exactly.
         {"ab\r\n", 5, {{4, "ab"}}},
-        {std::string("ab\0cd\ne", 7), 300, {{6, "ab"}, {1, "e"}}},
+        // A NUL byte stays in the line, for the reader to refuse it.
+        {std::string("ab\0cd\ne", 7), 300, {{6, std::string("ab\0cd", 5)}, {1, "e"}}},
         {"", 300, {}},
     };
     for (const Case& c : cases) {
@@ -144,4 +147,52 @@ TEST(ReadNumber, DecimalPrefixOnly) {
         EXPECT_EQ(ReadNumber(text), value) << text;
     }
     EXPECT_EQ(ReadNumber(std::string(1000, '0') + "1e-10"), 1e-10);
+}
+
+TEST(ReadCheckedNumber, RefusesWhatIsNoValueAndWhatLiesBeyondTheLimit) {
+    const struct {
+        const char* text;
+        double limit;
+        std::optional<double> value;
+    } cases[] = {
+        {"192", 1e7, 192},
+        {" -15.5xyz", 1e7, -15.5},
+        {"abc", 1e7, 0},
+        {"", 1e7, 0},
+        {"in", 1e7, 0},
+        {"1e-400", 1e7, 0},
+        {"10000000", 1e7, 1e7},
+        {"-10000000.000", 1e7, -1e7},
+        {"10000000.001", 1e7, std::nullopt},
+        {"-2e7", 1e7, std::nullopt},
+        {"1e300", 1e7, std::nullopt},
+        {"1e300", std::numeric_limits<double>::max(), 1e300},
+        {"1e309", std::numeric_limits<double>::max(), std::nullopt},
+        {"-1e309", std::numeric_limits<double>::max(), std::nullopt},
+        {"nan", 1e7, std::nullopt},
+        {"  +NaN", 1e7, std::nullopt},
+        {"-nan(0x1)", 1e7, std::nullopt},
+        {"inf", 1e7, std::nullopt},
+        {"-INFINITY", 1e7, std::nullopt},
+        {"Info", 1e7, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadCheckedNumber(c.text, c.limit), c.value) << c.text;
+    }
+    EXPECT_EQ(ReadCheckedNumber("1e308"), 1e308);
+}
+
+TEST(QuotedText, AtMostSixtyBytesWithControlCharactersShown) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"roco-n.trk", "roco-n.trk"},
+        {"a\rb\tc\x7f\x1b", "a?b?c??"},
+        {std::string("x\0y", 3), "x?y"},
+        {std::string(100, 'n'), std::string(60, 'n')},
+        {std::string(59, 'n') + "\r\n", std::string(59, 'n') + "?"},
+        {"caf\xe9", "caf\xe9"},
+        {"", ""},
+    };
+    for (const auto& [text, quoted] : cases) {
+        EXPECT_EQ(QuotedText(text), quoted) << text;
+    }
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -78,12 +80,32 @@ TEST_F(FileSearch, LetterCaseIsIgnoredButTheExactNameWins) {
     EXPECT_FALSE(FindFileIn((root / "missing").string(), "roco-n.trk"));
 }
 
-TEST_F(FileSearch, ANameWithADirectoryIsTakenAsItIs) {
+TEST_F(FileSearch, OnlyTheFileNameOfAPathIsLookedFor) {
     touch(root / "home" / "ferrovel" / "yard.trk");
-    EXPECT_FALSE(FindDataFile("sub/yard.trk"));
-    const std::string full = (root / "home" / "ferrovel" / "yard.trk").string();
-    EXPECT_EQ(FindDataFile(full), full);
-    EXPECT_FALSE(FindDataFile((root / "home" / "ferrovel" / "YARD.TRK").string()));
+    touch(root / "elsewhere.trk");
+    ::mkfifo((root / "work" / "pipe.trk").c_str(), 0600);
+    fs::create_directories(root / "work" / "folder.trk");
+    const std::string found = (root / "home" / "ferrovel" / "yard.trk").string();
+    const struct {
+        std::string name;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"sub/yard.trk", found},
+        {"C:\\LAYOUTS\\YARD.TRK", found},
+        {"../../../etc/yard.trk", found},
+        {(root / "home" / "ferrovel" / "YARD.TRK").string(), found},
+        {(root / "elsewhere.trk").string(), std::nullopt},
+        {"../elsewhere.trk", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"/tmp/", std::nullopt},
+        {"..", std::nullopt},
+        {"sub/.", std::nullopt},
+        {"pipe.trk", std::nullopt},
+        {"folder.trk", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindDataFile(c.name), c.path) << c.name;
+    }
 }
 
 TEST_F(FileSearch, DataDirectoriesInOrder) {

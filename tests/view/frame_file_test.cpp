@@ -73,7 +73,8 @@ TEST_F(FrameFile, TagsAndNumbers) {
         {"m 10", FrameMove, 10, 0},
         {"move 10 20", FrameMove, 0, 10},
         {"m\t10\t20", FrameMove, 10, 0},
-        {"l nan 1e-400", FrameLine, 0, 0},
+        {"l abc 1e-400", FrameLine, 0, 0},
+        {"m -10000000 10000000", FrameMove, -1e7f, 1e7f},
         {"e 5 5", FrameEnd, 0, 0},
         {"E", FrameEnd, 0, 0},
         {"m 0.1 0", FrameMove, 0.1f, 0},
@@ -89,7 +90,7 @@ TEST_F(FrameFile, ErrorsStopReadingAndKeepTheElementsBefore) {
     struct Case {
         std::string text;
         int result;
-        const char* warning;
+        std::string warning;
         int count;
     };
     const Case cases[] = {
@@ -101,6 +102,21 @@ TEST_F(FrameFile, ErrorsStopReadingAndKeepTheElementsBefore) {
         {lines("l 1 1\n", 100), FrameRead, "", 100},
         {"m 0 0\nm 1e39 0\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
         {"e 1e400 0\n", FrameRead, "", 1},
+        {"e nan inf\n", FrameRead, "", 1},
+        {"m 0 0\nl nan 1\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        {"m 0 0\nl 1 -inf\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        {"m 0 0\nm Infinity 0\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        {"m 0 0\nm 1e309 0\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        // Further from the origin than any board: a typo, and a hang when printing.
+        {"m 10000001 0\n", FrameBadValue, "Number out of range\nline 1, file base", 0},
+        {"m 0 0\nl 0 -2e7\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        {std::string("m 0 0\nl 1\0 2\n", 13), FrameUnknownTag,
+         "Unknown tag type l 1? 2\nline 2, file base", 1},
+        {std::string("; note \0\n", 10), FrameUnknownTag,
+         "Unknown tag type ; note ?\nline 1, file base", 0},
+        // Lines ended by CR alone are one long line, quoted in part with the CRs shown.
+        {lines("xy\r", 40) + " 1\n", FrameUnknownTag,
+         "Unknown tag type " + lines("xy?", 20) + "\nline 1, file base", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(load(c.text), c.result) << c.text;
@@ -125,9 +141,9 @@ TEST_F(FrameFile, BadBytesAreReadWithoutHarm) {
     EXPECT_LE(platform.warnings.size(), 1u);
     EXPECT_EQ(platform.waitCursorDepth, 0);
 
-    EXPECT_EQ(load(std::string("m 1\0 2\nl 3 4\n", 13)), FrameRead);
-    EXPECT_EQ(frame().FrameCount, 2);
-    expectElement(frame().FrameElements[0], FrameMove, 1, 0, "cut at NUL");
+    EXPECT_EQ(load(std::string("m 1\0 2\nl 3 4\n", 13)), FrameUnknownTag);
+    EXPECT_EQ(warning(), "Unknown tag type m 1? 2\nline 1, file base");
+    EXPECT_EQ(frame().FrameCount, 0);
 
     // The rest of an over-long line is read as lines of its own.
     EXPECT_EQ(load("m 1 " + std::string(100000, '2')), FrameBadValue);

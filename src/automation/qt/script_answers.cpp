@@ -1,6 +1,7 @@
 #include "automation/qt/script_answers.h"
 
 #include "platform/qt/control_id.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 #include "print/qt/print_layout.h"
 
@@ -165,7 +166,7 @@ void ScriptAnswers::answerFileDialog(QFileDialog* dialog) {
         dialog->reject();
         return;
     }
-    const QString path = QFileInfo(QString::fromStdString(files_.front())).absoluteFilePath();
+    const QString path = QFileInfo(PathToQt(files_.front())).absoluteFilePath();
     files_.pop_front();
     const QPointer<QFileDialog> guard = dialog;
     dialog->setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include "controls/status_bar.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 namespace {
 
 QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
+    return DisplayText(text);
 }
 
 // Old layouts and libraries carry upper-case names, so the filter takes both spellings.
@@ -35,7 +36,7 @@ std::optional<std::string> runFileDialog(QWidget* owner, const Platform::FileDia
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return box.selectedFiles().constFirst().toStdString();
+    return PathFromQt(box.selectedFiles().constFirst());
 }
 
 } // namespace

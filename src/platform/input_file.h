@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The whole of a file that a reader is to take in. Only a regular file is read: a folder, a
+// device or a pipe counts as not there, and is opened without waiting for anyone to write to
+// it. A file larger than the reader's limit is refused before any of it is read.
+struct InputFile {
+    enum Status { Read, NotOpened, TooLarge };
+    Status status = NotOpened;
+    std::string text;
+};
+
+InputFile ReadInputFile(const std::string& path, size_t limit);
+
+// Limits that no file the program writes, nor any hand-made file of sense, comes near.
+constexpr size_t kLayoutFileLimit = size_t{1} << 30;
+constexpr size_t kLibraryFileLimit = size_t{16} << 20;
+constexpr size_t kFrameFileLimit = size_t{16} << 20;
