@@ -1,8 +1,8 @@
 #include "automation/layout_dump.h"
 
-#include "units/numbers.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <cmath>
 

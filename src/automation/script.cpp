@@ -34,9 +34,19 @@ std::optional<double> parseReal(const std::string& word) {
 }
 
 constexpr std::array kKeys = {
-    "1",     "2",     "3",     "4",     "5",     "6",     "7",      "8",      "Alt+1",  "Alt+2",
-    "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Insert", "Delete", "Up",     "Down",
-    "Left",  "Right", "h",     "m",     "+",     "-",     "Ctrl+C", "Ctrl+X", "Ctrl+V",
+    "1",      "2",      "3",
+    "4",      "5",      "6",
+    "7",      "8",      "Alt+1",
+    "Alt+2",  "Alt+3",  "Alt+4",
+    "Alt+5",  "Alt+6",  "Alt+7",
+    "Alt+8",  "Insert", "Delete",
+    "Up",     "Down",   "Left",
+    "Right",  "h",      "m",
+    "+",      "-",      "Ctrl+C",
+    "Ctrl+X", "Ctrl+V", "Ctrl+N",
+    "Ctrl+O", "Ctrl+S", "Ctrl+Shift+S",
+    "Ctrl+P", "Ctrl+Q", "F1",
+    "Home",
 };
 
 constexpr std::array kAnswers = {"yes", "no", "ok", "cancel", "retry"};
@@ -192,6 +202,69 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         return ok(action);
     }
+    if (verb == "wheel") {
+        if (!wantArgs(3, 4)) {
+            return fail("wheel takes x, y, a count of notches and an optional ctrl or shift");
+        }
+        const auto x = parseReal(w[1]);
+        const auto y = parseReal(w[2]);
+        if (!x || !y) {
+            return fail("not a world point");
+        }
+        const auto steps = parseInt(w[3]);
+        if (!steps || *steps == 0) {
+            return fail("not a count of notches: " + w[3]);
+        }
+        action.verb = ScriptAction::Wheel;
+        action.x = *x;
+        action.y = *y;
+        action.notches = *steps;
+        if (args == 4) {
+            if (w[4] == "ctrl") {
+                action.ctrl = true;
+            } else if (w[4] == "shift") {
+                action.shift = true;
+            } else {
+                return fail("expected ctrl or shift: " + w[4]);
+            }
+        }
+        return ok(action);
+    }
+    if (verb == "where") {
+        const auto x = args == 2 ? parseReal(w[1]) : std::nullopt;
+        const auto y = args == 2 ? parseReal(w[2]) : std::nullopt;
+        if (!x || !y) {
+            return fail("where takes a world point");
+        }
+        action.verb = ScriptAction::Where;
+        action.x = *x;
+        action.y = *y;
+        return ok(action);
+    }
+    if (verb == "drag") {
+        if (!wantArgs(4, 5)) {
+            return fail("drag takes x1, y1, x2, y2 and an optional middle");
+        }
+        std::optional<double> at[4];
+        for (size_t i = 0; i < 4; ++i) {
+            at[i] = parseReal(w[i + 1]);
+            if (!at[i]) {
+                return fail("not a world point");
+            }
+        }
+        action.verb = ScriptAction::Drag;
+        action.x = *at[0];
+        action.y = *at[1];
+        action.x2 = *at[2];
+        action.y2 = *at[3];
+        if (args == 5) {
+            if (w[5] != "middle") {
+                return fail("expected middle: " + w[5]);
+            }
+            action.middle = true;
+        }
+        return ok(action);
+    }
     if (verb == "size") {
         const auto width = args == 2 ? parseInt(w[1]) : std::nullopt;
         const auto height = args == 2 ? parseInt(w[2]) : std::nullopt;
@@ -211,11 +284,13 @@ ScriptParse ParseScriptLine(std::string_view line) {
         action.text = w[1];
         return ok(action);
     }
-    if (verb == "file" || verb == "snapshot") {
+    if (verb == "file" || verb == "snapshot" || verb == "drop") {
         if (!wantArgs(1, 1) || w[1].empty()) {
             return fail(verb + " takes a path");
         }
-        action.verb = verb == "file" ? ScriptAction::File : ScriptAction::Snapshot;
+        action.verb = verb == "file"       ? ScriptAction::File
+                      : verb == "snapshot" ? ScriptAction::Snapshot
+                                           : ScriptAction::Drop;
         action.text = w[1];
         return ok(action);
     }

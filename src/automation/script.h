@@ -14,6 +14,10 @@ struct ScriptAction {
         Toolbar,
         TrackMenu,
         Click,
+        Wheel,
+        Drag,
+        Drop,
+        Where,
         Size,
         Answer,
         File,
@@ -42,8 +46,13 @@ struct ScriptAction {
     int copies = 1;
     double x = 0.0;
     double y = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+    int notches = 0;
     bool right = false;
     bool shift = false;
+    bool ctrl = false;
+    bool middle = false;
     bool none = false;
     std::string text;
     std::vector<DialogStep> steps;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
 #include <vector>
@@ -131,6 +132,32 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     case ScriptAction::Click:
         return clickView(action.x, action.y, action.right ? Qt::RightButton : Qt::LeftButton,
                          action.shift ? Qt::ShiftModifier : Qt::NoModifier);
+    case ScriptAction::Wheel:
+        if (LayoutView* view = window_.layoutView()) {
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            if (action.ctrl) {
+                modifiers = Qt::ControlModifier;
+            } else if (action.shift) {
+                modifiers = Qt::ShiftModifier;
+            }
+            WheelAt(view->viewport(), viewPoint(action.x, action.y), action.notches, modifiers);
+        }
+        return {};
+    case ScriptAction::Drag:
+        if (LayoutView* view = window_.layoutView()) {
+            DragAt(view->viewport(), viewPoint(action.x, action.y), viewPoint(action.x2, action.y2),
+                   action.middle ? Qt::MiddleButton : Qt::LeftButton);
+        }
+        return {};
+    case ScriptAction::Drop:
+        DropFileOn(&window_,
+                   QFileInfo(QString::fromStdString(action.text)).absoluteFilePath().toStdString());
+        return {};
+    case ScriptAction::Where: {
+        const QPoint at = viewPoint(action.x, action.y);
+        out_ << at.x() << ' ' << at.y() << '\n';
+        return {};
+    }
     case ScriptAction::Size:
         window_.showNormal();
         window_.resize(action.width, action.height);
@@ -219,8 +246,7 @@ std::string ScriptRunner::clickTrackMenu(const std::string& name, int variant) {
 std::string ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
                                     Qt::KeyboardModifiers modifiers) {
     LayoutView* view = window_.layoutView();
-    const ViewState& transform = window_.state().view;
-    const QPoint at(WorldToWinX(transform, x), WorldToWinY(transform, y));
+    const QPoint at = viewPoint(x, y);
     if (view == nullptr || !view->viewport()->rect().contains(at)) {
         return "the point is not in the layout view";
     }
@@ -229,4 +255,9 @@ std::string ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
     });
     ClickAt(view->viewport(), at, button, modifiers);
     return {};
+}
+
+QPoint ScriptRunner::viewPoint(double x, double y) const {
+    const ViewState& transform = window_.state().view;
+    return {WorldToWinX(transform, x), WorldToWinY(transform, y)};
 }

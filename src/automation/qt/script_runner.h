@@ -3,6 +3,7 @@
 #include "automation/qt/script_answers.h"
 #include "automation/script.h"
 
+#include <QPoint>
 #include <QtCore/qnamespace.h>
 #include <istream>
 #include <ostream>
@@ -36,6 +37,8 @@ private:
     std::string clickToolbar(int id, bool right);
     std::string clickView(double x, double y, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers);
+    // The layout view's window pixel of a world point in mm.
+    QPoint viewPoint(double x, double y) const;
     void settle();
 
     struct Line {

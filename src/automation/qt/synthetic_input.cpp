@@ -1,13 +1,22 @@
 #include "automation/qt/synthetic_input.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QUrl>
+#include <QWheelEvent>
 #include <QWidget>
+#include <cstdlib>
 #include <optional>
 
 namespace {
+
+constexpr int kNotch = 120;
+constexpr int kDragSteps = 8;
 
 struct ScriptKey {
     Qt::Key key;
@@ -33,6 +42,11 @@ std::optional<ScriptKey> scriptKey(const std::string& name) {
     if (name.starts_with("Ctrl+") && name.size() == 6 && name[5] >= 'A' && name[5] <= 'Z') {
         return ScriptKey{Qt::Key(Qt::Key_A + (name[5] - 'A')), Qt::ControlModifier, {}};
     }
+    if (name.starts_with("Ctrl+Shift+") && name.size() == 12 && name[11] >= 'A' &&
+        name[11] <= 'Z') {
+        return ScriptKey{
+            Qt::Key(Qt::Key_A + (name[11] - 'A')), Qt::ControlModifier | Qt::ShiftModifier, {}};
+    }
     struct Named {
         const char* name;
         Qt::Key key;
@@ -44,6 +58,7 @@ std::optional<ScriptKey> scriptKey(const std::string& name) {
         {"Left", Qt::Key_Left, ""},     {"Right", Qt::Key_Right, ""},
         {"h", Qt::Key_H, "h"},          {"m", Qt::Key_M, "m"},
         {"+", Qt::Key_Plus, "+"},       {"-", Qt::Key_Minus, "-"},
+        {"F1", Qt::Key_F1, ""},         {"Home", Qt::Key_Home, ""},
     };
     for (const Named& named : kNamed) {
         if (name == named.name) {
@@ -72,6 +87,52 @@ void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardMod
     }
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
     QApplication::sendEvent(receiver, &release);
+}
+
+void WheelAt(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers) {
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    const QPointer<QWidget> receiver = widget;
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(receiver, &move);
+    for (int i = 0; i < std::abs(notches) && receiver; ++i) {
+        QWheelEvent wheel(local, global, {}, {0, notches > 0 ? kNotch : -kNotch}, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(receiver, &wheel);
+    }
+}
+
+void DragAt(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
+    const QPointer<QWidget> receiver = widget;
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton changed,
+                          Qt::MouseButtons held) {
+        if (receiver) {
+            QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), changed, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(receiver, &event);
+        }
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, button, button);
+    // A hand moves the mouse through the points between, not in one jump.
+    for (int step = 1; step <= kDragSteps; ++step) {
+        send(QEvent::MouseMove, from + (to - from) * step / kDragSteps, Qt::NoButton, button);
+    }
+    send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+void DropFileOn(QWidget* window, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    const QPoint at = window->rect().center();
+    const QPointer<QWidget> receiver = window;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &enter);
+    if (!receiver || !enter.isAccepted()) {
+        return;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &drop);
 }
 
 bool PressKey(QWidget* fallback, const std::string& name) {

@@ -13,6 +13,17 @@ class QWidget;
 void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The pointer moved to a point of the widget, then that many wheel notches there, away from
+// the user when positive.
+void WheelAt(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers);
+
+// The pointer moved to from, the button pressed there, moved to to in steps and released.
+void DragAt(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button);
+
+// A local file dragged from elsewhere onto the window and let go; a window that does not take
+// it sees only the drag enter.
+void DropFileOn(QWidget* window, const std::string& path);
+
 // A press and a release of a script key name ("1", "Alt+1", "Insert", "h", "+", "Ctrl+C"...)
 // at the widget with the keyboard focus, or at fallback when none has it; false for a name
 // the script language does not know.
