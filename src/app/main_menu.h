@@ -14,3 +14,5 @@ std::span<const MenuLayout> FerrovelMenu();
 inline constexpr int kFileMenu = 0;
 inline constexpr int kEditMenu = 1;
 inline constexpr int kDisplayMenu = 3;
+inline constexpr int kRecentFilesMenu = 4110;
+inline constexpr int kFirstRecentFile = 4111;

@@ -4,3 +4,4 @@
 
 void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event); // 2014..2019
 void PrintCommand(MainWindow& window, const CommandEvent& event);            // 3023
+void PrintPreviewCommand(MainWindow& window, const CommandEvent& event);     // 4103

@@ -114,22 +114,22 @@ bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const Vi
 
 } // namespace
 
-int64_t CountPrintPages(AppState& state, const PrinterMetrics& metrics) {
+int64_t CountPrintPages(AppState& state, const PrinterMetrics& metrics, int copies) {
     ComputeExtent(state);
     const SheetPlan plan =
         PlanSheets(state.view, metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
                    state.print.PrintScale);
-    return int64_t{plan.columns} * plan.rows * std::max<int>(state.print.PrintCopies, 1);
+    return int64_t{plan.columns} * plan.rows * std::max(copies, 1);
 }
 
-bool ConfirmPrintPages(AppState& state, const PrinterMetrics& metrics) {
-    const int64_t pages = CountPrintPages(state, metrics);
+bool ConfirmPrintPages(AppState& state, const PrinterMetrics& metrics, int copies) {
+    const int64_t pages = CountPrintPages(state, metrics, copies);
     return pages <= kPagesWithoutQuestion ||
            state.platform->askYesNo(
                FormatText("%lld pages will be printed. Continue?", static_cast<long long>(pages)));
 }
 
-void PrintPages(AppState& state, PrintTarget& target) {
+SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     ViewState& view = state.view;
     Canvas& canvas = target.canvas();
     ViewDC dc;
@@ -186,4 +186,5 @@ void PrintPages(AppState& state, PrintTarget& target) {
     state.switches.Printing = false;
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return plan;
 }

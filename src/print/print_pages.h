@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/print_sheets.h"
+
 #include <cstdint>
 
 struct AppState;
@@ -14,14 +16,15 @@ constexpr int kSheetLabelStripMm = 4;
 // coordinate cannot send thousands of sheets to the printer unasked.
 constexpr int64_t kPagesWithoutQuestion = 100;
 
-// The pages that PrintPages prints on paper of these metrics: every sheet of every copy.
-int64_t CountPrintPages(AppState& state, const PrinterMetrics& metrics);
+// The pages that PrintPages prints on paper of these metrics: every sheet, copies times over
+// (0 counts as 1).
+int64_t CountPrintPages(AppState& state, const PrinterMetrics& metrics, int copies);
 
 // True when the job may go on: it is small enough, or the user said Yes to
 // "%d pages will be printed. Continue?".
-bool ConfirmPrintPages(AppState& state, const PrinterMetrics& metrics);
+bool ConfirmPrintPages(AppState& state, const PrinterMetrics& metrics, int copies);
 
 // Draws every sheet of the layout at the print scale, PrintCopies times over, on a job whose
 // document has been started: ends the document, or gives it up as soon as PrintAborted is set
-// after a page. The view state is the screen's again afterwards.
-void PrintPages(AppState& state, PrintTarget& target);
+// after a page. The view state is the screen's again afterwards. Gives the sheets it planned.
+SheetPlan PrintPages(AppState& state, PrintTarget& target);

@@ -203,18 +203,18 @@ TEST_F(PrintPagesTest, MoreThanAHundredPagesAskFirstAndNoPrintsNothing) {
         bool goesOn;
     };
     const Case cases[] = {
-        {0.0, 1, false, 4, false, true},           {0.0, 25, false, 100, false, true},
+        {0.0, 0, false, 4, false, true},           {0.0, 25, false, 100, false, true},
         {0.0, 26, false, 104, true, false},        {0.0, 26, true, 104, true, true},
         {1e300, 1, false, 32000 * 2, true, false},
     };
     for (const Case& c : cases) {
         state.layout.LayerRoot[0]->x = c.rootX;
         RecomputeLayout(state);
-        state.print.PrintCopies = static_cast<uint16_t>(c.copies);
         platform.questions.clear();
         platform.yesNoAnswer = c.answer;
-        EXPECT_EQ(CountPrintPages(state, target.metrics()), c.pages) << c.rootX << " " << c.copies;
-        EXPECT_EQ(ConfirmPrintPages(state, target.metrics()), c.goesOn) << c.copies;
+        EXPECT_EQ(CountPrintPages(state, target.metrics(), c.copies), c.pages)
+            << c.rootX << " " << c.copies;
+        EXPECT_EQ(ConfirmPrintPages(state, target.metrics(), c.copies), c.goesOn) << c.copies;
         const Strings question = {
             FormatText("%lld pages will be printed. Continue?", static_cast<long long>(c.pages))};
         EXPECT_EQ(platform.questions, c.asked ? question : Strings{}) << c.copies;

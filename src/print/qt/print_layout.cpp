@@ -52,6 +52,12 @@ PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
     };
 }
 
+void PreparePrinter(QPrinter& printer, QWidget& mainWindow, AppState& state) {
+    state.print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
+    printer.setResolution(kPrintDpi);
+    printer.setDocName(QString::fromStdString(state.print.PrintTitle));
+}
+
 bool PrintLayout(QWidget& mainWindow, AppState& state) {
     PrintSettings& print = state.print;
     print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
@@ -66,9 +72,8 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     print.PrintCopies = static_cast<uint16_t>(std::clamp(printer.copyCount(), 0, 0xFFFF));
     // The program repeats the sheets itself, so the printer must not multiply them again.
     printer.setCopyCount(1);
-    printer.setResolution(kPrintDpi);
-    printer.setDocName(QString::fromStdString(print.PrintTitle));
-    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer))) {
+    PreparePrinter(printer, mainWindow, state);
+    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer), print.PrintCopies)) {
         return false;
     }
 
@@ -82,7 +87,7 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     AbortDialog dialog(state, &mainWindow);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.show();
-    QtPrintTarget target(printer, painter, dialog);
+    QtPrintTarget target(printer, painter, &dialog);
     PrintPages(state, target);
     return true;
 }

@@ -17,6 +17,9 @@ void SetPrintDialogRunner(PrintDialogRunner runner);
 // Asks nothing and prints that many copies on A4 portrait pages into a PDF file.
 PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
 
+// The job's title from the main window's, and the resolution that the page loop draws at.
+void PreparePrinter(QPrinter& printer, QWidget& mainWindow, AppState& state);
+
 // The Print command: the layout on every sheet it needs at the print scale, with the progress
 // dialog open and the main window shut off from input meanwhile; a job of many pages asks first.
 // True when a job was run, also one that was cancelled; false when nothing was printed.

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QPrinter>
 
-QtPrintTarget::QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog& dialog)
+QtPrintTarget::QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog* dialog)
     : printer_(printer), painter_(painter), dialog_(dialog),
       canvas_(painter, printer.logicalDpiY(), QRect(0, 0, printer.width(), printer.height())) {}
 
@@ -51,9 +51,13 @@ void QtPrintTarget::abortDocument() {
 }
 
 void QtPrintTarget::showProgress(const std::string& text) {
-    dialog_.setPageText(QString::fromStdString(text));
+    if (dialog_ != nullptr) {
+        dialog_->setPageText(QString::fromStdString(text));
+    }
 }
 
 void QtPrintTarget::processEvents() {
-    QCoreApplication::processEvents();
+    if (dialog_ != nullptr) {
+        QCoreApplication::processEvents();
+    }
 }
