@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "trackmenu/track_menu.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/editing.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>

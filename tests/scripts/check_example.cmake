@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the script that makes an example layout in a fresh directory: it must run without a
 # message and write the same file as the one in examples/.
 cmake_minimum_required(VERSION 3.25)

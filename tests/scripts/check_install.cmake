@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and runs the installed program from a directory that
 # holds no data: it must find the library and frame it installed, and open an example.
 cmake_minimum_required(VERSION 3.25)

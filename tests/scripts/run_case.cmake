@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one end-to-end case: the program runs CASE/script in a fresh directory WORK that holds
 # the example layouts and the files of CASE/input, with CASE/args (if any) as its layout
 # argument. Then standard output and error must equal CASE/stdout and CASE/stderr (missing:

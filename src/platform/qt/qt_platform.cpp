@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/qt/qt_platform.h"
 
 #include "controls/status_bar.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/qt/qt_print_target.h"
 
 #include "print/qt/abort_dialog.h"
