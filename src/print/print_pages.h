@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct PrintContext;
 struct PrinterMetrics;
 class PrintTarget;
 
@@ -20,13 +20,13 @@ constexpr int64_t kPagesWithoutQuestion = 100;
 
 // The pages that PrintPages prints on paper of these metrics: every sheet, copies times over
 // (0 counts as 1).
-int64_t CountPrintPages(AppState& state, const PrinterMetrics& metrics, int copies);
+int64_t CountPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies);
 
 // True when the job may go on: it is small enough, or the user said Yes to
 // "%d pages will be printed. Continue?".
-bool ConfirmPrintPages(AppState& state, const PrinterMetrics& metrics, int copies);
+bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies);
 
 // Draws every sheet of the layout at the print scale, PrintCopies times over, on a job whose
 // document has been started: ends the document, or gives it up as soon as PrintAborted is set
 // after a page. The view state is the screen's again afterwards. Gives the sheets it planned.
-SheetPlan PrintPages(AppState& state, PrintTarget& target);
+SheetPlan PrintPages(PrintContext& state, PrintTarget& target);

@@ -2,9 +2,9 @@
 
 #include "trackmenu/track_menu.h"
 
-#include "model/app_state.h"
-#include "model/editing.h"
+#include "editing/editing.h"
 #include "platform/reports.h"
+#include "trackmenu/track_menu_context.h"
 #include "units/numbers.h"
 
 #include <algorithm>
@@ -286,8 +286,8 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
     return -y;
 }
 
-void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, int clientWidth,
-                    int clientHeight) {
+void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double dpiY,
+                    int clientWidth, int clientHeight) {
     TrackMenuState& menu = state.trackMenu;
     MenuDC dc{&canvas, &state, dpiX, dpiY, -menu.MenuScrollPos};
     menu.MenuHitCount = 0;
@@ -303,7 +303,7 @@ void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, i
     }
 }
 
-void ClickTrackMenu(AppState& state, int px, int py) {
+void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
     const TrackMenuState& menu = state.trackMenu;
     const MenuHit* best = nullptr;
     int64_t bestDistance = std::numeric_limits<int64_t>::max();

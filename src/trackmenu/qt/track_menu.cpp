@@ -2,8 +2,8 @@
 
 #include "trackmenu/qt/track_menu.h"
 
-#include "model/app_state.h"
 #include "trackmenu/track_menu.h"
+#include "trackmenu/track_menu_context.h"
 #include "view/qt/qt_canvas.h"
 #include "view/qt/scroll_action.h"
 
@@ -12,7 +12,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-TrackMenu::TrackMenu(AppState& state, QWidget* parent) : QAbstractScrollArea(parent), state(state) {
+TrackMenu::TrackMenu(TrackMenuContext& state, QWidget* parent)
+    : QAbstractScrollArea(parent), state(state) {
     setObjectName(QStringLiteral("TrackMenu"));
     setWindowTitle(QStringLiteral("Tracks"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,7 +6,7 @@
 
 #include <QAbstractScrollArea>
 
-struct AppState;
+struct TrackMenuContext;
 
 // The "Tracks" pane: every library entry as a small drawing at 1:10 with a marker at each
 // end; a click near a marker lays that piece at the current node.
@@ -14,7 +14,7 @@ class TrackMenu : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit TrackMenu(AppState& state, QWidget* parent = nullptr);
+    explicit TrackMenu(TrackMenuContext& state, QWidget* parent = nullptr);
 
     // The whole pane again, with erase, as after the library or the layout changed.
     void repaintMenu();
@@ -29,6 +29,6 @@ private:
     void thumbReleased();
     void scroll(ScrollCode code, int pos);
 
-    AppState& state;
+    TrackMenuContext& state;
     int wheelRemainder = 0;
 };
