@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/application.h"
 #include "app/main_window.h"
 #include "automation/command_line.h"
 #include "automation/qt/headless_export.h"
@@ -102,7 +103,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Gui:
         break;
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     const bool batch = line.mode == CommandLine::Batch;

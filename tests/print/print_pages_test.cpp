@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,17 @@ TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
     EXPECT_EQ(view.ViewHeight, before.ViewHeight);
     EXPECT_EQ(end->screenX, screenX);
     EXPECT_EQ(end->screenY, screenY);
+    EXPECT_FALSE(state.switches.Printing);
+    EXPECT_EQ(platform.invalidations, 1);
+}
+
+TEST_F(PrintPagesTest, AJobThatFailsOnTheWayGivesTheScreenItsViewBack) {
+    const ViewState before = state.view;
+    target.onEvents = [](int) { throw std::runtime_error("printer gone"); };
+    EXPECT_THROW(PrintPages(state, target), std::runtime_error);
+    EXPECT_EQ(state.view.XScale, before.XScale);
+    EXPECT_EQ(state.view.XOrigin, before.XOrigin);
+    EXPECT_EQ(state.view.ViewHeight, before.ViewHeight);
     EXPECT_FALSE(state.switches.Printing);
     EXPECT_EQ(platform.invalidations, 1);
 }

@@ -122,7 +122,12 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         if (const QAction* item = window_.commandAction(action.id); item && !item->isEnabled()) {
             return "command " + std::to_string(action.id) + " is disabled";
         }
-        window_.dispatchCommand(action.id);
+        // Delivered as an event, as a chosen menu item is, so that a command that fails is
+        // caught and reported where any other event's failure is.
+        QMetaObject::invokeMethod(
+            &window_, [this, id = action.id] { window_.dispatchCommand(id); },
+            Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents(&window_, QEvent::MetaCall);
         return {};
     case ScriptAction::Key:
         PressKey(&window_, action.text);
