@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "automation/catalogue_command.h"
 #include "automation/command_line.h"
 #include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
@@ -87,6 +88,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Version:
         std::cout << VersionText();
         return 0;
+    case CommandLine::Import:
+        return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
         return 2;

@@ -36,7 +36,7 @@ void TrackMenu::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), Qt::white);
     QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
     PaintTrackMenu(canvas, state, logicalDpiX(), logicalDpiY(), viewport()->width(),
-                   viewport()->height());
+                   viewport()->height(), true);
     painter.end();
     const TrackMenuState& menu = state.trackMenu;
     QScrollBar* bar = verticalScrollBar();
