@@ -1,14 +1,14 @@
 #include "trackmenu/track_menu.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/editing.h"
 #include "platform/reports.h"
+#include "trackmenu/menu_hits.h"
+#include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -18,7 +18,6 @@ constexpr int kNameX = 205;
 constexpr int kRowGap = 10;
 constexpr int kMarkerHalf = 10;
 constexpr int kFlexIconLength = 1000;
-constexpr int64_t kHitRadiusSquared = 400;
 constexpr int kMaxMenuHeight = 32000;
 
 struct Pt {
@@ -302,20 +301,8 @@ void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, i
 }
 
 void ClickTrackMenu(AppState& state, int px, int py) {
-    const TrackMenuState& menu = state.trackMenu;
-    const MenuHit* best = nullptr;
-    int64_t bestDistance = std::numeric_limits<int64_t>::max();
-    for (int i = 0; i < menu.MenuHitCount; ++i) {
-        const MenuHit& entry = menu.MenuHits[i];
-        const int64_t dx = px - entry.x;
-        const int64_t dy = py - entry.y;
-        const int64_t distance = dx * dx + dy * dy;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &entry;
-        }
-    }
-    if (!best || bestDistance > kHitRadiusSquared) {
+    const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
+    if (best == nullptr) {
         state.platform->beep();
         return;
     }
