@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/command_table.h"
 
 #include "app/display_commands.h"
+#include "app/help_commands.h"
 #include "app/layer_commands.h"
 #include "app/main_window.h"
 #include "app/print_commands.h"
 #include "app/program_commands.h"
+#include "app/recent_commands.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
 #include "geometry/align.h"
@@ -121,6 +125,18 @@ constexpr Command kCommands[] = {
     {3031, nullptr, "-", "Zoom out", Run<ZoomOut>},
     {3032, "&Z range", nullptr, "Set vertical clipping range", ZRangeCommand},
     {3033, "Te&xt", nullptr, nullptr, SwitchCommand},
+    {4101, "User &Guide", "F1", "Show the user guide", GuideCommand},
+    {4102, "&Keys and Mouse", nullptr, "Show every key and mouse action", KeysCommand},
+    {4103, "Print Pre&view", nullptr, "Show the sheets that Print makes", PrintPreviewCommand},
+    {4110, "&Recent Files", nullptr, "Open a layout file used lately", nullptr},
+    {4111, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4112, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4113, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4114, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4115, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4116, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4117, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4118, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
 };
 
 constexpr size_t kHelpLength = 49;

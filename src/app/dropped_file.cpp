@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/dropped_file.h"
 
-#include "app/confirm_discard.h"
 #include "app/main_window.h"
 #include "files/layout_commands.h"
 #include "library/library_file.h"
@@ -22,7 +23,7 @@ void OpenDroppedFile(MainWindow& window, const std::string& path) {
     AppState& state = window.state();
     switch (DroppedFileKind(path)) {
     case DroppedKind::Layout:
-        if (ConfirmDiscard(state)) {
+        if (window.confirmDiscard()) {
             return;
         }
         OpenLayoutFile(state, path);

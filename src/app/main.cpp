@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 #include "automation/command_line.h"
 #include "automation/qt/script_runner.h"
@@ -85,13 +87,20 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
+    const bool batch = line.mode == CommandLine::Batch;
     MainWindow window;
-    window.showMaximized();
-    if (line.mode == CommandLine::Batch) {
+    window.settings().open(UserSettings::userFile(batch));
+    // A script sees the same window every time, whatever the last session left, and never
+    // touches the recovery copies of the user's work.
+    if (batch) {
+        window.showMaximized();
         return runScript(window, line.script, line.layout);
     }
+    window.recovery().setFolder(RecoveryCopy::userFolder());
+    window.showRemembered();
     if (!line.layout.empty()) {
         openLayout(window, line.layout);
     }
+    QMetaObject::invokeMethod(&window, &MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();
 }

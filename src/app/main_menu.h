@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <span>
@@ -14,3 +16,5 @@ std::span<const MenuLayout> FerrovelMenu();
 inline constexpr int kFileMenu = 0;
 inline constexpr int kEditMenu = 1;
 inline constexpr int kDisplayMenu = 3;
+inline constexpr int kRecentFilesMenu = 4110;
+inline constexpr int kFirstRecentFile = 4111;

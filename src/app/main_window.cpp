@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 
 #include "app/command_state.h"
@@ -10,9 +12,12 @@
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
 #include "dialogs/run_dialog.h"
+#include "files/layout_commands.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
+#include "library/line_reader.h"
 #include "model/nodes.h"
+#include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
@@ -23,6 +28,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +37,7 @@
 #include <QSessionManager>
 #include <QStyle>
 #include <QUrl>
+#include <filesystem>
 
 namespace {
 
@@ -66,7 +73,7 @@ std::string droppedPath(const QMimeData* data) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), platform_(this), state_(platform_), clipboardFile_(state_),
-      client_(new QWidget(this)) {
+      recovery_(state_), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Ferrovel"));
     setWindowIcon(QIcon(QStringLiteral(":/ferrovel.svg")));
     setCentralWidget(client_);
@@ -83,6 +90,10 @@ MainWindow::MainWindow(QWidget* parent)
         takeKeysBack();
         return result;
     });
+    platform_.setFolderMemory({[this](const QString& dialog) { return settings_.folder(dialog); },
+                               [this](const QString& dialog, const QString& folder) {
+                                   settings_.setFolder(dialog, folder);
+                               }});
     setAcceptDrops(true);
     makeActions();
     makeMenus();
@@ -131,12 +142,51 @@ void MainWindow::makeMenus() {
             } else {
                 menu->addAction(actions_.at(id));
             }
+            if (id == kRecentFilesMenu) {
+                recentMenu_ = new QMenu(this);
+                actions_.at(id)->setMenu(recentMenu_);
+                connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshRecentMenu);
+                connect(recentMenu_, &QMenu::hovered, this,
+                        [this](QAction* action) { showHelp(action->data().toInt()); });
+            }
         }
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::syncControls);
         connect(menu, &QMenu::hovered, this,
                 [this](QAction* action) { showHelp(action->data().toInt()); });
         connect(menu, &QMenu::aboutToHide, this, &MainWindow::restoreStatus);
     }
+}
+
+void MainWindow::refreshRecentMenu() {
+    recentMenu_->clear();
+    const std::vector<std::string> paths = settings_.recentFiles();
+    for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+        QString path = DisplayText(paths[i]);
+        path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        const int id = kFirstRecentFile + i;
+        item->setData(id);
+        connect(item, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
+    }
+    actions_.at(kRecentFilesMenu)->setEnabled(!paths.empty());
+}
+
+void MainWindow::openRecentFile(int index) {
+    const std::vector<std::string> paths = settings_.recentFiles();
+    if (index < 0 || index >= static_cast<int>(paths.size())) {
+        return;
+    }
+    const std::string path = paths[index];
+    if (std::error_code error; !std::filesystem::is_regular_file(path, error)) {
+        settings_.removeRecentFile(path);
+        ReportError(platform_, "Missing file: %s (taken off the recent files)", path.c_str());
+        return;
+    }
+    if (confirmDiscard()) {
+        return;
+    }
+    OpenLayoutFile(state_, path);
+    layoutChildren();
 }
 
 QAction* MainWindow::commandAction(int id) const {
@@ -221,8 +271,16 @@ void MainWindow::toolbarNotification(int command, int code) {
     }
 }
 
+// The title changes exactly when a file becomes the layout's own, by Open or Save, or when the
+// layout gives up its file.
 void MainWindow::setTitle(const std::string& fileName) {
     setWindowTitle(WindowTitle(fileName));
+    if (!fileName.empty()) {
+        settings_.addRecentFile(std::filesystem::absolute(fileName).lexically_normal().string());
+    }
+    if (!state_.layout.Modified) {
+        recovery_.remove();
+    }
 }
 
 void MainWindow::exitProgram() {
@@ -231,16 +289,68 @@ void MainWindow::exitProgram() {
 }
 
 bool MainWindow::allowSessionEnd() {
-    return !ConfirmDiscard(state_);
+    return !confirmDiscard();
+}
+
+bool MainWindow::confirmDiscard() {
+    if (ConfirmDiscard(state_)) {
+        return true;
+    }
+    recovery_.remove();
+    return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_ && ConfirmDiscard(state_)) {
+    if (!closing_ && confirmDiscard()) {
         event->ignore();
         return;
     }
     closing_ = true;
+    if (rememberWindow_) {
+        settings_.setWindow(saveGeometry(), isMaximized());
+    }
+    recovery_.remove();
     event->accept();
+}
+
+void MainWindow::showRemembered() {
+    rememberWindow_ = true;
+    const QByteArray geometry = settings_.windowGeometry();
+    if (geometry.isEmpty() || !restoreGeometry(geometry) || settings_.windowMaximized()) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+void MainWindow::offerRecovery() {
+    for (const RecoveryCopy::Left& copy : recovery_.leftBehind()) {
+        const std::string name =
+            copy.layoutFile.empty() ? std::string("(untitled)") : BaseName(copy.layoutFile);
+        const std::string when =
+            copy.written.toString(QStringLiteral("yyyy-MM-dd hh:mm")).toStdString();
+        const bool open = platform_.askYesNo(
+            FormatText("Ferrovel did not end normally. Open the recovery copy of %s from %s?\n"
+                       "No deletes the copy.",
+                       name.c_str(), when.c_str()));
+        if (!open) {
+            RecoveryCopy::discard(copy);
+            continue;
+        }
+        state_.layout.Modified = false;
+        OpenLayoutFile(state_, PathFromQt(copy.path));
+        settings_.removeRecentFile(PathFromQt(QFileInfo(copy.path).absoluteFilePath()));
+        RecoveryCopy::discard(copy);
+        if (!state_.LayoutFileName.empty()) {
+            // The work is unsaved: it belongs to the user's file, not to the copy.
+            state_.layout.Modified = true;
+            state_.LayoutFileName = copy.layoutFile;
+            setTitle(state_.LayoutFileName);
+            recovery_.writeNow();
+        }
+        layoutChildren();
+        return;
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

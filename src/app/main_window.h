@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
+#include "app/recovery_copy.h"
+#include "app/user_settings.h"
 #include "files/clipboard_transfer.h"
 #include "model/app_state.h"
 #include "platform/qt/qt_platform.h"
@@ -11,6 +15,7 @@
 
 class LayoutView;
 class QAction;
+class QMenu;
 class StatusBarControl;
 class ToolBarControl;
 class TrackMenu;
@@ -27,6 +32,8 @@ public:
 
     AppState& state() { return state_; }
     QtPlatform& platform() { return platform_; }
+    UserSettings& settings() { return settings_; }
+    RecoveryCopy& recovery() { return recovery_; }
 
     // Carries out the command of that id through the command table; ids without a row and rows
     // without a handler are ignored. toolbarState is a toolbar button's state byte.
@@ -40,6 +47,17 @@ public:
     void exitProgram();
     // Whether the session may end now; asks when the layout has changes.
     bool allowSessionEnd();
+    // The discard question: true when the caller must not go on. Work given up takes its
+    // recovery copy with it.
+    bool confirmDiscard();
+    // Shows the window where the user left it last time, or maximized; from then on its place
+    // is remembered at exit.
+    void showRemembered();
+    // Offers to open each recovery copy that a run which did not end normally left behind.
+    void offerRecovery();
+    // The recent file at that place in the list, after the discard question; a file that is
+    // gone is taken off the list.
+    void openRecentFile(int index);
     // Check marks, the mode-dependent menu items and the toolbar buttons from the state.
     void syncControls();
 
@@ -61,6 +79,7 @@ protected:
 private:
     void makeActions();
     void makeMenus();
+    void refreshRecentMenu();
     void showHelp(int id);
     void restoreStatus();
     void toolbarNotification(int command, int code);
@@ -73,7 +92,11 @@ private:
     QtPlatform platform_;
     AppState state_;
     ClipboardFile clipboardFile_;
+    UserSettings settings_;
+    RecoveryCopy recovery_;
     std::map<int, QAction*> actions_;
+    QMenu* recentMenu_ = nullptr;
+    bool rememberWindow_ = false;
     QWidget* client_;
     ToolBarControl* toolbar_ = nullptr;
     StatusBarControl* statusBar_ = nullptr;

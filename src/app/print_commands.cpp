@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/print_commands.h"
 
 #include "app/main_window.h"
 #include "print/print_scale.h"
 #include "print/qt/print_layout.h"
+#include "print/qt/print_preview.h"
 #include "view/qt/layout_view.h"
 
 void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
@@ -11,5 +14,10 @@ void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
 
 void PrintCommand(MainWindow& window, const CommandEvent&) {
     PrintLayout(window, window.state());
+    window.layoutView()->adoptViewportSize();
+}
+
+void PrintPreviewCommand(MainWindow& window, const CommandEvent&) {
+    PreviewLayout(window, window.state());
     window.layoutView()->adoptViewportSize();
 }

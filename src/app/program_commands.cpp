@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/program_commands.h"
 
-#include "app/confirm_discard.h"
 #include "app/main_window.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_commands.h"
@@ -36,7 +37,7 @@ void runModify(AppState& state) {
 
 void NewCommand(MainWindow& window, const CommandEvent&) {
     AppState& state = window.state();
-    if (ConfirmDiscard(state)) {
+    if (window.confirmDiscard()) {
         return;
     }
     state.switches.TrackLibraryChangeable = true;
@@ -48,7 +49,7 @@ void NewCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void ExitCommand(MainWindow& window, const CommandEvent&) {
-    if (ConfirmDiscard(window.state())) {
+    if (window.confirmDiscard()) {
         return;
     }
     window.exitProgram();
@@ -99,7 +100,7 @@ void ZRangeCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void OpenCommand(MainWindow& window, const CommandEvent&) {
-    if (ConfirmDiscard(window.state())) {
+    if (window.confirmDiscard()) {
         return;
     }
     OpenLayout(window.state());

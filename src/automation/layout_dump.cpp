@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "automation/layout_dump.h"
 
 #include "model/nodes.h"

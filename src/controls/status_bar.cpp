@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/status_bar.h"
 
 #include "controls/system_colours.h"

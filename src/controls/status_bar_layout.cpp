@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/status_bar_layout.h"
 
 StatusBarLayout::StatusBarLayout(std::span<const int> widths, int maxCharWidth, int lineHeight)

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/eval_field.h"
 
 #include "calc/expression.h"
 #include "dialogs/template_dialog.h"
-#include "units/numbers.h"
 #include "model/app_state.h"
+#include "units/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

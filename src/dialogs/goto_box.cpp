@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/goto_box.h"
 
 #include "app/layer_commands.h"

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/modify_box.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/qt/control_id.h"
+#include "units/numbers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/more_dlg.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
+#include "units/numbers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/numeric_dialog.h"
 
 #include "dialogs/eval_field.h"
 #include "dialogs/run_dialog.h"
-#include "units/numbers.h"
 #include "model/app_state.h"
+#include "units/numbers.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/rotate_box.h"
 
 #include "model/app_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/run_dialog.h"
 
 #include "dialogs/about_box.h"

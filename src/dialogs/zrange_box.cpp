@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/zrange_box.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
+#include "units/numbers.h"
 #include "view/view_transform.h"
 
 #include <QGridLayout>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/clipboard_transfer.h"
 
 #include "files/layout_file.h"

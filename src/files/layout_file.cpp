@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_file.h"
 
 #include "files/text_fields.h"
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_reader.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"
@@ -9,6 +10,7 @@
 #include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 #include "view/frame_file.h"
 
 #include <algorithm>

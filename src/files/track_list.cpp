@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/track_list.h"
 
 #include "files/atomic_file.h"
 #include "files/file_dialogs.h"
 #include "files/text_fields.h"
-#include "units/numbers.h"
 #include "library/line_reader.h"
 #include "model/app_state.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 
 #include <vector>
 

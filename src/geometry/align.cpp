@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/align.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/editing.h"
 #include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <cmath>
 

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/placement.h"
 
-#include "units/numbers.h"
+#include "geometry/projection.h"
 #include "model/app_state.h"
 #include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
-#include "geometry/projection.h"
+#include "units/numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/projection.h"
 
 double WinToWorldX(const ViewState& view, int16_t px) {

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "library/library_file.h"
 
-#include "units/numbers.h"
 #include "library/line_reader.h"
 #include "library/track_derivation.h"
 #include "model/app_state.h"
@@ -8,6 +9,7 @@
 #include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
+#include "units/numbers.h"
 
 #include <array>
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "library/track_derivation.h"
 
 #include "units/numbers.h"

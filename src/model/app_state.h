@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "dialogs/dialog_state.h"
+#include "geometry/view_state.h"
 #include "library/track_library.h"
 #include "model/layout.h"
 #include "model/switches.h"
@@ -9,7 +12,6 @@
 #include "trackmenu/track_menu_state.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
-#include "geometry/view_state.h"
 
 #include <cstddef>
 #include <string>

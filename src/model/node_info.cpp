@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/node_info.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/print_pages.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "platform/reports.h"
 #include "print/print_sheets.h"
 #include "print/print_target.h"
+#include "units/numbers.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -114,7 +116,7 @@ bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const Vi
 
 } // namespace
 
-void PrintPages(AppState& state, PrintTarget& target) {
+SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     ViewState& view = state.view;
     Canvas& canvas = target.canvas();
     ViewDC dc;
@@ -171,4 +173,5 @@ void PrintPages(AppState& state, PrintTarget& target) {
     state.switches.Printing = false;
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return plan;
 }

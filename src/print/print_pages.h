@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "print/print_sheets.h"
 
 struct AppState;
 class PrintTarget;
@@ -9,5 +13,5 @@ constexpr int kSheetLabelStripMm = 4;
 
 // Draws every sheet of the layout at the print scale, PrintCopies times over, on a job whose
 // document has been started: ends the document, or gives it up as soon as PrintAborted is set
-// after a page. The view state is the screen's again afterwards.
-void PrintPages(AppState& state, PrintTarget& target);
+// after a page. The view state is the screen's again afterwards. Gives the sheets it planned.
+SheetPlan PrintPages(AppState& state, PrintTarget& target);

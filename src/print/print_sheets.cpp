@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/print_sheets.h"
 
 #include "geometry/view_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "trackmenu/menu_hits.h"
 
 #include "trackmenu/track_menu_state.h"

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/frame_drawing.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
+#include "units/numbers.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 

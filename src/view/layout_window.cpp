@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/layout_window.h"
 
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The node marker of one glyph code, in a cell of size 1 centred on (0, 0) with y downward:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/view_transform.h"
 
 #include "geometry/placement.h"

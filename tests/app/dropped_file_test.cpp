@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/dropped_file.h"
 #include "app/main_window.h"
 #include "support/qt/answer_boxes.h"

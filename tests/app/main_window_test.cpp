@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
@@ -66,6 +68,7 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirTextsAndAccelerators) {
         {3015, "E&xit", "Ctrl+Q"},
         {3023, "&Print", "Ctrl+P"},
         {2063, "&Fit Layout", "Home"},
+        {4101, "User &Guide", "F1"},
         {3012, "&Copy\tCtrl+C", "Ctrl+C"},
         {3013, "Cu&t\tCtrl+X", "Ctrl+X"},
         {3022, "&Paste\tCtrl+V", "Ctrl+V"},

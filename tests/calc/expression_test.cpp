@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calc/expression.h"
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
+#include "units/numbers.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/program_controls.h"
 #include "controls/tool_bar_buttons.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/calc_box.h"
 #include "dialogs/flex_box.h"
 #include "dialogs/goto_box.h"
@@ -7,10 +9,10 @@
 #include "dialogs/run_dialog.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/zrange_box.h"
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
+#include "units/numbers.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/file_dialogs.h"
 #include "support/fake_platform.h"
 

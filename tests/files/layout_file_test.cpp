@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"
-#include "units/numbers.h"
 #include "model/check_layout.h"
 #include "platform/reports.h"
+#include "units/numbers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"

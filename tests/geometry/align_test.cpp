@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/align.h"
-#include "units/numbers.h"
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/editing.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
+#include "units/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

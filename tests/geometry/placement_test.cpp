@@ -1,4 +1,5 @@
-#include "units/numbers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "model/check_layout.h"
@@ -6,6 +7,7 @@
 #include "support/case_name.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
+#include "units/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

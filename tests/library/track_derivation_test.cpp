@@ -1,5 +1,7 @@
-#include "units/numbers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "library/track_derivation.h"
+#include "units/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
-#include "units/numbers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/editing.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
+#include "units/numbers.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"

@@ -1,4 +1,5 @@
-#include "units/numbers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/placement.h"
 #include "model/app_state.h"
 #include "model/nodes.h"
@@ -8,6 +9,7 @@
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "units/numbers.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
-#include "print/print_sheets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "geometry/view_state.h"
+#include "print/print_sheets.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and runs the installed program from a directory that
 # holds no data: it must find the library and frame it installed, and open an example.
 cmake_minimum_required(VERSION 3.25)
@@ -13,7 +14,8 @@ endif()
 foreach(name bin/ferrovel share/ferrovel/roco-n.trk share/ferrovel/default.frm
         share/ferrovel/examples/oval.lot share/ferrovel/examples/station.lot
         share/ferrovel/examples/every_piece.lot share/applications/ferrovel.desktop
-        share/icons/hicolor/scalable/apps/ferrovel.svg share/mime/packages/ferrovel.xml)
+        share/icons/hicolor/scalable/apps/ferrovel.svg share/mime/packages/ferrovel.xml
+        share/ferrovel/guide.md)
     if(NOT EXISTS ${prefix}/${name})
         message(FATAL_ERROR "not installed: ${name}")
     endif()
@@ -21,6 +23,8 @@ endforeach()
 file(WRITE ${WORK}/script "status 3\ntitle\ncommand 2036\nstatus\n")
 set(ENV{XDG_RUNTIME_DIR} ${WORK}/runtime)
 set(ENV{HOME} ${WORK})
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+set(ENV{XDG_STATE_HOME} ${WORK}/state)
 unset(ENV{FERROVEL_DEBUG})
 execute_process(COMMAND ${prefix}/bin/ferrovel --batch script
                         ${prefix}/share/ferrovel/examples/oval.lot

@@ -1,9 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one end-to-end case: the program runs CASE/script in a fresh directory WORK that holds
 # the example layouts and the files of CASE/input, with CASE/args (if any) as its layout
 # argument. Then standard output and error must equal CASE/stdout and CASE/stderr (missing:
 # empty), the exit status CASE/status (missing: 0), every file under CASE/expected the file of
 # that name made in WORK, byte for byte, and each line "FILE COUNT" of CASE/pages the number
-# of pages of that PDF file.
+# of pages of that PDF file. CASE/restart, if present, is played by a second start of the
+# program in the same directory after the first has ended; its output follows the first's.
+# The settings and state of both runs live in WORK, never in the user's own folders.
 cmake_minimum_required(VERSION 3.25)
 
 function(read_or_empty path variable)
@@ -39,6 +42,8 @@ endif()
 
 set(ENV{XDG_RUNTIME_DIR} ${WORK}/runtime)
 set(ENV{HOME} ${WORK})
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+set(ENV{XDG_STATE_HOME} ${WORK}/state)
 unset(ENV{FERROVEL_DEBUG})
 set(arguments --batch ${CASE}/script)
 if(EXISTS ${CASE}/args)
@@ -47,6 +52,16 @@ if(EXISTS ${CASE}/args)
 endif()
 execute_process(COMMAND ${PROGRAM} ${arguments} WORKING_DIRECTORY ${WORK} TIMEOUT 60
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(EXISTS ${CASE}/restart)
+    execute_process(COMMAND ${PROGRAM} --batch ${CASE}/restart WORKING_DIRECTORY ${WORK}
+                    TIMEOUT 60 OUTPUT_VARIABLE restart_out ERROR_VARIABLE restart_err
+                    RESULT_VARIABLE restart_status)
+    string(APPEND out "${restart_out}")
+    string(APPEND err "${restart_err}")
+    if(NOT restart_status STREQUAL "0")
+        set(status ${restart_status})
+    endif()
+endif()
 
 check_same(stdout ${CASE}/stdout "${out}")
 check_same(stderr ${CASE}/stderr "${err}")

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/layout_generator.h"
 
-#include "units/numbers.h"
 #include "geometry/placement.h"
 #include "model/nodes.h"
+#include "units/numbers.h"
 
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Makes every failed allocation ask the user to free memory and retry, or end the program.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/qt/place_window.h"
 
 #include "platform/qt/control_id.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/qt/qt_platform.h"
 
 #include "controls/status_bar.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -24,19 +27,6 @@ QString filterText(const Platform::FileDialog& dialog) {
         patterns += QLatin1Char(' ') + upper;
     }
     return QStringLiteral("%1 (%2)").arg(fromStd(dialog.filterName), patterns);
-}
-
-std::optional<std::string> runFileDialog(QWidget* owner, const Platform::FileDialog& dialog,
-                                         QFileDialog::AcceptMode mode) {
-    QFileDialog box(owner, fromStd(dialog.title), QString(), filterText(dialog));
-    box.setAcceptMode(mode);
-    box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                    : QFileDialog::AnyFile);
-    box.setDefaultSuffix(fromStd(dialog.defaultExtension));
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return PathFromQt(box.selectedFiles().constFirst());
 }
 
 } // namespace
@@ -152,12 +142,29 @@ int QtPlatform::runDialog(const std::string& templateName) {
     return dialogRunner_ ? dialogRunner_(templateName) : 0;
 }
 
+std::optional<std::string> QtPlatform::runFileDialog(const FileDialog& dialog, bool open) {
+    const QString title = fromStd(dialog.title);
+    const QString folder = folders_.recall ? folders_.recall(title) : QString();
+    QFileDialog box(owner_, title, folder, filterText(dialog));
+    box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    box.setDefaultSuffix(fromStd(dialog.defaultExtension));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chosen = box.selectedFiles().constFirst();
+    if (folders_.remember) {
+        folders_.remember(title, QFileInfo(chosen).absolutePath());
+    }
+    return PathFromQt(chosen);
+}
+
 std::optional<std::string> QtPlatform::chooseOpenFile(const FileDialog& dialog) {
-    return runFileDialog(owner_, dialog, QFileDialog::AcceptOpen);
+    return runFileDialog(dialog, true);
 }
 
 std::optional<std::string> QtPlatform::chooseSaveFile(const FileDialog& dialog) {
-    return runFileDialog(owner_, dialog, QFileDialog::AcceptSave);
+    return runFileDialog(dialog, false);
 }
 
 void QtPlatform::setClipboardText(const std::string& text) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "controls/status_bar.h"
@@ -33,6 +35,12 @@ public:
     void setDialogRunner(std::function<int(const std::string&)> runner) {
         dialogRunner_ = std::move(runner);
     }
+    // Where each file dialog starts, by its title, and what it learns from the file chosen.
+    struct FolderMemory {
+        std::function<QString(const QString& dialog)> recall;
+        std::function<void(const QString& dialog, const QString& folder)> remember;
+    };
+    void setFolderMemory(FolderMemory memory) { folders_ = std::move(memory); }
     // Stands in for the sound, where there is nobody to hear it (batch runs).
     void setBeepHandler(std::function<void()> handler) { beepHandler_ = std::move(handler); }
     bool waitCursorShown() const { return waitCursor_.has_value(); }
@@ -59,12 +67,15 @@ public:
     void setClipboardText(const std::string& text) override;
 
 private:
+    std::optional<std::string> runFileDialog(const FileDialog& dialog, bool open);
+
     QWidget* owner_;
     QPointer<StatusBarControl> statusBar_;
     QPointer<LayoutView> layoutView_;
     std::function<void(const std::string&)> titleHandler_;
     std::function<int(const std::string&)> dialogRunner_;
     std::function<void()> beepHandler_;
+    FolderMemory folders_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;
 };

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/qt/print_layout.h"
 
 #include "model/app_state.h"
@@ -52,6 +54,12 @@ PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
     };
 }
 
+void PreparePrinter(QPrinter& printer, QWidget& mainWindow, AppState& state) {
+    state.print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
+    printer.setResolution(kPrintDpi);
+    printer.setDocName(QString::fromStdString(state.print.PrintTitle));
+}
+
 bool PrintLayout(QWidget& mainWindow, AppState& state) {
     PrintSettings& print = state.print;
     print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
@@ -66,8 +74,7 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     print.PrintCopies = static_cast<uint16_t>(std::clamp(printer.copyCount(), 0, 0xFFFF));
     // The program repeats the sheets itself, so the printer must not multiply them again.
     printer.setCopyCount(1);
-    printer.setResolution(kPrintDpi);
-    printer.setDocName(QString::fromStdString(print.PrintTitle));
+    PreparePrinter(printer, mainWindow, state);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -79,7 +86,7 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     AbortDialog dialog(state, &mainWindow);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.show();
-    QtPrintTarget target(printer, painter, dialog);
+    QtPrintTarget target(printer, painter, &dialog);
     PrintPages(state, target);
     return true;
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -16,6 +18,9 @@ void SetPrintDialogRunner(PrintDialogRunner runner);
 
 // Asks nothing and prints that many copies on A4 portrait pages into a PDF file.
 PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
+
+// The job's title from the main window's, and the resolution that the page loop draws at.
+void PreparePrinter(QPrinter& printer, QWidget& mainWindow, AppState& state);
 
 // The Print command: the layout on every sheet it needs at the print scale, with the progress
 // dialog open and the main window shut off from input meanwhile. True when a job was run, also one

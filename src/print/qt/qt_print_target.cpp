@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/qt/qt_print_target.h"
 
 #include "print/qt/abort_dialog.h"
@@ -6,7 +8,7 @@
 #include <QFile>
 #include <QPrinter>
 
-QtPrintTarget::QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog& dialog)
+QtPrintTarget::QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog* dialog)
     : printer_(printer), painter_(painter), dialog_(dialog),
       canvas_(painter, printer.logicalDpiY(), QRect(0, 0, printer.width(), printer.height())) {}
 
@@ -47,9 +49,13 @@ void QtPrintTarget::abortDocument() {
 }
 
 void QtPrintTarget::showProgress(const std::string& text) {
-    dialog_.setPageText(QString::fromStdString(text));
+    if (dialog_ != nullptr) {
+        dialog_->setPageText(QString::fromStdString(text));
+    }
 }
 
 void QtPrintTarget::processEvents() {
-    QCoreApplication::processEvents();
+    if (dialog_ != nullptr) {
+        QCoreApplication::processEvents();
+    }
 }

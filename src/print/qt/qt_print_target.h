@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "print/print_target.h"
@@ -10,10 +12,11 @@ class QPrinter;
 
 // A print job on a QPrinter whose painter has begun the document. QPrinter opens the first
 // page itself, finishes a page by opening the next and the last one with the document, so a
-// page is finished for it when the next one starts.
+// page is finished for it when the next one starts. Without a progress dialog (a preview) the
+// pages go out without a word and without letting other events through.
 class QtPrintTarget : public PrintTarget {
 public:
-    QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog& dialog);
+    QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog* dialog);
 
     PrinterMetrics metrics() const override;
     Canvas& canvas() override { return canvas_; }
@@ -28,7 +31,7 @@ public:
 private:
     QPrinter& printer_;
     QPainter& painter_;
-    AbortDialog& dialog_;
+    AbortDialog* dialog_;
     QtCanvas canvas_;
     int startedPages_ = 0;
 };

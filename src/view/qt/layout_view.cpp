@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/qt/layout_view.h"
 
 #include "geometry/placement.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/main_window.h"
 #include "print/qt/print_layout.h"
 #include "support/qt/answer_boxes.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/command_table.h"
+
+void GuideCommand(MainWindow& window, const CommandEvent& event); // 4101
+void KeysCommand(MainWindow& window, const CommandEvent& event);  // 4102

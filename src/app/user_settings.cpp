@@ -1,0 +1,112 @@
+#include "app/user_settings.h"
+
+#include "platform/qt/file_names.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("recent/files");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+
+QString folderKey(const QString& dialog) {
+    return QStringLiteral("folders/") + dialog;
+}
+
+} // namespace
+
+UserSettings::UserSettings() = default;
+
+UserSettings::~UserSettings() = default;
+
+QString UserSettings::userFile(bool batch) {
+    if (batch && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        return {};
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/ferrovel/ferrovel.conf");
+}
+
+void UserSettings::open(const QString& file) {
+    store_.reset();
+    values_.clear();
+    if (file.isEmpty()) {
+        return;
+    }
+    store_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    for (const QString& key : store_->allKeys()) {
+        values_.insert(key, store_->value(key));
+    }
+}
+
+QVariant UserSettings::value(const QString& key) const {
+    return values_.value(key);
+}
+
+void UserSettings::setValue(const QString& key, const QVariant& value) {
+    values_.insert(key, value);
+    if (store_) {
+        store_->setValue(key, value);
+        store_->sync();
+    }
+}
+
+RecentFiles UserSettings::readRecent() {
+    if (store_) {
+        store_->sync();
+        values_.insert(kRecentKey, store_->value(kRecentKey));
+    }
+    std::vector<std::string> paths;
+    for (const QString& path : value(kRecentKey).toStringList()) {
+        paths.push_back(PathFromQt(path));
+    }
+    return RecentFiles(paths);
+}
+
+void UserSettings::writeRecent(const RecentFiles& recent) {
+    QStringList paths;
+    for (const std::string& path : recent.paths()) {
+        paths << PathToQt(path);
+    }
+    setValue(kRecentKey, paths);
+}
+
+std::vector<std::string> UserSettings::recentFiles() {
+    return readRecent().paths();
+}
+
+void UserSettings::addRecentFile(const std::string& path) {
+    RecentFiles recent = readRecent();
+    recent.add(path);
+    writeRecent(recent);
+}
+
+void UserSettings::removeRecentFile(const std::string& path) {
+    RecentFiles recent = readRecent();
+    recent.remove(path);
+    writeRecent(recent);
+}
+
+QString UserSettings::folder(const QString& dialog) const {
+    return value(folderKey(dialog)).toString();
+}
+
+void UserSettings::setFolder(const QString& dialog, const QString& folder) {
+    setValue(folderKey(dialog), folder);
+}
+
+QByteArray UserSettings::windowGeometry() const {
+    return value(kGeometryKey).toByteArray();
+}
+
+bool UserSettings::windowMaximized() const {
+    return value(kMaximizedKey).toBool();
+}
+
+void UserSettings::setWindow(const QByteArray& geometry, bool maximized) {
+    setValue(kGeometryKey, geometry);
+    setValue(kMaximizedKey, maximized);
+}

@@ -1,0 +1,43 @@
+#include "print/qt/print_preview.h"
+
+#include "model/app_state.h"
+#include "print/print_pages.h"
+#include "print/qt/print_layout.h"
+#include "print/qt/qt_print_target.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+
+QString PreviewTitle(const SheetPlan& plan) {
+    const int sheets = std::max(plan.columns, 0) * std::max(plan.rows, 0);
+    return QStringLiteral("Print Preview - %1 %2 (%3:%4)")
+        .arg(sheets)
+        .arg(sheets == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
+        .arg(plan.columns)
+        .arg(plan.rows);
+}
+
+void PreviewLayout(QWidget& mainWindow, AppState& state) {
+    PrintSettings& print = state.print;
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, mainWindow, state);
+    QPrintPreviewDialog preview(&printer, &mainWindow);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) {
+                         QPainter painter;
+                         if (!painter.begin(target)) {
+                             return;
+                         }
+                         // Copies repeat the same sheets; the preview shows each once.
+                         const uint16_t copies = print.PrintCopies;
+                         print.PrintCopies = 1;
+                         print.PrintAborted = false;
+                         QtPrintTarget pages(*target, painter, nullptr);
+                         const SheetPlan plan = PrintPages(state, pages);
+                         print.PrintCopies = copies;
+                         preview.setWindowTitle(PreviewTitle(plan));
+                     });
+    preview.exec();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+struct AppState;
+struct SheetPlan;
+
+// The preview's title: how many sheets, and how many across and up, as the page line counts
+// them.
+QString PreviewTitle(const SheetPlan& plan);
+
+// The Print Preview command: the sheets that Print would make at the print scale on the default
+// printer, drawn by the same page loop, in Qt's preview window.
+void PreviewLayout(QWidget& mainWindow, AppState& state);
