@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

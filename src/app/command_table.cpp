@@ -9,11 +9,12 @@
 #include "app/print_commands.h"
 #include "app/program_commands.h"
 #include "app/recent_commands.h"
+#include "editing/align_command.h"
+#include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
 #include "geometry/align.h"
-#include "model/editing.h"
-#include "model/node_info.h"
+#include "view/node_info.h"
 #include "view/view_transform.h"
 
 #include <algorithm>
@@ -22,8 +23,13 @@
 namespace {
 
 // A command that is one operation on the state.
-template <void (*Operation)(AppState&)> void Run(MainWindow& window, const CommandEvent&) {
+template <auto Operation> void Run(MainWindow& window, const CommandEvent&) {
     Operation(window.state());
+}
+
+// Align lays the library's flexible track as the track menu last met it.
+void AlignWithMenuFlex(AppState& state) {
+    AlignCommand(state, state.trackMenu.FlexType);
 }
 
 // Ordered by id. A null handler means that the command's work is not part of the program yet.
@@ -87,7 +93,7 @@ constexpr Command kCommands[] = {
     {2057, nullptr, "Down", nullptr, Run<StepBack>},
     {2058, nullptr, "Left", nullptr, StepCommand},
     {2059, nullptr, "Right", nullptr, StepCommand},
-    {2060, "Align", nullptr, nullptr, Run<AlignCommand>},
+    {2060, "Align", nullptr, nullptr, Run<AlignWithMenuFlex>},
     {2061, "&mm", nullptr, nullptr, UnitsCommand},
     {2062, "&inch", nullptr, nullptr, UnitsCommand},
     {2063, "&Fit Layout", "Home", "Show the whole layout", Run<FitLayout>},

@@ -21,6 +21,7 @@
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/recovery_copy.h"
 
+#include "app/app_state.h"
 #include "files/atomic_file.h"
 #include "files/layout_file.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/qt/file_names.h"
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/flex_box.h"
 
-#include "model/app_state.h"
+#include "dialogs/dialogs_context.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@ constexpr int kLength = 410;
 
 } // namespace
 
-FlexBox::FlexBox(AppState& state, QWidget* parent)
+FlexBox::FlexBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "FLEXBOX", QStringLiteral("Flexible Length"), kLength, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;

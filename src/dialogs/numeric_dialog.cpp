@@ -2,9 +2,9 @@
 
 #include "dialogs/numeric_dialog.h"
 
+#include "dialogs/dialogs_context.h"
 #include "dialogs/eval_field.h"
 #include "dialogs/run_dialog.h"
-#include "model/app_state.h"
 #include "units/numbers.h"
 
 #include <QEvent>

@@ -2,8 +2,8 @@
 
 #include "files/layout_file.h"
 
+#include "files/files_context.h"
 #include "files/text_fields.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -49,7 +49,7 @@ bool brokenMainLine(const TrackNode& node) {
 }
 
 // Walks the tree as WriteTracks does and stops where it stops, writing `write` for each node.
-template <typename Write> bool walkRecords(AppState& state, TrackNode* node, Write&& write) {
+template <typename Write> bool walkRecords(FilesContext& state, TrackNode* node, Write&& write) {
     TrackNode* broken = WalkTree(node, [&](TrackNode* visited) {
         write(*visited);
         return brokenMainLine(*visited);
@@ -79,11 +79,11 @@ std::string RecordedFileName(std::string_view path, std::string_view extension) 
     return name;
 }
 
-bool WriteTracks(AppState& state, std::string& out, TrackNode* node) {
+bool WriteTracks(FilesContext& state, std::string& out, TrackNode* node) {
     return walkRecords(state, node, [&](const TrackNode& n) { appendNodeRecord(out, n); });
 }
 
-void WriteLayout(AppState& state, std::string& out) {
+void WriteLayout(FilesContext& state, std::string& out) {
     // Without a library or frame there is no name to record, and ".trk" alone would never be
     // found again.
     if (!state.library.LibraryPath.empty()) {

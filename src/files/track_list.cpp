@@ -4,9 +4,9 @@
 
 #include "files/atomic_file.h"
 #include "files/file_dialogs.h"
+#include "files/files_context.h"
 #include "files/text_fields.h"
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
@@ -18,7 +18,7 @@ namespace {
 // The degree sign of the Windows character set, which the list is written in.
 constexpr char kDegreeSign = '\xB0';
 
-void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
+void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& node) {
     const bool inch = state.switches.InchUnits;
     out += "    ";
     AppendLeft(out, node.type->name, 10);
@@ -38,7 +38,7 @@ void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
 
 } // namespace
 
-void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTotal) {
+void ListTree(FilesContext& state, std::string& out, TrackNode* node, double& flexTotal) {
     // Each entry is a block still to list, opened by its turnout's number; the stack keeps a
     // long chain of turnouts from nesting calls.
     struct Block {
@@ -82,7 +82,7 @@ void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTo
     }
 }
 
-void TrackListText(AppState& state, std::string& out) {
+void TrackListText(FilesContext& state, std::string& out) {
     TrackLibrary& library = state.library;
     const bool inch = state.switches.InchUnits;
     for (int row = 1; row < library.TrackTypeCount; ++row) {
@@ -117,7 +117,7 @@ void TrackListText(AppState& state, std::string& out) {
     }
 }
 
-void WriteTrackList(AppState& state) {
+void WriteTrackList(FilesContext& state) {
     const auto path = ChooseSaveFile(*state.platform, SaveKind::List);
     if (!path) {
         return;

@@ -2,12 +2,12 @@
 
 #include "print/print_pages.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
+#include "print/print_context.h"
 #include "print/print_sheets.h"
 #include "print/print_target.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -89,9 +89,8 @@ void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, doub
 }
 
 // One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
-bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const ViewValues& paper,
-                int column, int row, int stripHeight) {
-    AppState& state = *dc.state;
+bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const SheetPlan& plan,
+                const ViewValues& paper, int column, int row, int stripHeight) {
     ViewState& view = state.view;
     target.showProgress(pageText(column, row, plan) + "\n");
     // Events let through between pages may have retiled the window meanwhile.
@@ -116,7 +115,7 @@ bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const Vi
 
 } // namespace
 
-SheetPlan PrintPages(AppState& state, PrintTarget& target) {
+SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     ViewState& view = state.view;
     Canvas& canvas = target.canvas();
     ViewDC dc;
@@ -158,7 +157,7 @@ SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     for (int copy = 0; copy < copies && !aborted; ++copy) {
         for (int row = 0; row < plan.rows && !aborted; ++row) {
             for (int column = 0; column < plan.columns && !aborted; ++column) {
-                aborted = !printSheet(dc, target, plan, paper, column, row, stripHeight);
+                aborted = !printSheet(state, dc, target, plan, paper, column, row, stripHeight);
             }
         }
     }

@@ -4,7 +4,7 @@
 
 #include "print/print_sheets.h"
 
-struct AppState;
+struct PrintContext;
 class PrintTarget;
 
 // A strip this high at the bottom of every sheet carries the sheet's column and row, so that
@@ -14,4 +14,4 @@ constexpr int kSheetLabelStripMm = 4;
 // Draws every sheet of the layout at the print scale, PrintCopies times over, on a job whose
 // document has been started: ends the document, or gives it up as soon as PrintAborted is set
 // after a page. The view state is the screen's again afterwards. Gives the sheets it planned.
-SheetPlan PrintPages(AppState& state, PrintTarget& target);
+SheetPlan PrintPages(PrintContext& state, PrintTarget& target);

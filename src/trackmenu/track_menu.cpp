@@ -2,10 +2,10 @@
 
 #include "trackmenu/track_menu.h"
 
-#include "model/app_state.h"
-#include "model/editing.h"
+#include "editing/editing.h"
 #include "platform/reports.h"
 #include "trackmenu/menu_hits.h"
+#include "trackmenu/track_menu_context.h"
 #include "units/numbers.h"
 
 #include <algorithm>
@@ -285,8 +285,8 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
     return -y;
 }
 
-void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, int clientWidth,
-                    int clientHeight) {
+void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double dpiY,
+                    int clientWidth, int clientHeight) {
     TrackMenuState& menu = state.trackMenu;
     MenuDC dc{&canvas, &state, dpiX, dpiY, -menu.MenuScrollPos};
     menu.MenuHitCount = 0;
@@ -302,7 +302,7 @@ void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, i
     }
 }
 
-void ClickTrackMenu(AppState& state, int px, int py) {
+void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
     const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
     if (best == nullptr) {
         state.platform->beep();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
 #include "dialogs/calc_box.h"
 #include "dialogs/flex_box.h"
 #include "dialogs/goto_box.h"
@@ -9,10 +10,11 @@
 #include "dialogs/run_dialog.h"
 #include "dialogs/scale_dlg.h"
 #include "dialogs/zrange_box.h"
-#include "model/app_state.h"
+#include "geometry/placement.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <QApplication>
 #include <QCheckBox>

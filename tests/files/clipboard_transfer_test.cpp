@@ -4,8 +4,8 @@
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files_fixture.h"
-#include "geometry/placement.h"
 #include "model/check_layout.h"
+#include "view/recompute.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/track_list.h"
-#include "geometry/placement.h"
 #include "model/check_layout.h"
-#include "model/editing.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "print/print_pages.h"
@@ -10,6 +9,7 @@
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
-#include "support/fake_platform.h"
+#include "library/track_library.h"
 #include "support/layout_generator.h"
 #include "trackmenu/menu_hits.h"
+#include "trackmenu/track_menu_state.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(MenuHitText, NamesThePieceAndTheEndItEntersBy) {
-    FakePlatform platform;
-    AppState state{platform};
-    const GeneratorRows rows = FillGeneratorLibrary(state.library);
+    TrackLibrary library;
+    const GeneratorRows rows = FillGeneratorLibrary(library);
     const std::pair<TrackType*, const char*> cases[] = {
         {rows.straight, "G1"},
         {rows.flex, "Flex"},

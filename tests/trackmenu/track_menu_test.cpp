@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 #include "trackmenu/track_menu.h"
+#include "view/recompute.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

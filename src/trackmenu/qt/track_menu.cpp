@@ -2,9 +2,9 @@
 
 #include "trackmenu/qt/track_menu.h"
 
-#include "model/app_state.h"
 #include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu.h"
+#include "trackmenu/track_menu_context.h"
 #include "view/qt/qt_canvas.h"
 #include "view/qt/scroll_action.h"
 
@@ -23,7 +23,8 @@ constexpr int kHoverAlpha = 90;
 
 } // namespace
 
-TrackMenu::TrackMenu(AppState& state, QWidget* parent) : QAbstractScrollArea(parent), state(state) {
+TrackMenu::TrackMenu(TrackMenuContext& state, QWidget* parent)
+    : QAbstractScrollArea(parent), state(state) {
     setObjectName(QStringLiteral("TrackMenu"));
     setWindowTitle(QStringLiteral("Tracks"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

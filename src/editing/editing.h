@@ -2,7 +2,7 @@
 
 #pragma once
 
-struct AppState;
+struct ViewContext;
 struct TrackType;
 
 // The edits at CurNode. Each keeps the node graph consistent, recomputes what moved and
@@ -10,24 +10,24 @@ struct TrackType;
 
 // Lays the piece at CurNode as a click in the track menu does: appended at an open end,
 // otherwise inserted or changed by InsertMode. A flexible piece asks for its length first.
-void LayPiece(AppState& state, TrackType* type);
+void LayPiece(ViewContext& state, TrackType* type);
 
 // Gives the open end CurNode the piece and moves CurNode to the piece's first far end.
-void NewTrkEnd(AppState& state, TrackType* type);
+void NewTrkEnd(ViewContext& state, TrackType* type);
 
 // Puts the piece ahead of CurNode, which stays current and moves forward along it.
-void NewTrkInsert(AppState& state, TrackType* type);
+void NewTrkInsert(ViewContext& state, TrackType* type);
 
 // Replaces CurNode's piece by one with at least as many ends and steps on along next[0].
-void NewTrkChange(AppState& state, TrackType* type);
+void NewTrkChange(ViewContext& state, TrackType* type);
 
-void DeletePiece(AppState& state);
+void DeletePiece(ViewContext& state);
 
 // Discards everything behind CurNode, which becomes an open end.
-void CutBehind(AppState& state);
+void CutBehind(ViewContext& state);
 
 // Exchanges the outgoing ends `first` and `first` + 1 of CurNode's piece.
-void SwapEnds(AppState& state, int first);
+void SwapEnds(ViewContext& state, int first);
 
 // Flips the hidden mark of CurNode's piece and steps on as the Up key does.
-void ToggleHidden(AppState& state);
+void ToggleHidden(ViewContext& state);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct ViewContext;
 
 // A left drag of a layer's root node: the layer follows the mouse and lands as one move of its
 // root, made as the Rotate dialog's position fields make it.
@@ -20,14 +20,14 @@ struct LayerDrag {
 // The layer whose root a left press at (px, py) takes: the active layer's when the press picks
 // that root, else, when it picks no node of the active layer, the nearest root of another
 // displayed layer within the pick radius (the lower layer on a tie); -1 for none.
-int RootLayerAt(AppState& state, int px, int py);
+int RootLayerAt(ViewContext& state, int px, int py);
 
 // A press remembers the root it took and where it stood.
-LayerDrag BeginLayerDrag(AppState& state, int px, int py);
+LayerDrag BeginLayerDrag(ViewContext& state, int px, int py);
 // The layer follows the mouse while the button is held.
-void MoveLayerDrag(AppState& state, LayerDrag& drag, int px, int py);
+void MoveLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py);
 // The root goes back where it stood, then the layer moves once by the whole travel, rounded
 // to whole mm; a drag that ends where it began changes nothing.
-void EndLayerDrag(AppState& state, LayerDrag& drag, int px, int py);
+void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py);
 // Escape: the layer goes back where it was.
-void CancelLayerDrag(AppState& state, LayerDrag& drag);
+void CancelLayerDrag(ViewContext& state, LayerDrag& drag);

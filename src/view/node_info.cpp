@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/node_info.h"
+#include "view/node_info.h"
 
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
+#include "view/view_context.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ double Grade(const TrackNode& node) {
     return run > 0.001 ? 100.0 * (follower.z - node.z) / run : 0.0;
 }
 
-void MoveCurrent(AppState& state, TrackNode* target) {
+void MoveCurrent(ViewContext& state, TrackNode* target) {
     TrackNode* previous = state.layout.CurNode;
     state.layout.CurNode = target;
     state.platform->relabelCurrent(previous);
@@ -27,7 +27,7 @@ void MoveCurrent(AppState& state, TrackNode* target) {
 
 } // namespace
 
-void ShowNodeStatus(AppState& state, const TrackNode* node) {
+void ShowNodeStatus(ViewContext& state, const TrackNode* node) {
     if (!node) {
         SetStatusText(state, "Node: NONE");
         return;
@@ -50,7 +50,7 @@ void ShowNodeStatus(AppState& state, const TrackNode* node) {
     SetStatusText(state, text);
 }
 
-void ShowDistance(AppState& state) {
+void ShowDistance(ViewContext& state) {
     const Layout& layout = state.layout;
     if (!layout.CurNode || !layout.NodeHit) {
         return;
@@ -65,7 +65,7 @@ void ShowDistance(AppState& state) {
                              FormatLength(d.zd, 1, inch), FormatNumber(d.ad, 1)));
 }
 
-void StepCurNode(AppState& state, int command) {
+void StepCurNode(ViewContext& state, int command) {
     TrackNode* current = state.layout.CurNode;
     const int ends = current ? current->ends() : 0;
     if (ends == 0) {
@@ -81,11 +81,24 @@ void StepCurNode(AppState& state, int command) {
     MoveCurrent(state, current->next[end]);
 }
 
-void StepBack(AppState& state) {
+void StepBack(ViewContext& state) {
     TrackNode* predecessor = state.layout.CurNode ? FindPredecessor(state) : nullptr;
     if (!predecessor) {
         state.platform->beep();
         return;
     }
     MoveCurrent(state, predecessor);
+}
+
+void ActivateLayer(ViewContext& state, int layer) {
+    Layout& layout = state.layout;
+    if (layer == layout.ActiveLayer) {
+        return;
+    }
+    TrackNode* previous = layout.CurNode;
+    layout.ActiveLayer = static_cast<uint16_t>(layer);
+    layout.LayerShown[layer] = true;
+    layout.CurNode = layout.LayerRoot[layer];
+    state.platform->relabelCurrent(previous);
+    ShowNodeStatus(state, layout.CurNode);
 }

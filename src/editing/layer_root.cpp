@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/layer_root.h"
+#include "editing/layer_root.h"
 
 #include "geometry/placement.h"
-#include "model/app_state.h"
+#include "view/recompute.h"
+#include "view/view_context.h"
 
-void PlaceLayerRoot(AppState& state, int layer, const RootPlacement& placement) {
+void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placement) {
     TrackNode* root = state.layout.LayerRoot[layer % kLayerCount];
     if (root == nullptr) {
         return;

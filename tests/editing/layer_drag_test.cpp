@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
+#include "editing/layer_drag.h"
 #include "geometry/placement.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
-#include "view/layer_drag.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <gtest/gtest.h>

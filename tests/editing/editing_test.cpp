@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
+#include "app/app_state.h"
+#include "editing/editing.h"
 #include "model/check_layout.h"
-#include "model/editing.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/editing.h"
+#include "editing/editing.h"
 
 #include "geometry/placement.h"
-#include "model/app_state.h"
-#include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "view/node_info.h"
+#include "view/recompute.h"
+#include "view/view_context.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,7 +38,7 @@ size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
 
 } // namespace
 
-void LayPiece(AppState& state, TrackType* type) {
+void LayPiece(ViewContext& state, TrackType* type) {
     Layout& layout = state.layout;
     if (!layout.CurNode) {
         state.platform->beep();
@@ -61,7 +62,7 @@ void LayPiece(AppState& state, TrackType* type) {
     ShowNodeStatus(state, layout.CurNode);
 }
 
-void NewTrkEnd(AppState& state, TrackType* type) {
+void NewTrkEnd(ViewContext& state, TrackType* type) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
     const int ends = type->ends;
@@ -80,7 +81,7 @@ void NewTrkEnd(AppState& state, TrackType* type) {
     state.platform->drawFrom(node);
 }
 
-void NewTrkInsert(AppState& state, TrackType* type) {
+void NewTrkInsert(ViewContext& state, TrackType* type) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
@@ -114,7 +115,7 @@ void NewTrkInsert(AppState& state, TrackType* type) {
     state.platform->invalidateView();
 }
 
-void NewTrkChange(AppState& state, TrackType* type) {
+void NewTrkChange(ViewContext& state, TrackType* type) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
     TrackNode* node = layout.CurNode;
@@ -140,7 +141,7 @@ void NewTrkChange(AppState& state, TrackType* type) {
     state.platform->invalidateView();
 }
 
-void DeletePiece(AppState& state) {
+void DeletePiece(ViewContext& state) {
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
     if (!cur || cur->isOpenEnd()) {
@@ -185,7 +186,7 @@ void DeletePiece(AppState& state) {
     state.platform->invalidateView();
 }
 
-void CutBehind(AppState& state) {
+void CutBehind(ViewContext& state) {
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
     if (!cur || cur->isOpenEnd()) {
@@ -201,7 +202,7 @@ void CutBehind(AppState& state) {
     state.platform->invalidateView();
 }
 
-void SwapEnds(AppState& state, int first) {
+void SwapEnds(ViewContext& state, int first) {
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
     if (!cur || cur->ends() < first + 2) {
@@ -216,7 +217,7 @@ void SwapEnds(AppState& state, int first) {
     state.platform->invalidateView();
 }
 
-void ToggleHidden(AppState& state) {
+void ToggleHidden(ViewContext& state) {
     Layout& layout = state.layout;
     if (!layout.CurNode) {
         return;

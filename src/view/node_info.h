@@ -2,7 +2,7 @@
 
 #pragma once
 
-struct AppState;
+struct ViewContext;
 struct TrackNode;
 
 constexpr int kStepUp = 2056;
@@ -11,14 +11,18 @@ constexpr int kStepLeft = 2058;
 constexpr int kStepRight = 2059;
 
 // The status line about one node, or "Node: NONE".
-void ShowNodeStatus(AppState& state, const TrackNode* node);
+void ShowNodeStatus(ViewContext& state, const TrackNode* node);
 
 // Shows the distances between CurNode and NodeHit of the last right click and offers the
 // plane distance as the next flexible length.
-void ShowDistance(AppState& state);
+void ShowDistance(ViewContext& state);
 
 // Moves CurNode to a follower by an arrow key (kStepUp, kStepLeft, kStepRight).
-void StepCurNode(AppState& state, int command);
+void StepCurNode(ViewContext& state, int command);
 
 // Moves CurNode to its predecessor.
-void StepBack(AppState& state);
+void StepBack(ViewContext& state);
+
+// Makes layer the active one with its root as the current node, and shows it. Nothing
+// happens when it is active already.
+void ActivateLayer(ViewContext& state, int layer);

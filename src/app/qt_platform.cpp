@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/qt_platform.h"
+#include "app/qt_platform.h"
 
 #include "controls/status_bar.h"
 #include "platform/qt/file_names.h"

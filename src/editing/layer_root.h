@@ -2,7 +2,7 @@
 
 #pragma once
 
-struct AppState;
+struct ViewContext;
 
 // Where a layer starts: its root node's position in mm and heading in radians.
 struct RootPlacement {
@@ -14,4 +14,4 @@ struct RootPlacement {
 
 // Moves and turns a whole layer by putting its root node at the new placement and placing every
 // piece behind it again; the one way in which a layer is moved, by dialog or by mouse.
-void PlaceLayerRoot(AppState& state, int layer, const RootPlacement& placement);
+void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placement);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/layer_drag.h"
+#include "editing/layer_drag.h"
 
+#include "editing/layer_root.h"
 #include "geometry/placement.h"
-#include "model/app_state.h"
-#include "model/layer_root.h"
 #include "view/layout_window.h"
+#include "view/recompute.h"
+#include "view/view_context.h"
 
 #include <cmath>
 #include <limits>
@@ -15,14 +16,14 @@ namespace {
 constexpr int64_t kPickRadiusSquared = 400;
 
 // The root moved by the mouse's travel since the press, in whole mm.
-RootPlacement travelled(const AppState& state, const LayerDrag& drag, const TrackNode& root, int px,
-                        int py) {
+RootPlacement travelled(const ViewContext& state, const LayerDrag& drag, const TrackNode& root,
+                        int px, int py) {
     const double dx = std::round((px - drag.startX) / state.view.XScale);
     const double dy = std::round((drag.startY - py) / state.view.YScale);
     return {drag.rootX + dx, drag.rootY + dy, root.z, root.angle};
 }
 
-void putRoot(AppState& state, TrackNode* root, double x, double y) {
+void putRoot(ViewContext& state, TrackNode* root, double x, double y) {
     root->x = x;
     root->y = y;
     UpdateScreenFields(state.view, root);
@@ -32,7 +33,7 @@ void putRoot(AppState& state, TrackNode* root, double x, double y) {
 
 } // namespace
 
-int RootLayerAt(AppState& state, int px, int py) {
+int RootLayerAt(ViewContext& state, int px, int py) {
     Layout& layout = state.layout;
     const int active = layout.ActiveLayer % kLayerCount;
     if (TrackNode* picked = FindNodeAt(layout, px, py, false)) {
@@ -56,7 +57,7 @@ int RootLayerAt(AppState& state, int px, int py) {
     return best;
 }
 
-LayerDrag BeginLayerDrag(AppState& state, int px, int py) {
+LayerDrag BeginLayerDrag(ViewContext& state, int px, int py) {
     LayerDrag drag;
     drag.layer = RootLayerAt(state, px, py);
     if (drag.layer >= 0) {
@@ -69,7 +70,7 @@ LayerDrag BeginLayerDrag(AppState& state, int px, int py) {
     return drag;
 }
 
-void MoveLayerDrag(AppState& state, LayerDrag& drag, int px, int py) {
+void MoveLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
     if (drag.layer < 0) {
         return;
     }
@@ -79,7 +80,7 @@ void MoveLayerDrag(AppState& state, LayerDrag& drag, int px, int py) {
     putRoot(state, root, to.x, to.y);
 }
 
-void EndLayerDrag(AppState& state, LayerDrag& drag, int px, int py) {
+void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
     if (drag.layer < 0 || !drag.moving) {
         drag = {};
         return;
@@ -99,7 +100,7 @@ void EndLayerDrag(AppState& state, LayerDrag& drag, int px, int py) {
     drag = {};
 }
 
-void CancelLayerDrag(AppState& state, LayerDrag& drag) {
+void CancelLayerDrag(ViewContext& state, LayerDrag& drag) {
     if (drag.layer >= 0 && drag.moving) {
         putRoot(state, state.layout.LayerRoot[drag.layer], drag.rootX, drag.rootY);
     }
