@@ -3,6 +3,7 @@
 #include "app/command_table.h"
 
 #include "app/display_commands.h"
+#include "app/export_commands.h"
 #include "app/help_commands.h"
 #include "app/layer_commands.h"
 #include "app/main_window.h"
@@ -143,6 +144,9 @@ constexpr Command kCommands[] = {
     {4116, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
     {4117, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
     {4118, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4120, "&Export...", nullptr, "Export the plan as PDF, SVG or PNG", ExportCommand},
+    {4121, "Export &Parts List...", nullptr, "Save the parts list for a spreadsheet",
+     ExportPartsListCommand},
 };
 
 constexpr size_t kHelpLength = 49;

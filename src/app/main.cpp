@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "automation/command_line.h"
+#include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
 #include "files/layout_commands.h"
 #include "platform/qt/out_of_memory.h"
@@ -63,6 +64,13 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     return runner.run();
 }
 
+// An export's error stream is for the messages about its files alone.
+void dropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        dropPlatformNotices(type, context, text);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +89,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtMessages = qInstallMessageHandler(dropPlatformNotices);
         break;
+    case CommandLine::Export: {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtMessages = qInstallMessageHandler(dropQtNotices);
+        QGuiApplication app(argc, argv);
+        return RunHeadlessExport(line, std::cerr);
+    }
     case CommandLine::Gui:
         break;
     }

@@ -2,17 +2,22 @@
 
 #pragma once
 
+#include "export/export_options.h"
+
 #include <string>
 #include <vector>
 
 // What the program was asked to do on its command line.
 struct CommandLine {
-    enum Mode { Gui, Batch, Help, Version, Invalid };
+    enum Mode { Gui, Batch, Export, Help, Version, Invalid };
 
     Mode mode = Gui;
     std::string script; // "-" for standard input
     std::string layout; // empty: start with an empty layout
     std::string error;
+    // Export: the file to write and how.
+    std::string output;
+    ExportOptions exportOptions;
 };
 
 // The arguments after the program name.
