@@ -4,6 +4,7 @@
 
 #include "editing/editing.h"
 #include "platform/reports.h"
+#include "trackmenu/bounds_canvas.h"
 #include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu_context.h"
 #include "units/numbers.h"
@@ -252,6 +253,42 @@ int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
     }
 }
 
+namespace {
+
+// How far the icon must move down so that no part of it runs into the row's name, as a long
+// straight or the flexible track reaches under the name column; zero for every other icon.
+// Measured with the row's line at logical 0, so that it does not change with the scroll.
+int iconDrop(MenuDC& dc, TrackType* row, int nameHeight) {
+    if (!dc.keepNamesClear || row->kind == KindText) {
+        return 0;
+    }
+    BoundsCanvas bounds(*dc.canvas);
+    MenuDC measure = dc;
+    measure.canvas = &bounds;
+    measure.originY = 0;
+    measure.hitsOverflowed = true;
+    const TextExtent name = bounds.textExtent(row->name);
+    const int nameLeft = measure.toDeviceX(kNameX);
+    const int nameTop = measure.toDeviceY(10);
+    const int nameRight = nameLeft + name.width - 1;
+    const int nameBottom = nameTop + name.height - 1;
+
+    TrackMenuState& menu = dc.state->trackMenu;
+    const int16_t hits = menu.MenuHitCount;
+    TrackType* const flex = menu.FlexType;
+    DrawMenuIcon(measure, kIconX, 0, row, true);
+    menu.MenuHitCount = hits;
+    menu.FlexType = flex;
+    if (bounds.empty() || bounds.right() < nameLeft || bounds.left() > nameRight ||
+        bounds.bottom() < nameTop || bounds.top() > nameBottom) {
+        return 0;
+    }
+    // The icon's top, its markers included, goes one row gap below the name.
+    return std::max(0, measure.toLogicalY(bounds.top()) - (10 - nameHeight) + kRowGap);
+}
+
+} // namespace
+
 int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
     Canvas& canvas = *dc.canvas;
     const Font previous = canvas.font();
@@ -274,7 +311,8 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
             const int nameX = row->kind == KindText ? kIconX : kNameX;
             canvas.drawText(dc.toDeviceX(nameX), dc.toDeviceY(y + 10), row->name);
         }
-        int h = DrawMenuIcon(dc, kIconX, y, row, visible);
+        const int iconY = y - iconDrop(dc, row, rowMinHeight);
+        int h = DrawMenuIcon(dc, kIconX, iconY, row, visible) + (y - iconY);
         h += kRowGap;
         if (h < rowMinHeight) {
             h = rowMinHeight;
@@ -286,9 +324,10 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
 }
 
 void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double dpiY,
-                    int clientWidth, int clientHeight) {
+                    int clientWidth, int clientHeight, bool keepNamesClear) {
     TrackMenuState& menu = state.trackMenu;
     MenuDC dc{&canvas, &state, dpiX, dpiY, -menu.MenuScrollPos};
+    dc.keepNamesClear = keepNamesClear;
     menu.MenuHitCount = 0;
     canvas.setPen(Pen{});
     canvas.setTextColour(Colour{});

@@ -48,7 +48,7 @@ void TrackMenu::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), Qt::white);
     QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
     PaintTrackMenu(canvas, state, logicalDpiX(), logicalDpiY(), viewport()->width(),
-                   viewport()->height());
+                   viewport()->height(), true);
     // The markers may have moved under a mouse that stayed.
     const MenuHit* hit = mouse ? FindMenuHit(state.trackMenu, mouse->x(), mouse->y()) : nullptr;
     hovered = hit ? std::optional<QPoint>(QPoint(hit->x, hit->y)) : std::nullopt;
