@@ -28,10 +28,10 @@ bool processRunning(qint64 pid) {
 // The file's own numbers are the traversal order, but the layout on screen keeps the numbers
 // the user sees until the user saves.
 std::string layoutText(AppState& state) {
-    std::vector<std::pair<TrackNode*, int16_t>> numbers;
+    std::vector<std::pair<TrackNode*, int32_t>> numbers;
     WalkLayout(state.layout,
                [&numbers](TrackNode* node) { numbers.emplace_back(node, node->number); });
-    const int16_t next = state.layout.NextNodeNumber;
+    const int32_t next = state.layout.NextNodeNumber;
     std::string text;
     WriteLayout(state, text);
     for (const auto& [node, number] : numbers) {

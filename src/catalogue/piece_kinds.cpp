@@ -146,7 +146,8 @@ Recognised threeEnds(const XtpPiece& piece) {
         }
         const double inner = std::min(arcRadius(j), arcRadius(k));
         const double outer = std::max(arcRadius(j), arcRadius(k));
-        return kind(LibraryKeyword::TurnoutB, {inner, outer, degrees((j.dangle + k.dangle) / 2)},
+        // The outer route as the second end keeps the track menu's icon below its name.
+        return kind(LibraryKeyword::TurnoutB, {outer, inner, degrees((j.dangle + k.dangle) / 2)},
                     at);
     }
     return leftOut("ends fit no kind");

@@ -68,7 +68,7 @@ TEST(CatalogueImport, EveryKindFromItsEnds) {
         "curve \"R300\" 300 30",
         "turnout \"WL\" 150 500.0001 15 20",
         "turnout \"WR\" 150 500.0001 -15 20",
-        "turnoutb \"BWL\" 400 500 20",
+        "turnoutb \"BWL\" 500 400 20",
         "turnout3 \"W3\" 150 500.0003 15 0",
         "cross \"K30\" 100 30",
         "turntable \"TT8\" 100 45",
