@@ -4,6 +4,7 @@
 #include "files/atomic_file.h"
 #include "files/layout_file.h"
 #include "model/nodes.h"
+#include "platform/input_file.h"
 #include "platform/qt/file_names.h"
 
 #include <QCoreApplication>
@@ -123,10 +124,8 @@ std::vector<RecoveryCopy::Left> RecoveryCopy::leftBehind() const {
         Left copy;
         copy.path = folder.filePath(name);
         copy.written = QFileInfo(copy.path).lastModified();
-        QFile origin(pathFor(pid, kNameSuffix));
-        if (origin.open(QIODevice::ReadOnly)) {
-            copy.layoutFile = origin.readAll().toStdString();
-        }
+        // The name of the file the copy was made from: one path, never more than a few KB.
+        copy.layoutFile = ReadInputFile(PathFromQt(pathFor(pid, kNameSuffix)), 64 << 10).text;
         copies.push_back(copy);
     }
     std::sort(copies.begin(), copies.end(),
