@@ -5,13 +5,13 @@
 #include "editing/editing.h"
 #include "platform/reports.h"
 #include "trackmenu/bounds_canvas.h"
+#include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu_context.h"
 #include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -21,7 +21,6 @@ constexpr int kNameX = 205;
 constexpr int kRowGap = 10;
 constexpr int kMarkerHalf = 10;
 constexpr int kFlexIconLength = 1000;
-constexpr int64_t kHitRadiusSquared = 400;
 constexpr int kMaxMenuHeight = 32000;
 
 struct Pt {
@@ -343,20 +342,8 @@ void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double
 }
 
 void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
-    const TrackMenuState& menu = state.trackMenu;
-    const MenuHit* best = nullptr;
-    int64_t bestDistance = std::numeric_limits<int64_t>::max();
-    for (int i = 0; i < menu.MenuHitCount; ++i) {
-        const MenuHit& entry = menu.MenuHits[i];
-        const int64_t dx = px - entry.x;
-        const int64_t dy = py - entry.y;
-        const int64_t distance = dx * dx + dy * dy;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &entry;
-        }
-    }
-    if (!best || bestDistance > kHitRadiusSquared) {
+    const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
+    if (best == nullptr) {
         state.platform->beep();
         return;
     }
