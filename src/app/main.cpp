@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/main_window.h"
+#include "automation/catalogue_command.h"
 #include "automation/command_line.h"
 #include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
@@ -82,6 +83,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Version:
         std::cout << VersionText();
         return 0;
+    case CommandLine::Import:
+        return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
         return 2;

@@ -61,7 +61,7 @@ std::string droppedPath(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile()) {
-            const std::string path = url.toLocalFile().toStdString();
+            const std::string path = PathFromUrl(url);
             if (DroppedFileKind(path) != DroppedKind::None) {
                 return path;
             }

@@ -82,6 +82,9 @@ bool ModifyBox::apply() {
     if (!node) {
         return true;
     }
+    if (!withinRange({413}, -kCoordinateLimit, kCoordinateLimit)) {
+        return false;
+    }
     const auto setFlag = [](TrackNode* n, uint16_t flag, bool on) {
         n->flags = static_cast<uint16_t>(on ? (n->flags | flag) : (n->flags & ~flag));
     };

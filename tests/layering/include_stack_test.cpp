@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kFloors{
     {"units", 0}, {"platform", 0},
     {"library", 1},
-    {"model", 2},
+    {"model", 2}, {"catalogue", 2},
     {"geometry", 3},
     {"view", 4},
     {"editing", 5},
