@@ -132,7 +132,7 @@ constexpr Command kCommands[] = {
     {3031, nullptr, "-", "Zoom out", Run<ZoomOut>},
     {3032, "&Z range", nullptr, "Set vertical clipping range", ZRangeCommand},
     {3033, "Te&xt", nullptr, nullptr, SwitchCommand},
-    {4101, "User &Guide", nullptr, "Show the user guide", GuideCommand},
+    {4101, "User &Guide", "F1", "Show the user guide", GuideCommand},
     {4102, "&Keys and Mouse", nullptr, "Show every key and mouse action", KeysCommand},
     {4103, "Print Pre&view", nullptr, "Show the sheets that Print makes", PrintPreviewCommand},
     {4110, "&Recent Files", nullptr, "Open a layout file used lately", nullptr},

@@ -384,6 +384,8 @@ void MainWindow::createToolbar() {
     state_.layout.LayerShown.fill(true);
     toolbar_ = ToolBarCreate(client_, ToolbarControlId, ToolbarGlyphCount,
                              QString::fromLatin1(ToolbarGlyphResource), ProgramToolbarButtons);
+    toolbar_->setToolTipSource(
+        [](int command) { return QString::fromStdString(CommandHelp(command)); });
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
     connect(toolbar_, &ToolBarControl::commandTriggered, this,
             [this](int command, int state) { dispatchCommand(command, state & 0xFF); });

@@ -7,11 +7,13 @@
 #include "controls/tool_button_painter.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 // The resources live in a static library, whose registration nothing else would pull in.
 static void registerResources() {
@@ -335,6 +337,25 @@ void ToolBarControl::clickButton(int index) {
         return 0;
     });
     emitEvents(events);
+}
+
+bool ToolBarControl::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint point = clientPoint(help->pos());
+    const int index =
+        overflowGeometry().contains(help->pos()) ? -1 : rules_.hitTest(point.x(), point.y());
+    const QString text =
+        index >= 0 && toolTipSource_ ? toolTipSource_(rules_.button(index)->command) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this, buttonGeometry(index));
+    }
+    return true;
 }
 
 void ToolBarControl::mousePressEvent(QMouseEvent* event) {

@@ -75,6 +75,10 @@ public:
     // replace QMenu::exec.
     using MenuRunner = std::function<QAction*(QMenu& menu, QPoint globalPos)>;
     void setMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
+    // The text shown when the mouse rests on a button, from its command; empty for none.
+    void setToolTipSource(std::function<QString(int command)> source) {
+        toolTipSource_ = std::move(source);
+    }
 
 signals:
     // With the control id: the left button went down (513) or up (515) on a button.
@@ -83,6 +87,7 @@ signals:
     void commandTriggered(int command, int state);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -111,6 +116,7 @@ private:
     std::function<QString(int)> commandText_;
     MenuRunner menuRunner_;
     QColor face_, shadow_, highlight_, frame_;
+    std::function<QString(int command)> toolTipSource_;
 };
 
 // Makes a toolbar on parent with the given bitmap and buttons.
