@@ -304,6 +304,7 @@ bool MainWindow::confirmDiscard() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closing_ && confirmDiscard()) {
         event->ignore();
+        takeKeysBack();
         return;
     }
     closing_ = true;
