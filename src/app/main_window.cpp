@@ -390,6 +390,14 @@ void MainWindow::createToolbar() {
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
     connect(toolbar_, &ToolBarControl::commandTriggered, this,
             [this](int command, int state) { dispatchCommand(command, state & 0xFF); });
+    toolbar_->setCommandText([](int command) {
+        QString text = QString::fromStdString(CommandHelp(command));
+        const Command* row = FindCommand(command);
+        if (text.isEmpty() && row != nullptr && row->text != nullptr) {
+            text = QString::fromUtf8(row->text).remove(QLatin1Char('&'));
+        }
+        return text;
+    });
     toolbar_->show();
     SyncToolbar(*toolbar_, state_);
 }
