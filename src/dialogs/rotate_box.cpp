@@ -64,6 +64,7 @@ void RotateBox::fill(int layer) {
 }
 
 bool RotateBox::apply() {
-    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))});
+    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))},
+                   "Rotate");
     return true;
 }

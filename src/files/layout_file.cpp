@@ -95,6 +95,7 @@ void WriteLayout(FilesContext& state, std::string& out) {
     out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
     AppendInt(out, RenumberNodes(state));
+    state.platform->invalidateView();
     out += "\r\n";
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode* root = state.layout.LayerRoot[layer];
