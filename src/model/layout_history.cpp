@@ -141,8 +141,11 @@ StepChange LayoutHistory::redo() {
     }
     restoreFields(layout_, step.after);
     StepChange change{step.name, {}};
+    // A node the step discarded is out of the layout again, and its links lead nowhere.
     for (const NodeImage& image : step.afterImages) {
-        linkFollowers(image.node);
+        if (!holds(step.discarded, image.node)) {
+            linkFollowers(image.node);
+        }
     }
     for (TrackNode* node : step.made) {
         linkFollowers(node);
@@ -236,7 +239,21 @@ LayoutEdit::~LayoutEdit() {
 }
 
 void LayoutEdit::touch(TrackNode* node) {
-    if (!step_ || !node || holds(step_->made, node)) {
+    if (!step_ || !node) {
+        return;
+    }
+    keepImage(node);
+    // Placement carries stations along main lines only, so a follower that moves between main
+    // line and branch keeps a station that only its own image can give back.
+    for (TrackNode* follower : node->next) {
+        if (follower) {
+            keepImage(follower);
+        }
+    }
+}
+
+void LayoutEdit::keepImage(TrackNode* node) {
+    if (holds(step_->made, node)) {
         return;
     }
     for (const NodeImage& image : step_->beforeImages) {

@@ -138,6 +138,8 @@ public:
     void placedFrom(TrackNode* node);
 
 private:
+    void keepImage(TrackNode* node);
+
     ModelContext& state_;
     LayoutHistory& history_;
     LayoutStep* step_;
