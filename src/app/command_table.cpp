@@ -135,7 +135,7 @@ constexpr Command kCommands[] = {
     {3033, "Te&xt", nullptr, nullptr, SwitchCommand},
     {4001, "&Undo\tCtrl+Z", "Ctrl+Z", "Undo the last change", Run<UndoStep>},
     {4002, "Re&do\tCtrl+Y", "Ctrl+Y; Ctrl+Shift+Z", "Redo the change undone last", Run<RedoStep>},
-    {4101, "User &Guide", nullptr, "Show the user guide", GuideCommand},
+    {4101, "User &Guide", "F1", "Show the user guide", GuideCommand},
     {4102, "&Keys and Mouse", nullptr, "Show every key and mouse action", KeysCommand},
     {4103, "Print Pre&view", nullptr, "Show the sheets that Print makes", PrintPreviewCommand},
     {4110, "&Recent Files", nullptr, "Open a layout file used lately", nullptr},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/application.h"
 #include "app/main_window.h"
+#include "automation/catalogue_command.h"
 #include "automation/command_line.h"
 #include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
@@ -14,9 +16,11 @@
 
 namespace {
 
+constexpr int kLayoutNotOpened = 3;
+
 // The first tiling reads the default library and frame, which a layout named on the command
 // line must come after.
-void openLayout(MainWindow& window, const std::string& path) {
+bool openLayout(MainWindow& window, const std::string& path) {
     QApplication::processEvents();
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
@@ -24,8 +28,10 @@ void openLayout(MainWindow& window, const std::string& path) {
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
+    const bool opened =
+        OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildren();
+    return opened;
 }
 
 // The offscreen platform notes each window feature it lacks; a script's error stream is for
@@ -44,7 +50,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 // Every line is checked before anything runs, the layout is opened under the script's answers
-// to boxes, then the lines run.
+// to boxes, then the lines run. A script written for a layout is not played without it.
 int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
@@ -58,8 +64,8 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    if (!layout.empty()) {
-        openLayout(window, layout);
+    if (!layout.empty() && !openLayout(window, layout)) {
+        return kLayoutNotOpened;
     }
     return runner.run();
 }
@@ -82,6 +88,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Version:
         std::cout << VersionText();
         return 0;
+    case CommandLine::Import:
+        return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
         return 2;
@@ -98,7 +106,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Gui:
         break;
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     const bool batch = line.mode == CommandLine::Batch;

@@ -63,7 +63,7 @@ std::string droppedPath(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile()) {
-            const std::string path = url.toLocalFile().toStdString();
+            const std::string path = PathFromUrl(url);
             if (DroppedFileKind(path) != DroppedKind::None) {
                 return path;
             }
@@ -315,6 +315,7 @@ bool MainWindow::confirmDiscard() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closing_ && confirmDiscard()) {
         event->ignore();
+        takeKeysBack();
         return;
     }
     closing_ = true;
@@ -395,9 +396,19 @@ void MainWindow::createToolbar() {
     state_.layout.LayerShown.fill(true);
     toolbar_ = ToolBarCreate(client_, ToolbarControlId, ToolbarGlyphCount,
                              QString::fromLatin1(ToolbarGlyphResource), ProgramToolbarButtons);
+    toolbar_->setToolTipSource(
+        [](int command) { return QString::fromStdString(CommandHelp(command)); });
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
     connect(toolbar_, &ToolBarControl::commandTriggered, this,
             [this](int command, int state) { dispatchCommand(command, state & 0xFF); });
+    toolbar_->setCommandText([](int command) {
+        QString text = QString::fromStdString(CommandHelp(command));
+        const Command* row = FindCommand(command);
+        if (text.isEmpty() && row != nullptr && row->text != nullptr) {
+            text = QString::fromUtf8(row->text).remove(QLatin1Char('&'));
+        }
+        return text;
+    });
     toolbar_->show();
     SyncToolbar(*toolbar_, state_);
 }

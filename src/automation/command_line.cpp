@@ -18,6 +18,29 @@ CommandLine invalid(std::string reason) {
     return line;
 }
 
+CommandLine importLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.mode = CommandLine::Import;
+    if (args.size() < 2) {
+        return invalid("--import needs a catalogue");
+    }
+    line.catalogue = args[1];
+    for (size_t i = 2; i < args.size(); i += 2) {
+        if (args[i] != "-o" && args[i] != "--only") {
+            return invalid("unknown option " + args[i]);
+        }
+        if (i + 1 == args.size()) {
+            return invalid(args[i] +
+                           (args[i] == "-o" ? " needs a library file" : " needs a pattern"));
+        }
+        (args[i] == "-o" ? line.output : line.only.emplace()) = args[i + 1];
+    }
+    if (line.output.empty()) {
+        return invalid("--import needs -o LIBRARY.trk");
+    }
+    return line;
+}
+
 bool wholeNumber(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     const auto [at, problem] = std::from_chars(text.data(), end, value);
@@ -135,6 +158,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.mode = args[0] == "--help" ? CommandLine::Help : CommandLine::Version;
         return line;
     }
+    if (!args.empty() && args[0] == "--import") {
+        return importLine(args);
+    }
     if (!args.empty() && args[0] == "--export") {
         return parseExport(args);
     }
@@ -164,6 +190,7 @@ std::string UsageText() {
            "       ferrovel --batch SCRIPT [LAYOUT.lot]\n"
            "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv [--scale 1:N]\n"
            "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N] LAYOUT.lot\n"
+           "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --help | --version\n"
            "\n"
            "Plans model-railroad track layouts. With a layout file, opens it as File Open does.\n"
@@ -176,6 +203,11 @@ std::string UsageText() {
            "    --sheets A4|A3  a poster PDF on sheets of that paper to glue together\n"
            "    --layers 1,2  the layers to draw, all unless given\n"
            "    --dpi N       the resolution of a PNG picture, 150 unless given\n"
+           "  --import CATALOGUE.xtp -o LIBRARY.trk\n"
+           "                  convert the track pieces of a parameter file into a track\n"
+           "                  library, without a display, and print what was left out\n"
+           "  --only REGEX    with --import: only the pieces whose group heading, description\n"
+           "                  and part number, joined by tabs, hold a match of REGEX\n"
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }

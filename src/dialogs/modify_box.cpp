@@ -83,6 +83,9 @@ bool ModifyBox::apply() {
     if (!node) {
         return true;
     }
+    if (!withinRange({413}, -kCoordinateLimit, kCoordinateLimit)) {
+        return false;
+    }
     LayoutEdit edit(app, "Modify");
     edit.touch(node);
     const auto setFlag = [](TrackNode* n, uint16_t flag, bool on) {

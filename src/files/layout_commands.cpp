@@ -48,14 +48,14 @@ void OpenLayout(FilesContext& state) {
     }
 }
 
-void OpenLayoutFile(FilesContext& state, const std::string& path) {
+bool OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.layout.Modified = false;
     if (!ReadLayout(state, path, false)) {
         ReportError(*state.platform, "File load error");
         state.LayoutFileName.clear();
         state.platform->setTitle("");
         state.switches.TrackLibraryChangeable = true;
-        return;
+        return false;
     }
     state.LayoutFileName = path;
     state.platform->setTitle(path);
@@ -65,4 +65,5 @@ void OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.platform->invalidateView();
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return true;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr size_t kTypicalRecord = 40;
+
 // A negative value that rounds to zero is written "-0.00" and reads back as minus zero; keeping
 // that sign gives the same text at the next save.
 std::string fileNumber(double value, int decimals) {
@@ -94,9 +96,15 @@ void WriteLayout(FilesContext& state, std::string& out) {
     }
     out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
-    AppendInt(out, RenumberNodes(state));
+    const int32_t count = RenumberNodes(state);
+    AppendInt(out, count);
     state.platform->invalidateView();
     out += "\r\n";
+    // Room for the usual node record, so that the text of a large layout is not copied over
+    // and over as it grows.
+    out.reserve(out.size() + static_cast<size_t>(count) * kTypicalRecord);
+    std::string heights;
+    std::string hidden;
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode* root = state.layout.LayerRoot[layer];
         out += "@ ";
@@ -110,22 +118,31 @@ void WriteLayout(FilesContext& state, std::string& out) {
         out += ' ';
         out += fileNumber(RadToDeg(root->angle), 6);
         out += "\r\n";
-        WriteTracks(state, out, root);
-        walkRecords(state, root, [&](const TrackNode& n) {
+        // The height and the hidden records follow all the node records of the layer; one walk
+        // gathers all three, which matters once the layer no longer fits in the caches.
+        heights.clear();
+        hidden.clear();
+        const bool whole = walkRecords(state, root, [&](const TrackNode& n) {
+            appendNodeRecord(out, n);
             if (n.fixedZ()) {
-                out += "Z ";
-                AppendInt(out, n.number, 3);
-                out += ' ';
-                AppendLeft(out, fileNumber(n.z, 2), 8);
-                out += "\r\n";
+                heights += "Z ";
+                AppendInt(heights, n.number, 3);
+                heights += ' ';
+                AppendLeft(heights, fileNumber(n.z, 2), 8);
+                heights += "\r\n";
             }
-        });
-        walkRecords(state, root, [&](const TrackNode& n) {
             if (n.hidden()) {
-                out += "H ";
-                AppendInt(out, n.number, 3);
-                out += "\r\n";
+                hidden += "H ";
+                AppendInt(hidden, n.number, 3);
+                hidden += "\r\n";
             }
         });
+        // Each of the three kinds of record reports a broken line.
+        if (!whole) {
+            ReportError(*state.platform, "unexpected ZERO next track");
+            ReportError(*state.platform, "unexpected ZERO next track");
+        }
+        out += heights;
+        out += hidden;
     }
 }

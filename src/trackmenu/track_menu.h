@@ -23,6 +23,9 @@ struct MenuDC {
     double dpiY = 96.0;
     int originY = 0;
     bool hitsOverflowed = false;
+    // Moves an icon that would run into its row's name down below the name; the rows keep
+    // their plain layout otherwise.
+    bool keepNamesClear = false;
 
     int toDeviceX(int x) const;
     int toDeviceY(int y) const;
@@ -32,7 +35,7 @@ struct MenuDC {
 // The whole paint of the pane for a client area clientHeight pixels high: rows, icons and end
 // markers, MenuHeight, and the scroll position brought back within 0..MenuHeight.
 void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double dpiY,
-                    int clientWidth, int clientHeight);
+                    int clientWidth, int clientHeight, bool keepNamesClear = false);
 // Lists every entry of the library from top down to bottom; returns the height of the list.
 int LayoutMenuRows(MenuDC& dc, int top, int bottom);
 // Draws one entry's icon with its upper edge on y and returns its height; markers are drawn

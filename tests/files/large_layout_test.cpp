@@ -7,6 +7,7 @@
 #include "files/track_list.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
+#include "platform/reports.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
@@ -123,6 +124,8 @@ TEST(LargeLayouts, BranchesNestedAsDeepAsTheEditorLaysThem) {
         std::string list;
         TrackListText(other, list);
         EXPECT_NE(list.find(std::to_string(depth)), std::string::npos);
+        const std::string bill = FormatText("%-10s %3d", rows.turnout->name.c_str(), depth);
+        EXPECT_NE(list.find(bill), std::string::npos) << bill;
 
         ClipboardFile clipboard(other);
         other.layout.CurNode = other.layout.LayerRoot[0];
