@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/layout_generator.h"
 #include "view/qt/qt_canvas.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/editing.h"
+#include "editing/editing.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "support/layout_generator.h"
 
 #include <benchmark/benchmark.h>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/track_list.h"
-#include "geometry/placement.h"
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

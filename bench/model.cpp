@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -85,7 +85,7 @@ void BM_FindPredecessor(benchmark::State& bench) {
 
 BENCHMARK(BM_RecomputeLayout)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SinCosBaseline)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPredecessor)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

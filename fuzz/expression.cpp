@@ -2,7 +2,7 @@
 
 #include "calc/expression.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 
 #include "files/layout_reader.h"
 
+#include "app/app_state.h"
 #include "files/layout_file.h"
-#include "geometry/placement.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
+#include "view/recompute.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "library/library_file.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "app/command_state.h"
 
+#include "app/app_state.h"
 #include "app/display_commands.h"
 #include "controls/tool_bar.h"
-#include "model/app_state.h"
 
 namespace {
 

@@ -3,17 +3,19 @@
 #include "app/command_table.h"
 
 #include "app/display_commands.h"
+#include "app/export_commands.h"
 #include "app/help_commands.h"
 #include "app/layer_commands.h"
 #include "app/main_window.h"
 #include "app/print_commands.h"
 #include "app/program_commands.h"
 #include "app/recent_commands.h"
+#include "editing/align_command.h"
+#include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
 #include "geometry/align.h"
-#include "model/editing.h"
-#include "model/node_info.h"
+#include "view/node_info.h"
 #include "view/view_transform.h"
 
 #include <algorithm>
@@ -22,8 +24,13 @@
 namespace {
 
 // A command that is one operation on the state.
-template <void (*Operation)(AppState&)> void Run(MainWindow& window, const CommandEvent&) {
+template <auto Operation> void Run(MainWindow& window, const CommandEvent&) {
     Operation(window.state());
+}
+
+// Align lays the library's flexible track as the track menu last met it.
+void AlignWithMenuFlex(AppState& state) {
+    AlignCommand(state, state.trackMenu.FlexType);
 }
 
 // Ordered by id. A null handler means that the command's work is not part of the program yet.
@@ -87,7 +94,7 @@ constexpr Command kCommands[] = {
     {2057, nullptr, "Down", nullptr, Run<StepBack>},
     {2058, nullptr, "Left", nullptr, StepCommand},
     {2059, nullptr, "Right", nullptr, StepCommand},
-    {2060, "Align", nullptr, nullptr, Run<AlignCommand>},
+    {2060, "Align", nullptr, nullptr, Run<AlignWithMenuFlex>},
     {2061, "&mm", nullptr, nullptr, UnitsCommand},
     {2062, "&inch", nullptr, nullptr, UnitsCommand},
     {2063, "&Fit Layout", "Home", "Show the whole layout", Run<FitLayout>},
@@ -125,7 +132,7 @@ constexpr Command kCommands[] = {
     {3031, nullptr, "-", "Zoom out", Run<ZoomOut>},
     {3032, "&Z range", nullptr, "Set vertical clipping range", ZRangeCommand},
     {3033, "Te&xt", nullptr, nullptr, SwitchCommand},
-    {4101, "User &Guide", nullptr, "Show the user guide", GuideCommand},
+    {4101, "User &Guide", "F1", "Show the user guide", GuideCommand},
     {4102, "&Keys and Mouse", nullptr, "Show every key and mouse action", KeysCommand},
     {4103, "Print Pre&view", nullptr, "Show the sheets that Print makes", PrintPreviewCommand},
     {4110, "&Recent Files", nullptr, "Open a layout file used lately", nullptr},
@@ -137,6 +144,9 @@ constexpr Command kCommands[] = {
     {4116, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
     {4117, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
     {4118, nullptr, nullptr, "Open this layout file again", RecentFileCommand},
+    {4120, "&Export...", nullptr, "Export the plan as PDF, SVG or PNG", ExportCommand},
+    {4121, "Export &Parts List...", nullptr, "Save the parts list for a spreadsheet",
+     ExportPartsListCommand},
 };
 
 constexpr size_t kHelpLength = 49;

@@ -2,7 +2,7 @@
 
 #include "app/confirm_discard.h"
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 bool ConfirmDiscard(AppState& state) {
     if (!state.layout.Modified) {

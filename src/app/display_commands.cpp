@@ -2,10 +2,10 @@
 
 #include "app/display_commands.h"
 
+#include "app/app_state.h"
 #include "app/main_window.h"
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
+#include "view/recompute.h"
 
 namespace {
 

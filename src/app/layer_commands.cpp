@@ -2,9 +2,9 @@
 
 #include "app/layer_commands.h"
 
+#include "app/app_state.h"
 #include "app/main_window.h"
-#include "model/app_state.h"
-#include "model/node_info.h"
+#include "view/node_info.h"
 
 namespace {
 
@@ -16,19 +16,6 @@ constexpr uint8_t kMarked = 0x20;
 constexpr uint8_t kRightClick = 0x80;
 
 } // namespace
-
-void ActivateLayer(AppState& state, int layer) {
-    Layout& layout = state.layout;
-    if (layer == layout.ActiveLayer) {
-        return;
-    }
-    TrackNode* previous = layout.CurNode;
-    layout.ActiveLayer = static_cast<uint16_t>(layer);
-    layout.LayerShown[layer] = true;
-    layout.CurNode = layout.LayerRoot[layer];
-    state.platform->relabelCurrent(previous);
-    ShowNodeStatus(state, layout.CurNode);
-}
 
 void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();

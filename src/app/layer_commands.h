@@ -12,7 +12,3 @@ void ActivateLayerCommand(MainWindow& window, const CommandEvent& event);
 void ShowLayerCommand(MainWindow& window, const CommandEvent& event);
 // Toolbar layer buttons 3001..3008: a left click shows or hides, a right click activates.
 void LayerButtonCommand(MainWindow& window, const CommandEvent& event);
-
-// Makes layer the active one with its root as the current node, and shows it. Nothing
-// happens when it is active already.
-void ActivateLayer(AppState& state, int layer);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/application.h"
 #include "app/main_window.h"
+#include "automation/catalogue_command.h"
 #include "automation/command_line.h"
+#include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
 #include "files/layout_commands.h"
 #include "platform/qt/out_of_memory.h"
@@ -13,9 +16,11 @@
 
 namespace {
 
+constexpr int kLayoutNotOpened = 3;
+
 // The first tiling reads the default library and frame, which a layout named on the command
 // line must come after.
-void openLayout(MainWindow& window, const std::string& path) {
+bool openLayout(MainWindow& window, const std::string& path) {
     QApplication::processEvents();
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
@@ -23,8 +28,10 @@ void openLayout(MainWindow& window, const std::string& path) {
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
+    const bool opened =
+        OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildren();
+    return opened;
 }
 
 // The offscreen platform notes each window feature it lacks; a script's error stream is for
@@ -43,7 +50,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 // Every line is checked before anything runs, the layout is opened under the script's answers
-// to boxes, then the lines run.
+// to boxes, then the lines run. A script written for a layout is not played without it.
 int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
@@ -57,10 +64,17 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    if (!layout.empty()) {
-        openLayout(window, layout);
+    if (!layout.empty() && !openLayout(window, layout)) {
+        return kLayoutNotOpened;
     }
     return runner.run();
+}
+
+// An export's error stream is for the messages about its files alone.
+void dropQtNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        dropPlatformNotices(type, context, text);
+    }
 }
 
 } // namespace
@@ -74,6 +88,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Version:
         std::cout << VersionText();
         return 0;
+    case CommandLine::Import:
+        return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
         return 2;
@@ -81,10 +97,16 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtMessages = qInstallMessageHandler(dropPlatformNotices);
         break;
+    case CommandLine::Export: {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtMessages = qInstallMessageHandler(dropQtNotices);
+        QGuiApplication app(argc, argv);
+        return RunHeadlessExport(line, std::cerr);
+    }
     case CommandLine::Gui:
         break;
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     const bool batch = line.mode == CommandLine::Batch;

@@ -21,6 +21,7 @@
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ std::string droppedPath(const QMimeData* data) {
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile()) {
-            const std::string path = url.toLocalFile().toStdString();
+            const std::string path = PathFromUrl(url);
             if (DroppedFileKind(path) != DroppedKind::None) {
                 return path;
             }
@@ -383,6 +384,8 @@ void MainWindow::createToolbar() {
     state_.layout.LayerShown.fill(true);
     toolbar_ = ToolBarCreate(client_, ToolbarControlId, ToolbarGlyphCount,
                              QString::fromLatin1(ToolbarGlyphResource), ProgramToolbarButtons);
+    toolbar_->setToolTipSource(
+        [](int command) { return QString::fromStdString(CommandHelp(command)); });
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
     connect(toolbar_, &ToolBarControl::commandTriggered, this,
             [this](int command, int state) { dispatchCommand(command, state & 0xFF); });

@@ -2,11 +2,11 @@
 
 #pragma once
 
+#include "app/app_state.h"
+#include "app/qt_platform.h"
 #include "app/recovery_copy.h"
 #include "app/user_settings.h"
 #include "files/clipboard_transfer.h"
-#include "model/app_state.h"
-#include "platform/qt/qt_platform.h"
 
 #include <QMainWindow>
 #include <cstdint>

@@ -13,7 +13,7 @@ void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
 }
 
 void PrintCommand(MainWindow& window, const CommandEvent&) {
-    PrintLayout(window, window.state());
+    PrintLayout(window, window.state(), window.state());
     window.layoutView()->adoptViewportSize();
 }
 

@@ -2,15 +2,18 @@
 
 #include "app/program_commands.h"
 
+#include "app/app_state.h"
+#include "app/confirm_discard.h"
 #include "app/main_window.h"
+#include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_commands.h"
+#include "files/library_commands.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
-#include "model/editing.h"
-#include "model/node_info.h"
 #include "model/nodes.h"
 #include "view/frame_file.h"
+#include "view/node_info.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 namespace {

@@ -2,12 +2,148 @@
 
 #include "automation/command_line.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
+
+constexpr double kMaxExportScale = 1000.0;
 
 CommandLine invalid(std::string reason) {
     CommandLine line;
     line.mode = CommandLine::Invalid;
     line.error = std::move(reason);
+    return line;
+}
+
+CommandLine importLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.mode = CommandLine::Import;
+    if (args.size() < 2) {
+        return invalid("--import needs a catalogue");
+    }
+    line.catalogue = args[1];
+    for (size_t i = 2; i < args.size(); i += 2) {
+        if (args[i] != "-o" && args[i] != "--only") {
+            return invalid("unknown option " + args[i]);
+        }
+        if (i + 1 == args.size()) {
+            return invalid(args[i] +
+                           (args[i] == "-o" ? " needs a library file" : " needs a pattern"));
+        }
+        (args[i] == "-o" ? line.output : line.only.emplace()) = args[i + 1];
+    }
+    if (line.output.empty()) {
+        return invalid("--import needs -o LIBRARY.trk");
+    }
+    return line;
+}
+
+bool wholeNumber(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && at == end;
+}
+
+// "1:N" with N from 1 to 1000, or "fit".
+bool readScale(const std::string& text, double& scale) {
+    if (text == "fit") {
+        scale = 0.0;
+        return true;
+    }
+    if (text.rfind("1:", 0) != 0 || text.size() == 2) {
+        return false;
+    }
+    const std::string factor = text.substr(2);
+    char* end = nullptr;
+    scale = std::strtod(factor.c_str(), &end);
+    return *end == '\0' && std::isfinite(scale) && scale >= 1.0 && scale <= kMaxExportScale &&
+           factor.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+bool readLayers(const std::string& text, std::array<bool, kLayerCount>& layers) {
+    layers.fill(false);
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        int layer = 0;
+        if (!wholeNumber(text.substr(at, comma - at), layer) || layer < 1 || layer > kLayerCount) {
+            return false;
+        }
+        layers[static_cast<size_t>(layer - 1)] = true;
+        at = comma + 1;
+    }
+    return true;
+}
+
+CommandLine parseExport(const std::vector<std::string>& args) {
+    if (args.size() < 3) {
+        return invalid("--export needs the file to write and a layout");
+    }
+    CommandLine line;
+    line.mode = CommandLine::Export;
+    line.output = args[1];
+    line.layout = args.back();
+    const std::optional<ExportFormat> format = FormatOfPath(line.output);
+    if (!format) {
+        return invalid("cannot export to " + line.output +
+                       ": the name must end in .pdf, .svg, .png or .csv");
+    }
+    if (line.layout.size() > 1 && line.layout[0] == '-') {
+        return invalid("--export needs a layout after its options, not " + line.layout);
+    }
+    ExportOptions& options = line.exportOptions;
+    options.format = *format;
+    options.layers.fill(true);
+    bool given[4] = {};
+    for (size_t i = 2; i + 1 < args.size(); i += 2) {
+        const std::string& option = args[i];
+        const std::string names[] = {"--scale", "--sheets", "--layers", "--dpi"};
+        const auto which = std::find(std::begin(names), std::end(names), option);
+        if (which == std::end(names)) {
+            return invalid("unknown export option " + option);
+        }
+        if (i + 2 >= args.size()) {
+            return invalid(option + " needs a value before the layout");
+        }
+        const std::string& value = args[i + 1];
+        bool& seen = given[which - std::begin(names)];
+        if (seen) {
+            return invalid(option + " is given twice");
+        }
+        seen = true;
+        if (*format == ExportFormat::Csv) {
+            return invalid(option + " does not apply to the parts list " + line.output);
+        }
+        if (option == "--scale" && !readScale(value, options.scale)) {
+            return invalid("--scale takes 1:N with N from 1 to 1000, or fit, not " + value);
+        }
+        if (option == "--sheets") {
+            if (value != "A4" && value != "A3") {
+                return invalid("--sheets takes A4 or A3, not " + value);
+            }
+            options.sheets = value == "A4" ? PosterPaper::A4 : PosterPaper::A3;
+        }
+        if (option == "--layers" && !readLayers(value, options.layers)) {
+            return invalid("--layers takes layer numbers from 1 to 8 such as 1,2, not " + value);
+        }
+        if (option == "--dpi" && (!wholeNumber(value, options.dpi) || options.dpi < kMinExportDpi ||
+                                  options.dpi > kMaxExportDpi)) {
+            return invalid("--dpi takes a whole number from 10 to 2400, not " + value);
+        }
+    }
+    if (options.sheets != PosterPaper::None && *format != ExportFormat::Pdf) {
+        return invalid("--sheets makes a poster PDF, but " + line.output + " is no .pdf file");
+    }
+    if (given[3] && *format != ExportFormat::Png) {
+        return invalid("--dpi is for PNG files, but " + line.output + " is none");
+    }
+    if (options.scale == 0.0 &&
+        (*format != ExportFormat::Pdf || options.sheets != PosterPaper::None)) {
+        return invalid("--scale fit is for one-page PDF files only");
+    }
     return line;
 }
 
@@ -21,6 +157,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         line.mode = args[0] == "--help" ? CommandLine::Help : CommandLine::Version;
         return line;
+    }
+    if (!args.empty() && args[0] == "--import") {
+        return importLine(args);
+    }
+    if (!args.empty() && args[0] == "--export") {
+        return parseExport(args);
     }
     size_t i = 0;
     if (i < args.size() && args[i] == "--batch") {
@@ -46,12 +188,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "Usage: ferrovel [LAYOUT.lot]\n"
            "       ferrovel --batch SCRIPT [LAYOUT.lot]\n"
+           "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv [--scale 1:N]\n"
+           "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N] LAYOUT.lot\n"
+           "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --help | --version\n"
            "\n"
            "Plans model-railroad track layouts. With a layout file, opens it as File Open does.\n"
            "\n"
            "  --batch SCRIPT  run the actions of SCRIPT (- for standard input) in the main\n"
            "                  window on Qt's offscreen platform, then exit\n"
+           "  --export OUT    write the plan of LAYOUT.lot as a PDF, SVG or PNG picture, or its\n"
+           "                  parts list as CSV, without a window, then exit\n"
+           "    --scale 1:N   the plan's scale, 1:10 unless given; fit: one A4 page (PDF)\n"
+           "    --sheets A4|A3  a poster PDF on sheets of that paper to glue together\n"
+           "    --layers 1,2  the layers to draw, all unless given\n"
+           "    --dpi N       the resolution of a PNG picture, 150 unless given\n"
+           "  --import CATALOGUE.xtp -o LIBRARY.trk\n"
+           "                  convert the track pieces of a parameter file into a track\n"
+           "                  library, without a display, and print what was left out\n"
+           "  --only REGEX    with --import: only the pieces whose group heading, description\n"
+           "                  and part number, joined by tabs, hold a match of REGEX\n"
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }

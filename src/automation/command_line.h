@@ -2,17 +2,26 @@
 
 #pragma once
 
+#include "export/export_options.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
 // What the program was asked to do on its command line.
 struct CommandLine {
-    enum Mode { Gui, Batch, Help, Version, Invalid };
+    enum Mode { Gui, Batch, Export, Import, Help, Version, Invalid };
 
     Mode mode = Gui;
     std::string script; // "-" for standard input
     std::string layout; // empty: start with an empty layout
     std::string error;
+    // Export and import: the file to write.
+    std::string output;
+    ExportOptions exportOptions;
+    // Import: the catalogue and the pattern that chooses its pieces.
+    std::string catalogue;
+    std::optional<std::string> only;
 };
 
 // The arguments after the program name.

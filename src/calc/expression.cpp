@@ -2,9 +2,9 @@
 
 #include "calc/expression.h"
 
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "units/numbers.h"
+#include "view/view_context.h"
 
 #include <charconv>
 #include <cmath>
@@ -214,7 +214,7 @@ private:
 // quotients and functions before the next token is read, sums and differences after.
 class Evaluator {
 public:
-    Evaluator(const AppState& state, std::string_view text) : state_(state), scanner_(text) {}
+    Evaluator(const ViewContext& state, std::string_view text) : state_(state), scanner_(text) {}
 
     Evaluation run() {
         double result = 0.0;
@@ -443,7 +443,7 @@ private:
         return coordinate(node, token.coordinate);
     }
 
-    const AppState& state_;
+    const ViewContext& state_;
     Scanner scanner_;
     Token lookahead_;
     bool hasLookahead_ = false;
@@ -453,7 +453,7 @@ private:
 
 } // namespace
 
-Evaluation EvalExpression(const AppState& state, std::string_view text) {
+Evaluation EvalExpression(const ViewContext& state, std::string_view text) {
     text = text.substr(0, text.find('\0'));
     std::string line(text.substr(0, kFieldLength));
     line += '\n';

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-struct AppState;
+struct ViewContext;
 
 // Characters a numeric field holds; a longer text is cut to this length before evaluation.
 constexpr int kFieldLength = 49;
@@ -18,4 +18,4 @@ struct Evaluation {
 
 // Evaluates one field text. Lengths read from nodes come in the display unit, headings in
 // degrees. The text ends at its first NUL byte, as a field text does.
-Evaluation EvalExpression(const AppState& state, std::string_view text);
+Evaluation EvalExpression(const ViewContext& state, std::string_view text);

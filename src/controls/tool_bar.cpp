@@ -5,9 +5,11 @@
 #include "controls/system_colours.h"
 #include "controls/tool_button_painter.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 // The resources live in a static library, whose registration nothing else would pull in.
 static void registerResources() {
@@ -230,6 +232,24 @@ void ToolBarControl::paintEvent(QPaintEvent* event) {
                                           cell ? QPoint(cell->x, cell->y) : QPoint(), colours,
                                           clientOrigin));
     }
+}
+
+bool ToolBarControl::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint point = clientPoint(help->pos());
+    const int index = rules_.hitTest(point.x(), point.y());
+    const QString text =
+        index >= 0 && toolTipSource_ ? toolTipSource_(rules_.button(index)->command) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this, buttonGeometry(index));
+    }
+    return true;
 }
 
 void ToolBarControl::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -56,6 +57,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // The text shown when the mouse rests on a button, from its command; empty for none.
+    void setToolTipSource(std::function<QString(int command)> source) {
+        toolTipSource_ = std::move(source);
+    }
+
 signals:
     // With the control id: the left button went down (513) or up (515) on a button.
     void notification(int command, int code);
@@ -63,6 +69,7 @@ signals:
     void commandTriggered(int command, int state);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -85,6 +92,7 @@ private:
     ToolBarButtons rules_;
     std::vector<std::optional<QImage>> glyphImages_;
     QColor face_, shadow_, highlight_, frame_;
+    std::function<QString(int command)> toolTipSource_;
 };
 
 // Makes a toolbar on parent with the given bitmap and buttons.

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-AboutBox::AboutBox(AppState& state, QWidget* parent)
+AboutBox::AboutBox(DialogsContext& state, QWidget* parent)
     : TemplateDialog(state, "ABOUTBOX", QStringLiteral("Ferrovel"), kIdOk, parent) {
     auto* grid = new QGridLayout(this);
     auto* icon = new QLabel(this);

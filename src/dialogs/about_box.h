@@ -8,7 +8,7 @@ class AboutBox : public TemplateDialog {
     Q_OBJECT
 
 public:
-    AboutBox(AppState& state, QWidget* parent);
+    AboutBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 };

@@ -15,7 +15,7 @@ constexpr int kResult = 416;
 
 } // namespace
 
-CalcBox::CalcBox(AppState& state, QWidget* parent)
+CalcBox::CalcBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "CALCBOX", QStringLiteral("calculator"), kExpression, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;

@@ -9,7 +9,7 @@ class CalcBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    CalcBox(AppState& state, QWidget* parent);
+    CalcBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 

@@ -3,8 +3,8 @@
 #include "dialogs/eval_field.h"
 
 #include "calc/expression.h"
+#include "dialogs/dialogs_context.h"
 #include "dialogs/template_dialog.h"
-#include "model/app_state.h"
 #include "units/numbers.h"
 
 #include <QLabel>

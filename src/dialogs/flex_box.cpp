@@ -2,12 +2,13 @@
 
 #include "dialogs/flex_box.h"
 
-#include "model/app_state.h"
+#include "dialogs/dialogs_context.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kLength = 410;
 
 } // namespace
 
-FlexBox::FlexBox(AppState& state, QWidget* parent)
+FlexBox::FlexBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "FLEXBOX", QStringLiteral("Flexible Length"), kLength, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
@@ -31,6 +32,9 @@ FlexBox::FlexBox(AppState& state, QWidget* parent)
 }
 
 bool FlexBox::apply() {
+    if (!withinRange({kLength}, 0.0, std::numeric_limits<double>::max())) {
+        return false;
+    }
     state().layout.FlexLength = value(kLength);
     return true;
 }

@@ -9,7 +9,7 @@ class FlexBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    FlexBox(AppState& state, QWidget* parent);
+    FlexBox(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

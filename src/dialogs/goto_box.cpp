@@ -2,10 +2,9 @@
 
 #include "dialogs/goto_box.h"
 
-#include "app/layer_commands.h"
-#include "model/app_state.h"
-#include "model/node_info.h"
+#include "dialogs/dialogs_context.h"
 #include "model/nodes.h"
+#include "view/node_info.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -50,7 +49,7 @@ std::optional<int32_t> leadingNumber(const QString& text) {
 
 } // namespace
 
-GotoBox::GotoBox(AppState& state, QWidget* parent)
+GotoBox::GotoBox(DialogsContext& state, QWidget* parent)
     : TemplateDialog(state, "GOTOBOX", QStringLiteral("Goto Node"), kNumber, parent) {
     auto* grid = new QGridLayout(this);
     auto* caption = new QLabel(QStringLiteral("Node number"), this);
@@ -69,7 +68,7 @@ void GotoBox::command(int id) {
         TemplateDialog::command(id);
         return;
     }
-    AppState& app = state();
+    DialogsContext& app = state();
     const std::optional<int32_t> number =
         leadingNumber(qobject_cast<QLineEdit*>(control(kNumber))->text());
     TrackNode* node = number ? FindNodeByNumber(app.layout, *number) : nullptr;

@@ -9,7 +9,7 @@ class GotoBox : public TemplateDialog {
     Q_OBJECT
 
 public:
-    GotoBox(AppState& state, QWidget* parent);
+    GotoBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 };

@@ -2,10 +2,10 @@
 
 #include "dialogs/modify_box.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "dialogs/dialogs_context.h"
 #include "platform/qt/control_id.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,7 +25,7 @@ QCheckBox* addCheck(QWidget* dialog, int id, const QString& text) {
 
 } // namespace
 
-ModifyBox::ModifyBox(AppState& state, QWidget* parent)
+ModifyBox::ModifyBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "MODIFYBOX", QStringLiteral("Modify"), kIdCancel, parent) {
     const TrackNode* node = state.layout.NodeHit;
     const bool inch = state.switches.InchUnits;
@@ -77,10 +77,13 @@ ModifyBox::ModifyBox(AppState& state, QWidget* parent)
 }
 
 bool ModifyBox::apply() {
-    AppState& app = state();
+    DialogsContext& app = state();
     TrackNode* node = app.layout.NodeHit;
     if (!node) {
         return true;
+    }
+    if (!withinRange({413}, -kCoordinateLimit, kCoordinateLimit)) {
+        return false;
     }
     const auto setFlag = [](TrackNode* n, uint16_t flag, bool on) {
         n->flags = static_cast<uint16_t>(on ? (n->flags | flag) : (n->flags & ~flag));

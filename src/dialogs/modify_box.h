@@ -9,7 +9,7 @@ class ModifyBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    ModifyBox(AppState& state, QWidget* parent);
+    ModifyBox(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

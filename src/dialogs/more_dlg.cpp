@@ -2,7 +2,7 @@
 
 #include "dialogs/more_dlg.h"
 
-#include "model/app_state.h"
+#include "dialogs/dialogs_context.h"
 #include "units/numbers.h"
 
 #include <QGridLayout>
@@ -36,7 +36,7 @@ const char* nameOf(int id) {
 
 } // namespace
 
-MoreDlg::MoreDlg(AppState& state, QWidget* parent)
+MoreDlg::MoreDlg(DialogsContext& state, QWidget* parent)
     : TemplateDialog(state, "MOREDLG", QStringLiteral("Node coordinates"), kIdCancel, parent) {
     auto* top = new QGridLayout(this);
     int at = 0;

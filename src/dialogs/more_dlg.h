@@ -10,7 +10,7 @@ class MoreDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
-    MoreDlg(AppState& state, QWidget* parent);
+    MoreDlg(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 };

@@ -2,9 +2,9 @@
 
 #include "dialogs/numeric_dialog.h"
 
+#include "dialogs/dialogs_context.h"
 #include "dialogs/eval_field.h"
 #include "dialogs/run_dialog.h"
-#include "model/app_state.h"
 #include "units/numbers.h"
 
 #include <QEvent>
@@ -71,6 +71,19 @@ double NumericDialog::value(int editId) const {
     const auto field = std::find_if(fields_.begin(), fields_.end(),
                                     [editId](const Field& f) { return f.editId == editId; });
     return field != fields_.end() ? field->value : 0.0;
+}
+
+bool NumericDialog::withinRange(std::initializer_list<int> editIds, double low, double high) {
+    bool inside = true;
+    for (const Field& field : fields_) {
+        if (std::find(editIds.begin(), editIds.end(), field.editId) == editIds.end() ||
+            (field.value >= low && field.value <= high)) {
+            continue;
+        }
+        qobject_cast<QLabel*>(control(field.resultId))->setText(QStringLiteral("Error"));
+        inside = false;
+    }
+    return inside;
 }
 
 bool NumericDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,8 @@
 
 #include "dialogs/rotate_box.h"
 
-#include "model/app_state.h"
-#include "model/layer_root.h"
+#include "dialogs/dialogs_context.h"
+#include "editing/layer_root.h"
 #include "platform/qt/control_id.h"
 #include "units/numbers.h"
 
@@ -20,7 +20,7 @@ constexpr int kFirstLayerButton = 431;
 
 } // namespace
 
-RotateBox::RotateBox(AppState& state, QWidget* parent)
+RotateBox::RotateBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "ROTATEBOX", QStringLiteral("Move & Rotate"), 410, parent) {
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -64,6 +64,9 @@ void RotateBox::fill(int layer) {
 }
 
 bool RotateBox::apply() {
+    if (!withinRange({410, 411, 413}, -kCoordinateLimit, kCoordinateLimit)) {
+        return false;
+    }
     PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))});
     return true;
 }

@@ -9,7 +9,7 @@ class RotateBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    RotateBox(AppState& state, QWidget* parent);
+    RotateBox(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::unique_ptr<TemplateDialog> makeDialog(QWidget* owner, AppState& state,
+std::unique_ptr<TemplateDialog> makeDialog(QWidget* owner, DialogsContext& state,
                                            const std::string& name) {
     if (name == "MODIFYBOX") {
         return std::make_unique<ModifyBox>(state, owner);
@@ -50,7 +50,7 @@ std::unique_ptr<TemplateDialog> makeDialog(QWidget* owner, AppState& state,
 
 } // namespace
 
-int RunDialog(QWidget* owner, AppState& state, const std::string& templateName) {
+int RunDialog(QWidget* owner, DialogsContext& state, const std::string& templateName) {
     const std::unique_ptr<TemplateDialog> dialog = makeDialog(owner, state, templateName);
     return dialog ? dialog->exec() : 0;
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 class QWidget;
-struct AppState;
+struct DialogsContext;
 
 // Runs the dialog of that template modally with owner as its parent and gives its end value;
 // 0 for a template the program does not have.
-int RunDialog(QWidget* owner, AppState& state, const std::string& templateName);
+int RunDialog(QWidget* owner, DialogsContext& state, const std::string& templateName);

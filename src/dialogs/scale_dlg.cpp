@@ -2,7 +2,7 @@
 
 #include "dialogs/scale_dlg.h"
 
-#include "model/app_state.h"
+#include "dialogs/dialogs_context.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@ constexpr int kResult = 468;
 
 } // namespace
 
-ScaleDlg::ScaleDlg(AppState& state, QWidget* parent)
+ScaleDlg::ScaleDlg(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "SCALEDLG", QStringLiteral("Select scale"), kIdCancel, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;

@@ -9,7 +9,7 @@ class ScaleDlg : public NumericDialog {
     Q_OBJECT
 
 public:
-    ScaleDlg(AppState& state, QWidget* parent);
+    ScaleDlg(DialogsContext& state, QWidget* parent);
 
 protected:
     bool apply() override;

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TemplateDialog::TemplateDialog(AppState& state, const char* templateName, const QString& caption,
-                               int placeId, QWidget* parent)
+TemplateDialog::TemplateDialog(DialogsContext& state, const char* templateName,
+                               const QString& caption, int placeId, QWidget* parent)
     : QDialog(parent), state_(state), templateName_(templateName), placeId_(placeId) {
     setObjectName(QString::fromLatin1(templateName));
     setWindowTitle(caption);

@@ -10,7 +10,7 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct AppState;
+struct DialogsContext;
 
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
@@ -24,12 +24,12 @@ class TemplateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TemplateDialog(AppState& state, const char* templateName, const QString& caption, int placeId,
-                   QWidget* parent);
+    TemplateDialog(DialogsContext& state, const char* templateName, const QString& caption,
+                   int placeId, QWidget* parent);
 
     const char* templateName() const { return templateName_; }
     QWidget* control(int id) const;
-    AppState& state() const { return state_; }
+    DialogsContext& state() const { return state_; }
 
     // What a press of the control with that id does; 2 ends the dialog with 0 by default.
     virtual void command(int id);
@@ -52,7 +52,7 @@ protected:
     QLineEdit* addEdit(int id, const QString& text);
 
 private:
-    AppState& state_;
+    DialogsContext& state_;
     const char* templateName_;
     int placeId_;
     bool placed_ = false;

@@ -2,7 +2,7 @@
 
 #include "dialogs/zrange_box.h"
 
-#include "model/app_state.h"
+#include "dialogs/dialogs_context.h"
 #include "units/numbers.h"
 #include "view/view_transform.h"
 
@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-ZRangeBox::ZRangeBox(AppState& state, QWidget* parent)
+ZRangeBox::ZRangeBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "ZRANGEBOX", QStringLiteral("Z range"), kIdCancel, parent) {
     ComputeExtent(state);
     auto* top = new QVBoxLayout(this);

@@ -9,7 +9,7 @@ class ZRangeBox : public NumericDialog {
     Q_OBJECT
 
 public:
-    ZRangeBox(AppState& state, QWidget* parent);
+    ZRangeBox(DialogsContext& state, QWidget* parent);
 
     void command(int id) override;
 

@@ -2,13 +2,13 @@
 
 #include "files/clipboard_transfer.h"
 
+#include "editing/editing.h"
+#include "files/files_context.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
-#include "geometry/placement.h"
-#include "model/app_state.h"
-#include "model/editing.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "view/recompute.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -58,7 +58,7 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 } // namespace
 
-ClipboardFile::ClipboardFile(AppState& state) : state_(state) {
+ClipboardFile::ClipboardFile(FilesContext& state) : state_(state) {
     std::string name = temporaryFolder() + "/FRVXXXXXX";
     // mkstemp makes the file new and private (mode 0600), so no one else can plant or read it.
     const int fd = ::mkstemp(name.data());
@@ -78,7 +78,7 @@ ClipboardFile::~ClipboardFile() {
     }
 }
 
-bool CopyTrack(AppState& state) {
+bool CopyTrack(FilesContext& state) {
     TrackNode* start = state.layout.CurNode;
     if (!start) {
         return false;
@@ -118,13 +118,13 @@ bool CopyTrack(AppState& state) {
     return true;
 }
 
-void CutTrack(AppState& state) {
+void CutTrack(FilesContext& state) {
     if (CopyTrack(state)) {
         CutBehind(state);
     }
 }
 
-void PasteTrack(AppState& state) {
+void PasteTrack(FilesContext& state) {
     Layout& layout = state.layout;
     TrackNode* end = layout.CurNode;
     if (!end || !end->isOpenEnd() || !end->prev) {

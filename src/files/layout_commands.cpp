@@ -4,16 +4,16 @@
 
 #include "files/atomic_file.h"
 #include "files/file_dialogs.h"
+#include "files/files_context.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
+#include "view/recompute.h"
 
 #include <string>
 
-void SaveLayout(AppState& state, bool saveAs) {
+void SaveLayout(FilesContext& state, bool saveAs) {
     std::string path = saveAs ? std::string() : state.LayoutFileName;
     WriteResult result = WriteResult::CannotCreate;
     std::string text;
@@ -41,20 +41,20 @@ void SaveLayout(AppState& state, bool saveAs) {
     state.platform->setTitle(path);
 }
 
-void OpenLayout(AppState& state) {
+void OpenLayout(FilesContext& state) {
     if (const auto path = ChooseOpenFile(*state.platform, OpenKind::Layout)) {
         OpenLayoutFile(state, *path);
     }
 }
 
-void OpenLayoutFile(AppState& state, const std::string& path) {
+bool OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.layout.Modified = false;
     if (!ReadLayout(state, path, false)) {
         ReportError(*state.platform, "File load error");
         state.LayoutFileName.clear();
         state.platform->setTitle("");
         state.switches.TrackLibraryChangeable = true;
-        return;
+        return false;
     }
     state.LayoutFileName = path;
     state.platform->setTitle(path);
@@ -63,4 +63,5 @@ void OpenLayoutFile(AppState& state, const std::string& path) {
     RenumberNodes(state);
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return true;
 }

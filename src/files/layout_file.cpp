@@ -2,8 +2,8 @@
 
 #include "files/layout_file.h"
 
+#include "files/files_context.h"
 #include "files/text_fields.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -12,6 +12,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr size_t kTypicalRecord = 40;
 
 // A negative value that rounds to zero is written "-0.00" and reads back as minus zero; keeping
 // that sign gives the same text at the next save.
@@ -49,7 +51,7 @@ bool brokenMainLine(const TrackNode& node) {
 }
 
 // Walks the tree as WriteTracks does and stops where it stops, writing `write` for each node.
-template <typename Write> bool walkRecords(AppState& state, TrackNode* node, Write&& write) {
+template <typename Write> bool walkRecords(FilesContext& state, TrackNode* node, Write&& write) {
     TrackNode* broken = WalkTree(node, [&](TrackNode* visited) {
         write(*visited);
         return brokenMainLine(*visited);
@@ -79,11 +81,11 @@ std::string RecordedFileName(std::string_view path, std::string_view extension) 
     return name;
 }
 
-bool WriteTracks(AppState& state, std::string& out, TrackNode* node) {
+bool WriteTracks(FilesContext& state, std::string& out, TrackNode* node) {
     return walkRecords(state, node, [&](const TrackNode& n) { appendNodeRecord(out, n); });
 }
 
-void WriteLayout(AppState& state, std::string& out) {
+void WriteLayout(FilesContext& state, std::string& out) {
     // Without a library or frame there is no name to record, and ".trk" alone would never be
     // found again.
     if (!state.library.LibraryPath.empty()) {
@@ -94,8 +96,14 @@ void WriteLayout(AppState& state, std::string& out) {
     }
     out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
-    AppendInt(out, RenumberNodes(state));
+    const int32_t count = RenumberNodes(state);
+    AppendInt(out, count);
     out += "\r\n";
+    // Room for the usual node record, so that the text of a large layout is not copied over
+    // and over as it grows.
+    out.reserve(out.size() + static_cast<size_t>(count) * kTypicalRecord);
+    std::string heights;
+    std::string hidden;
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode* root = state.layout.LayerRoot[layer];
         out += "@ ";
@@ -109,22 +117,31 @@ void WriteLayout(AppState& state, std::string& out) {
         out += ' ';
         out += fileNumber(RadToDeg(root->angle), 6);
         out += "\r\n";
-        WriteTracks(state, out, root);
-        walkRecords(state, root, [&](const TrackNode& n) {
+        // The height and the hidden records follow all the node records of the layer; one walk
+        // gathers all three, which matters once the layer no longer fits in the caches.
+        heights.clear();
+        hidden.clear();
+        const bool whole = walkRecords(state, root, [&](const TrackNode& n) {
+            appendNodeRecord(out, n);
             if (n.fixedZ()) {
-                out += "Z ";
-                AppendInt(out, n.number, 3);
-                out += ' ';
-                AppendLeft(out, fileNumber(n.z, 2), 8);
-                out += "\r\n";
+                heights += "Z ";
+                AppendInt(heights, n.number, 3);
+                heights += ' ';
+                AppendLeft(heights, fileNumber(n.z, 2), 8);
+                heights += "\r\n";
             }
-        });
-        walkRecords(state, root, [&](const TrackNode& n) {
             if (n.hidden()) {
-                out += "H ";
-                AppendInt(out, n.number, 3);
-                out += "\r\n";
+                hidden += "H ";
+                AppendInt(hidden, n.number, 3);
+                hidden += "\r\n";
             }
         });
+        // Each of the three kinds of record reports a broken line.
+        if (!whole) {
+            ReportError(*state.platform, "unexpected ZERO next track");
+            ReportError(*state.platform, "unexpected ZERO next track");
+        }
+        out += heights;
+        out += hidden;
     }
 }

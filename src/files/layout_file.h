@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct AppState;
+struct FilesContext;
 struct TrackNode;
 
 // The name a library or frame is recorded under in a layout file: the file name without
@@ -15,8 +15,8 @@ std::string RecordedFileName(std::string_view path, std::string_view extension);
 
 // Appends the node records of the tree from `node` in traversal order. A main-line link that
 // is empty where it should lead on is reported and ends the walk; the result is then false.
-bool WriteTracks(AppState& state, std::string& out, TrackNode* node);
+bool WriteTracks(FilesContext& state, std::string& out, TrackNode* node);
 
 // The whole layout file; renumbers every node first, as the numbers in the file are the
 // traversal order.
-void WriteLayout(AppState& state, std::string& out);
+void WriteLayout(FilesContext& state, std::string& out);

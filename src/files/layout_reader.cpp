@@ -2,16 +2,17 @@
 
 #include "files/layout_reader.h"
 
+#include "files/files_context.h"
 #include "geometry/placement.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
 #include "view/frame_file.h"
+#include "view/recompute.h"
 
 #include <algorithm>
 #include <array>
@@ -173,7 +174,7 @@ private:
 
 class LayoutReader {
 public:
-    LayoutReader(AppState& state, bool merge)
+    LayoutReader(FilesContext& state, bool merge)
         : state_(state), layout_(state.layout), merge_(merge) {}
 
     bool read(std::string_view text);
@@ -189,7 +190,7 @@ private:
     void discard();
     void reportTooManyNodes();
 
-    AppState& state_;
+    FilesContext& state_;
     Layout& layout_;
     bool merge_;
     bool counted_ = false;
@@ -504,7 +505,7 @@ void LayoutReader::discard() {
 
 } // namespace
 
-bool ReadLayoutText(AppState& state, std::string_view text, bool merge) {
+bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge) {
     if (merge && (!state.layout.CurNode || !state.layout.CurNode->prev)) {
         return false;
     }
@@ -512,7 +513,7 @@ bool ReadLayoutText(AppState& state, std::string_view text, bool merge) {
     return LayoutReader(state, merge).read(text);
 }
 
-bool ReadLayout(AppState& state, const std::string& path, bool merge) {
+bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
     const InputFile file = ReadInputFile(path, kLayoutFileLimit);
     if (file.status != InputFile::Read) {
         if (file.status == InputFile::TooLarge) {

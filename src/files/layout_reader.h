@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-struct AppState;
+struct FilesContext;
 
 // Reads a layout file. Opening (merge false) replaces the layout, loading the library and frame
 // that the file names; on failure the partly read nodes are freed and the layout is a new
 // empty one. Merging (paste) reads the records of a clipboard file into CurNode's slot: on
 // success the slot holds the first pasted node, unless the file held no track, and CurNode is
 // left for the caller to discard; on failure nothing in the layout has changed.
-bool ReadLayout(AppState& state, const std::string& path, bool merge);
+bool ReadLayout(FilesContext& state, const std::string& path, bool merge);
 
 // The same over the file's bytes.
-bool ReadLayoutText(AppState& state, std::string_view text, bool merge);
+bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge);

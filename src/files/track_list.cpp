@@ -3,10 +3,11 @@
 #include "files/track_list.h"
 
 #include "files/atomic_file.h"
+#include "files/bill_of_materials.h"
 #include "files/file_dialogs.h"
+#include "files/files_context.h"
 #include "files/text_fields.h"
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
@@ -18,7 +19,7 @@ namespace {
 // The degree sign of the Windows character set, which the list is written in.
 constexpr char kDegreeSign = '\xB0';
 
-void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
+void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& node) {
     const bool inch = state.switches.InchUnits;
     out += "    ";
     AppendLeft(out, node.type->name, 10);
@@ -38,7 +39,7 @@ void appendPieceLine(AppState& state, std::string& out, const TrackNode& node) {
 
 } // namespace
 
-void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTotal) {
+void ListTree(FilesContext& state, std::string& out, TrackNode* node) {
     // Each entry is a block still to list, opened by its turnout's number; the stack keeps a
     // long chain of turnouts from nesting calls.
     struct Block {
@@ -61,11 +62,7 @@ void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTo
             if (!n->prev || *n->prev != n) {
                 ReportError(*state.platform, "this->prev->next!=this");
             }
-            ++n->type->useCount;
             appendPieceLine(state, out, *n);
-            if (n->type->kind == KindFlex) {
-                flexTotal += n->flexLength;
-            }
             const int ends = n->ends();
             if (ends == 0) {
                 out += "\r\n";
@@ -82,42 +79,26 @@ void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTo
     }
 }
 
-void TrackListText(AppState& state, std::string& out) {
-    TrackLibrary& library = state.library;
+void TrackListText(FilesContext& state, std::string& out) {
+    const TrackLibrary& library = state.library;
     const bool inch = state.switches.InchUnits;
-    for (int row = 1; row < library.TrackTypeCount; ++row) {
-        library.TrackTypes[static_cast<size_t>(row)].useCount = 0;
-    }
-    double flexTotal = 0.0;
     out += "Layout " + BaseName(state.LayoutFileName) + "\r\n";
     out += "Track type " + BaseName(library.LibraryPath) + "\r\n";
     out += inch ? "Measurement units Inches\r\n\r\n" : "Measurement units Millimeters\r\n\r\n";
     for (int layer = 0; layer < kLayerCount; ++layer) {
         out += FormatText("Track coordinates, layer %d\r\n", layer + 1);
-        ListTree(state, out, state.layout.LayerRoot[static_cast<size_t>(layer)], flexTotal);
+        ListTree(state, out, state.layout.LayerRoot[static_cast<size_t>(layer)]);
     }
     out += "\r\n\r\nBill of materials:\r\n";
-    int row = 1;
-    while (row < library.TrackTypeCount) {
-        const TrackType& first = library.TrackTypes[static_cast<size_t>(row)];
-        int sum = first.useCount;
-        int last = row;
-        // The variants of one library line follow their first row as 1, 2, 3.
-        while (last + 1 < library.TrackTypeCount && last - row < 3 &&
-               library.TrackTypes[static_cast<size_t>(last + 1)].variant == last + 1 - row) {
-            ++last;
-            sum += library.TrackTypes[static_cast<size_t>(last)].useCount;
-        }
-        if (sum != 0) {
-            out += FormatText("%-10s %3d %s\r\n",
-                              library.TrackTypes[static_cast<size_t>(last)].name.c_str(), sum,
-                              first.kind == KindFlex ? FormatLength(flexTotal, 1, inch) : "");
-        }
-        row = last + 1;
+    const BillOfMaterials bill = CountBill(state);
+    for (const BillEntry& entry : bill.entries) {
+        out +=
+            FormatText("%-10s %3d %s\r\n", entry.last->name.c_str(), entry.count,
+                       entry.first->kind == KindFlex ? FormatLength(bill.flexTotal, 1, inch) : "");
     }
 }
 
-void WriteTrackList(AppState& state) {
+void WriteTrackList(FilesContext& state) {
     const auto path = ChooseSaveFile(*state.platform, SaveKind::List);
     if (!path) {
         return;

@@ -4,16 +4,16 @@
 
 #include <string>
 
-struct AppState;
+struct FilesContext;
 struct TrackNode;
 
 // The piece lines of the tree from `node`: a line of track until its open end, then an empty
 // line; every end of a turnout or crossing becomes a block of its own under the turnout's
-// number. Counts the pieces per track type and adds flexible lengths to flexTotal.
-void ListTree(AppState& state, std::string& out, TrackNode* node, double& flexTotal);
+// number.
+void ListTree(FilesContext& state, std::string& out, TrackNode* node);
 
 // The whole list with its bill of materials, in the Windows character set with CR LF ends.
-void TrackListText(AppState& state, std::string& out);
+void TrackListText(FilesContext& state, std::string& out);
 
 // Command: asks for the list file and writes it.
-void WriteTrackList(AppState& state);
+void WriteTrackList(FilesContext& state);

@@ -2,8 +2,6 @@
 
 #pragma once
 
-struct AppState;
-
 // A copy of a node's position and heading that the solver moves and turns freely.
 struct AlignPoint {
     double x = 0.0;
@@ -29,6 +27,3 @@ void TraceAlignPoints(const char* title, const AlignPoint& current, const AlignP
 // headings already normalised.
 AlignLengths SolveAlign(AlignPoint current, AlignPoint hit, AlignPoint shift, bool sameLayer,
                         bool inchUnits);
-
-// Joins CurNode to NodeHit by inserting a flexible piece at CurNode and one at ShiftNode.
-void AlignCommand(AppState& state);

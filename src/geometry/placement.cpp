@@ -2,9 +2,8 @@
 
 #include "geometry/placement.h"
 
+#include "geometry/geometry_context.h"
 #include "geometry/projection.h"
-#include "model/app_state.h"
-#include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -32,7 +31,7 @@ void SetScreenFields(const ViewState& view, TrackNode* node, int16_t screenAngle
 // sine are kept per heading and per curve row. The values are those computed afresh.
 class Walk {
 public:
-    explicit Walk(AppState& state) : state(state) {}
+    explicit Walk(GeometryContext& state) : state(state) {}
 
     // Cosine and sine of the heading of the node whose ends are placed next.
     // Headings are told apart by their bits, as sin(-0.0) is -0.0.
@@ -63,7 +62,7 @@ public:
         return {memo.sinAlpha, memo.cosAlpha};
     }
 
-    AppState& state;
+    GeometryContext& state;
     // Asked once per walk rather than at every curve.
     const bool debug = DebugOutputEnabled();
     // Those of heading +0.0, whose bits are all zero.
@@ -155,7 +154,7 @@ void PlaceTurntableEnd(const Walk& walk, TrackNode& p, TrackNode& n, int i) {
 }
 
 void PlaceCurveEnd(Walk& walk, TrackNode& p) {
-    const AppState& state = walk.state;
+    const GeometryContext& state = walk.state;
     const double cosTheta = walk.cosTheta;
     const double sinTheta = walk.sinTheta;
     TrackNode& n = *p.next[0];
@@ -235,7 +234,7 @@ void BoxTurnoutArcs(const ViewState& view, TrackNode& p, double cosTheta, double
 
 // Places every end of p's piece and boxes its arcs; the walk then goes on into the ends.
 void PlaceEnds(Walk& walk, TrackNode* p) {
-    const AppState& state = walk.state;
+    const GeometryContext& state = walk.state;
     const TrackType& type = *p->type;
     const int ends = type.ends;
     if (ends == 0) {
@@ -288,28 +287,26 @@ void RecomputeTree(Walk& walk, TrackNode* node) {
 
 } // namespace
 
-void RecomputeFrom(AppState& state, TrackNode* node) {
+void PlaceFrom(GeometryContext& state, TrackNode* node) {
     Walk walk(state);
     RecomputeTree(walk, node);
-    ShowNodeStatus(state, state.layout.CurNode);
 }
 
-void RecomputeLayout(AppState& state) {
+void PlaceLayout(GeometryContext& state) {
     Walk walk(state);
     for (TrackNode* root : state.layout.LayerRoot) {
         if (root) {
             RecomputeTree(walk, root);
         }
     }
-    ShowNodeStatus(state, state.layout.CurNode);
 }
 
-void PlaceFollowers(AppState& state, TrackNode* node) {
+void PlaceFollowers(GeometryContext& state, TrackNode* node) {
     Walk walk(state);
     WalkTree(node, [&walk](TrackNode* p) { PlaceEnds(walk, p); });
 }
 
-void PlaceCurve(AppState& state, TrackNode* node) {
+void PlaceCurve(GeometryContext& state, TrackNode* node) {
     Walk walk(state);
     walk.turnTo(node->angle);
     PlaceCurveEnd(walk, *node);
@@ -328,4 +325,33 @@ void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, dou
 
 void TurnoutArcBoxes(const ViewState& view, TrackNode* node) {
     BoxTurnoutArcs(view, *node, std::cos(node->angle), std::sin(node->angle));
+}
+
+void InitEndNode(GeometryContext& state, TrackNode* node) {
+    node->type = state.library.endType();
+    node->shape = 0;
+    node->x = 0.0;
+    node->y = 0.0;
+    node->angle = 0.0;
+    node->layer = static_cast<uint8_t>(state.layout.ActiveLayer);
+    UpdateScreenFields(state.view, node);
+}
+
+void ResetLayout(GeometryContext& state) {
+    Layout& layout = state.layout;
+    layout.CurNode = nullptr;
+    layout.NodeHit = nullptr;
+    layout.ShiftNode = nullptr;
+    for (int i = 0; i < kLayerCount; ++i) {
+        FreeTree(layout, layout.LayerRoot[i]);
+        TrackNode* root = NewNode(layout, 0);
+        layout.LayerRoot[i] = root;
+        InitEndNode(state, root);
+        root->prev = &layout.LayerRoot[i];
+        root->x = 100.0 * i;
+        root->layer = static_cast<uint8_t>(i);
+        root->flags = kFixedZ;
+        UpdateScreenFields(state.view, root);
+    }
+    layout.CurNode = layout.LayerRoot[0];
 }

@@ -2,25 +2,25 @@
 
 #pragma once
 
-struct AppState;
+struct GeometryContext;
 struct TrackNode;
 struct ViewState;
 struct WinRect;
 
-// After an edit at `node`: heights from it, its window position, the positions of everything
-// behind it, then the status line of CurNode.
-void RecomputeFrom(AppState& state, TrackNode* node);
+// After an edit at `node`: heights from it, its window position and the positions of everything
+// behind it.
+void PlaceFrom(GeometryContext& state, TrackNode* node);
 
 // Every layer from its root, after any change of the view transform, projection or layout.
-void RecomputeLayout(AppState& state);
+void PlaceLayout(GeometryContext& state);
 
 // Places the far ends of every piece behind `node`, branches before the main line goes on.
 // Allocates nothing, so the whole layout can be walked after every scroll.
-void PlaceFollowers(AppState& state, TrackNode* node);
+void PlaceFollowers(GeometryContext& state, TrackNode* node);
 
 // The end of the curve at `node`, from its radius, the size of its turn and its variant, and
 // the box of its circle.
-void PlaceCurve(AppState& state, TrackNode* node);
+void PlaceCurve(GeometryContext& state, TrackNode* node);
 
 void UpdateScreenFields(const ViewState& view, TrackNode* node);
 
@@ -30,3 +30,11 @@ void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, dou
 // The node's shape from its piece's variant and, for turnouts, the boxes of the diverging arcs
 // with the right-hand mark.
 void TurnoutArcBoxes(const ViewState& view, TrackNode* node);
+
+// Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
+// links stay.
+void InitEndNode(GeometryContext& state, TrackNode* node);
+
+// Replaces the layout by eight fixed-height root nodes at x = 0, 100, .. 700 mm with the
+// root of layer 0 as the current node.
+void ResetLayout(GeometryContext& state);

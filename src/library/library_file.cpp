@@ -2,9 +2,9 @@
 
 #include "library/library_file.h"
 
+#include "library/library_context.h"
 #include "library/line_reader.h"
 #include "library/track_derivation.h"
-#include "model/app_state.h"
 #include "platform/file_search.h"
 #include "platform/input_file.h"
 #include "platform/reports.h"
@@ -50,7 +50,7 @@ std::optional<LibraryLine> splitLine(std::string_view text) {
 }
 
 // Widens the library-wide values and appends the rows of one line.
-int addLine(AppState& state, LibraryKeyword keyword, const LibraryLine& line, int lineNumber,
+int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line, int lineNumber,
             const std::string& fileName) {
     TrackLibrary& library = state.library;
     const DerivedLine derived = DeriveTrackTypes(keyword, line.name, line.numbers);
@@ -90,7 +90,7 @@ int addLine(AppState& state, LibraryKeyword keyword, const LibraryLine& line, in
     return LibraryRead;
 }
 
-int readLines(AppState& state, std::istream& in, const std::string& fileName) {
+int readLines(LibraryContext& state, std::istream& in, const std::string& fileName) {
     std::string buffer;
     int lineNumber = 0;
     while (ReadLine(in, buffer, kLineBufferSize) > 0) {
@@ -124,7 +124,7 @@ int readLines(AppState& state, std::istream& in, const std::string& fileName) {
     return LibraryRead;
 }
 
-int loadLibrary(AppState& state, std::istream* in, const std::string& path,
+int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path,
                 InputFile::Status status) {
     TrackLibrary& library = state.library;
     library.LibraryMaxRadius = 0.0;
@@ -157,17 +157,17 @@ int loadLibrary(AppState& state, std::istream* in, const std::string& path,
 
 } // namespace
 
-int LoadTrackLibrary(AppState& state, const std::string& path) {
+int LoadTrackLibrary(LibraryContext& state, const std::string& path) {
     InputFile file = ReadInputFile(path, kLibraryFileLimit);
     std::istringstream in(std::move(file.text));
     return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file.status);
 }
 
-int LoadTrackLibrary(AppState& state, std::istream& in, const std::string& path) {
+int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string& path) {
     return loadLibrary(state, &in, path, InputFile::Read);
 }
 
-void LoadDefaultLibrary(AppState& state) {
+void LoadDefaultLibrary(LibraryContext& state) {
     const std::optional<std::string> path = FindDataFile("roco-n.trk");
     if (!path) {
         ReportError(*state.platform, "Missing file: roco-n.trk");
@@ -176,7 +176,7 @@ void LoadDefaultLibrary(AppState& state) {
     LoadTrackLibrary(state, *path);
 }
 
-bool LoadNamedLibrary(AppState& state, const std::string& name) {
+bool LoadNamedLibrary(LibraryContext& state, const std::string& name) {
     const std::optional<std::string> path = FindDataFile(name);
     if (!path) {
         ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
@@ -184,16 +184,4 @@ bool LoadNamedLibrary(AppState& state, const std::string& name) {
     }
     LoadTrackLibrary(state, *path);
     return true;
-}
-
-void LoadLibraryCommand(AppState& state) {
-    if (!state.switches.TrackLibraryChangeable) {
-        return;
-    }
-    const std::optional<std::string> path =
-        state.platform->chooseOpenFile({"Load track", "Track files", "*.trk", "trk"});
-    if (!path) {
-        return;
-    }
-    LoadTrackLibrary(state, *path);
 }

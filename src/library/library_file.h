@@ -5,7 +5,7 @@
 #include <istream>
 #include <string>
 
-struct AppState;
+struct LibraryContext;
 
 // Results of a library load; no caller acts on them, the warnings say what went wrong.
 enum LibraryLoadResult {
@@ -19,13 +19,11 @@ enum LibraryLoadResult {
 
 // Replaces the track type table by the library at path (which becomes LibraryPath). Problems
 // are reported as warnings; the rows read before one stay.
-int LoadTrackLibrary(AppState& state, const std::string& path);
+int LoadTrackLibrary(LibraryContext& state, const std::string& path);
 // The same from an open stream; path names the file in messages and in LibraryPath.
-int LoadTrackLibrary(AppState& state, std::istream& in, const std::string& path);
+int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string& path);
 
 // "roco-n.trk" from the data directories, at the first creation of the layout view.
-void LoadDefaultLibrary(AppState& state);
+void LoadDefaultLibrary(LibraryContext& state);
 // The library named by a layout file; false when no such file is found.
-bool LoadNamedLibrary(AppState& state, const std::string& name);
-// "&Load Track...": only while the library may change.
-void LoadLibraryCommand(AppState& state);
+bool LoadNamedLibrary(LibraryContext& state, const std::string& name);

@@ -2,7 +2,7 @@
 
 #include "library/track_library.h"
 
-#include "model/app_state.h"
+#include "library/library_context.h"
 #include "platform/reports.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ TrackLibrary::TrackLibrary() {
     TrackTypeCount = 1;
 }
 
-TrackType* NewTrackType(AppState& state) {
+TrackType* NewTrackType(LibraryContext& state) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
         ReportError(*state.platform, "Too many types");

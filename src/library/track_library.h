@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-struct AppState;
+struct LibraryContext;
 
 constexpr int kMaxTrackTypes = 179;
 
@@ -35,7 +35,7 @@ struct TrackLibrary {
 };
 
 // Appends a fresh row; with the table full it warns "Too many types" and gives none.
-TrackType* NewTrackType(AppState& state);
+TrackType* NewTrackType(LibraryContext& state);
 
 // LibraryMaxDx truncated toward zero, kept within 16 bits.
 int16_t GetLibraryMaxDx(const TrackLibrary& library);

@@ -37,6 +37,6 @@ struct TrackType {
     double radius = 0.0;
     double aux = 0.0;
     double stationLength = 0.0;
-    int16_t useCount = 0;
+    int32_t useCount = 0;
     TrackEnd end[3];
 };

@@ -2,7 +2,7 @@
 
 #include "model/check_layout.h"
 
-#include "model/app_state.h"
+#include "model/model_context.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 struct Checker {
-    const AppState& state;
+    const ModelContext& state;
     std::string problems;
     std::unordered_set<const TrackNode*> seen;
     std::unordered_set<int32_t> numbers;
@@ -74,7 +74,7 @@ struct Checker {
 
 } // namespace
 
-std::string CheckLayout(const AppState& state) {
+std::string CheckLayout(const ModelContext& state) {
     Checker checker{state, {}, {}, {}};
     const Layout& layout = state.layout;
     for (int layer = 0; layer < kLayerCount; ++layer) {

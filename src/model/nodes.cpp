@@ -2,9 +2,7 @@
 
 #include "model/nodes.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
-#include "model/node_info.h"
+#include "model/model_context.h"
 #include "platform/reports.h"
 
 #include <algorithm>
@@ -41,16 +39,6 @@ TrackNode* NewNode(Layout& layout, uint16_t slotCount) {
     return node;
 }
 
-void InitEndNode(AppState& state, TrackNode* node) {
-    node->type = state.library.endType();
-    node->shape = 0;
-    node->x = 0.0;
-    node->y = 0.0;
-    node->angle = 0.0;
-    node->layer = static_cast<uint8_t>(state.layout.ActiveLayer);
-    UpdateScreenFields(state.view, node);
-}
-
 TrackNode* EnsureSlots(TrackNode* node, int count) {
     if (node->ends() >= count || node->next.size() >= static_cast<size_t>(count)) {
         return node;
@@ -82,27 +70,7 @@ void DiscardTree(Layout& layout, TrackNode* node) {
     detail::walkTree(node, visit, free);
 }
 
-void NewLayout(AppState& state) {
-    Layout& layout = state.layout;
-    layout.CurNode = nullptr;
-    layout.NodeHit = nullptr;
-    layout.ShiftNode = nullptr;
-    for (int i = 0; i < kLayerCount; ++i) {
-        FreeTree(layout, layout.LayerRoot[i]);
-        TrackNode* root = NewNode(layout, 0);
-        layout.LayerRoot[i] = root;
-        InitEndNode(state, root);
-        root->prev = &layout.LayerRoot[i];
-        root->x = 100.0 * i;
-        root->layer = static_cast<uint8_t>(i);
-        root->flags = kFixedZ;
-        UpdateScreenFields(state.view, root);
-    }
-    layout.CurNode = layout.LayerRoot[0];
-    ShowNodeStatus(state, layout.CurNode);
-}
-
-bool RoomForNodes(AppState& state, size_t count) {
+bool RoomForNodes(ModelContext& state, size_t count) {
     if (state.layout.nodePool.live() + count <= static_cast<size_t>(kMaxNodes)) {
         return true;
     }
@@ -110,7 +78,7 @@ bool RoomForNodes(AppState& state, size_t count) {
     return false;
 }
 
-int32_t RenumberNodes(AppState& state) {
+int32_t RenumberNodes(ModelContext& state) {
     Layout& layout = state.layout;
     numberNodes(layout);
     state.platform->invalidateView();
@@ -121,7 +89,7 @@ TrackNode* FindNodeByNumber(const Layout& layout, int32_t number) {
     return WalkLayout(layout, [number](TrackNode* node) { return node->number == number; });
 }
 
-TrackNode* FindPredecessor(AppState& state) {
+TrackNode* FindPredecessor(ModelContext& state) {
     const Layout& layout = state.layout;
     TrackNode* current = layout.CurNode;
     if (!current) {
@@ -159,7 +127,7 @@ TrackNode* AdvanceStations(TrackNode* start) {
     return detail::advanceStations(start, nothing);
 }
 
-void InterpolateZ(AppState& state, TrackNode* start) {
+void InterpolateZ(ModelContext& state, TrackNode* start) {
     auto nothing = [](TrackNode*) {};
     detail::interpolateFrom(*state.platform, start, nothing, nothing);
 }

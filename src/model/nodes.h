@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
-struct AppState;
+struct ModelContext;
 
 // How far a piece carries the station on: turnouts, crossings and turntables count as level
 // pieces of no length.
@@ -194,11 +194,7 @@ TrackNode* NewNode(Layout& layout, uint16_t slotCount);
 
 // Whether `count` more nodes keep the layout within kMaxNodes; if not, says so, and the caller
 // changes nothing.
-bool RoomForNodes(AppState& state, size_t count);
-
-// Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
-// links stay.
-void InitEndNode(AppState& state, TrackNode* node);
+bool RoomForNodes(ModelContext& state, size_t count);
 
 // Gives the node room for `count` links, keeping every prev and next consistent. The node
 // itself never moves, only its link array may, so the result is always `node`.
@@ -212,19 +208,15 @@ void FreeNode(Layout& layout, TrackNode* node);
 void DiscardNode(Layout& layout, TrackNode* node);
 void DiscardTree(Layout& layout, TrackNode* node);
 
-// Replaces the layout by eight fixed-height root nodes at x = 0, 100, .. 700 mm and shows the
-// root of layer 0 as the current node.
-void NewLayout(AppState& state);
-
 // Numbers every node from 1 in traversal order and repaints; the result is the node count + 1.
-int32_t RenumberNodes(AppState& state);
+int32_t RenumberNodes(ModelContext& state);
 
 TrackNode* FindNodeByNumber(const Layout& layout, int32_t number);
 
 // The node whose piece leads to CurNode, none for a layer root. Linear in the size of the
 // layer, which only the Down key and the commands that need a predecessor pay.
-TrackNode* FindPredecessor(AppState& state);
+TrackNode* FindPredecessor(ModelContext& state);
 
 // Heights of every node behind `start` that has no fixed height, by straight-line
 // interpolation over the station between fixed heights; branches included.
-void InterpolateZ(AppState& state, TrackNode* start);
+void InterpolateZ(ModelContext& state, TrackNode* start);

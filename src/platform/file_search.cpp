@@ -103,10 +103,24 @@ std::optional<std::string> FindDataFile(const std::string& written) {
             return found;
         }
     }
-    for (const std::string& directory : DataDirectories()) {
+    const std::vector<std::string> directories = DataDirectories();
+    for (const std::string& directory : directories) {
+        if (auto found = FindFileIn(directory, name)) {
+            return found;
+        }
+    }
+    for (const std::string& directory : LibraryDirectories(directories)) {
         if (auto found = FindFileIn(directory, name)) {
             return found;
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> LibraryDirectories(const std::vector<std::string>& dataDirectories) {
+    std::vector<std::string> directories;
+    for (const std::string& directory : dataDirectories) {
+        directories.push_back(directory + "/libraries");
+    }
+    return directories;
 }

@@ -10,12 +10,16 @@
 // looked for, never a path: a directory part ('/' or '\') is dropped, so that a layout made on
 // another machine still finds its library here and no file can lead the program elsewhere. The
 // name is looked for in the current directory, then in the data directories, matched without
-// regard to letter case. Gives the path found, spelt as the directory spells it.
+// regard to letter case, and last in the libraries folder of each data directory. Gives the path
+// found, spelt as the directory spells it.
 std::optional<std::string> FindDataFile(const std::string& name);
 
 // Where a bare name is looked for after the current directory: the program's directory,
 // ../share/ferrovel beside it, the install directory and the XDG data directories.
 std::vector<std::string> DataDirectories();
+
+// The "libraries" folder of each data directory, where shipped and imported libraries live.
+std::vector<std::string> LibraryDirectories(const std::vector<std::string>& dataDirectories);
 
 // The regular file called name in directory, the exact spelling first, then any letter case.
 std::optional<std::string> FindFileIn(const std::string& directory, const std::string& name);

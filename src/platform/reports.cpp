@@ -2,7 +2,7 @@
 
 #include "platform/reports.h"
 
-#include "model/app_state.h"
+#include "platform/platform_context.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -68,11 +68,11 @@ void DebugPrintf(const char* format, ...) {
     std::fprintf(stderr, "Ferrovel: %s", text.c_str());
 }
 
-void SetStatusText(AppState& state, const std::string& text) {
+void SetStatusText(PlatformContext& state, const std::string& text) {
     state.statusText = text;
     state.platform->setStatusPart(0, text);
 }
 
-void SetStatusPart(AppState& state, int part, const std::string& text) {
+void SetStatusPart(PlatformContext& state, int part, const std::string& text) {
     state.platform->setStatusPart(part, text);
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct AppState;
+struct PlatformContext;
 class Platform;
 
 #define FERROVEL_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
@@ -24,5 +24,5 @@ void DebugPrintf(const char* format, ...) FERROVEL_PRINTF(1, 2);
 bool DebugOutputEnabled();
 
 // The message pane text is remembered so that menu and toolbar help can give it back.
-void SetStatusText(AppState& state, const std::string& text);
-void SetStatusPart(AppState& state, int part, const std::string& text);
+void SetStatusText(PlatformContext& state, const std::string& text);
+void SetStatusPart(PlatformContext& state, int part, const std::string& text);

@@ -2,12 +2,12 @@
 
 #include "print/print_pages.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "platform/reports.h"
+#include "print/print_context.h"
 #include "print/print_sheets.h"
 #include "print/print_target.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -89,9 +89,8 @@ void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, doub
 }
 
 // One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
-bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const ViewValues& paper,
-                int column, int row, int stripHeight) {
-    AppState& state = *dc.state;
+bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const SheetPlan& plan,
+                const ViewValues& paper, int column, int row, int stripHeight) {
     ViewState& view = state.view;
     target.showProgress(pageText(column, row, plan) + "\n");
     // Events let through between pages may have retiled the window meanwhile.
@@ -114,9 +113,45 @@ bool printSheet(ViewDC& dc, PrintTarget& target, const SheetPlan& plan, const Vi
     return true;
 }
 
+// The screen's view and pens come back however the job ends, a failure on the way included.
+class ScreenBack {
+public:
+    ScreenBack(PrintContext& state, ViewDC& dc)
+        : state_(state), dc_(dc), saved_(viewValues(state.view)) {}
+    ~ScreenBack() {
+        ReleaseViewDC(dc_);
+        setView(state_.view, saved_);
+        state_.switches.Printing = false;
+        RecomputeLayout(state_);
+        state_.platform->invalidateView();
+    }
+    ScreenBack(const ScreenBack&) = delete;
+    ScreenBack& operator=(const ScreenBack&) = delete;
+
+private:
+    PrintContext& state_;
+    ViewDC& dc_;
+    const ViewValues saved_;
+};
+
 } // namespace
 
-SheetPlan PrintPages(AppState& state, PrintTarget& target) {
+int64_t CountPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
+    ComputeExtent(state);
+    const SheetPlan plan =
+        PlanSheets(state.view, metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
+                   state.print.PrintScale);
+    return int64_t{plan.columns} * plan.rows * std::max(copies, 1);
+}
+
+bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
+    const int64_t pages = CountPrintPages(state, metrics, copies);
+    return pages <= kPagesWithoutQuestion ||
+           state.platform->askYesNo(
+               FormatText("%lld pages will be printed. Continue?", static_cast<long long>(pages)));
+}
+
+SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     ViewState& view = state.view;
     Canvas& canvas = target.canvas();
     ViewDC dc;
@@ -128,7 +163,7 @@ SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     dc.CharWidth = static_cast<int16_t>(cell.width);
     dc.CharHeight = static_cast<int16_t>(cell.height);
 
-    const ViewValues saved = viewValues(view);
+    const ScreenBack screenBack(state, dc);
     state.switches.Printing = true;
 
     const PrinterMetrics m = target.metrics();
@@ -158,7 +193,7 @@ SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     for (int copy = 0; copy < copies && !aborted; ++copy) {
         for (int row = 0; row < plan.rows && !aborted; ++row) {
             for (int column = 0; column < plan.columns && !aborted; ++column) {
-                aborted = !printSheet(dc, target, plan, paper, column, row, stripHeight);
+                aborted = !printSheet(state, dc, target, plan, paper, column, row, stripHeight);
             }
         }
     }
@@ -167,11 +202,5 @@ SheetPlan PrintPages(AppState& state, PrintTarget& target) {
     } else {
         target.endDocument();
     }
-
-    ReleaseViewDC(dc);
-    setView(view, saved);
-    state.switches.Printing = false;
-    RecomputeLayout(state);
-    state.platform->invalidateView();
     return plan;
 }

@@ -2,7 +2,7 @@
 
 #include "print/print_scale.h"
 
-#include "model/app_state.h"
+#include "print/print_context.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ double PrintScaleFactor(uint16_t cmd) {
     return kFactors[cmd - kPrintScale1to1];
 }
 
-void SelectPrintScale(AppState& state, uint16_t cmd) {
+void SelectPrintScale(PrintContext& state, uint16_t cmd) {
     const double factor = PrintScaleFactor(cmd);
     if (factor == 0.0) {
         return;

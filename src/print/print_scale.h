@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct PrintContext;
 
 constexpr uint16_t kPrintScale1to1 = 2014;
 constexpr uint16_t kPrintScale1to50 = 2019;
@@ -13,4 +13,4 @@ constexpr uint16_t kPrintScale1to50 = 2019;
 double PrintScaleFactor(uint16_t cmd);
 
 // Moves the check mark to cmd and takes its scale for the next print; nothing is redrawn.
-void SelectPrintScale(AppState& state, uint16_t cmd);
+void SelectPrintScale(PrintContext& state, uint16_t cmd);

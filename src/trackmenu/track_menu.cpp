@@ -2,15 +2,16 @@
 
 #include "trackmenu/track_menu.h"
 
-#include "model/app_state.h"
-#include "model/editing.h"
+#include "editing/editing.h"
 #include "platform/reports.h"
+#include "trackmenu/bounds_canvas.h"
+#include "trackmenu/menu_hits.h"
+#include "trackmenu/track_menu_context.h"
 #include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -20,8 +21,17 @@ constexpr int kNameX = 205;
 constexpr int kRowGap = 10;
 constexpr int kMarkerHalf = 10;
 constexpr int kFlexIconLength = 1000;
-constexpr int64_t kHitRadiusSquared = 400;
 constexpr int kMaxMenuHeight = 32000;
+// Piece dimensions are held to 100 m and the list to 10 km below the top, so that no sum or
+// product of the icon arithmetic leaves int for any numbers a library holds.
+constexpr double kMaxIconUnits = 1'000'000.0;
+constexpr int kLowestRow = -100'000'000;
+// Device points are held to the window range, as the layout view's are.
+constexpr double kMaxDevice = 32000.0;
+
+int deviceInt(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -kMaxDevice, kMaxDevice)));
+}
 
 struct Pt {
     int x;
@@ -190,15 +200,18 @@ int crossIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible, bool outsi
 } // namespace
 
 int NearestInt(double v) {
-    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
+    if (std::isnan(v)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(v > 0 ? v + 0.5 : v - 0.5, -kMaxIconUnits, kMaxIconUnits));
 }
 
 int MenuDC::toDeviceX(int x) const {
-    return static_cast<int>(std::lround(x * dpiX / kLogicalPerInch));
+    return deviceInt(x * dpiX / kLogicalPerInch);
 }
 
 int MenuDC::toDeviceY(int y) const {
-    return static_cast<int>(std::lround((originY - y) * dpiY / kLogicalPerInch));
+    return deviceInt((originY - y) * dpiY / kLogicalPerInch);
 }
 
 int MenuDC::toLogicalY(int deviceY) const {
@@ -253,6 +266,42 @@ int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
     }
 }
 
+namespace {
+
+// How far the icon must move down so that no part of it runs into the row's name, as a long
+// straight or the flexible track reaches under the name column; zero for every other icon.
+// Measured with the row's line at logical 0, so that it does not change with the scroll.
+int iconDrop(MenuDC& dc, TrackType* row, int nameHeight) {
+    if (!dc.keepNamesClear || row->kind == KindText) {
+        return 0;
+    }
+    BoundsCanvas bounds(*dc.canvas);
+    MenuDC measure = dc;
+    measure.canvas = &bounds;
+    measure.originY = 0;
+    measure.hitsOverflowed = true;
+    const TextExtent name = bounds.textExtent(row->name);
+    const int nameLeft = measure.toDeviceX(kNameX);
+    const int nameTop = measure.toDeviceY(10);
+    const int nameRight = nameLeft + name.width - 1;
+    const int nameBottom = nameTop + name.height - 1;
+
+    TrackMenuState& menu = dc.state->trackMenu;
+    const int16_t hits = menu.MenuHitCount;
+    TrackType* const flex = menu.FlexType;
+    DrawMenuIcon(measure, kIconX, 0, row, true);
+    menu.MenuHitCount = hits;
+    menu.FlexType = flex;
+    if (bounds.empty() || bounds.right() < nameLeft || bounds.left() > nameRight ||
+        bounds.bottom() < nameTop || bounds.top() > nameBottom) {
+        return 0;
+    }
+    // The icon's top, its markers included, goes one row gap below the name.
+    return std::max(0, measure.toLogicalY(bounds.top()) - (10 - nameHeight) + kRowGap);
+}
+
+} // namespace
+
 int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
     Canvas& canvas = *dc.canvas;
     const Font previous = canvas.font();
@@ -275,21 +324,23 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
             const int nameX = row->kind == KindText ? kIconX : kNameX;
             canvas.drawText(dc.toDeviceX(nameX), dc.toDeviceY(y + 10), row->name);
         }
-        int h = DrawMenuIcon(dc, kIconX, y, row, visible);
+        const int iconY = y - iconDrop(dc, row, rowMinHeight);
+        int h = DrawMenuIcon(dc, kIconX, iconY, row, visible) + (y - iconY);
         h += kRowGap;
         if (h < rowMinHeight) {
             h = rowMinHeight;
         }
-        y -= h;
+        y = std::max(y - h, kLowestRow);
     }
     canvas.setFont(previous);
     return -y;
 }
 
-void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, int clientWidth,
-                    int clientHeight) {
+void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double dpiY,
+                    int clientWidth, int clientHeight, bool keepNamesClear) {
     TrackMenuState& menu = state.trackMenu;
     MenuDC dc{&canvas, &state, dpiX, dpiY, -menu.MenuScrollPos};
+    dc.keepNamesClear = keepNamesClear;
     menu.MenuHitCount = 0;
     canvas.setPen(Pen{});
     canvas.setTextColour(Colour{});
@@ -303,21 +354,9 @@ void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, i
     }
 }
 
-void ClickTrackMenu(AppState& state, int px, int py) {
-    const TrackMenuState& menu = state.trackMenu;
-    const MenuHit* best = nullptr;
-    int64_t bestDistance = std::numeric_limits<int64_t>::max();
-    for (int i = 0; i < menu.MenuHitCount; ++i) {
-        const MenuHit& entry = menu.MenuHits[i];
-        const int64_t dx = px - entry.x;
-        const int64_t dy = py - entry.y;
-        const int64_t distance = dx * dx + dy * dy;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &entry;
-        }
-    }
-    if (!best || bestDistance > kHitRadiusSquared) {
+void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
+    const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
+    if (best == nullptr) {
         state.platform->beep();
         return;
     }

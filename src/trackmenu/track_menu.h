@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct TrackMenuContext;
 struct TrackMenuState;
 
 // v rounded to the nearest integer, halves away from zero.
@@ -18,11 +18,14 @@ int NearestInt(double v);
 // the pane at logical y = -MenuScrollPos, on a device of dpiX by dpiY pixels per inch.
 struct MenuDC {
     Canvas* canvas = nullptr;
-    AppState* state = nullptr;
+    TrackMenuContext* state = nullptr;
     double dpiX = 96.0;
     double dpiY = 96.0;
     int originY = 0;
     bool hitsOverflowed = false;
+    // Moves an icon that would run into its row's name down below the name; the rows keep
+    // their plain layout otherwise.
+    bool keepNamesClear = false;
 
     int toDeviceX(int x) const;
     int toDeviceY(int y) const;
@@ -31,8 +34,8 @@ struct MenuDC {
 
 // The whole paint of the pane for a client area clientHeight pixels high: rows, icons and end
 // markers, MenuHeight, and the scroll position brought back within 0..MenuHeight.
-void PaintTrackMenu(Canvas& canvas, AppState& state, double dpiX, double dpiY, int clientWidth,
-                    int clientHeight);
+void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double dpiY,
+                    int clientWidth, int clientHeight, bool keepNamesClear = false);
 // Lists every entry of the library from top down to bottom; returns the height of the list.
 int LayoutMenuRows(MenuDC& dc, int top, int bottom);
 // Draws one entry's icon with its upper edge on y and returns its height; markers are drawn
@@ -42,7 +45,7 @@ int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible);
 void AddMenuHit(MenuDC& dc, int x, int y, TrackType* row);
 
 // Lays the piece of the marker nearest to the click, within 20 pixels; otherwise beeps.
-void ClickTrackMenu(AppState& state, int px, int py);
+void ClickTrackMenu(TrackMenuContext& state, int px, int py);
 
 // Moves MenuScrollPos; true when it changed and the pane must be repainted.
 bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition);

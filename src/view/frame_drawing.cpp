@@ -2,9 +2,9 @@
 
 #include "view/frame_drawing.h"
 
-#include "model/app_state.h"
 #include "units/numbers.h"
 #include "view/track_drawing.h"
+#include "view/view_context.h"
 #include "view/view_transform.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kFarEdge = 32000;
 } // namespace
 
 void DrawGrid(ViewDC& dc) {
-    const AppState& state = *dc.state;
+    const ViewContext& state = *dc.state;
     if (!state.switches.ShowGrid) {
         return;
     }
@@ -49,7 +49,7 @@ void DrawGrid(ViewDC& dc) {
 }
 
 void DrawFrame(ViewDC& dc) {
-    const AppState& state = *dc.state;
+    const ViewContext& state = *dc.state;
     if (!state.switches.ShowFrame) {
         return;
     }

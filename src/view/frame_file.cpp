@@ -3,12 +3,12 @@
 #include "view/frame_file.h"
 
 #include "library/line_reader.h"
-#include "model/app_state.h"
 #include "platform/file_search.h"
 #include "platform/input_file.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
+#include "view/view_context.h"
 
 #include <cctype>
 #include <optional>
@@ -16,7 +16,7 @@
 
 namespace {
 
-int readElements(AppState& state, std::istream& in, const std::string& fileName) {
+int readElements(ViewContext& state, std::istream& in, const std::string& fileName) {
     Frame& frame = state.frame;
     frame.FrameCount = 0;
     std::string buffer;
@@ -70,7 +70,7 @@ int readElements(AppState& state, std::istream& in, const std::string& fileName)
     return FrameRead;
 }
 
-int loadFrame(AppState& state, std::istream* in, const std::string& path,
+int loadFrame(ViewContext& state, std::istream* in, const std::string& path,
               InputFile::Status status) {
     const WaitCursorScope waitCursor(*state.platform);
     if (status == InputFile::TooLarge) {
@@ -86,17 +86,17 @@ int loadFrame(AppState& state, std::istream* in, const std::string& path,
 
 } // namespace
 
-int LoadFrameFile(AppState& state, const std::string& path) {
+int LoadFrameFile(ViewContext& state, const std::string& path) {
     InputFile file = ReadInputFile(path, kFrameFileLimit);
     std::istringstream in(std::move(file.text));
     return loadFrame(state, file.status == InputFile::Read ? &in : nullptr, path, file.status);
 }
 
-int LoadFrameFile(AppState& state, std::istream& in, const std::string& path) {
+int LoadFrameFile(ViewContext& state, std::istream& in, const std::string& path) {
     return loadFrame(state, &in, path, InputFile::Read);
 }
 
-void LoadDefaultFrame(AppState& state) {
+void LoadDefaultFrame(ViewContext& state) {
     const std::optional<std::string> path = FindDataFile("default.frm");
     if (!path) {
         ReportError(*state.platform, "Missing file: default.frm");
@@ -106,7 +106,7 @@ void LoadDefaultFrame(AppState& state) {
     LoadFrameFile(state, *path);
 }
 
-bool LoadNamedFrame(AppState& state, const std::string& name) {
+bool LoadNamedFrame(ViewContext& state, const std::string& name) {
     const std::optional<std::string> path = FindDataFile(name);
     if (!path) {
         ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
@@ -117,7 +117,7 @@ bool LoadNamedFrame(AppState& state, const std::string& name) {
     return true;
 }
 
-void LoadFrameCommand(AppState& state) {
+void LoadFrameCommand(ViewContext& state) {
     const std::optional<std::string> path =
         state.platform->chooseOpenFile({"Load Frame", "Frame files", "*.frm", "frm"});
     if (!path) {

@@ -7,7 +7,7 @@
 #include <istream>
 #include <string>
 
-struct AppState;
+struct ViewContext;
 
 enum FrameKind : int16_t {
     FrameMove = 1,
@@ -43,13 +43,13 @@ enum FrameLoadResult {
 
 // Replaces the frame by the elements of the file at path; the frame stays as it was when the
 // file cannot be opened. Problems are reported; the elements read before one stay.
-int LoadFrameFile(AppState& state, const std::string& path);
+int LoadFrameFile(ViewContext& state, const std::string& path);
 // The same from an open stream; path names the file in messages.
-int LoadFrameFile(AppState& state, std::istream& in, const std::string& path);
+int LoadFrameFile(ViewContext& state, std::istream& in, const std::string& path);
 
 // "default.frm" from the data directories, at the first creation of the layout view.
-void LoadDefaultFrame(AppState& state);
+void LoadDefaultFrame(ViewContext& state);
 // The frame named by a layout file; false when no such file is found.
-bool LoadNamedFrame(AppState& state, const std::string& name);
+bool LoadNamedFrame(ViewContext& state, const std::string& name);
 // "Load &Frame...".
-void LoadFrameCommand(AppState& state);
+void LoadFrameCommand(ViewContext& state);

@@ -2,12 +2,12 @@
 
 #include "view/layout_window.h"
 
-#include "model/app_state.h"
-#include "model/node_info.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
+#include "view/node_info.h"
 #include "view/track_drawing.h"
+#include "view/view_context.h"
 #include "view/view_transform.h"
 
 #include <cmath>
@@ -34,7 +34,7 @@ void searchTree(TrackNode* root, int px, int py, Nearest& best) {
     });
 }
 
-std::string positionText(const AppState& state, int16_t mm) {
+std::string positionText(const ViewContext& state, int16_t mm) {
     if (state.switches.InchUnits) {
         return FormatLength(mm, 1, true);
     }
@@ -60,7 +60,7 @@ TrackNode* FindNodeAt(Layout& layout, int px, int py, bool allLayers) {
     return best.distance <= kPickRadiusSquared ? best.node : nullptr;
 }
 
-void ComputeNodeDistance(AppState& state, const TrackNode& h, const TrackNode& k) {
+void ComputeNodeDistance(ViewContext& state, const TrackNode& h, const TrackNode& k) {
     NodeDistances& d = state.window.NodeDistance;
     d.xd = std::abs(h.x - k.x);
     d.yd = std::abs(h.y - k.y);
@@ -69,7 +69,7 @@ void ComputeNodeDistance(AppState& state, const TrackNode& h, const TrackNode& k
     d.dd = std::sqrt((h.x - k.x) * (h.x - k.x) + (h.y - k.y) * (h.y - k.y));
 }
 
-void PickCurrent(Canvas& canvas, AppState& state, int px, int py) {
+void PickCurrent(Canvas& canvas, ViewContext& state, int px, int py) {
     TrackNode* previous = state.layout.CurNode;
     TrackNode* n = FindNodeAt(state.layout, px, py, false);
     if (!n) {
@@ -80,7 +80,7 @@ void PickCurrent(Canvas& canvas, AppState& state, int px, int py) {
     ShowNodeStatus(state, state.layout.CurNode);
 }
 
-void PickShift(Canvas& canvas, AppState& state, int px, int py) {
+void PickShift(Canvas& canvas, ViewContext& state, int px, int py) {
     TrackNode* previous = state.layout.ShiftNode;
     TrackNode* n = FindNodeAt(state.layout, px, py, false);
     if (!n) {
@@ -91,7 +91,7 @@ void PickShift(Canvas& canvas, AppState& state, int px, int py) {
     ShowNodeStatus(state, state.layout.ShiftNode);
 }
 
-std::string RightClick(Canvas& canvas, AppState& state, int px, int py) {
+std::string RightClick(Canvas& canvas, ViewContext& state, int px, int py) {
     Layout& layout = state.layout;
     ViewDC dc = PrepareViewDC(canvas, state);
     if (layout.NodeHit) {
@@ -111,7 +111,7 @@ std::string RightClick(Canvas& canvas, AppState& state, int px, int py) {
     return text;
 }
 
-void ShowMousePosition(AppState& state, int px, int py) {
+void ShowMousePosition(ViewContext& state, int px, int py) {
     const int16_t wx = ClampedInt(WinToWorldX(state.view, static_cast<int16_t>(px)));
     const int16_t wy = ClampedInt(WinToWorldY(state.view, static_cast<int16_t>(py)));
     LayoutWindowState& window = state.window;

@@ -6,7 +6,7 @@
 #include <string>
 
 class Canvas;
-struct AppState;
+struct ViewContext;
 struct Layout;
 struct TrackNode;
 
@@ -15,13 +15,13 @@ struct TrackNode;
 TrackNode* FindNodeAt(Layout& layout, int px, int py, bool allLayers);
 
 // Distances from the current node k to the node hit h, kept until the next right click.
-void ComputeNodeDistance(AppState& state, const TrackNode& h, const TrackNode& k);
+void ComputeNodeDistance(ViewContext& state, const TrackNode& h, const TrackNode& k);
 
 // Left click and Shift with left click: the labels are redrawn on canvas at once.
-void PickCurrent(Canvas& canvas, AppState& state, int px, int py);
-void PickShift(Canvas& canvas, AppState& state, int px, int py);
+void PickCurrent(Canvas& canvas, ViewContext& state, int px, int py);
+void PickShift(Canvas& canvas, ViewContext& state, int px, int py);
 // Picks NodeHit on any layer and gives the text of the popup's last item.
-std::string RightClick(Canvas& canvas, AppState& state, int px, int py);
+std::string RightClick(Canvas& canvas, ViewContext& state, int px, int py);
 
 // The world position under the mouse in status panes 1 and 2.
-void ShowMousePosition(AppState& state, int px, int py);
+void ShowMousePosition(ViewContext& state, int px, int py);

@@ -2,11 +2,11 @@
 
 #include "view/track_drawing.h"
 
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/frame_drawing.h"
+#include "view/view_context.h"
 #include "view/view_transform.h"
 
 #include <string>
@@ -172,7 +172,7 @@ void drawMarkerCross(ViewDC& dc, int tx, int ty) {
     dc.canvas->setPen(previous);
 }
 
-void relabel(Canvas& canvas, AppState& state, const TrackNode* previous, const TrackNode* now,
+void relabel(Canvas& canvas, ViewContext& state, const TrackNode* previous, const TrackNode* now,
              Colour colour) {
     if (!previous && !now) {
         return;
@@ -189,7 +189,7 @@ void relabel(Canvas& canvas, AppState& state, const TrackNode* previous, const T
 
 } // namespace
 
-ViewDC PrepareViewDC(Canvas& canvas, AppState& state) {
+ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state) {
     ViewDC dc;
     dc.canvas = &canvas;
     dc.state = &state;
@@ -224,7 +224,7 @@ void ReleaseViewDC(ViewDC& dc) {
     dc.canvas->setFont(dc.previousFont);
 }
 
-void PaintLayout(Canvas& canvas, AppState& state) {
+void PaintLayout(Canvas& canvas, ViewContext& state) {
     if (state.switches.Printing) {
         return;
     }
@@ -390,7 +390,7 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
     }
 }
 
-void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node) {
+void DrawFrom(Canvas& canvas, ViewContext& state, TrackNode* node) {
     if (!node) {
         return;
     }
@@ -412,10 +412,10 @@ void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node) {
     ReleaseViewDC(dc);
 }
 
-void RelabelCurrent(Canvas& canvas, AppState& state, const TrackNode* previous) {
+void RelabelCurrent(Canvas& canvas, ViewContext& state, const TrackNode* previous) {
     relabel(canvas, state, previous, state.layout.CurNode, CurrentColour);
 }
 
-void RelabelShift(Canvas& canvas, AppState& state, const TrackNode* previous) {
+void RelabelShift(Canvas& canvas, ViewContext& state, const TrackNode* previous) {
     relabel(canvas, state, previous, state.layout.ShiftNode, ShiftColour);
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-struct AppState;
+struct ViewContext;
 struct TrackNode;
 
 inline constexpr Colour LabelColour{0, 0, 0};
@@ -20,7 +20,7 @@ inline constexpr Colour ShiftColour{0, 128, 128};
 // pens made for the current scale. Printing fills its own pens and cell size for paper.
 struct ViewDC {
     Canvas* canvas = nullptr;
-    AppState* state = nullptr;
+    ViewContext* state = nullptr;
     int16_t CharWidth = 0;
     int16_t CharHeight = 0;
     Pen ThickPen;
@@ -33,11 +33,11 @@ struct ViewDC {
     Font previousFont;
 };
 
-ViewDC PrepareViewDC(Canvas& canvas, AppState& state);
+ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state);
 void ReleaseViewDC(ViewDC& dc);
 
 // The paint of the layout view: nothing while printing, else the layout and the current node.
-void PaintLayout(Canvas& canvas, AppState& state);
+void PaintLayout(Canvas& canvas, ViewContext& state);
 // Grid, frame and every displayed layer, on screen and on each printed page.
 void DrawLayout(ViewDC& dc);
 // The piece of node and of every node after it, branches included, with their labels.
@@ -48,6 +48,6 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour);
 
 // Drawing into the picture already shown, without erasing: after laying pieces at node, and
 // after CurNode or ShiftNode moved away from previous.
-void DrawFrom(Canvas& canvas, AppState& state, TrackNode* node);
-void RelabelCurrent(Canvas& canvas, AppState& state, const TrackNode* previous);
-void RelabelShift(Canvas& canvas, AppState& state, const TrackNode* previous);
+void DrawFrom(Canvas& canvas, ViewContext& state, TrackNode* node);
+void RelabelCurrent(Canvas& canvas, ViewContext& state, const TrackNode* previous);
+void RelabelShift(Canvas& canvas, ViewContext& state, const TrackNode* previous);

@@ -2,11 +2,11 @@
 
 #include "view/view_transform.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
+#include "view/view_context.h"
 
 #include <algorithm>
 #include <array>
@@ -54,21 +54,21 @@ std::optional<uint16_t> ZoomTarget(const ViewState& view, int step) {
     return kZoomOrder[target];
 }
 
-void Zoom(AppState& state, int step) {
+void Zoom(ViewContext& state, int step) {
     if (const auto target = ZoomTarget(state.view, step)) {
         SelectScale(state, *target);
     }
 }
 
 // The check mark and the transform of a new scale, without redrawing.
-void TakeScale(AppState& state, uint16_t cmd, double factor) {
+void TakeScale(ViewContext& state, uint16_t cmd, double factor) {
     state.platform->checkMenuItem(state.view.ScaleCmd, false);
     state.platform->checkMenuItem(cmd, true);
     state.view.ScaleCmd = cmd;
     SetScale(state.view, factor);
 }
 
-void ChangeScale(AppState& state, uint16_t cmd, double factor) {
+void ChangeScale(ViewContext& state, uint16_t cmd, double factor) {
     TakeScale(state, cmd, factor);
     RecomputeLayout(state);
     state.platform->invalidateView();
@@ -80,7 +80,7 @@ int16_t ClampPan(int pan) {
 
 // An origin between whole millimetres keeps a point under the mouse to the pixel; the pan and
 // the thumbs take the nearest whole millimetre, and the next scroll starts from there.
-void PlaceOrigin(AppState& state, double x, double y) {
+void PlaceOrigin(ViewContext& state, double x, double y) {
     ViewState& view = state.view;
     view.XOrigin = std::clamp(x, -double(kHalfRange), double(kHalfRange));
     view.YOrigin = std::clamp(y, -double(kHalfRange), double(kHalfRange));
@@ -122,14 +122,14 @@ double ScaleFactor(const ViewState& view, uint16_t cmd) {
     return 0.0;
 }
 
-void SelectScale(AppState& state, uint16_t cmd) {
+void SelectScale(ViewContext& state, uint16_t cmd) {
     if (!IsPreset(cmd)) {
         return;
     }
     ChangeScale(state, cmd, ScaleFactor(state.view, cmd));
 }
 
-void CustomScaleCommand(AppState& state) {
+void CustomScaleCommand(ViewContext& state) {
     ViewState& view = state.view;
     if (IsPreset(view.ScaleCmd)) {
         view.CustomScale = ScaleFactor(view, view.ScaleCmd);
@@ -147,15 +147,15 @@ void CustomScaleCommand(AppState& state) {
     ChangeScale(state, kScaleCustom, view.CustomScale);
 }
 
-void ZoomIn(AppState& state) {
+void ZoomIn(ViewContext& state) {
     Zoom(state, -1);
 }
 
-void ZoomOut(AppState& state) {
+void ZoomOut(ViewContext& state) {
     Zoom(state, +1);
 }
 
-void ZoomAbout(AppState& state, int step, int16_t px, int16_t py) {
+void ZoomAbout(ViewContext& state, int step, int16_t px, int16_t py) {
     const auto target = ZoomTarget(state.view, step);
     if (!target) {
         return;
@@ -168,7 +168,7 @@ void ZoomAbout(AppState& state, int step, int16_t px, int16_t py) {
     PlaceOrigin(state, x - px / view.XScale, y - fromBottom / view.YScale);
 }
 
-void FitLayout(AppState& state) {
+void FitLayout(ViewContext& state) {
     ComputeExtent(state);
     ViewState& view = state.view;
     if (view.XMin > view.XMax || view.ViewWidth <= 0 || view.ViewHeight <= 0) {
@@ -201,7 +201,7 @@ void FitLayout(AppState& state) {
                 std::round(centreY - view.ViewHeight / view.YScale / 2));
 }
 
-void ScrollX(AppState& state, int delta) {
+void ScrollX(ViewContext& state, int delta) {
     ViewState& view = state.view;
     if (delta == 0) {
         return;
@@ -218,7 +218,7 @@ void ScrollX(AppState& state, int delta) {
     state.platform->invalidateView();
 }
 
-void ScrollY(AppState& state, int delta) {
+void ScrollY(ViewContext& state, int delta) {
     ViewState& view = state.view;
     if (delta == 0) {
         return;
@@ -234,7 +234,7 @@ void ScrollY(AppState& state, int delta) {
     state.platform->invalidateView();
 }
 
-void HScroll(AppState& state, ScrollCode code, int pos) {
+void HScroll(ViewContext& state, ScrollCode code, int pos) {
     switch (code) {
     case ScrollCode::LineUp:
         ScrollX(state, -kLineStep);
@@ -256,7 +256,7 @@ void HScroll(AppState& state, ScrollCode code, int pos) {
     }
 }
 
-void VScroll(AppState& state, ScrollCode code, int pos) {
+void VScroll(ViewContext& state, ScrollCode code, int pos) {
     switch (code) {
     case ScrollCode::LineUp:
         ScrollY(state, kLineStep);
@@ -278,18 +278,18 @@ void VScroll(AppState& state, ScrollCode code, int pos) {
     }
 }
 
-void PlaceScrollThumbs(AppState& state) {
+void PlaceScrollThumbs(ViewContext& state) {
     state.platform->setScrollThumb(false, kHalfRange + state.view.XPan);
     state.platform->setScrollThumb(true, kHalfRange - state.view.YPan);
 }
 
-void ArmPan(AppState& state) {
+void ArmPan(ViewContext& state) {
     state.platform->captureMouse(true);
     state.platform->setHandCursor(true);
     state.view.PanMode = 1;
 }
 
-void PanButtonDown(AppState& state, int16_t x, int16_t y) {
+void PanButtonDown(ViewContext& state, int16_t x, int16_t y) {
     ViewState& view = state.view;
     if (view.PanMode == 0) {
         return;
@@ -299,7 +299,7 @@ void PanButtonDown(AppState& state, int16_t x, int16_t y) {
     view.PanLastY = y;
 }
 
-void PanMove(AppState& state, int16_t x, int16_t y) {
+void PanMove(ViewContext& state, int16_t x, int16_t y) {
     ViewState& view = state.view;
     if (view.PanMode != 2) {
         return;
@@ -312,7 +312,7 @@ void PanMove(AppState& state, int16_t x, int16_t y) {
     ScrollY(state, kPanStep * dy);
 }
 
-void PanButtonUp(AppState& state) {
+void PanButtonUp(ViewContext& state) {
     if (state.view.PanMode == 0) {
         return;
     }
@@ -321,7 +321,7 @@ void PanButtonUp(AppState& state) {
     state.platform->captureMouse(false);
 }
 
-void StartHandDrag(AppState& state, int16_t x, int16_t y) {
+void StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
     if (state.view.PanMode == 0) {
         state.platform->setHandCursor(true);
     }
@@ -329,7 +329,7 @@ void StartHandDrag(AppState& state, int16_t x, int16_t y) {
     PanButtonDown(state, x, y);
 }
 
-void ComputeExtent(AppState& state) {
+void ComputeExtent(ViewContext& state) {
     ViewState& view = state.view;
     view.XMax = view.YMax = view.ZMax = -999999.0;
     view.XMin = view.YMin = view.ZMin = 999999.0;
@@ -356,7 +356,7 @@ bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& 
     return NodeVisible(view, a) || NodeVisible(view, b);
 }
 
-void ShowScaling(AppState& state) {
+void ShowScaling(ViewContext& state) {
     const ViewState& view = state.view;
     const bool inch = state.switches.InchUnits;
     SetStatusText(state,
@@ -365,7 +365,7 @@ void ShowScaling(AppState& state) {
                              FormatLength(view.YOrigin, 4, inch)));
 }
 
-void ShowExtent(AppState& state) {
+void ShowExtent(ViewContext& state) {
     ComputeExtent(state);
     const ViewState& view = state.view;
     const bool inch = state.switches.InchUnits;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-struct AppState;
+struct ViewContext;
 struct TrackNode;
 
 constexpr uint16_t kScale1to1 = 2021;
@@ -36,42 +36,42 @@ void InitView(ViewState& view, int16_t clientWidth, int16_t clientHeight,
 // The factor X of 1:X of a Scale menu command, 0 for an id that is none.
 double ScaleFactor(const ViewState& view, uint16_t cmd);
 
-void SelectScale(AppState& state, uint16_t cmd);
-void CustomScaleCommand(AppState& state);
-void ZoomIn(AppState& state);
-void ZoomOut(AppState& state);
+void SelectScale(ViewContext& state, uint16_t cmd);
+void CustomScaleCommand(ViewContext& state);
+void ZoomIn(ViewContext& state);
+void ZoomOut(ViewContext& state);
 // One zoom step (-1 in, +1 out) about the window pixel (px, py): the world point there stays
 // under it, as far as the pan's limits allow.
-void ZoomAbout(AppState& state, int step, int16_t px, int16_t py);
+void ZoomAbout(ViewContext& state, int step, int16_t px, int16_t py);
 // The scale and pan that show every node of the displayed layers with a margin around them.
-void FitLayout(AppState& state);
+void FitLayout(ViewContext& state);
 
 // Moves the pan by delta whole mm within -2500..2500 and redraws if it moved.
-void ScrollX(AppState& state, int delta);
-void ScrollY(AppState& state, int delta);
+void ScrollX(ViewContext& state, int delta);
+void ScrollY(ViewContext& state, int delta);
 
 // For the horizontal bar, LineUp and PageUp mean to the left.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, Other };
 
-void HScroll(AppState& state, ScrollCode code, int pos);
-void VScroll(AppState& state, ScrollCode code, int pos);
+void HScroll(ViewContext& state, ScrollCode code, int pos);
+void VScroll(ViewContext& state, ScrollCode code, int pos);
 
 // Sets both thumbs from the pan, as every new layout view needs.
-void PlaceScrollThumbs(AppState& state);
+void PlaceScrollThumbs(ViewContext& state);
 
-void ArmPan(AppState& state);
-void PanButtonDown(AppState& state, int16_t x, int16_t y);
-void PanMove(AppState& state, int16_t x, int16_t y);
-void PanButtonUp(AppState& state);
+void ArmPan(ViewContext& state);
+void PanButtonDown(ViewContext& state, int16_t x, int16_t y);
+void PanMove(ViewContext& state, int16_t x, int16_t y);
+void PanButtonUp(ViewContext& state);
 // A drag with the middle button pans as the hand does, without arming it first.
-void StartHandDrag(AppState& state, int16_t x, int16_t y);
+void StartHandDrag(ViewContext& state, int16_t x, int16_t y);
 
 // The box around every node of the displayed layers, open ends included.
-void ComputeExtent(AppState& state);
+void ComputeExtent(ViewContext& state);
 
 bool NodeVisible(const ViewState& view, const TrackNode& node);
 // A piece is drawn when either of its ends lies in the z range.
 bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& b);
 
-void ShowScaling(AppState& state);
-void ShowExtent(AppState& state);
+void ShowScaling(ViewContext& state);
+void ShowExtent(ViewContext& state);

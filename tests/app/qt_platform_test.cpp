@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/qt_platform.h"
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
-#include "platform/qt/qt_platform.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/qt_print.h"
 

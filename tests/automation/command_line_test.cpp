@@ -38,3 +38,25 @@ TEST(CommandLine, RefusesWhatItCannotDo) {
         EXPECT_FALSE(line.error.empty());
     }
 }
+
+TEST(CommandLine, ImportTakesACatalogueALibraryAndAPattern) {
+    const CommandLine line =
+        ParseCommandLine({"--import", "c.xtp", "--only", "^Straight", "-o", "out.trk"});
+    EXPECT_EQ(line.mode, CommandLine::Import);
+    EXPECT_EQ(line.catalogue, "c.xtp");
+    EXPECT_EQ(line.output, "out.trk");
+    EXPECT_EQ(line.only, "^Straight");
+    EXPECT_FALSE(ParseCommandLine({"--import", "c.xtp", "-o", "o.trk"}).only.has_value());
+    const std::vector<std::string> bad[] = {
+        {"--import"},
+        {"--import", "c.xtp"},
+        {"--import", "c.xtp", "-o"},
+        {"--import", "c.xtp", "-o", "o.trk", "--only"},
+        {"--import", "c.xtp", "-o", "o.trk", "--frobnicate", "x"},
+    };
+    for (const auto& args : bad) {
+        const CommandLine refused = ParseCommandLine(args);
+        EXPECT_EQ(refused.mode, CommandLine::Invalid) << testing::PrintToString(args);
+        EXPECT_FALSE(refused.error.empty());
+    }
+}

@@ -2,10 +2,11 @@
 
 #pragma once
 
+#include "app/app_state.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
+#include "view/recompute.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/track_list.h"
-#include "geometry/placement.h"
 #include "model/check_layout.h"
-#include "model/editing.h"
 #include "model/nodes.h"
+#include "platform/reports.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,8 @@ TEST(LargeLayouts, BranchesNestedAsDeepAsTheEditorLaysThem) {
         std::string list;
         TrackListText(other, list);
         EXPECT_NE(list.find(std::to_string(depth)), std::string::npos);
+        const std::string bill = FormatText("%-10s %3d", rows.turnout->name.c_str(), depth);
+        EXPECT_NE(list.find(bill), std::string::npos) << bill;
 
         ClipboardFile clipboard(other);
         other.layout.CurNode = other.layout.LayerRoot[0];

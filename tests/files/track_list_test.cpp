@@ -3,7 +3,7 @@
 #include "files/layout_reader.h"
 #include "files/track_list.h"
 #include "files_fixture.h"
-#include "geometry/placement.h"
+#include "view/recompute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
+#include "editing/align_command.h"
+#include "editing/editing.h"
 #include "geometry/align.h"
-#include "model/app_state.h"
 #include "model/check_layout.h"
-#include "model/editing.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -131,7 +133,7 @@ protected:
     void expectRefused(const std::string& message) {
         const int before = nodeCount();
         TrackNode* cur = layout.CurNode;
-        AlignCommand(state);
+        AlignCommand(state, state.trackMenu.FlexType);
         EXPECT_EQ(platform.messages, std::vector<std::string>{message});
         EXPECT_EQ(nodeCount(), before);
         EXPECT_EQ(layout.CurNode, cur);
@@ -152,7 +154,7 @@ TEST_F(Align, JoinsTheCurrentNodeToTheHitNode) {
     TrackNode* shift = layout.ShiftNode;
     const double shiftX = shift->x;
     const double shiftY = shift->y;
-    AlignCommand(state);
+    AlignCommand(state, state.trackMenu.FlexType);
 
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(layout.CurNode, cur);
@@ -177,7 +179,7 @@ TEST_F(Align, JoinsTheCurrentNodeToTheHitNode) {
 TEST_F(Align, HitNodeOnTheCurrentNodeInsertsNothing) {
     layout.NodeHit = layout.CurNode;
     const int before = nodeCount();
-    AlignCommand(state);
+    AlignCommand(state, state.trackMenu.FlexType);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(nodeCount(), before);
     EXPECT_FALSE(layout.Modified);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
 #include "geometry/placement.h"
-#include "model/app_state.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
 #include "support/case_name.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

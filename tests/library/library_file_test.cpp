@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
+#include "files/library_commands.h"
 #include "library/library_file.h"
-#include "model/app_state.h"
 #include "platform/file_search.h"
 #include "support/fake_platform.h"
 

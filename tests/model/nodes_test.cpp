@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

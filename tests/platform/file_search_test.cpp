@@ -71,6 +71,19 @@ TEST_F(FileSearch, CurrentDirectoryFirstThenDataDirectories) {
     EXPECT_FALSE(FindDataFile(""));
 }
 
+TEST_F(FileSearch, LibraryFoldersComeAfterEveryDataDirectory) {
+    fs::create_directories(root / "home" / "ferrovel" / "libraries");
+    fs::create_directories(root / "system" / "ferrovel" / "libraries");
+    touch(root / "system" / "ferrovel" / "libraries" / "kato-n.trk");
+    EXPECT_EQ(FindDataFile("kato-n.trk"),
+              (root / "system" / "ferrovel" / "libraries" / "kato-n.trk").string());
+    touch(root / "home" / "ferrovel" / "libraries" / "Kato-N.trk");
+    EXPECT_EQ(FindDataFile("kato-n.trk"),
+              (root / "home" / "ferrovel" / "libraries" / "Kato-N.trk").string());
+    touch(root / "system" / "ferrovel" / "kato-n.trk");
+    EXPECT_EQ(FindDataFile("kato-n.trk"), (root / "system" / "ferrovel" / "kato-n.trk").string());
+}
+
 TEST_F(FileSearch, LetterCaseIsIgnoredButTheExactNameWins) {
     const fs::path dir = root / "work";
     touch(dir / "ROCO-N.TRK");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "print/print_scale.h"
 #include "support/fake_platform.h"
 

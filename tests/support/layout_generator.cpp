@@ -5,6 +5,7 @@
 #include "geometry/placement.h"
 #include "model/nodes.h"
 #include "units/numbers.h"
+#include "view/recompute.h"
 
 #include <cmath>
 

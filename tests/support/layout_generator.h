@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 #include "view/frame_drawing.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <array>

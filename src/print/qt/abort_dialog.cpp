@@ -2,8 +2,8 @@
 
 #include "print/qt/abort_dialog.h"
 
-#include "model/app_state.h"
 #include "platform/qt/place_window.h"
+#include "print/print_settings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,11 +16,12 @@ constexpr int kIdPage = 405;
 
 } // namespace
 
-AbortDialog::AbortDialog(AppState& state, QWidget* parent)
-    : TemplateDialog(state, "ABORTDLG", QStringLiteral("Printing"), kPlaceParentCentre, parent) {
+AbortDialog::AbortDialog(DialogsContext& state, PrintSettings& print, QWidget* parent)
+    : TemplateDialog(state, "ABORTDLG", QStringLiteral("Printing"), kPlaceParentCentre, parent),
+      print_(print) {
     setModal(false);
     auto* column = new QVBoxLayout(this);
-    QLabel* title = addLabel(kIdTitle, QString::fromStdString(state.print.PrintTitle));
+    QLabel* title = addLabel(kIdTitle, QString::fromStdString(print.PrintTitle));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     QLabel* page = addLabel(kIdPage, QStringLiteral("pagenum"));
@@ -37,5 +38,5 @@ void AbortDialog::setPageText(const QString& text) {
 }
 
 void AbortDialog::command(int) {
-    state().print.PrintAborted = true;
+    print_.PrintAborted = true;
 }

@@ -2,8 +2,8 @@
 
 #include "print/qt/print_layout.h"
 
-#include "model/app_state.h"
 #include "platform/reports.h"
+#include "print/print_context.h"
 #include "print/print_pages.h"
 #include "print/qt/abort_dialog.h"
 #include "print/qt/qt_print_target.h"
@@ -54,13 +54,13 @@ PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
     };
 }
 
-void PreparePrinter(QPrinter& printer, QWidget& mainWindow, AppState& state) {
+void PreparePrinter(QPrinter& printer, QWidget& mainWindow, PrintContext& state) {
     state.print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
     printer.setResolution(kPrintDpi);
     printer.setDocName(QString::fromStdString(state.print.PrintTitle));
 }
 
-bool PrintLayout(QWidget& mainWindow, AppState& state) {
+bool PrintLayout(QWidget& mainWindow, PrintContext& state, DialogsContext& dialogs) {
     PrintSettings& print = state.print;
     print.PrintTitle = mainWindow.windowTitle().left(kTitleLength).toStdString();
     print.PrintAborted = false;
@@ -75,6 +75,9 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     // The program repeats the sheets itself, so the printer must not multiply them again.
     printer.setCopyCount(1);
     PreparePrinter(printer, mainWindow, state);
+    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer), print.PrintCopies)) {
+        return false;
+    }
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -83,7 +86,7 @@ bool PrintLayout(QWidget& mainWindow, AppState& state) {
     }
     // Window-modal, the dialog shuts the main window off from input as long as it is open, while
     // both keep painting and the dialog's Cancel works.
-    AbortDialog dialog(state, &mainWindow);
+    AbortDialog dialog(dialogs, state.print, &mainWindow);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.show();
     QtPrintTarget target(printer, painter, &dialog);

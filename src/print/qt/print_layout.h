@@ -7,7 +7,8 @@
 
 class QPrinter;
 class QWidget;
-struct AppState;
+struct DialogsContext;
+struct PrintContext;
 
 // Chooses the printer and the number of copies of a job on printer; false when the choice is
 // cancelled. The program asks with the print dialog; tests and scripts print to a file.
@@ -20,9 +21,10 @@ void SetPrintDialogRunner(PrintDialogRunner runner);
 PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
 
 // The job's title from the main window's, and the resolution that the page loop draws at.
-void PreparePrinter(QPrinter& printer, QWidget& mainWindow, AppState& state);
+void PreparePrinter(QPrinter& printer, QWidget& mainWindow, PrintContext& state);
 
 // The Print command: the layout on every sheet it needs at the print scale, with the progress
-// dialog open and the main window shut off from input meanwhile. True when a job was run, also one
-// that was cancelled; false when nothing was printed.
-bool PrintLayout(QWidget& mainWindow, AppState& state);
+// dialog open and the main window shut off from input meanwhile; a job of many pages asks first.
+// True when a job was run, also one that was cancelled; false when nothing was printed. The
+// progress dialog is one of the program's dialogs, which `dialogs` serves.
+bool PrintLayout(QWidget& mainWindow, PrintContext& state, DialogsContext& dialogs);

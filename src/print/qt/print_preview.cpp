@@ -1,6 +1,6 @@
 #include "print/qt/print_preview.h"
 
-#include "model/app_state.h"
+#include "print/print_context.h"
 #include "print/print_pages.h"
 #include "print/qt/print_layout.h"
 #include "print/qt/qt_print_target.h"
@@ -19,10 +19,13 @@ QString PreviewTitle(const SheetPlan& plan) {
         .arg(plan.rows);
 }
 
-void PreviewLayout(QWidget& mainWindow, AppState& state) {
+void PreviewLayout(QWidget& mainWindow, PrintContext& state) {
     PrintSettings& print = state.print;
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, mainWindow, state);
+    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer), 1)) {
+        return;
+    }
     QPrintPreviewDialog preview(&printer, &mainWindow);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) {

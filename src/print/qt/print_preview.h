@@ -3,7 +3,7 @@
 #include <QString>
 
 class QWidget;
-struct AppState;
+struct PrintContext;
 struct SheetPlan;
 
 // The preview's title: how many sheets, and how many across and up, as the page line counts
@@ -12,4 +12,4 @@ QString PreviewTitle(const SheetPlan& plan);
 
 // The Print Preview command: the sheets that Print would make at the print scale on the default
 // printer, drawn by the same page loop, in Qt's preview window.
-void PreviewLayout(QWidget& mainWindow, AppState& state);
+void PreviewLayout(QWidget& mainWindow, PrintContext& state);

@@ -2,13 +2,13 @@
 
 #include "view/qt/layout_view.h"
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
-#include "view/layer_drag.h"
+#include "editing/layer_drag.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
 #include "view/qt/scroll_action.h"
+#include "view/recompute.h"
 #include "view/track_drawing.h"
+#include "view/view_context.h"
 #include "view/view_transform.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ constexpr int kPopupNodeItem = 2048;
 
 } // namespace
 
-LayoutView::LayoutView(AppState& state, QWidget* parent)
+LayoutView::LayoutView(ViewContext& state, QWidget* parent)
     : QAbstractScrollArea(parent), state(state),
       popupRunner([](QMenu& menu, QPoint at) { return menu.exec(at); }) {
     setObjectName(QStringLiteral("LayoutView"));

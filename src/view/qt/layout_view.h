@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "view/layer_drag.h"
+#include "editing/layer_drag.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -13,7 +13,7 @@
 
 class QAction;
 class QMenu;
-struct AppState;
+struct ViewContext;
 struct TrackNode;
 
 // The layout view: draws the layout, scrolls and pans it, shows the mouse position and picks
@@ -23,7 +23,7 @@ class LayoutView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit LayoutView(AppState& state, QWidget* parent = nullptr);
+    explicit LayoutView(ViewContext& state, QWidget* parent = nullptr);
 
     // The platform's requests for this view.
     void invalidateView();
@@ -67,7 +67,7 @@ private:
     template <typename Draw> void drawNow(Draw draw);
     void showNodePopup(int px, int py, const std::string& text);
 
-    AppState& state;
+    ViewContext& state;
     QImage picture;
     bool pictureValid = false;
     bool focusTaken = false;

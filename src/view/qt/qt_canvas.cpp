@@ -231,7 +231,8 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
     const QRect cut = QRectF(line.p1(), line.p2()).normalized().toAlignedRect();
     noteDrawn(cut);
     // A thin solid line along an axis is a span of pixels, which fills far faster.
-    if (pen().width <= 1 && pen().style == PenStyle::Solid && (x1 == x2 || y1 == y2)) {
+    if (pen().width <= 1 && pen().style == PenStyle::Solid && (x1 == x2 || y1 == y2) &&
+        !strokesOnly) {
         const QRect span = x1 == x2 ? QRect(x1, cut.top(), 1, cut.height())
                                     : QRect(cut.left(), y1, cut.width(), 1);
         if (raster.valid()) {

@@ -47,6 +47,10 @@ public:
 
     QRect drawnArea() const { return drawn; }
 
+    // Thin lines along an axis are filled as spans of device pixels unless they are to stay
+    // strokes, as a drawing program or a PDF viewer at any zoom needs them.
+    void keepStrokes() { strokesOnly = true; }
+
     // The Qt font for a face at a size in points on a device of dpiY pixels per inch.
     static QFont qtFont(const Font& font, int dpiY);
 
@@ -89,4 +93,5 @@ private:
     Colour appliedTextColour;
     bool linePenApplied = false;
     bool textPenApplied = false;
+    bool strokesOnly = false;
 };

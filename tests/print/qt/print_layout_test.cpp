@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/placement.h"
-#include "model/app_state.h"
+#include "app/app_state.h"
 #include "model/nodes.h"
 #include "platform/qt/control_id.h"
 #include "print/qt/print_layout.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/qt/qt_print.h"
+#include "view/recompute.h"
 
 #include <QApplication>
 #include <QFile>
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(PrintLayoutTest, PrintsEverySheetOfEveryCopyOnA4) {
     SetPrintDialogRunner(PrintToPdfFile(path, 3));
-    EXPECT_TRUE(PrintLayout(owner, state));
+    EXPECT_TRUE(PrintLayout(owner, state, state));
     const PdfPages pages = ReadPdfPages(path);
     EXPECT_EQ(pages.count, 6);
     ASSERT_FALSE(pages.sizes.isEmpty());
@@ -104,7 +104,7 @@ TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
         dialogEnabled = dialog.isEnabled();
         printing = state.switches.Printing;
     });
-    EXPECT_TRUE(PrintLayout(owner, state));
+    EXPECT_TRUE(PrintLayout(owner, state, state));
     EXPECT_EQ(title, QStringLiteral("Ferrovel - a layout with a lo"));
     EXPECT_EQ(page, QStringLiteral("page 1:1 of 2:1"));
     EXPECT_TRUE(ownerBlocked);
@@ -120,7 +120,7 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
     const ViewState before = state.view;
     duringFirstPage(
         [](QWidget& dialog) { static_cast<QPushButton*>(FindControl(&dialog, 2))->click(); });
-    EXPECT_TRUE(PrintLayout(owner, state));
+    EXPECT_TRUE(PrintLayout(owner, state, state));
     EXPECT_TRUE(state.print.PrintAborted);
     EXPECT_EQ(ReadPdfPages(path).count, 0);
     EXPECT_EQ(state.view.XScale, before.XScale);
@@ -131,14 +131,14 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
 
 TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
     SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
-    EXPECT_FALSE(PrintLayout(owner, state));
+    EXPECT_FALSE(PrintLayout(owner, state, state));
     EXPECT_TRUE(platform.warnings.empty());
     EXPECT_EQ(platform.invalidations, 0);
 }
 
 TEST_F(PrintLayoutTest, AJobThatCannotStartIsReported) {
     SetPrintDialogRunner(PrintToPdfFile(dir.filePath(QStringLiteral("missing/layout.pdf")), 1));
-    EXPECT_FALSE(PrintLayout(owner, state));
+    EXPECT_FALSE(PrintLayout(owner, state, state));
     EXPECT_EQ(platform.warnings, std::vector<std::string>{"Cannot print"});
     EXPECT_FALSE(state.switches.Printing);
 }

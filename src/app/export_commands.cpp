@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/export_commands.h"
+
+#include "app/main_window.h"
+#include "dialogs/export_box.h"
+#include "export/qt/export_writers.h"
+#include "platform/reports.h"
+#include "platform/wait_cursor.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+#include <array>
+
+namespace {
+
+struct ExportType {
+    const char* filter;
+    ExportFormat format;
+    PosterPaper sheets;
+};
+
+constexpr std::array<ExportType, 6> kTypes{{
+    {"PDF files (*.pdf)", ExportFormat::Pdf, PosterPaper::None},
+    {"Poster PDF on A4 sheets (*.pdf)", ExportFormat::Pdf, PosterPaper::A4},
+    {"Poster PDF on A3 sheets (*.pdf)", ExportFormat::Pdf, PosterPaper::A3},
+    {"SVG files (*.svg)", ExportFormat::Svg, PosterPaper::None},
+    {"PNG files (*.png)", ExportFormat::Png, PosterPaper::None},
+    {"CSV parts lists (*.csv)", ExportFormat::Csv, PosterPaper::None},
+}};
+
+struct Target {
+    std::string path;
+    ExportOptions options;
+};
+
+// The path and its type: the extension typed, or else the chosen filter's, which is added.
+std::optional<Target> chooseTarget(MainWindow& window) {
+    QStringList filters;
+    for (const ExportType& type : kTypes) {
+        filters << QString::fromLatin1(type.filter);
+    }
+    QFileDialog box(&window, QStringLiteral("Export"), QString(),
+                    filters.join(QStringLiteral(";;")));
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setDefaultSuffix(QStringLiteral("pdf"));
+    QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box, filters](const QString& f) {
+        const qsizetype index = filters.indexOf(f);
+        if (index >= 0) {
+            box.setDefaultSuffix(QString::fromLatin1(ExtensionOf(kTypes[index].format)));
+        }
+    });
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const qsizetype index = std::max<qsizetype>(filters.indexOf(box.selectedNameFilter()), 0);
+    const ExportType& chosen = kTypes[static_cast<size_t>(index)];
+    Target target{box.selectedFiles().constFirst().toStdString(), {}};
+    target.options.format = chosen.format;
+    const std::optional<ExportFormat> typed = FormatOfPath(target.path);
+    if (!typed) {
+        target.path += std::string(".") + ExtensionOf(chosen.format);
+        if (QFileInfo::exists(QString::fromStdString(target.path)) &&
+            !window.state().platform->askYesNo(FormatText(
+                "%s already exists.\nDo you want to replace it?",
+                QFileInfo(QString::fromStdString(target.path)).fileName().toStdString().c_str()))) {
+            return std::nullopt;
+        }
+    } else if (*typed != chosen.format) {
+        target.options.format = *typed;
+    } else {
+        target.options.sheets = chosen.sheets;
+    }
+    return target;
+}
+
+void writeExport(MainWindow& window, const Target& target) {
+    AppState& state = window.state();
+    WaitCursorScope wait(*state.platform);
+    const std::string message = WriteExportFile(state, target.options, target.path);
+    if (!message.empty()) {
+        ReportError(*state.platform, "%s", message.c_str());
+    }
+}
+
+} // namespace
+
+void ExportCommand(MainWindow& window, const CommandEvent&) {
+    std::optional<Target> target = chooseTarget(window);
+    if (!target) {
+        return;
+    }
+    AppState& state = window.state();
+    if (target->options.format != ExportFormat::Csv) {
+        ExportOptions start = target->options;
+        start.scale = state.print.PrintScale;
+        start.layers = state.layout.LayerShown;
+        start.grid = state.switches.ShowGrid;
+        start.frame = state.switches.ShowFrame;
+        ExportBox box(*state.platform, start, &window);
+        if (box.exec() != QDialog::Accepted) {
+            return;
+        }
+        target->options = box.options();
+    }
+    writeExport(window, *target);
+}
+
+void ExportPartsListCommand(MainWindow& window, const CommandEvent&) {
+    const std::optional<std::string> path = window.state().platform->chooseSaveFile(
+        {"Export Parts List", "CSV parts lists", "*.csv", "csv"});
+    if (!path) {
+        return;
+    }
+    Target target{*path, {}};
+    target.options.format = ExportFormat::Csv;
+    writeExport(window, target);
+}

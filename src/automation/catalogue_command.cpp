@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "automation/catalogue_command.h"
+
+#include "catalogue/catalogue_import.h"
+#include "catalogue/load_catalogue.h"
+#include "files/atomic_file.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+int fail(std::ostream& err, const std::string& file, const std::string& message) {
+    err << "ferrovel: " << file << ": " << message << '\n';
+    return 1;
+}
+
+} // namespace
+
+int RunCatalogueImport(const std::string& catalogue, const std::string& output,
+                       const std::optional<std::string>& only, std::ostream& out,
+                       std::ostream& err) {
+    std::optional<std::regex> pattern;
+    if (only) {
+        try {
+            pattern.emplace(*only);
+        } catch (const std::regex_error& error) {
+            return fail(err, "--only " + *only, std::string("not a pattern: ") + error.what());
+        }
+    }
+    const LoadedCatalogue loaded = LoadCatalogue(catalogue);
+    if (!loaded.import) {
+        return fail(err, catalogue, loaded.error);
+    }
+    const CatalogueImport& import = *loaded.import;
+    std::vector<bool> chosen;
+    int count = 0;
+    for (const ImportedPiece& piece : import.pieces) {
+        chosen.push_back(!pattern || std::regex_search(piece.matchText, *pattern));
+        count += chosen.back() ? 1 : 0;
+    }
+    out << PrintedSummary(import, chosen);
+    if (count == 0) {
+        return fail(err, catalogue, only ? "no piece matches the pattern" : "no piece to convert");
+    }
+    const int rows = RowsNeeded(import, chosen);
+    if (rows > kFreeTrackRows) {
+        return fail(err, catalogue,
+                    "the pieces need " + std::to_string(rows) +
+                        " rows of the track table, which has " + std::to_string(kFreeTrackRows));
+    }
+    LibrarySource source;
+    source.fileName = std::filesystem::path(catalogue).filename().string();
+    if (only) {
+        source.selection = "A selection of the catalogue's pieces: those whose group heading, "
+                           "description and part number match \"" +
+                           *only + "\".";
+    }
+    if (WriteFileAtomically(output, WriteCatalogueLibrary(import, chosen, source)) !=
+        WriteResult::Written) {
+        return fail(err, output, "cannot save the library");
+    }
+    return 0;
+}

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/xtp_file.h"
+
+#include "catalogue/catalogue_text.h"
+#include "library/line_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Far beyond any piece of track (about 2.5 km), near enough that every sum stays finite.
+constexpr double kLargestInches = 100000.0;
+
+// Words that, before "by", make a comment a credit rather than a remark on the track.
+constexpr std::string_view kCreditVerbs[] = {
+    "added",     "compiled", "contributed", "converted", "corrected", "created", "data",
+    "design",    "designed", "designs",     "drawn",     "edited",    "entered", "file",
+    "generated", "made",     "mfg",         "modified",  "updated",   "written",
+};
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+bool isCredit(std::string_view text) {
+    const std::string lower = lowerAscii(text);
+    for (const char* mark : {"copyright", "(c)", "\xc2\xa9", "author"}) {
+        if (lower.find(mark) != std::string::npos) {
+            return true;
+        }
+    }
+    for (size_t at = lower.find(" by "); at != std::string::npos; at = lower.find(" by ", at + 1)) {
+        const size_t wordEnd = at;
+        size_t wordStart = wordEnd;
+        while (wordStart > 0 && std::isalpha(static_cast<unsigned char>(lower[wordStart - 1]))) {
+            --wordStart;
+        }
+        const std::string_view word =
+            std::string_view(lower).substr(wordStart, wordEnd - wordStart);
+        const std::string_view after = TrimBlanks(std::string_view(lower).substr(at + 4));
+        const bool named = !after.empty() && std::isalpha(static_cast<unsigned char>(after[0]));
+        if (named && std::find(std::begin(kCreditVerbs), std::end(kCreditVerbs), word) !=
+                         std::end(kCreditVerbs)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> parseNumber(std::string_view field) {
+    double value = 0.0;
+    const char* first = field.data();
+    const char* last = field.data() + field.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value) ||
+        std::fabs(value) > kLargestInches) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Blank-separated words of a record line, quoted words kept whole without their quotes.
+std::vector<std::string_view> splitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i])) {
+            ++i;
+        }
+        if (i == text.size()) {
+            break;
+        }
+        size_t end = i;
+        if (text[i] == '"') {
+            end = text.find('"', i + 1);
+            end = end == std::string_view::npos ? text.size() : end;
+            words.push_back(text.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        while (end < text.size() && !IsBlank(text[end])) {
+            ++end;
+        }
+        words.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+class Reader {
+public:
+    explicit Reader(bool latin1) { catalogue_.latin1 = latin1; }
+
+    std::string text(std::string_view bytes) const {
+        const std::string_view trimmed = TrimBlanks(bytes);
+        return catalogue_.latin1 ? Latin1ToUtf8(trimmed) : std::string(trimmed);
+    }
+
+    // False with error set when the line makes the file no catalogue.
+    bool readLine(std::string_view line, int number) {
+        const std::string_view body = TrimBlanks(line);
+        if (body.empty()) {
+            return true;
+        }
+        if (body.front() == '#') {
+            addCredit(body.substr(body.find_first_not_of('#') == std::string_view::npos
+                                      ? body.size()
+                                      : body.find_first_not_of('#')));
+            return true;
+        }
+        size_t wordEnd = 0;
+        while (wordEnd < body.size() && !IsBlank(body[wordEnd]) && body[wordEnd] != '"') {
+            ++wordEnd;
+        }
+        const std::string_view word = body.substr(0, wordEnd);
+        const std::string_view rest = body.substr(wordEnd);
+        if (word == "CONTENTS") {
+            closeRecord();
+            if (catalogue_.title.empty()) {
+                catalogue_.title = text(rest);
+            }
+        } else if (word == "SUBCONTENTS") {
+            closeRecord();
+            catalogue_.groups.push_back(text(rest));
+        } else if (word == "TURNOUT") {
+            closeRecord();
+            return openPiece(rest, number);
+        } else if (word == "STRUCTURE") {
+            closeRecord();
+            addOther(rest, "structure");
+        } else if (word == "CARPART" || word == "CARPROTO") {
+            closeRecord();
+            addOther(rest, "rolling stock");
+        } else if (word == "END") {
+            closeRecord();
+        } else if (piece_) {
+            readPieceLine(word, splitWords(rest));
+        }
+        return true;
+    }
+
+    XtpCatalogue finish() {
+        closeRecord();
+        for (const std::string& designer : designers_) {
+            addCreditText("Piece designs by " + designer);
+        }
+        return std::move(catalogue_);
+    }
+
+    std::string error;
+
+private:
+    bool openPiece(std::string_view rest, int number) {
+        const size_t open = rest.find('"');
+        const size_t close = rest.rfind('"');
+        if (open == std::string_view::npos || close == open) {
+            error = "line " + std::to_string(number) + ": TURNOUT without its quoted header";
+            return false;
+        }
+        XtpPiece piece;
+        piece.line = number;
+        piece.scale = text(rest.substr(0, open));
+        piece.group = static_cast<int>(catalogue_.groups.size()) - 1;
+        std::string header;
+        const std::string_view quoted = rest.substr(open + 1, close - open - 1);
+        for (size_t i = 0; i < quoted.size(); ++i) {
+            header += quoted[i];
+            if (quoted[i] == '"' && i + 1 < quoted.size() && quoted[i + 1] == '"') {
+                ++i;
+            }
+        }
+        std::vector<std::string_view> fields;
+        std::string_view remaining = header;
+        for (size_t tab = remaining.find('\t'); tab != std::string_view::npos;
+             tab = remaining.find('\t')) {
+            fields.push_back(remaining.substr(0, tab));
+            remaining.remove_prefix(tab + 1);
+        }
+        fields.push_back(remaining);
+        if (fields.size() == 1) {
+            piece.description = text(fields[0]);
+        } else {
+            piece.maker = text(fields[0]);
+            piece.description = text(fields[1]);
+            if (fields.size() > 2) {
+                piece.partNumber = text(fields[2]);
+            }
+        }
+        piece_ = std::move(piece);
+        return true;
+    }
+
+    void addOther(std::string_view rest, const char* reason) {
+        const size_t open = rest.find('"');
+        const size_t close = rest.find('"', open == std::string_view::npos ? open : open + 1);
+        std::string label = open == std::string_view::npos
+                                ? std::string()
+                                : text(rest.substr(open + 1, close == std::string_view::npos
+                                                                 ? std::string_view::npos
+                                                                 : close - open - 1));
+        std::replace(label.begin(), label.end(), '\t', ' ');
+        catalogue_.others.push_back({std::string(TrimBlanks(label)), reason});
+    }
+
+    void readPieceLine(std::string_view word, const std::vector<std::string_view>& fields) {
+        XtpPiece& piece = *piece_;
+        if (word == "E") {
+            std::array<double, 3> n{};
+            for (size_t i = 0; i < n.size(); ++i) {
+                const std::optional<double> value =
+                    i < fields.size() ? parseNumber(fields[i]) : std::nullopt;
+                piece.badNumber = piece.badNumber || !value;
+                n[i] = value.value_or(0.0);
+            }
+            piece.ends.push_back(CataloguePoseToWorld(n[0], n[1], n[2]));
+        } else if (word == "C" || word == "J") {
+            piece.curvedSegments = true;
+        } else if (word == "X" && fields.size() >= 3 && fields[0] == "adjustable") {
+            const std::optional<double> low = parseNumber(fields[1]);
+            const std::optional<double> high = parseNumber(fields[2]);
+            piece.badNumber = piece.badNumber || !low || !high;
+            piece.adjustable = {CatalogueLengthToMm(low.value_or(0.0)),
+                                CatalogueLengthToMm(high.value_or(0.0))};
+        } else if (word == "U" && fields.size() >= 2) {
+            const std::string designer = text(fields[1]);
+            if (!designer.empty() &&
+                std::find(designers_.begin(), designers_.end(), designer) == designers_.end()) {
+                designers_.push_back(designer);
+            }
+        }
+    }
+
+    void closeRecord() {
+        if (piece_) {
+            catalogue_.pieces.push_back(std::move(*piece_));
+            piece_.reset();
+        }
+    }
+
+    void addCredit(std::string_view comment) {
+        const std::string credit = text(comment);
+        if (isCredit(credit)) {
+            addCreditText(credit);
+        }
+    }
+
+    void addCreditText(const std::string& credit) {
+        std::vector<std::string>& credits = catalogue_.credits;
+        if (std::find(credits.begin(), credits.end(), credit) == credits.end()) {
+            credits.push_back(credit);
+        }
+    }
+
+    XtpCatalogue catalogue_;
+    std::optional<XtpPiece> piece_;
+    std::vector<std::string> designers_;
+};
+
+} // namespace
+
+XtpReadResult ReadXtpCatalogue(std::string_view bytes) {
+    XtpReadResult result;
+    if (bytes.find('\0') != std::string_view::npos) {
+        result.error = "holds a NUL byte";
+        return result;
+    }
+    Reader reader(!IsValidUtf8(bytes));
+    int number = 0;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find('\n', start);
+        end = end == std::string_view::npos ? bytes.size() : end;
+        ++number;
+        if (!reader.readLine(bytes.substr(start, end - start), number)) {
+            result.error = reader.error;
+            return result;
+        }
+        start = end + 1;
+    }
+    XtpCatalogue catalogue = reader.finish();
+    if (catalogue.pieces.empty()) {
+        result.error = "holds no TURNOUT record";
+        return result;
+    }
+    result.catalogue = std::move(catalogue);
+    return result;
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "catalogue/catalogue_units.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One TURNOUT record of a catalogue: every track piece, straights and curves included. Texts
+// are UTF-8 whatever the file's encoding; ends are in mm and radians (see catalogue_units.h).
+struct XtpPiece {
+    int line = 0;
+    std::string scale;
+    std::string maker;
+    std::string description;
+    std::string partNumber; // empty where the header has none
+    int group = -1;         // index into XtpCatalogue::groups; -1 before the first heading
+    std::vector<CataloguePose> ends;
+    bool curvedSegments = false;
+    // Set for a piece whose length can be adjusted between these two (mm).
+    std::optional<std::pair<double, double>> adjustable;
+    // A number of an end or segment line that is not a sane finite value.
+    bool badNumber = false;
+};
+
+// A record that is no track: a structure or rolling stock.
+struct XtpOther {
+    std::string label;
+    std::string reason;
+};
+
+// What a catalogue holds that matters for our libraries.
+struct XtpCatalogue {
+    std::string title;               // CONTENTS
+    std::vector<std::string> groups; // SUBCONTENTS headings, in file order
+    std::vector<XtpPiece> pieces;
+    // Comment lines that name who made the catalogue, and designer names of its pieces.
+    std::vector<std::string> credits;
+    std::vector<XtpOther> others;
+    bool latin1 = false;
+};
+
+struct XtpReadResult {
+    std::optional<XtpCatalogue> catalogue;
+    std::string error; // why the bytes are no catalogue, when catalogue is empty
+};
+
+XtpReadResult ReadXtpCatalogue(std::string_view bytes);

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+struct TrackType;
+struct ViewContext;
+
+// Joins CurNode to NodeHit by inserting a flexible piece at CurNode and one at ShiftNode, of the
+// library's flexible track as the track menu last met it.
+void AlignCommand(ViewContext& state, TrackType* flexType);

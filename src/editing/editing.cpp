@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "editing/editing.h"
+
+#include "geometry/placement.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "view/node_info.h"
+#include "view/recompute.h"
+#include "view/view_context.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void linkFollower(TrackNode* node, int slot, TrackNode* follower) {
+    node->next[slot] = follower;
+    follower->prev = &node->next[slot];
+}
+
+void setFlexLength(const Layout& layout, TrackNode* node, const TrackType* type) {
+    if (type->kind == KindFlex) {
+        node->flexLength = layout.FlexLength;
+    }
+}
+
+// How many new nodes laying the piece at the node makes.
+size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
+    if (node.isOpenEnd()) {
+        return static_cast<size_t>(type.ends);
+    }
+    if (insert) {
+        return static_cast<size_t>(std::max<int>(type.ends, 1));
+    }
+    return static_cast<size_t>(std::max(int{type.ends} - node.ends(), 0));
+}
+
+} // namespace
+
+void LayPiece(ViewContext& state, TrackType* type) {
+    Layout& layout = state.layout;
+    if (!layout.CurNode) {
+        state.platform->beep();
+        return;
+    }
+    if (!RoomForNodes(state, nodesMade(*layout.CurNode, *type, state.switches.InsertMode))) {
+        return;
+    }
+    if (type->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
+        return;
+    }
+    state.switches.TrackLibraryChangeable = false;
+    layout.Modified = true;
+    if (layout.CurNode->isOpenEnd()) {
+        NewTrkEnd(state, type);
+    } else if (state.switches.InsertMode) {
+        NewTrkInsert(state, type);
+    } else {
+        NewTrkChange(state, type);
+    }
+    ShowNodeStatus(state, layout.CurNode);
+}
+
+void NewTrkEnd(ViewContext& state, TrackType* type) {
+    DebugPrintf("NewTrkEnd\n");
+    Layout& layout = state.layout;
+    const int ends = type->ends;
+    TrackNode* node = EnsureSlots(layout.CurNode, ends);
+    layout.CurNode = node;
+    node->type = type;
+    setFlexLength(layout, node, type);
+    for (int i = 0; i < ends; ++i) {
+        TrackNode* end = NewNode(layout, static_cast<uint16_t>(ends));
+        linkFollower(node, i, end);
+        end->flags |= node->flags & kHidden;
+        InitEndNode(state, end);
+    }
+    RecomputeFrom(state, node);
+    layout.CurNode = node->next[0];
+    state.platform->drawFrom(node);
+}
+
+void NewTrkInsert(ViewContext& state, TrackType* type) {
+    DebugPrintf("NewTrkInsert\n");
+    Layout& layout = state.layout;
+    TrackNode* cur = layout.CurNode;
+    const int ends = type->ends;
+    TrackNode* node = NewNode(layout, static_cast<uint16_t>(ends));
+    node->x = cur->x;
+    node->y = cur->y;
+    node->angle = cur->angle;
+    node->z = cur->z;
+    node->screenX = cur->screenX;
+    node->screenY = cur->screenY;
+    node->screenAngle = cur->screenAngle;
+    node->layer = cur->layer;
+    node->type = type;
+    setFlexLength(layout, node, type);
+
+    *cur->prev = node;
+    node->prev = cur->prev;
+    linkFollower(node, 0, cur);
+    for (int i = 1; i < ends; ++i) {
+        TrackNode* end = NewNode(layout, 0);
+        linkFollower(node, i, end);
+        InitEndNode(state, end);
+    }
+    node->flags |= cur->flags & kHidden;
+    if (cur->fixedZ()) {
+        cur->flags &= static_cast<uint16_t>(~kFixedZ);
+        node->flags |= kFixedZ;
+    }
+    RecomputeFrom(state, node);
+    state.platform->invalidateView();
+}
+
+void NewTrkChange(ViewContext& state, TrackType* type) {
+    DebugPrintf("NewTrkChange\n");
+    Layout& layout = state.layout;
+    TrackNode* node = layout.CurNode;
+    const int newEnds = type->ends;
+    const int oldEnds = node->ends();
+    if (newEnds < oldEnds) {
+        ReportError(*state.platform, "Can't change to fewer nodes");
+        return;
+    }
+    if (newEnds > oldEnds) {
+        node = EnsureSlots(node, newEnds);
+        layout.CurNode = node;
+    }
+    node->type = type;
+    setFlexLength(layout, node, type);
+    for (int i = oldEnds; i < newEnds; ++i) {
+        TrackNode* end = NewNode(layout, static_cast<uint16_t>(newEnds));
+        linkFollower(node, i, end);
+        InitEndNode(state, end);
+    }
+    RecomputeFrom(state, node);
+    layout.CurNode = node->next[0];
+    state.platform->invalidateView();
+}
+
+void DeletePiece(ViewContext& state) {
+    Layout& layout = state.layout;
+    TrackNode* cur = layout.CurNode;
+    if (!cur || cur->isOpenEnd()) {
+        return;
+    }
+    const int ends = cur->ends();
+    for (int i = 1; i < ends; ++i) {
+        if (!cur->next[i]->isOpenEnd()) {
+            ReportError(*state.platform, "You must delete the branches first");
+            return;
+        }
+    }
+    layout.Modified = true;
+    layout.NodeHit = nullptr;
+    if (ends == 0) {
+        // A text piece has no line behind it to pull back: the node simply becomes an open end.
+        cur->type = state.library.endType();
+        cur->shape = 0;
+        RecomputeFrom(state, layout.LayerRoot[cur->layer]);
+        state.platform->invalidateView();
+        return;
+    }
+    for (int i = 1; i < ends; ++i) {
+        DiscardTree(layout, cur->next[i]);
+        cur->next[i] = nullptr;
+    }
+    TrackNode* follower = cur->next[0];
+    follower->x = cur->x;
+    follower->y = cur->y;
+    follower->angle = cur->angle;
+    // A height the user fixed on the follower stays unless the deleted node's own fixed one
+    // takes its place.
+    if (cur->fixedZ() || !follower->fixedZ()) {
+        follower->z = cur->z;
+    }
+    follower->flags |= cur->flags & kFixedZ;
+    follower->prev = cur->prev;
+    *follower->prev = follower;
+    DiscardNode(layout, cur);
+    layout.CurNode = follower;
+    RecomputeFrom(state, layout.LayerRoot[follower->layer]);
+    state.platform->invalidateView();
+}
+
+void CutBehind(ViewContext& state) {
+    Layout& layout = state.layout;
+    TrackNode* cur = layout.CurNode;
+    if (!cur || cur->isOpenEnd()) {
+        return;
+    }
+    layout.Modified = true;
+    for (int i = 0; i < cur->ends(); ++i) {
+        DiscardTree(layout, cur->next[i]);
+    }
+    std::fill(cur->next.begin(), cur->next.end(), nullptr);
+    cur->type = state.library.endType();
+    RecomputeFrom(state, layout.LayerRoot[layout.ActiveLayer]);
+    state.platform->invalidateView();
+}
+
+void SwapEnds(ViewContext& state, int first) {
+    Layout& layout = state.layout;
+    TrackNode* cur = layout.CurNode;
+    if (!cur || cur->ends() < first + 2) {
+        state.platform->beep();
+        return;
+    }
+    layout.Modified = true;
+    std::swap(cur->next[first], cur->next[first + 1]);
+    cur->next[first]->prev = &cur->next[first];
+    cur->next[first + 1]->prev = &cur->next[first + 1];
+    RecomputeFrom(state, cur);
+    state.platform->invalidateView();
+}
+
+void ToggleHidden(ViewContext& state) {
+    Layout& layout = state.layout;
+    if (!layout.CurNode) {
+        return;
+    }
+    layout.CurNode->flags ^= kHidden;
+    StepCurNode(state, kStepUp);
+    layout.Modified = true;
+    state.platform->invalidateView();
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+struct ViewContext;
+struct TrackType;
+
+// The edits at CurNode. Each keeps the node graph consistent, recomputes what moved and
+// redraws; a refusal leaves the layout exactly as it was.
+
+// Lays the piece at CurNode as a click in the track menu does: appended at an open end,
+// otherwise inserted or changed by InsertMode. A flexible piece asks for its length first.
+void LayPiece(ViewContext& state, TrackType* type);
+
+// Gives the open end CurNode the piece and moves CurNode to the piece's first far end.
+void NewTrkEnd(ViewContext& state, TrackType* type);
+
+// Puts the piece ahead of CurNode, which stays current and moves forward along it.
+void NewTrkInsert(ViewContext& state, TrackType* type);
+
+// Replaces CurNode's piece by one with at least as many ends and steps on along next[0].
+void NewTrkChange(ViewContext& state, TrackType* type);
+
+void DeletePiece(ViewContext& state);
+
+// Discards everything behind CurNode, which becomes an open end.
+void CutBehind(ViewContext& state);
+
+// Exchanges the outgoing ends `first` and `first` + 1 of CurNode's piece.
+void SwapEnds(ViewContext& state, int first);
+
+// Flips the hidden mark of CurNode's piece and steps on as the Up key does.
+void ToggleHidden(ViewContext& state);

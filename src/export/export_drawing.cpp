@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/export_drawing.h"
+
+#include "export/export_surface.h"
+#include "files/files_context.h"
+#include "platform/reports.h"
+#include "view/recompute.h"
+#include "view/track_drawing.h"
+#include "view/view_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kMmPerPoint = kMmPerInch / 72.0;
+constexpr int kLabelPoints = 6;
+constexpr double kTitlePaddingMm = 2.0;
+constexpr double kTitleLineSpacing = 1.3;
+constexpr double kCrossArmMm = 3.0;
+constexpr double kSheetLabelInsetMm = 1.0;
+
+int toPx(double mm, int dpi) {
+    return static_cast<int>(std::lround(mm * dpi / kMmPerInch));
+}
+
+PixelBox pixelBox(const PaperBox& box, int dpi) {
+    const int left = toPx(box.left, dpi);
+    const int top = toPx(box.top, dpi);
+    return {left, top, toPx(box.left + box.width, dpi) - left,
+            toPx(box.top + box.height, dpi) - top};
+}
+
+std::string fileName(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string pixelsText(int width, int height) {
+    return FormatText("%d x %d pixels", width, height);
+}
+
+// Everything an export changes of the state, given back on every way out.
+class ScreenState {
+public:
+    explicit ScreenState(FilesContext& state)
+        : state_(state), view_(state.view), switches_(state.switches),
+          shown_(state.layout.LayerShown) {}
+    ~ScreenState() {
+        state_.view = view_;
+        state_.switches = switches_;
+        state_.layout.LayerShown = shown_;
+        RecomputeLayout(state_);
+        state_.platform->invalidateView();
+    }
+    ScreenState(const ScreenState&) = delete;
+    ScreenState& operator=(const ScreenState&) = delete;
+
+private:
+    FilesContext& state_;
+    ViewState view_;
+    Switches switches_;
+    std::array<bool, kLayerCount> shown_;
+};
+
+// The chosen layers that hold more than their open end.
+std::array<bool, kLayerCount> layersWithPieces(const FilesContext& state,
+                                               const std::array<bool, kLayerCount>& chosen) {
+    std::array<bool, kLayerCount> layers{};
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        const TrackNode* root = state.layout.LayerRoot[static_cast<size_t>(layer)];
+        layers[static_cast<size_t>(layer)] =
+            chosen[static_cast<size_t>(layer)] && root && !root->isOpenEnd();
+    }
+    return layers;
+}
+
+// The plan at its place on the page, cut into tiles that the window coordinates can reach.
+struct Picture {
+    PicturePlan plan;
+    double leftMm = 0.0;
+    double topMm = 0.0;
+};
+
+// Node positions in a tile stay well within the window range, so that pieces reaching in
+// from beyond it keep their shape.
+constexpr int kTileSide = kMaxPictureSide / 2;
+
+std::vector<PixelBox> tilesOf(const PixelBox& picture) {
+    std::vector<PixelBox> tiles;
+    for (int top = 0; top < picture.height || top == 0; top += kTileSide) {
+        for (int left = 0; left < picture.width || left == 0; left += kTileSide) {
+            tiles.push_back({left, top, std::min(kTileSide, picture.width - left),
+                             std::min(kTileSide, picture.height - top)});
+        }
+    }
+    return tiles;
+}
+
+// The view for one tile of the picture at dpi; tile counted from the picture's corner.
+void placeView(FilesContext& state, const Picture& picture, const PixelBox& whole,
+               const PixelBox& tile, int dpi) {
+    ViewState& view = state.view;
+    const double pxPerWorldMm = dpi / kMmPerInch / picture.plan.scale;
+    const double xOrigin = picture.plan.worldLeft + tile.left / pxPerWorldMm;
+    const double yOrigin =
+        picture.plan.worldBottom + (whole.height - tile.top - tile.height) / pxPerWorldMm;
+    const auto width = static_cast<int16_t>(std::clamp(tile.width, 0, kMaxPictureSide));
+    const auto height = static_cast<int16_t>(std::clamp(tile.height, 0, kMaxPictureSide));
+    if (view.XScale == pxPerWorldMm && view.YScale == pxPerWorldMm && view.XOrigin == xOrigin &&
+        view.YOrigin == yOrigin && view.ViewWidth == width && view.ViewHeight == height) {
+        return;
+    }
+    view.XScale = pxPerWorldMm;
+    view.YScale = pxPerWorldMm;
+    view.XOrigin = xOrigin;
+    view.YOrigin = yOrigin;
+    view.ViewWidth = width;
+    view.ViewHeight = height;
+    RecomputeLayout(state);
+}
+
+// The paper's own label font and pens of the view, as the print's pages are drawn but in the
+// colours of the screen.
+ViewDC prepare(Canvas& canvas, FilesContext& state) {
+    ViewDC dc = PrepareViewDC(canvas, state);
+    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    const TextExtent cell = canvas.textExtent("@");
+    dc.CharWidth = static_cast<int16_t>(cell.width);
+    dc.CharHeight = static_cast<int16_t>(cell.height);
+    return dc;
+}
+
+// Grid, frame and each layer as groups of their own, so that a drawing program can tell them
+// apart. The track is drawn at dpi in tiles; grid and frame in one piece at the finest
+// resolution that holds the whole picture.
+void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& picture, int dpi,
+                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
+    const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
+                         picture.plan.heightMm};
+    auto group = [&](const std::string& id, bool grid, bool frame, int layer, int groupDpi) {
+        state.switches.ShowGrid = grid;
+        state.switches.ShowFrame = frame;
+        for (int i = 0; i < kLayerCount; ++i) {
+            state.layout.LayerShown[static_cast<size_t>(i)] = i == layer;
+        }
+        const PixelBox whole = pixelBox(paper, groupDpi);
+        surface.beginGroup(id);
+        const bool tiled = layer >= 0;
+        for (const PixelBox& tile :
+             tiled ? tilesOf(whole) : std::vector<PixelBox>{{0, 0, whole.width, whole.height}}) {
+            placeView(state, picture, whole, tile, groupDpi);
+            Canvas& canvas = surface.openPart(
+                {whole.left + tile.left, whole.top + tile.top, tile.width, tile.height}, groupDpi);
+            ViewDC dc = prepare(canvas, state);
+            DrawLayout(dc);
+            ReleaseViewDC(dc);
+            surface.closePart();
+        }
+        surface.endGroup();
+    };
+    const double longest = std::max(paper.width, paper.height);
+    const int wholeDpi =
+        std::clamp(static_cast<int>(kMaxPictureSide * kMmPerInch / longest), 1, dpi);
+    if (options.grid) {
+        group("grid", true, false, -1, wholeDpi);
+    }
+    if (options.frame) {
+        group("frame", false, true, -1, wholeDpi);
+    }
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (layers[static_cast<size_t>(layer)]) {
+            group("layer-" + std::to_string(layer + 1), false, false, layer, dpi);
+        }
+    }
+}
+
+void drawTitlePart(ExportSurface& surface, const TitleBlock& title, const PixelBox& box, int dpi) {
+    surface.beginGroup("title");
+    Canvas& canvas = surface.openPart(box, dpi);
+    DrawTitleBlock(canvas, title, {0, 0, box.width, box.height}, dpi);
+    surface.closePart();
+    surface.endGroup();
+}
+
+void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& label,
+                    const PixelBox& area, int dpi) {
+    auto px = [dpi](double mm) { return toPx(mm, dpi); };
+    canvas.setPen(Pen{{}, 0, PenStyle::Dotted});
+    for (const SheetMarks::Line& cut : marks.cuts) {
+        canvas.drawLine(px(cut.x1), px(cut.y1), px(cut.x2), px(cut.y2));
+    }
+    canvas.setPen(Pen{});
+    const int arm = px(kCrossArmMm);
+    for (const SheetMarks::Point& cross : marks.crosses) {
+        const int x = px(cross.x);
+        const int y = px(cross.y);
+        canvas.drawLine(x - arm, y, x + arm + 1, y);
+        canvas.drawLine(x, y - arm, x, y + arm + 1);
+    }
+    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    canvas.setTextColour(LabelColour);
+    const int inset = px(kSheetLabelInsetMm);
+    const int height = canvas.textExtent(label).height;
+    canvas.drawText(inset, area.height - inset - height, label);
+}
+
+ExportResult exportPage(FilesContext& state, const ExportOptions& options, const std::string& date,
+                        const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
+                        ExportSurface& surface) {
+    // The fitted scale is known only from the plan, whose title block it sizes.
+    constexpr double kWidestScale = 9999.9;
+    const PagePlan page =
+        PlanPage(extent, options.scale,
+                 MakeTitleBlock(state, options.scale > 0.0 ? options.scale : kWidestScale, date));
+    const TitleBlock title = MakeTitleBlock(state, page.plan.scale, date);
+    const bool image = options.format == ExportFormat::Png;
+    const int dpi = image ? options.dpi : kVectorDpi;
+    const int pageWidth = toPx(page.widthMm, dpi);
+    const int pageHeight = toPx(page.heightMm, dpi);
+    if (image && (pageWidth > kMaxPictureSide || pageHeight > kMaxPictureSide ||
+                  static_cast<double>(pageWidth) * pageHeight > kMaxImagePixels)) {
+        return {ExportStatus::TooLarge, pixelsText(pageWidth, pageHeight)};
+    }
+    surface.begin({page.widthMm, page.heightMm, dpi, 1});
+    drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,
+                layers);
+    drawTitlePart(surface, title, pixelBox(page.title, dpi), dpi);
+    return {};
+}
+
+ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
+                          const std::string& date, const ExportExtent& extent,
+                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface) {
+    const PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
+    const int sheets = poster.columns * poster.rows;
+    if (poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets ||
+        sheets > kMaxPosterSheets) {
+        return {ExportStatus::TooLarge,
+                FormatText("%d sheets",
+                           poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets
+                               ? kMaxPosterSheets + 1
+                               : sheets)};
+    }
+    const int dpi = kVectorDpi;
+    const TitleBlock title = MakeTitleBlock(state, options.scale, date);
+    const PixelBox area = pixelBox(
+        {kSheetBorderMm, kSheetBorderMm, PrintableWidthMm(poster), PrintableHeightMm(poster)}, dpi);
+    const double titleW = TitleWidthMm(title);
+    const double titleH = TitleHeightMm(title);
+    // The lower right corner of the whole poster lies over no neighbour.
+    const PixelBox titleBox =
+        pixelBox({kSheetBorderMm + PrintableWidthMm(poster) - titleW,
+                  kSheetBorderMm + PrintableHeightMm(poster) - titleH, titleW, titleH},
+                 dpi);
+    surface.begin({poster.paperWidthMm, poster.paperHeightMm, dpi, sheets});
+    for (int row = 0; row < poster.rows; ++row) {
+        for (int column = 0; column < poster.columns; ++column) {
+            if (row > 0 || column > 0) {
+                surface.nextPage();
+            }
+            PicturePlan sheet = poster.plan;
+            sheet.worldLeft = SheetWorldLeft(poster, column);
+            sheet.worldBottom = SheetWorldBottom(poster, row);
+            sheet.widthMm = PrintableWidthMm(poster);
+            sheet.heightMm = PrintableHeightMm(poster);
+            drawPicture(state, surface, {sheet, kSheetBorderMm, kSheetBorderMm}, dpi, options,
+                        layers);
+            surface.beginGroup("marks");
+            Canvas& canvas = surface.openPart(area, dpi);
+            drawSheetMarks(
+                canvas, PlanSheetMarks(poster, column, row),
+                FormatText("page %d:%d of %d:%d", column + 1, row + 1, poster.columns, poster.rows),
+                area, dpi);
+            surface.closePart();
+            surface.endGroup();
+            if (row == 0 && column + 1 == poster.columns) {
+                drawTitlePart(surface, title, titleBox, dpi);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TitleBlock MakeTitleBlock(const FilesContext& state, double scale, const std::string& date) {
+    const std::string layout =
+        state.LayoutFileName.empty() ? "(untitled)" : fileName(state.LayoutFileName);
+    std::string library = fileName(state.library.LibraryPath);
+    if (!state.library.ScaleName.empty()) {
+        library += (library.empty() ? "" : ", ") + state.library.ScaleName;
+    }
+    return {{"Layout " + layout, "Library " + (library.empty() ? "(none)" : library),
+             "Scale 1:" + ScaleText(scale), "Date " + date}};
+}
+
+void DrawTitleBlock(Canvas& canvas, const TitleBlock& title, const PixelBox& box, int dpi) {
+    const Pen previousPen = canvas.pen();
+    const Font previousFont = canvas.font();
+    canvas.setPen(Pen{});
+    const int right = box.left + box.width - 1;
+    const int bottom = box.top + box.height - 1;
+    canvas.drawLine(box.left, box.top, right, box.top);
+    canvas.drawLine(right, box.top, right, bottom);
+    canvas.drawLine(right, bottom, box.left, bottom);
+    canvas.drawLine(box.left, bottom, box.left, box.top);
+    canvas.setFont(Font{"arial", kTitlePoints, 400});
+    canvas.setTextColour(LabelColour);
+    const int padding = toPx(kTitlePaddingMm, dpi);
+    const double step = kTitleLineSpacing * kTitlePoints * kMmPerPoint;
+    for (size_t i = 0; i < title.lines.size(); ++i) {
+        canvas.drawText(box.left + padding,
+                        box.top + padding + toPx(static_cast<double>(i) * step, dpi),
+                        title.lines[i]);
+    }
+    canvas.setFont(previousFont);
+    canvas.setPen(previousPen);
+}
+
+ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
+                          const std::string& date, ExportSurface& surface) {
+    const std::array<bool, kLayerCount> layers = layersWithPieces(state, options.layers);
+    if (std::none_of(layers.begin(), layers.end(), [](bool on) { return on; })) {
+        return {ExportStatus::NoPieces, {}};
+    }
+    const ScreenState screen(state);
+    state.layout.LayerShown = layers;
+    RecomputeLayout(state);
+    ComputeExtent(state);
+    const ExportExtent extent = ExtentOf(state.view);
+    state.switches.Printing = true;
+    if (options.sheets != PosterPaper::None) {
+        return exportPoster(state, options, date, extent, layers, surface);
+    }
+    return exportPage(state, options, date, extent, layers, surface);
+}
+
+std::string ExportProblem(const ExportResult& result, const std::string& path) {
+    switch (result.status) {
+    case ExportStatus::Done:
+        break;
+    case ExportStatus::NoPieces:
+        return FormatText("Nothing to export to %s: the chosen layers hold no track", path.c_str());
+    case ExportStatus::TooLarge:
+        return FormatText("Cannot export %s: it would be %s; choose a smaller scale%s",
+                          path.c_str(), result.size.c_str(),
+                          result.size.find("pixels") != std::string::npos ? " or a lower resolution"
+                                                                          : "");
+    }
+    return {};
+}

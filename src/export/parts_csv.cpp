@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/parts_csv.h"
+
+#include "files/bill_of_materials.h"
+#include "files/files_context.h"
+#include "units/numbers.h"
+
+namespace {
+
+const char* kindWord(int16_t kind) {
+    switch (kind) {
+    case KindStraight:
+        return "straight";
+    case KindCurve:
+        return "curve";
+    case KindTurnout:
+        return "turnout";
+    case KindTurnoutB:
+        return "turnoutb";
+    case KindTurnout3:
+        return "turnout3";
+    case KindCross:
+        return "cross";
+    case KindCrossOut:
+        return "crossout";
+    case KindFlex:
+        return "flex";
+    case KindTurntable:
+        return "turntable";
+    default:
+        return "";
+    }
+}
+
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Library files of old carry names in the Windows character set: a byte that does not start
+// a well-formed UTF-8 sequence is taken as a Latin-1 character.
+std::string toUtf8(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = continuation(static_cast<unsigned char>(text[i + k]));
+        }
+        if (valid) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        out += static_cast<char>(0xC0 | (lead >> 6));
+        out += static_cast<char>(0x80 | (lead & 0x3F));
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string CsvField(const std::string& text) {
+    std::string field = toUtf8(text);
+    const bool formula =
+        !field.empty() && std::string("=+-@\t\r").find(field[0]) != std::string::npos;
+    if (formula) {
+        field.insert(0, 1, '\'');
+    }
+    if (!formula && field.find_first_of(",\"\r\n") == std::string::npos) {
+        return field;
+    }
+    std::string quoted = "\"";
+    for (const char c : field) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
+}
+
+std::string PartsListCsv(FilesContext& state) {
+    const BillOfMaterials bill = CountBill(state);
+    std::string out = "Name,Kind,Count,Length (mm)\r\n";
+    int total = 0;
+    for (const BillEntry& entry : bill.entries) {
+        out += CsvField(entry.last->name) + ',' + kindWord(entry.first->kind) + ',' +
+               std::to_string(entry.count) + ',';
+        if (entry.first->kind == KindFlex) {
+            out += FormatNumber(bill.flexTotal, 1);
+        }
+        out += "\r\n";
+        total += entry.count;
+    }
+    out += "Total,," + std::to_string(total) + ',' + FormatNumber(bill.flexTotal, 1) + "\r\n";
+    return out;
+}

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/qt/export_writers.h"
+
+#include "export/export_surface.h"
+#include "export/parts_csv.h"
+#include "export/qt/svg_document.h"
+#include "files/atomic_file.h"
+#include "files/files_context.h"
+#include "platform/reports.h"
+#include "view/qt/qt_canvas.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+QRect localRect(const PixelBox& box) {
+    return QRect(0, 0, box.width, box.height);
+}
+
+// Parts are drawn through one painter, moved to each part and cut to it.
+class PainterParts {
+protected:
+    Canvas& open(const PixelBox& box, int dpi, bool clip) {
+        painter_.save();
+        if (dpi != pageDpi_) {
+            painter_.scale(static_cast<double>(pageDpi_) / dpi,
+                           static_cast<double>(pageDpi_) / dpi);
+        }
+        if (box.left != 0 || box.top != 0) {
+            painter_.translate(box.left, box.top);
+        }
+        if (clip) {
+            painter_.setClipRect(localRect(box));
+        }
+        canvas_.emplace(painter_, dpi, localRect(box));
+        if (vector_) {
+            canvas_->keepStrokes();
+        }
+        return *canvas_;
+    }
+    void close() {
+        canvas_.reset();
+        painter_.restore();
+    }
+
+    QPainter painter_;
+    std::optional<QtCanvas> canvas_;
+    int pageDpi_ = 0;
+    bool vector_ = false;
+};
+
+class PdfSurface : public ExportSurface, PainterParts {
+public:
+    void begin(const ExportPage& page) override {
+        buffer_.open(QIODevice::WriteOnly);
+        writer_.emplace(&buffer_);
+        writer_->setCreator(QStringLiteral("Ferrovel"));
+        writer_->setResolution(page.dpi);
+        writer_->setPageLayout(
+            QPageLayout(QPageSize(QSizeF(page.widthMm, page.heightMm), QPageSize::Millimeter,
+                                  QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        painter_.begin(&*writer_);
+        pageDpi_ = page.dpi;
+        vector_ = true;
+    }
+    void nextPage() override { writer_->newPage(); }
+    void beginGroup(const std::string&) override {}
+    void endGroup() override {}
+    Canvas& openPart(const PixelBox& box, int dpi) override { return open(box, dpi, true); }
+    void closePart() override { close(); }
+
+    QByteArray finish() {
+        if (painter_.isActive()) {
+            painter_.end();
+        }
+        return buffer_.data();
+    }
+
+private:
+    QBuffer buffer_;
+    std::optional<QPdfWriter> writer_;
+};
+
+// White paper; the picture at the top-left corner is drawn straight into the pixels.
+class PngSurface : public ExportSurface, PainterParts {
+public:
+    void begin(const ExportPage& page) override {
+        pageDpi_ = page.dpi;
+        size_ = QSize(static_cast<int>(std::lround(page.widthMm * page.dpi / 25.4)),
+                      static_cast<int>(std::lround(page.heightMm * page.dpi / 25.4)));
+        image_ = QImage(size_, QImage::Format_RGB32);
+        if (image_.isNull()) {
+            return;
+        }
+        const int dotsPerMetre = static_cast<int>(std::lround(page.dpi / kMetresPerInch));
+        image_.setDotsPerMeterX(dotsPerMetre);
+        image_.setDotsPerMeterY(dotsPerMetre);
+        image_.fill(Qt::white);
+        painter_.begin(&image_);
+    }
+    void nextPage() override {}
+    void beginGroup(const std::string&) override {}
+    void endGroup() override {}
+    Canvas& openPart(const PixelBox& box, int dpi) override {
+        return open(box, dpi, box.left != 0 || box.top != 0 || dpi != pageDpi_);
+    }
+    void closePart() override { close(); }
+
+    std::optional<QByteArray> finish() {
+        if (!painter_.isActive()) {
+            return std::nullopt;
+        }
+        painter_.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image_.save(&buffer, "PNG")) {
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    QSize size() const { return size_; }
+
+private:
+    QSize size_;
+    QImage image_;
+};
+
+// Each part goes through a generator of its own and becomes one named group of the document.
+class SvgSurface : public ExportSurface {
+public:
+    explicit SvgSurface(const std::string& title) : title_(title) {}
+
+    void begin(const ExportPage& page) override {
+        document_.emplace(page.widthMm, page.heightMm, QString::fromStdString(title_));
+    }
+    void nextPage() override {}
+    void beginGroup(const std::string& id) override {
+        document_->beginGroup(QString::fromStdString(id));
+    }
+    void endGroup() override { document_->endGroup(); }
+    Canvas& openPart(const PixelBox& box, int dpi) override {
+        box_ = box;
+        dpi_ = dpi;
+        part_.clear();
+        buffer_.setBuffer(&part_);
+        buffer_.open(QIODevice::WriteOnly);
+        generator_ = std::make_unique<QSvgGenerator>();
+        generator_->setOutputDevice(&buffer_);
+        generator_->setResolution(dpi_);
+        generator_->setSize(QSize(box.width, box.height));
+        generator_->setViewBox(QRect(0, 0, box.width, box.height));
+        painter_.begin(generator_.get());
+        canvas_.emplace(painter_, dpi_, localRect(box));
+        canvas_->keepStrokes();
+        return *canvas_;
+    }
+    void closePart() override {
+        canvas_.reset();
+        painter_.end();
+        generator_.reset();
+        buffer_.close();
+        document_->addPart(QRect(box_.left, box_.top, box_.width, box_.height), dpi_, part_);
+    }
+
+    QByteArray finish() { return document_ ? document_->finish() : QByteArray(); }
+
+private:
+    std::string title_;
+    std::optional<SvgDocument> document_;
+    int dpi_ = 0;
+    PixelBox box_;
+    QByteArray part_;
+    QBuffer buffer_;
+    std::unique_ptr<QSvgGenerator> generator_;
+    QPainter painter_;
+    std::optional<QtCanvas> canvas_;
+};
+
+std::string layoutTitle(const FilesContext& state) {
+    const std::string& path = state.LayoutFileName;
+    const size_t cut = path.find_last_of("/\\");
+    return path.empty() ? "(untitled)" : cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+} // namespace
+
+ExportBytes ExportFileBytes(FilesContext& state, const ExportOptions& options,
+                            const std::string& date) {
+    ExportBytes out;
+    switch (options.format) {
+    case ExportFormat::Csv:
+        out.bytes = QByteArray::fromStdString(PartsListCsv(state));
+        break;
+    case ExportFormat::Pdf: {
+        PdfSurface surface;
+        out.result = ExportLayout(state, options, date, surface);
+        out.bytes = surface.finish();
+        break;
+    }
+    case ExportFormat::Svg: {
+        SvgSurface surface(layoutTitle(state));
+        out.result = ExportLayout(state, options, date, surface);
+        out.bytes = surface.finish();
+        break;
+    }
+    case ExportFormat::Png: {
+        PngSurface surface;
+        out.result = ExportLayout(state, options, date, surface);
+        const std::optional<QByteArray> bytes = surface.finish();
+        if (out.result.status == ExportStatus::Done && !bytes) {
+            // The allocation of the image failed: too large for this machine.
+            out.result = {
+                ExportStatus::TooLarge,
+                FormatText("%d x %d pixels", surface.size().width(), surface.size().height())};
+        }
+        out.bytes = bytes.value_or(QByteArray());
+        break;
+    }
+    }
+    return out;
+}
+
+std::string ExportDate() {
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
+                            const std::string& path) {
+    const ExportBytes file = ExportFileBytes(state, options, ExportDate());
+    if (file.result.status != ExportStatus::Done) {
+        return ExportProblem(file.result, path);
+    }
+    if (WriteFileAtomically(path, std::string_view(file.bytes.constData(),
+                                                   static_cast<size_t>(file.bytes.size()))) !=
+        WriteResult::Written) {
+        return FormatText("Cannot write %s", path.c_str());
+    }
+    return {};
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "view/view_context.h"
+
+#include <cstddef>
+#include <string>
+
+// The folders that stand side by side above the view share one view of the layout.
+struct FilesContext : virtual ViewContext {
+    // Full path of the current layout file, empty for a layout never saved or opened.
+    std::string LayoutFileName;
+    // The private file that carries copied track to paste; empty while there is none.
+    std::string TempFileName;
+    // How many nodes the last copy put there.
+    size_t TempFileNodes = 0;
+};

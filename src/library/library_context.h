@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "library/track_library.h"
+#include "platform/platform_context.h"
+
+struct LibraryContext : PlatformContext {
+    TrackLibrary library;
+};

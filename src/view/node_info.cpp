@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "view/node_info.h"
+
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "units/numbers.h"
+#include "view/view_context.h"
+
+namespace {
+
+double Grade(const TrackNode& node) {
+    if (node.ends() == 0 || !node.next[0]) {
+        return 0.0;
+    }
+    const TrackNode& follower = *node.next[0];
+    const double run = follower.station - node.station;
+    return run > 0.001 ? 100.0 * (follower.z - node.z) / run : 0.0;
+}
+
+void MoveCurrent(ViewContext& state, TrackNode* target) {
+    TrackNode* previous = state.layout.CurNode;
+    state.layout.CurNode = target;
+    state.platform->relabelCurrent(previous);
+    ShowNodeStatus(state, target);
+}
+
+} // namespace
+
+void ShowNodeStatus(ViewContext& state, const TrackNode* node) {
+    if (!node) {
+        SetStatusText(state, "Node: NONE");
+        return;
+    }
+    const bool inch = state.switches.InchUnits;
+    const char* name = node->type ? node->type->name.c_str() : "";
+    const bool flex = node->type && node->type->kind == KindFlex;
+    std::string text = FormatText(
+        "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s", node->layer + 1,
+        node->number, FormatLength(node->x, 1, inch), FormatLength(node->y, 1, inch),
+        FormatLength(node->z, 1, inch), FormatNumber(RadToDeg(node->angle), 1),
+        FormatNumber(Grade(*node), 1), FormatLength(node->station, 1, inch), name,
+        flex ? FormatLength(node->flexLength, 1, inch) : "");
+    if (node->fixedZ()) {
+        text += " fixed";
+    }
+    if (!node->prev || *node->prev != node) {
+        text += "   PREV MISSMATCH";
+    }
+    SetStatusText(state, text);
+}
+
+void ShowDistance(ViewContext& state) {
+    const Layout& layout = state.layout;
+    if (!layout.CurNode || !layout.NodeHit) {
+        return;
+    }
+    const NodeDistances& d = state.window.NodeDistance;
+    const bool inch = state.switches.InchUnits;
+    state.layout.FlexLength = d.dd;
+    SetStatusText(state,
+                  FormatText("Node %d-%d, Distance=%s x=%s y=%s z=%s a=%s", layout.CurNode->number,
+                             layout.NodeHit->number, FormatLength(d.dd, 1, inch),
+                             FormatLength(d.xd, 1, inch), FormatLength(d.yd, 1, inch),
+                             FormatLength(d.zd, 1, inch), FormatNumber(d.ad, 1)));
+}
+
+void StepCurNode(ViewContext& state, int command) {
+    TrackNode* current = state.layout.CurNode;
+    const int ends = current ? current->ends() : 0;
+    if (ends == 0) {
+        state.platform->beep();
+        return;
+    }
+    int end = 0;
+    if (command == kStepLeft && ends >= 2) {
+        end = 1;
+    } else if (command == kStepRight && ends >= 2) {
+        end = ends == 2 ? 1 : 2;
+    }
+    MoveCurrent(state, current->next[end]);
+}
+
+void StepBack(ViewContext& state) {
+    TrackNode* predecessor = state.layout.CurNode ? FindPredecessor(state) : nullptr;
+    if (!predecessor) {
+        state.platform->beep();
+        return;
+    }
+    MoveCurrent(state, predecessor);
+}
+
+void ActivateLayer(ViewContext& state, int layer) {
+    Layout& layout = state.layout;
+    if (layer == layout.ActiveLayer) {
+        return;
+    }
+    TrackNode* previous = layout.CurNode;
+    layout.ActiveLayer = static_cast<uint16_t>(layer);
+    layout.LayerShown[layer] = true;
+    layout.CurNode = layout.LayerRoot[layer];
+    state.platform->relabelCurrent(previous);
+    ShowNodeStatus(state, layout.CurNode);
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+struct TrackNode;
+struct ViewContext;
+
+// After an edit at `node`: heights from it, its window position, the positions of everything
+// behind it, then the status line of CurNode.
+void RecomputeFrom(ViewContext& state, TrackNode* node);
+
+// Every layer from its root, after any change of the view transform, projection or layout,
+// then the status line of CurNode.
+void RecomputeLayout(ViewContext& state);
+
+// Replaces the layout by eight fixed-height root nodes at x = 0, 100, .. 700 mm and shows the
+// root of layer 0 as the current node.
+void NewLayout(ViewContext& state);

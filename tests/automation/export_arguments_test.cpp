@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "automation/command_line.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExportArguments, OptionsInAnyOrderBetweenTheFileAndTheLayout) {
+    const CommandLine line = ParseCommandLine(
+        {"--export", "plan.png", "--dpi", "300", "--layers", "1,3", "--scale", "1:5", "y.lot"});
+    ASSERT_EQ(line.mode, CommandLine::Export) << line.error;
+    EXPECT_EQ(line.output, "plan.png");
+    EXPECT_EQ(line.layout, "y.lot");
+    const ExportOptions& o = line.exportOptions;
+    EXPECT_EQ(o.format, ExportFormat::Png);
+    EXPECT_EQ(o.dpi, 300);
+    EXPECT_EQ(o.scale, 5.0);
+    EXPECT_EQ(o.layers,
+              (std::array<bool, 8>{true, false, true, false, false, false, false, false}));
+    EXPECT_FALSE(o.grid || o.frame);
+
+    const CommandLine plain = ParseCommandLine({"--export", "plan.pdf", "y.lot"});
+    ASSERT_EQ(plain.mode, CommandLine::Export);
+    EXPECT_EQ(plain.exportOptions.scale, 10.0);
+    EXPECT_EQ(plain.exportOptions.sheets, PosterPaper::None);
+    EXPECT_EQ(plain.exportOptions.layers,
+              (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(
+        ParseCommandLine({"--export", "p.pdf", "--sheets", "A3", "y.lot"}).exportOptions.sheets,
+        PosterPaper::A3);
+    EXPECT_EQ(
+        ParseCommandLine({"--export", "p.pdf", "--scale", "fit", "y.lot"}).exportOptions.scale,
+        0.0);
+}
+
+TEST(ExportArguments, BadArgumentsAreNamed) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--export", "plan.pdf"}, "--export"},
+        {{"--export", "plan.txt", "y.lot"}, "plan.txt"},
+        {{"--export", "plan.pdf", "--scale", "y.lot"}, "--scale"},
+        {{"--export", "plan.pdf", "--scale", "10", "y.lot"}, "10"},
+        {{"--export", "plan.pdf", "--scale", "1:0", "y.lot"}, "1:0"},
+        {{"--export", "plan.pdf", "--scale", "1:5x", "y.lot"}, "1:5x"},
+        {{"--export", "plan.pdf", "--sheets", "A5", "y.lot"}, "A5"},
+        {{"--export", "plan.svg", "--sheets", "A4", "y.lot"}, "plan.svg"},
+        {{"--export", "plan.pdf", "--layers", "1,9", "y.lot"}, "1,9"},
+        {{"--export", "plan.pdf", "--layers", "1,,2", "y.lot"}, "1,,2"},
+        {{"--export", "plan.png", "--dpi", "5", "y.lot"}, "5"},
+        {{"--export", "plan.pdf", "--dpi", "300", "y.lot"}, "plan.pdf"},
+        {{"--export", "parts.csv", "--scale", "1:5", "y.lot"}, "parts.csv"},
+        {{"--export", "plan.svg", "--scale", "fit", "y.lot"}, "fit"},
+        {{"--export", "plan.pdf", "--scale", "1:5", "--scale", "1:2", "y.lot"}, "twice"},
+        {{"--export", "plan.pdf", "--colour", "red", "y.lot"}, "--colour"},
+        {{"--export", "plan.pdf", "y.lot", "z.lot"}, "y.lot"},
+    };
+    for (const auto& [args, named] : cases) {
+        const CommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.mode, CommandLine::Invalid) << testing::PrintToString(args);
+        EXPECT_NE(line.error.find(named), std::string::npos) << line.error;
+    }
+    EXPECT_NE(UsageText().find("--export OUT"), std::string::npos);
+}

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/catalogue_file.h"
+#include "catalogue/catalogue_import.h"
+#include "catalogue/load_catalogue.h"
+#include "library/library_file.h"
+#include "library/library_context.h"
+#include "support/fake_platform.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+const std::string kData = FERROVEL_TEST_DATA "/catalogue/";
+
+CatalogueImport convert(std::string_view bytes) {
+    const XtpReadResult read = ReadXtpCatalogue(bytes);
+    EXPECT_EQ(read.error, "");
+    return ConvertCatalogue(read.catalogue.value_or(XtpCatalogue{}), BuiltinCatalogueScales());
+}
+
+CatalogueImport convertFile(const std::string& name) {
+    return convert(ReadCatalogueFile(kData + name).bytes);
+}
+
+std::string line(const ImportedPiece& piece) {
+    static const char* const words[] = {"straight", "curve", "turnout",  "turnoutb",
+                                        "turnout3", "cross", "crossout", "turntable"};
+    return std::string(words[static_cast<int>(piece.keyword)]) + " \"" + piece.name + "\" " +
+           piece.numbers;
+}
+
+std::vector<bool> all(const CatalogueImport& import) {
+    return std::vector<bool>(import.pieces.size(), true);
+}
+
+struct Loaded {
+    int result;
+    int rows;
+    std::vector<std::string> warnings;
+    double gauge;
+};
+
+Loaded load(const std::string& text) {
+    FakePlatform platform;
+    LibraryContext state;
+    state.platform = &platform;
+    std::istringstream in(text);
+    const int result = LoadTrackLibrary(state, in, "/tmp/test.trk");
+    return {result, state.library.TrackTypeCount, platform.warnings, state.library.TrackGauge};
+}
+
+} // namespace
+
+TEST(CatalogueImport, EveryKindFromItsEnds) {
+    const CatalogueImport import = convertFile("kinds.xtp");
+    EXPECT_TRUE(import.leftOut.empty());
+    const char* const expected[] = {
+        "straight \"G1\" 100",
+        // A part number met again, in any letter case, gets a suffix.
+        "straight \"g1 (2)\" 50",
+        // Without a part number the description names the piece.
+        "straight \"Short straight\" 25",
+        "straight \"ABCDEFGHIJKLMNOPQRS\" 200",
+        "straight \"'A1'\" 50.8",
+        // Entered at its far end, a curve that turns right turns left.
+        "curve \"R300\" 300 30",
+        "turnout \"WL\" 150 500.0001 15 20",
+        "turnout \"WR\" 150 500.0001 -15 20",
+        "turnoutb \"BWL\" 500 400 20",
+        "turnout3 \"W3\" 150 500.0003 15 0",
+        "cross \"K30\" 100 30",
+        "turntable \"TT8\" 100 45",
+    };
+    ASSERT_EQ(import.pieces.size(), std::size(expected));
+    for (size_t i = 0; i < import.pieces.size(); ++i) {
+        EXPECT_EQ(line(import.pieces[i]), expected[i]);
+    }
+    EXPECT_EQ(import.headings, (std::vector<std::string>{"Test Track N Scale", "Straight Track",
+                                                         "Curved Track", "Turnouts", "Crossings"}));
+    EXPECT_EQ(import.pieces[0].matchText, "Test Track N Scale Straight Track\tStraight 100mm\tG1");
+    // 5 straights, a curve (2), turnouts (3, 3, 3), a three-way (4), a crossing (2), a
+    // turntable, four headings and the flexible track with its heading.
+    EXPECT_EQ(RowsNeeded(import, all(import)), 5 + 2 + 9 + 4 + 2 + 1 + 4 + 2);
+}
+
+TEST(CatalogueImport, PiecesOfNoKindOfOursAreLeftOutWithTheirReason) {
+    const CatalogueImport import = convertFile("left_out.xtp");
+    EXPECT_TRUE(import.pieces.empty());
+    const std::pair<const char*, const char*> expected[] = {
+        {"B1 Buffer stop", "buffer stop"},
+        {"N0 No ends", "no ends"},
+        {"Y1 Wye", "wye"},
+        {"BL Curved turnout with a lead", "curved turnout with a straight lead"},
+        {"BU Curved turnout of two angles", "curved turnout with unequal angles"},
+        {"W3S Staggered three-way", "staggered three-way turnout"},
+        {"DKW Double slip", "slip"},
+        {"DT Double track", "crossover or double track"},
+        {"KU Crossing of unequal arms", "crossing with unequal arms"},
+        {"F5 Five ends", "more ends than the kind allows"},
+        {"TTG Turntable with a gap", "turntable with unused positions"},
+        {"SC S-curve", "S-curve or easement"},
+        {"WLL Turnout with a lead", "turnout with a long straight lead"},
+        {"BN Bad number", "bad number"},
+        // Within the tolerance piece by piece, but not as a whole.
+        {"KO Crossing a little off", "geometry differs by 0.13 mm"},
+        {"Testmaker Station building S100", "structure"},
+        {"Testmaker Boxcar C1", "rolling stock"},
+    };
+    ASSERT_EQ(import.leftOut.size(), std::size(expected));
+    for (size_t i = 0; i < import.leftOut.size(); ++i) {
+        EXPECT_EQ(import.leftOut[i].label, expected[i].first);
+        EXPECT_EQ(import.leftOut[i].reason, expected[i].second);
+    }
+    EXPECT_EQ(import.leftOut[14].kind, "geometry differs");
+}
+
+TEST(CatalogueImport, WrittenLibraryLoadsWithoutAMessage) {
+    const CatalogueImport import = convertFile("kinds.xtp");
+    const std::string text = WriteCatalogueLibrary(import, all(import), {"kinds.xtp", ""});
+    const Loaded loaded = load(text);
+    EXPECT_EQ(loaded.result, LibraryRead);
+    EXPECT_TRUE(loaded.warnings.empty()) << loaded.warnings[0];
+    EXPECT_EQ(loaded.rows, 1 + RowsNeeded(import, all(import)));
+    EXPECT_DOUBLE_EQ(loaded.gauge, 9.0);
+    EXPECT_NE(text.find("; Parameter file by Ada Tester, 2026\n"), std::string::npos);
+    EXPECT_NE(text.find("; Licence: GPL-2.0-or-later"), std::string::npos);
+    EXPECT_NE(text.find("converted from the catalogue \"kinds.xtp\""), std::string::npos);
+    EXPECT_NE(text.find("\nscale \"N 1:160\" 9\n"), std::string::npos);
+    EXPECT_NE(text.find("; Testmaker Straight 100mm, part G1\nstraight \"G1\" 100\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\ntext \"Flex track\"\nflex \"Flex\"\n"), std::string::npos);
+
+    std::vector<bool> some(import.pieces.size(), false);
+    some[5] = true;
+    const std::string curveOnly = WriteCatalogueLibrary(import, some, {"kinds.xtp", ""});
+    EXPECT_EQ(load(curveOnly).rows, 1 + 1 + 2 + 2);
+    EXPECT_EQ(curveOnly.find("Straight Track"), std::string::npos);
+}
+
+TEST(CatalogueImport, LongTextsAreWrappedAndNamesStayShort) {
+    std::string description;
+    for (int i = 0; i < 60; ++i) {
+        description += "M\xc3\xa4rklin ";
+    }
+    const std::string bytes = "CONTENTS A catalogue\nSUBCONTENTS " + description +
+                              "\nTURNOUT XX \"Maker\t" + description +
+                              "\t\"\n\tE 0 0 270\n\tE 2 0 90\nEND\n";
+    const CatalogueImport import = convert(bytes);
+    ASSERT_EQ(import.pieces.size(), 1u);
+    ASSERT_EQ(import.headings.size(), 2u);
+    EXPECT_EQ(import.headings[1], "M\xc3\xa4rklin M\xc3\xa4rklin");
+    // A piece is never named as a heading, which the reader would find first.
+    EXPECT_EQ(import.pieces[0].name, "M\xc3\xa4rklin M\xc3\xa4rkl (2)");
+    const std::string text = WriteCatalogueLibrary(import, all(import), {"long.xtp", ""});
+    size_t start = 0;
+    int lines = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        EXPECT_LE(end - start + 1, 299u) << text.substr(start, 40);
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_GT(lines, 10);
+    const Loaded loaded = load(text);
+    EXPECT_TRUE(loaded.warnings.empty());
+    EXPECT_EQ(loaded.rows, 1 + 1 + 1 + 2);
+    // Scale line of an unknown scale: none, and the library says why.
+    EXPECT_EQ(text.find("\nscale "), std::string::npos);
+}
+
+TEST(CatalogueImport, LatinOneAndUtf8CataloguesWriteTheSameLibrary) {
+    const CatalogueImport latin1 = convertFile("latin1.xtp");
+    const CatalogueImport utf8 = convertFile("utf8.xtp");
+    const std::string a = WriteCatalogueLibrary(latin1, all(latin1), {"m.xtp", ""});
+    EXPECT_EQ(a, WriteCatalogueLibrary(utf8, all(utf8), {"m.xtp", ""}));
+    EXPECT_NE(a.find("straight \"Z\xc3\xa4hler\" 100\n"), std::string::npos);
+    EXPECT_NE(a.find("text \"Gerade Gleise\"\n"), std::string::npos);
+    EXPECT_NE(a.find("f\xc3\xbcr Br\xc3\xbc"
+                     "cken 30\xc2\xb0"),
+              std::string::npos);
+    EXPECT_NE(a.find("scale \"HO 1:87.1\" 16.5\n"), std::string::npos);
+}
+
+TEST(CatalogueImport, NumbersAndFileNames) {
+    for (const auto& [value, text] :
+         std::initializer_list<std::pair<double, const char*>>{{230.0, "230"},
+                                                               {57.5, "57.5"},
+                                                               {359.99971, "359.9997"},
+                                                               {-15.0, "-15"},
+                                                               {-0.00001, "0"},
+                                                               {0.12345, "0.1235"}}) {
+        EXPECT_EQ(LibraryNumber(value), text);
+    }
+    EXPECT_EQ(LibraryFileNameFor("/usr/share/x/HO-Roco HO Code 83.xtp"), "ho-roco-ho-code-83.trk");
+    EXPECT_EQ(LibraryFileNameFor("flnpicco.xtp"), "flnpicco.trk");
+    EXPECT_EQ(LibraryFileNameFor("-.xtp"), "catalogue.trk");
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/catalogue_file.h"
+#include "catalogue/xtp_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kData = FERROVEL_TEST_DATA "/catalogue/";
+
+XtpCatalogue read(const std::string& name) {
+    const CatalogueFile file = ReadCatalogueFile(kData + name);
+    EXPECT_EQ(file.error, "") << name;
+    XtpReadResult result = ReadXtpCatalogue(file.bytes);
+    EXPECT_EQ(result.error, "") << name;
+    return result.catalogue.value_or(XtpCatalogue{});
+}
+
+} // namespace
+
+TEST(XtpFile, ReadsHeadersGroupsEndsAndCredits) {
+    const XtpCatalogue catalogue = read("kinds.xtp");
+    EXPECT_EQ(catalogue.title, "Test Track N Scale");
+    ASSERT_EQ(catalogue.groups.size(), 4u);
+    EXPECT_EQ(catalogue.groups[1], "Test Track N Scale Curved Track");
+    EXPECT_EQ(catalogue.credits, std::vector<std::string>{"Parameter file by Ada Tester, 2026"});
+    ASSERT_EQ(catalogue.pieces.size(), 12u);
+    const XtpPiece& first = catalogue.pieces[0];
+    EXPECT_EQ(first.scale, "N");
+    EXPECT_EQ(first.maker, "Testmaker");
+    EXPECT_EQ(first.description, "Straight 100mm");
+    EXPECT_EQ(first.partNumber, "G1");
+    EXPECT_EQ(first.group, 0);
+    ASSERT_EQ(first.ends.size(), 2u);
+    EXPECT_NEAR(first.ends[1].x, 100.0, 1e-4);
+    EXPECT_EQ(catalogue.pieces[2].partNumber, "");
+    // Doubled quotes in a header are one quote of the text.
+    EXPECT_EQ(catalogue.pieces[4].partNumber, "\"A1\"");
+    ASSERT_TRUE(catalogue.pieces[4].adjustable.has_value());
+    EXPECT_NEAR(catalogue.pieces[4].adjustable->second, 76.2, 1e-9);
+    EXPECT_TRUE(catalogue.pieces[5].curvedSegments);
+    EXPECT_FALSE(catalogue.pieces[0].curvedSegments);
+}
+
+TEST(XtpFile, Latin1AndUtf8GiveTheSameTexts) {
+    const XtpCatalogue latin1 = read("latin1.xtp");
+    const XtpCatalogue utf8 = read("utf8.xtp");
+    EXPECT_TRUE(latin1.latin1);
+    EXPECT_FALSE(utf8.latin1);
+    EXPECT_EQ(latin1.title, "M\xc3\xa4rklin Test");
+    EXPECT_EQ(latin1.title, utf8.title);
+    EXPECT_EQ(latin1.groups, utf8.groups);
+    ASSERT_EQ(latin1.pieces.size(), 1u);
+    EXPECT_EQ(latin1.pieces[0].description, utf8.pieces[0].description);
+    EXPECT_EQ(latin1.pieces[0].partNumber, "Z\xc3\xa4hler");
+}
+
+TEST(XtpFile, RefusesWhatIsNoCatalogue) {
+    const struct {
+        std::string bytes;
+        std::string error;
+    } cases[] = {
+        {std::string("TURNOUT N \"a\tb\tc\"\n\tE 0 0 270\0\nEND\n", 30), "holds a NUL byte"},
+        {"CONTENTS x\nTURNOUT N a b c\nEND\n", "line 2: TURNOUT without its quoted header"},
+        {"TURNOUT N \"open\nEND\n", "line 1: TURNOUT without its quoted header"},
+        {"CONTENTS only\nSTRUCTURE N \"a\tb\tc\"\nEND\n", "holds no TURNOUT record"},
+        {"", "holds no TURNOUT record"},
+    };
+    for (const auto& c : cases) {
+        const XtpReadResult result = ReadXtpCatalogue(c.bytes);
+        EXPECT_FALSE(result.catalogue.has_value()) << c.error;
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
+TEST(XtpFile, ReadsOnlyRegularFiles) {
+    EXPECT_EQ(ReadCatalogueFile(kData).error, "not a regular file");
+    EXPECT_NE(ReadCatalogueFile(kData + "missing.xtp").error, "");
+    const std::string fifo = testing::TempDir() + "catalogue_fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadCatalogueFile(fifo).error, "not a regular file");
+    ::unlink(fifo.c_str());
+}

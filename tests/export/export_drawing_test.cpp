@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/app_state.h"
+#include "export/export_drawing.h"
+#include "model/nodes.h"
+#include "support/fake_platform.h"
+#include "support/layout_generator.h"
+#include "support/recording_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps each part's drawing apart, with its group, box and resolution.
+class RecordingSurface : public ExportSurface {
+public:
+    struct Part {
+        std::string group;
+        PixelBox box;
+        int dpi = 0;
+        RecordingCanvas canvas;
+        int page = 0;
+    };
+
+    void begin(const ExportPage& page) override {
+        pages.push_back(page);
+        ++pageCount;
+    }
+    void nextPage() override { ++pageCount; }
+    void beginGroup(const std::string& id) override {
+        group = id;
+        groups.push_back({id, pageCount});
+    }
+    void endGroup() override { group.clear(); }
+    Canvas& openPart(const PixelBox& box, int dpi) override {
+        EXPECT_FALSE(group.empty());
+        if (onPart) {
+            onPart(group, box);
+        }
+        parts.push_back(std::make_unique<Part>());
+        parts.back()->group = group;
+        parts.back()->box = box;
+        parts.back()->dpi = dpi;
+        parts.back()->page = pageCount;
+        return parts.back()->canvas;
+    }
+    void closePart() override {}
+
+    std::vector<std::string> ids(int page = 1) const {
+        std::vector<std::string> result;
+        for (const auto& [id, onPage] : groups) {
+            if (onPage == page) {
+                result.push_back(id);
+            }
+        }
+        return result;
+    }
+    std::vector<const Part*> partsOf(const std::string& id) const {
+        std::vector<const Part*> result;
+        for (const auto& p : parts) {
+            if (p->group == id) {
+                result.push_back(p.get());
+            }
+        }
+        return result;
+    }
+    const Part* part(const std::string& id) const {
+        const std::vector<const Part*> all = partsOf(id);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    std::function<void(const std::string&, const PixelBox&)> onPart;
+    std::vector<ExportPage> pages;
+    int pageCount = 0;
+    std::string group;
+    std::vector<std::pair<std::string, int>> groups;
+    std::vector<std::unique_ptr<Part>> parts;
+};
+
+class ExportDrawing : public ::testing::Test {
+protected:
+    ExportDrawing() {
+        GenerateLayout(state, 400);
+        state.LayoutFileName = "/plans/yard.lot";
+        state.library.LibraryPath = "/lib/roco-n.trk";
+        state.library.ScaleName = "N 1:160";
+        options.layers.fill(true);
+    }
+
+    FakePlatform platform;
+    AppState state{platform};
+    ExportOptions options;
+};
+
+TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
+    options.grid = true;
+    options.frame = true;
+    options.layers[2] = false;
+    state.layout.LayerShown[5] = false;
+    state.switches.ShowGrid = false;
+    const ViewState view = state.view;
+    const int invalidations = platform.invalidations;
+
+    RecordingSurface surface;
+    const ExportResult result = ExportLayout(state, options, "2026-12-24", surface);
+    ASSERT_EQ(result.status, ExportStatus::Done);
+    EXPECT_EQ(surface.ids(),
+              (std::vector<std::string>{"grid", "frame", "layer-1", "layer-2", "layer-4", "layer-5",
+                                        "layer-6", "layer-7", "layer-8", "title"}));
+    ASSERT_EQ(surface.pages.size(), 1u);
+    // This plan is too large for the window coordinates at the vector resolution: the track
+    // is drawn in tiles that cover it, the grid in one piece at the finest resolution it fits.
+    EXPECT_EQ(surface.pages[0].dpi, kVectorDpi);
+    ASSERT_EQ(surface.partsOf("grid").size(), 1u);
+    const RecordingSurface::Part& grid = *surface.part("grid");
+    EXPECT_LT(grid.dpi, kVectorDpi);
+    EXPECT_LE(std::max(grid.box.width, grid.box.height), kMaxPictureSide);
+    EXPECT_GT(std::max(grid.box.width, grid.box.height), kMaxPictureSide * 99 / 100);
+    const std::vector<const RecordingSurface::Part*> tiles = surface.partsOf("layer-2");
+    ASSERT_GT(tiles.size(), 1u);
+    double covered = 0.0;
+    for (const RecordingSurface::Part* tile : tiles) {
+        EXPECT_EQ(tile->dpi, kVectorDpi);
+        EXPECT_LE(std::max(tile->box.width, tile->box.height), kMaxPictureSide / 2);
+        covered += static_cast<double>(tile->box.width) * tile->box.height;
+    }
+    EXPECT_NEAR(covered * grid.dpi * grid.dpi / kVectorDpi / kVectorDpi,
+                static_cast<double>(grid.box.width) * grid.box.height,
+                0.01 * grid.box.width * grid.box.height);
+    const RecordingSurface::Part& layer2 = *tiles.front();
+    EXPECT_EQ(layer2.box.left, 0);
+    EXPECT_EQ(layer2.box.top, 0);
+    // Lines in the layer's colour of the view, labels in the print's font with crosses for
+    // markers, as on paper.
+    bool coloured = false;
+    for (const RecordingSurface::Part* tile : tiles) {
+        for (const RecordingCanvas::Op& op : tile->canvas.ops) {
+            coloured =
+                coloured || (op.what.rfind("line", 0) == 0 && op.pen.colour == Colour{0, 191, 191});
+            if (op.what.rfind("text", 0) == 0) {
+                EXPECT_EQ(op.font.face, "arial");
+            }
+        }
+    }
+    EXPECT_TRUE(coloured);
+    const std::vector<std::string> title = surface.part("title")->canvas.texts();
+    ASSERT_EQ(title.size(), 4u);
+    EXPECT_NE(title[0].find("Layout yard.lot"), std::string::npos);
+    EXPECT_NE(title[1].find("Library roco-n.trk, N 1:160"), std::string::npos);
+    EXPECT_NE(title[2].find("Scale 1:10"), std::string::npos);
+    EXPECT_NE(title[3].find("Date 2026-12-24"), std::string::npos);
+
+    EXPECT_EQ(state.view.XScale, view.XScale);
+    EXPECT_EQ(state.view.XOrigin, view.XOrigin);
+    EXPECT_EQ(state.view.ViewHeight, view.ViewHeight);
+    EXPECT_FALSE(state.switches.ShowGrid);
+    EXPECT_FALSE(state.switches.Printing);
+    EXPECT_FALSE(state.layout.LayerShown[5]);
+    EXPECT_TRUE(state.layout.LayerShown[2]);
+    EXPECT_EQ(platform.invalidations, invalidations + 1);
+}
+
+TEST_F(ExportDrawing, LengthsOnPaperAreWorldLengthsAtTheScale) {
+    for (const double scale : {1.0, 10.0, 50.0}) {
+        options.scale = scale;
+        RecordingSurface surface;
+        int measured = 0;
+        surface.onPart = [&](const std::string& id, const PixelBox& box) {
+            if (id != "layer-1") {
+                return;
+            }
+            const double mmPerPx = 25.4 / surface.pages.at(0).dpi;
+            auto inside = [&box](const TrackNode& n) {
+                return n.screenX >= 0 && n.screenX <= box.width && n.screenY >= 0 &&
+                       n.screenY <= box.height;
+            };
+            WalkTree(state.layout.LayerRoot[0], [&](TrackNode* n) {
+                if (!n->type || n->type->kind != KindStraight || !n->next[0] || !inside(*n) ||
+                    !inside(*n->next[0])) {
+                    return;
+                }
+                const TrackNode& m = *n->next[0];
+                const double paper =
+                    std::hypot(m.screenX - n->screenX, m.screenY - n->screenY) * mmPerPx;
+                EXPECT_NEAR(paper, std::hypot(m.x - n->x, m.y - n->y) / scale, 0.1) << scale;
+                ++measured;
+            });
+        };
+        ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
+        EXPECT_GT(measured, 10) << scale;
+    }
+}
+
+TEST_F(ExportDrawing, BlackAndWhiteAndHiddenPiecesDottedAsTheViewShowsThem) {
+    state.switches.ColorMode = false;
+    RecordingSurface surface;
+    ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
+    bool dotted = false;
+    for (const auto& part : surface.parts) {
+        for (const RecordingCanvas::Op& op : part->canvas.ops) {
+            if (op.what.rfind("line", 0) == 0 || op.what.rfind("arc", 0) == 0) {
+                EXPECT_EQ(op.pen.colour, Colour{}) << part->group << " " << op.what;
+                dotted = dotted || op.pen.style == PenStyle::Dotted;
+            }
+        }
+    }
+    EXPECT_TRUE(dotted);
+}
+
+TEST_F(ExportDrawing, RefusesWhatItCannotDraw) {
+    struct Case {
+        const char* what;
+        ExportFormat format;
+        double scale;
+        int dpi;
+        PosterPaper sheets;
+        bool noLayers;
+        ExportStatus status;
+    };
+    const Case cases[] = {
+        {"no layer", ExportFormat::Pdf, 10.0, 150, PosterPaper::None, true, ExportStatus::NoPieces},
+        {"huge image", ExportFormat::Png, 1.0, 2400, PosterPaper::None, false,
+         ExportStatus::TooLarge},
+        {"endless poster", ExportFormat::Pdf, 1.0, 150, PosterPaper::A4, false,
+         ExportStatus::TooLarge},
+    };
+    for (const Case& c : cases) {
+        ExportOptions o = options;
+        o.format = c.format;
+        o.scale = c.scale;
+        o.dpi = c.dpi;
+        o.sheets = c.sheets;
+        if (c.noLayers) {
+            o.layers.fill(false);
+        }
+        if (c.status == ExportStatus::TooLarge) {
+            // Pieces 100 m apart.
+            state.layout.LayerRoot[1]->x = 100000.0;
+        }
+        RecordingSurface surface;
+        const ExportResult result = ExportLayout(state, o, "d", surface);
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_TRUE(surface.pages.empty()) << c.what;
+        EXPECT_NE(ExportProblem(result, "out.x").find("out.x"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(ExportDrawing, PosterSheetsCarryTheirLabelsAndOneTitleBlock) {
+    options.scale = 50.0;
+    options.sheets = PosterPaper::A4;
+    RecordingSurface surface;
+    ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
+    ASSERT_EQ(surface.pages.size(), 1u);
+    const int sheets = surface.pages[0].pageCount;
+    EXPECT_EQ(surface.pageCount, sheets);
+    ASSERT_GT(sheets, 1);
+    int titles = 0;
+    std::vector<std::string> labels;
+    for (const auto& part : surface.parts) {
+        titles += part->group == "title";
+        if (part->group == "marks") {
+            const std::vector<std::string> texts = part->canvas.texts();
+            ASSERT_EQ(texts.size(), 1u);
+            labels.push_back(texts[0].substr(texts[0].find("page")));
+            EXPECT_EQ(part->box.left, part->box.top);
+        }
+    }
+    EXPECT_EQ(titles, 1);
+    ASSERT_EQ(labels.size(), static_cast<size_t>(sheets));
+    EXPECT_EQ(labels.front().substr(0, 12), "page 1:1 of ");
+    EXPECT_EQ(labels.back().substr(0, 5), "page ");
+}
+
+} // namespace
