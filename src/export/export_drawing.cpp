@@ -225,6 +225,11 @@ ExportResult exportPage(FilesContext& state, const ExportOptions& options, const
                   static_cast<double>(pageWidth) * pageHeight > kMaxImagePixels)) {
         return {ExportStatus::TooLarge, pixelsText(pageWidth, pageHeight)};
     }
+    const double largest = options.format == ExportFormat::Pdf ? kMaxPdfPageMm : kMaxSvgPageMm;
+    if (!image && std::max(page.widthMm, page.heightMm) > largest) {
+        return {ExportStatus::TooLarge, FormatText("%s x %s mm", FormatNumber(page.widthMm, 0),
+                                                   FormatNumber(page.heightMm, 0))};
+    }
     surface.begin({page.widthMm, page.heightMm, dpi, 1});
     drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,
                 layers);
