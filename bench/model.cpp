@@ -85,7 +85,7 @@ void BM_FindPredecessor(benchmark::State& bench) {
 
 BENCHMARK(BM_RecomputeLayout)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SinCosBaseline)->Arg(1000)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindNodeByNumber)->Arg(32000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPredecessor)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

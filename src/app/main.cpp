@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/application.h"
 #include "app/main_window.h"
 #include "automation/catalogue_command.h"
 #include "automation/command_line.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
+constexpr int kLayoutNotOpened = 3;
+
 // The first tiling reads the default library and frame, which a layout named on the command
 // line must come after.
-void openLayout(MainWindow& window, const std::string& path) {
+bool openLayout(MainWindow& window, const std::string& path) {
     QApplication::processEvents();
     if (window.layoutView() == nullptr) {
         window.layoutChildren();
@@ -25,8 +28,10 @@ void openLayout(MainWindow& window, const std::string& path) {
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
+    const bool opened =
+        OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildren();
+    return opened;
 }
 
 // The offscreen platform notes each window feature it lacks; a script's error stream is for
@@ -45,7 +50,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 // Every line is checked before anything runs, the layout is opened under the script's answers
-// to boxes, then the lines run.
+// to boxes, then the lines run. A script written for a layout is not played without it.
 int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
@@ -59,8 +64,8 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    if (!layout.empty()) {
-        openLayout(window, layout);
+    if (!layout.empty() && !openLayout(window, layout)) {
+        return kLayoutNotOpened;
     }
     return runner.run();
 }
@@ -101,7 +106,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Gui:
         break;
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     const bool batch = line.mode == CommandLine::Batch;

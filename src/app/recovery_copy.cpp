@@ -4,6 +4,7 @@
 #include "files/atomic_file.h"
 #include "files/layout_file.h"
 #include "model/nodes.h"
+#include "platform/input_file.h"
 #include "platform/qt/file_names.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,10 @@ bool processRunning(qint64 pid) {
 // The file's own numbers are the traversal order, but the layout on screen keeps the numbers
 // the user sees until the user saves.
 std::string layoutText(AppState& state) {
-    std::vector<std::pair<TrackNode*, int16_t>> numbers;
+    std::vector<std::pair<TrackNode*, int32_t>> numbers;
     WalkLayout(state.layout,
                [&numbers](TrackNode* node) { numbers.emplace_back(node, node->number); });
-    const int16_t next = state.layout.NextNodeNumber;
+    const int32_t next = state.layout.NextNodeNumber;
     std::string text;
     WriteLayout(state, text);
     for (const auto& [node, number] : numbers) {
@@ -123,10 +124,8 @@ std::vector<RecoveryCopy::Left> RecoveryCopy::leftBehind() const {
         Left copy;
         copy.path = folder.filePath(name);
         copy.written = QFileInfo(copy.path).lastModified();
-        QFile origin(pathFor(pid, kNameSuffix));
-        if (origin.open(QIODevice::ReadOnly)) {
-            copy.layoutFile = origin.readAll().toStdString();
-        }
+        // The name of the file the copy was made from: one path, never more than a few KB.
+        copy.layoutFile = ReadInputFile(PathFromQt(pathFor(pid, kNameSuffix)), 64 << 10).text;
         copies.push_back(copy);
     }
     std::sort(copies.begin(), copies.end(),

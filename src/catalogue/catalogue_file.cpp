@@ -4,10 +4,16 @@
 
 #include "platform/input_file.h"
 
+#include <cstring>
+
 namespace {
 
 // The largest catalogue installed is a quarter of a MB.
 constexpr size_t kCatalogueLimit = size_t{16} << 20;
+
+CatalogueFile failed(std::string error) {
+    return {{}, std::move(error)};
+}
 
 } // namespace
 
@@ -17,9 +23,9 @@ CatalogueFile ReadCatalogueFile(const std::string& path) {
     case InputFile::Read:
         return {std::move(file.text), {}};
     case InputFile::TooLarge:
-        return {{}, "too large for a catalogue"};
+        return failed("too large for a catalogue");
     case InputFile::NotOpened:
         break;
     }
-    return {{}, "no such regular file"};
+    return failed(file.error != 0 ? std::strerror(file.error) : "not a regular file");
 }

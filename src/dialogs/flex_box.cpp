@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -31,6 +32,9 @@ FlexBox::FlexBox(DialogsContext& state, QWidget* parent)
 }
 
 bool FlexBox::apply() {
+    if (!withinRange({kLength}, 0.0, std::numeric_limits<double>::max())) {
+        return false;
+    }
     state().layout.FlexLength = value(kLength);
     return true;
 }

@@ -73,6 +73,19 @@ double NumericDialog::value(int editId) const {
     return field != fields_.end() ? field->value : 0.0;
 }
 
+bool NumericDialog::withinRange(std::initializer_list<int> editIds, double low, double high) {
+    bool inside = true;
+    for (const Field& field : fields_) {
+        if (std::find(editIds.begin(), editIds.end(), field.editId) == editIds.end() ||
+            (field.value >= low && field.value <= high)) {
+            continue;
+        }
+        qobject_cast<QLabel*>(control(field.resultId))->setText(QStringLiteral("Error"));
+        inside = false;
+    }
+    return inside;
+}
+
 bool NumericDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const auto remembered = state().dialogs.LastField.find(templateName());

@@ -4,6 +4,7 @@
 
 #include "dialogs/template_dialog.h"
 
+#include <initializer_list>
 #include <vector>
 
 class QGridLayout;
@@ -32,6 +33,9 @@ protected:
     // True when every field evaluated; the values are then in millimetres for lengths.
     bool evaluateFields();
     double value(int editId) const;
+    // False, with "Error" beside each field, when one of them lies outside low..high: values a
+    // layout file could not hold again.
+    bool withinRange(std::initializer_list<int> editIds, double low, double high);
 
     // Stores the evaluated values; true ends the dialog with 1.
     virtual bool apply() = 0;

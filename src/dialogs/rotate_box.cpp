@@ -64,6 +64,10 @@ void RotateBox::fill(int layer) {
 }
 
 bool RotateBox::apply() {
-    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))});
+    if (!withinRange({410, 411, 413}, -kCoordinateLimit, kCoordinateLimit)) {
+        return false;
+    }
+    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))},
+                   "Rotate");
     return true;
 }

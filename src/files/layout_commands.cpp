@@ -37,6 +37,7 @@ void SaveLayout(FilesContext& state, bool saveAs) {
         return;
     }
     state.layout.Modified = false;
+    state.history.markSaved();
     state.LayoutFileName = path;
     state.platform->setTitle(path);
 }
@@ -47,20 +48,22 @@ void OpenLayout(FilesContext& state) {
     }
 }
 
-void OpenLayoutFile(FilesContext& state, const std::string& path) {
+bool OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.layout.Modified = false;
     if (!ReadLayout(state, path, false)) {
         ReportError(*state.platform, "File load error");
         state.LayoutFileName.clear();
         state.platform->setTitle("");
         state.switches.TrackLibraryChangeable = true;
-        return;
+        return false;
     }
     state.LayoutFileName = path;
     state.platform->setTitle(path);
     state.switches.TrackLibraryChangeable = false;
     state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);
+    state.platform->invalidateView();
     RecomputeLayout(state);
     state.platform->invalidateView();
+    return true;
 }

@@ -15,5 +15,6 @@ void SaveLayout(FilesContext& state, bool saveAs);
 // lays out the child windows again afterwards, whatever the outcome, so that the track menu
 // and the unit check marks show what the file named.
 void OpenLayout(FilesContext& state);
-// The same for a path chosen elsewhere, such as the command line.
-void OpenLayoutFile(FilesContext& state, const std::string& path);
+// The same for a path chosen elsewhere, such as the command line; false when the file could not
+// be opened or was refused, after the message.
+bool OpenLayoutFile(FilesContext& state, const std::string& path);

@@ -33,12 +33,20 @@ InputFile ReadInputFile(const std::string& path, size_t limit) {
     InputFile file;
     struct stat info {};
     // Looked at before opening, as opening some devices already does something.
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::stat(path.c_str(), &info) != 0) {
+        file.error = errno;
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
         return file;
     }
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        file.error = errno;
+        return file;
+    }
     // The name may have been given to something else since.
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         return file;
     }
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > limit) {
@@ -46,6 +54,7 @@ InputFile ReadInputFile(const std::string& path, size_t limit) {
         return file;
     }
     std::string text;
+    limit = std::min(limit, text.max_size() - 1);
     text.resize(static_cast<size_t>(info.st_size) + 1);
     size_t filled = 0;
     for (;;) {
@@ -62,6 +71,7 @@ InputFile ReadInputFile(const std::string& path, size_t limit) {
             continue;
         }
         if (got < 0) {
+            file.error = errno;
             return file;
         }
         if (got == 0) {

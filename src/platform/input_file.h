@@ -11,6 +11,9 @@
 struct InputFile {
     enum Status { Read, NotOpened, TooLarge };
     Status status = NotOpened;
+    // What the system said when the file could not be opened or read; 0 when it is there but
+    // is no regular file.
+    int error = 0;
     std::string text;
 };
 

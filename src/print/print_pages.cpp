@@ -113,7 +113,43 @@ bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const Shee
     return true;
 }
 
+// The screen's view and pens come back however the job ends, a failure on the way included.
+class ScreenBack {
+public:
+    ScreenBack(PrintContext& state, ViewDC& dc)
+        : state_(state), dc_(dc), saved_(viewValues(state.view)) {}
+    ~ScreenBack() {
+        ReleaseViewDC(dc_);
+        setView(state_.view, saved_);
+        state_.switches.Printing = false;
+        RecomputeLayout(state_);
+        state_.platform->invalidateView();
+    }
+    ScreenBack(const ScreenBack&) = delete;
+    ScreenBack& operator=(const ScreenBack&) = delete;
+
+private:
+    PrintContext& state_;
+    ViewDC& dc_;
+    const ViewValues saved_;
+};
+
 } // namespace
+
+int64_t CountPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
+    ComputeExtent(state);
+    const SheetPlan plan =
+        PlanSheets(state.view, metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
+                   state.print.PrintScale);
+    return int64_t{plan.columns} * plan.rows * std::max(copies, 1);
+}
+
+bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
+    const int64_t pages = CountPrintPages(state, metrics, copies);
+    return pages <= kPagesWithoutQuestion ||
+           state.platform->askYesNo(
+               FormatText("%lld pages will be printed. Continue?", static_cast<long long>(pages)));
+}
 
 SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     ViewState& view = state.view;
@@ -127,7 +163,7 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     dc.CharWidth = static_cast<int16_t>(cell.width);
     dc.CharHeight = static_cast<int16_t>(cell.height);
 
-    const ViewValues saved = viewValues(view);
+    const ScreenBack screenBack(state, dc);
     state.switches.Printing = true;
 
     const PrinterMetrics m = target.metrics();
@@ -166,11 +202,5 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     } else {
         target.endDocument();
     }
-
-    ReleaseViewDC(dc);
-    setView(view, saved);
-    state.switches.Printing = false;
-    RecomputeLayout(state);
-    state.platform->invalidateView();
     return plan;
 }

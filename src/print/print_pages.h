@@ -4,12 +4,27 @@
 
 #include "print/print_sheets.h"
 
+#include <cstdint>
+
 struct PrintContext;
+struct PrinterMetrics;
 class PrintTarget;
 
 // A strip this high at the bottom of every sheet carries the sheet's column and row, so that
 // the sheets can be glued in order; the track is drawn above it.
 constexpr int kSheetLabelStripMm = 4;
+
+// A job of more pages than this asks first, so that a stray node far away or a typo in a
+// coordinate cannot send thousands of sheets to the printer unasked.
+constexpr int64_t kPagesWithoutQuestion = 100;
+
+// The pages that PrintPages prints on paper of these metrics: every sheet, copies times over
+// (0 counts as 1).
+int64_t CountPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies);
+
+// True when the job may go on: it is small enough, or the user said Yes to
+// "%d pages will be printed. Continue?".
+bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies);
 
 // Draws every sheet of the layout at the print scale, PrintCopies times over, on a job whose
 // document has been started: ends the document, or gives it up as soon as PrintAborted is set

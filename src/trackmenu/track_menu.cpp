@@ -5,13 +5,13 @@
 #include "editing/editing.h"
 #include "platform/reports.h"
 #include "trackmenu/bounds_canvas.h"
+#include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu_context.h"
 #include "units/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -21,8 +21,17 @@ constexpr int kNameX = 205;
 constexpr int kRowGap = 10;
 constexpr int kMarkerHalf = 10;
 constexpr int kFlexIconLength = 1000;
-constexpr int64_t kHitRadiusSquared = 400;
 constexpr int kMaxMenuHeight = 32000;
+// Piece dimensions are held to 100 m and the list to 10 km below the top, so that no sum or
+// product of the icon arithmetic leaves int for any numbers a library holds.
+constexpr double kMaxIconUnits = 1'000'000.0;
+constexpr int kLowestRow = -100'000'000;
+// Device points are held to the window range, as the layout view's are.
+constexpr double kMaxDevice = 32000.0;
+
+int deviceInt(double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -kMaxDevice, kMaxDevice)));
+}
 
 struct Pt {
     int x;
@@ -191,15 +200,18 @@ int crossIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible, bool outsi
 } // namespace
 
 int NearestInt(double v) {
-    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
+    if (std::isnan(v)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(v > 0 ? v + 0.5 : v - 0.5, -kMaxIconUnits, kMaxIconUnits));
 }
 
 int MenuDC::toDeviceX(int x) const {
-    return static_cast<int>(std::lround(x * dpiX / kLogicalPerInch));
+    return deviceInt(x * dpiX / kLogicalPerInch);
 }
 
 int MenuDC::toDeviceY(int y) const {
-    return static_cast<int>(std::lround((originY - y) * dpiY / kLogicalPerInch));
+    return deviceInt((originY - y) * dpiY / kLogicalPerInch);
 }
 
 int MenuDC::toLogicalY(int deviceY) const {
@@ -312,13 +324,17 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
             const int nameX = row->kind == KindText ? kIconX : kNameX;
             canvas.drawText(dc.toDeviceX(nameX), dc.toDeviceY(y + 10), row->name);
         }
-        const int iconY = y - iconDrop(dc, row, rowMinHeight);
-        int h = DrawMenuIcon(dc, kIconX, iconY, row, visible) + (y - iconY);
+        const int drop = iconDrop(dc, row, rowMinHeight);
+        int h = DrawMenuIcon(dc, kIconX, y - drop, row, visible);
+        if (drop > 0) {
+            // The markers below a moved icon stay clear of the next row.
+            h += drop + kMarkerHalf;
+        }
         h += kRowGap;
         if (h < rowMinHeight) {
             h = rowMinHeight;
         }
-        y -= h;
+        y = std::max(y - h, kLowestRow);
     }
     canvas.setFont(previous);
     return -y;
@@ -343,20 +359,8 @@ void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double
 }
 
 void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
-    const TrackMenuState& menu = state.trackMenu;
-    const MenuHit* best = nullptr;
-    int64_t bestDistance = std::numeric_limits<int64_t>::max();
-    for (int i = 0; i < menu.MenuHitCount; ++i) {
-        const MenuHit& entry = menu.MenuHits[i];
-        const int64_t dx = px - entry.x;
-        const int64_t dy = py - entry.y;
-        const int64_t distance = dx * dx + dy * dy;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &entry;
-        }
-    }
-    if (!best || bestDistance > kHitRadiusSquared) {
+    const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
+    if (best == nullptr) {
         state.platform->beep();
         return;
     }

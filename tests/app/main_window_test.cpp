@@ -12,9 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -66,6 +68,7 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirTextsAndAccelerators) {
         {3015, "E&xit", "Ctrl+Q"},
         {3023, "&Print", "Ctrl+P"},
         {2063, "&Fit Layout", "Home"},
+        {4101, "User &Guide", "F1"},
         {3012, "&Copy\tCtrl+C", "Ctrl+C"},
         {3013, "Cu&t\tCtrl+X", "Ctrl+X"},
         {3022, "&Paste\tCtrl+V", "Ctrl+V"},
@@ -379,6 +382,25 @@ TEST_F(MainWindowTest, ToolbarHelpShowsWhileAButtonIsHeld) {
     QTest::mouseRelease(window.toolbar(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
     EXPECT_FALSE(state().layout.Modified);
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsShowTheirHelpAsATooltip) {
+    const struct {
+        int command;
+        const char* tip;
+    } cases[] = {{3021, "Open layout file"}, {3001, "Enable layer 1"}, {3033, ""}};
+    const QString status = pane(0);
+    for (const auto& c : cases) {
+        const QPoint at = buttonCentre(c.command);
+        QHelpEvent help(QEvent::ToolTip, at, window.toolbar()->mapToGlobal(at));
+        QCoreApplication::sendEvent(window.toolbar(), &help);
+        const bool shown = *c.tip != '\0';
+        EXPECT_EQ(help.isAccepted(), shown) << c.command;
+        if (shown) {
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip)) << c.command;
+        }
+    }
+    EXPECT_EQ(pane(0), status);
 }
 
 TEST_F(MainWindowTest, NodePopupItemsReachTheCommandsWithTheirHelp) {

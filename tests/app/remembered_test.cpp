@@ -132,9 +132,11 @@ TEST_F(RecoveryTest, CopyIsTheLayoutFileWrittenOnlyWhileThereAreChanges) {
 
     state().layout.Modified = true;
     state().layout.LayerRoot[0]->number = 42;
+    state().layout.LayerRoot[1]->number = 100042;
     ASSERT_TRUE(recovery().writeNow());
     // The numbers on screen stay until the user saves.
     EXPECT_EQ(state().layout.LayerRoot[0]->number, 42);
+    EXPECT_EQ(state().layout.LayerRoot[1]->number, 100042);
     std::string text;
     WriteLayout(state(), text);
     EXPECT_EQ(readAll(recovery().path()).toStdString(), text);

@@ -19,6 +19,8 @@ TEST(WindowTitle, BaseNameCutAtTheFirstDot) {
         {"C:/mixed\\dirs/station.lot", "Ferrovel - station"},
         {"/home/anna/v1.5/shed", "Ferrovel - shed"},
         {"plain", "Ferrovel - plain"},
+        {"/home/anna/caf\xc3\xa9.lot", "Ferrovel - caf\xc3\xa9"},
+        {"/home/anna/caf\xe9.lot", "Ferrovel - caf\xc3\xa9"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WindowTitle(c.path), QString::fromUtf8(c.title)) << c.path;

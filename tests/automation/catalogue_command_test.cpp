@@ -82,8 +82,8 @@ TEST(CatalogueCommand, FailuresNameTheFileAndWriteNothing) {
     } cases[] = {
         {nul, {}, nul + ": not a catalogue: holds a NUL byte"},
         {header, {}, header + ": not a catalogue: line 1: TURNOUT without its quoted header"},
-        {kData + "missing.xtp", {}, kData + "missing.xtp: cannot read: no such regular file"},
-        {kData, {}, kData + ": cannot read: no such regular file"},
+        {kData + "missing.xtp", {}, kData + "missing.xtp: cannot read: No such file or directory"},
+        {kData, {}, kData + ": cannot read: not a regular file"},
         {big, {}, big + ": the pieces need 183 rows of the track table, which has 178"},
         {kData + "kinds.xtp", "no such piece", kData + "kinds.xtp: no piece matches the pattern"},
         {kData + "kinds.xtp", "(", "--only (: not a pattern: "},

@@ -78,12 +78,12 @@ TEST(XtpFile, RefusesWhatIsNoCatalogue) {
 }
 
 TEST(XtpFile, ReadsOnlyRegularFiles) {
-    EXPECT_EQ(ReadCatalogueFile(kData).error, "no such regular file");
-    EXPECT_EQ(ReadCatalogueFile(kData + "missing.xtp").error, "no such regular file");
+    EXPECT_EQ(ReadCatalogueFile(kData).error, "not a regular file");
+    EXPECT_EQ(ReadCatalogueFile(kData + "missing.xtp").error, "No such file or directory");
     const std::string fifo = testing::TempDir() + "catalogue_fifo";
     ::unlink(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadCatalogueFile(fifo).error, "no such regular file");
+    EXPECT_EQ(ReadCatalogueFile(fifo).error, "not a regular file");
     ::unlink(fifo.c_str());
     const std::string huge = testing::TempDir() + "catalogue_huge.xtp";
     ::close(::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));

@@ -242,6 +242,46 @@ TEST_F(NumericDialogs, ScaleFactorZeroIsRefused) {
     EXPECT_EQ(state.view.CustomScale, 25.0);
 }
 
+// A layout file refuses these values, so no dialog may put them into a layout.
+TEST_F(NumericDialogs, ValuesThatNoLayoutFileHoldsAreRefused) {
+    {
+        FlexBox dialog(state, nullptr);
+        type(dialog, 410, "-1");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(label(dialog, 450), "Error");
+        type(dialog, 410, "0");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 1);
+        EXPECT_EQ(state.layout.FlexLength, 0.0);
+    }
+    {
+        TrackNode* root = state.layout.LayerRoot[0];
+        RotateBox dialog(state, nullptr);
+        type(dialog, 410, "10000000.5");
+        type(dialog, 411, "-1e8");
+        type(dialog, 413, "1");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(label(dialog, 450), "Error");
+        EXPECT_EQ(label(dialog, 451), "Error");
+        EXPECT_EQ(root->x, 0.0);
+        type(dialog, 410, "10000000");
+        type(dialog, 411, "-10000000");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 1);
+        EXPECT_EQ(root->x, 1e7);
+        EXPECT_EQ(root->y, -1e7);
+    }
+    state.layout.NodeHit = state.layout.LayerRoot[1];
+    ModifyBox dialog(state, nullptr);
+    type(dialog, 413, "2e7");
+    press(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(label(dialog, 453), "Error");
+    EXPECT_EQ(state.layout.LayerRoot[1]->z, 0.0);
+}
+
 TEST_F(NumericDialogs, CalculatorEvaluatesOnEnterAndCancelEndsWithOne) {
     CalcBox dialog(state, nullptr);
     dialog.show();

@@ -12,6 +12,8 @@
 #include <set>
 #include <sys/stat.h>
 
+using namespace std::string_literals;
+
 namespace {
 
 class ClipboardTransfer : public FilesTest {
@@ -154,6 +156,18 @@ TEST_F(ClipboardTransfer, RefusedPastesChangeNothing) {
         {"nothing copied yet", node(4), "", "Nothing to paste: copy or cut some track first",
          false},
         {"a clipboard file of garbage", node(4), "+ 2\r\nP 1\r\n#\r\n", "Load error", true},
+        {"a flexible length of nan", node(4),
+         "+ 2\r\nP 1\r\n  1 \"FLEX\" 0 2 0 0 nan\r\n  2 \"END\" 0\r\n", "Load error", true},
+        {"a negative flexible length", node(4),
+         "+ 2\r\nP 1\r\n  1 \"FLEX\" 0 2 0 0 -1e6\r\n  2 \"END\" 0\r\n", "Load error", true},
+        {"a flexible length that overflows", node(4),
+         "+ 2\r\nP 1\r\n  1 \"FLEX\" 0 2 0 0 1e309\r\n  2 \"END\" 0\r\n", "Load error", true},
+        {"a variant of inf", node(4), "+ 2\r\nP 1\r\n  1 \"G1\" inf 2\r\n  2 \"END\" 0\r\n",
+         "Load error", true},
+        {"a count beyond an int", node(4), "+ 9999999999\r\nP 1\r\n  1 \"END\" 0\r\n", "Load error",
+         true},
+        {"a NUL byte", node(4), "+ 2\r\nP 1\r\n  1 \"G1\" 0 2\0\r\n  2 \"END\" 0\r\n"s,
+         "Load error", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

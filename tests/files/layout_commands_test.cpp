@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "files/atomic_file.h"
 #include "files/layout_commands.h"
 #include "files/layout_file.h"
 #include "files_fixture.h"
 #include "model/check_layout.h"
+#include "view/frame_file.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +129,93 @@ TEST_F(LayoutCommands, FailedOpenGivesANewUntitledLayout) {
     EXPECT_TRUE(state.switches.TrackLibraryChangeable);
     EXPECT_EQ(nodeCount(), 8);
     EXPECT_EQ(CheckLayout(state), "");
+}
+
+TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
+    std::filesystem::create_directory(path("folder.lot"));
+    ASSERT_EQ(::mkfifo(path("pipe.lot").c_str(), 0600), 0);
+    const int fd = ::open(path("huge.lot").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{20} << 30), 0);
+    ::close(fd);
+    const struct {
+        std::string path;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {path("folder.lot"), {"File load error"}},
+        {path("pipe.lot"), {"File load error"}},
+        {"/dev/zero", {"File load error"}},
+        {path("huge.lot"), {"File too large: huge", "File load error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform.warnings.clear();
+        state.LayoutFileName = path("old.lot");
+        OpenLayoutFile(state, c.path);
+        EXPECT_EQ(platform.warnings, c.warnings);
+        EXPECT_EQ(state.LayoutFileName, "");
+        EXPECT_EQ(nodeCount(), 8);
+        EXPECT_EQ(CheckLayout(state), "");
+    }
+
+    // A library or frame that is no regular file is not found, by name or by path.
+    writeFile(path("piped.lot"), "$ pipe.lot\r\n");
+    platform.warnings.clear();
+    OpenLayoutFile(state, path("piped.lot"));
+    EXPECT_EQ(platform.warnings,
+              (std::vector<std::string>{"File not found: pipe.lot", "File load error"}));
+    platform.warnings.clear();
+    EXPECT_EQ(LoadTrackLibrary(state, path("pipe.lot")), LibraryNotOpened);
+    EXPECT_EQ(LoadFrameFile(state, path("folder.lot")), FrameNotOpened);
+    EXPECT_EQ(LoadFrameFile(state, path("huge.lot")), FrameNotOpened);
+    EXPECT_EQ(platform.warnings,
+              (std::vector<std::string>{"File not found: pipe", "File not found: folder",
+                                        "File too large: huge"}));
+}
+
+TEST_F(LayoutCommands, SavesThroughLinksAndNeverOverAPipe) {
+    namespace fs = std::filesystem;
+    fs::create_directory(path("real"));
+    fs::create_symlink("real/new.lot", path("dangling.lot"));
+    writeFile(path("real/old.lot"), "old");
+    fs::create_symlink(path("real/old.lot"), path("linked.lot"));
+    ASSERT_EQ(::mkfifo(path("pipe.lot").c_str(), 0600), 0);
+    std::string expected;
+    WriteLayout(state, expected);
+
+    platform.files = {path("dangling.lot"), path("linked.lot"), path("pipe.lot")};
+    for (int i = 0; i < 3; ++i) {
+        SaveLayout(state, true);
+    }
+    EXPECT_EQ(readFile(path("real/new.lot")), expected);
+    EXPECT_TRUE(fs::is_symlink(path("dangling.lot")));
+    EXPECT_EQ(readFile(path("real/old.lot")), expected);
+    EXPECT_TRUE(fs::is_symlink(path("linked.lot")));
+    EXPECT_EQ(platform.warnings,
+              std::vector<std::string>{"Cannot save layout " + path("pipe.lot")});
+    EXPECT_TRUE(fs::is_fifo(path("pipe.lot")));
+    EXPECT_EQ(state.LayoutFileName, path("linked.lot"));
+
+    fs::create_symlink("loop.lot", path("loop.lot"));
+    EXPECT_EQ(WriteFileAtomically(path("loop.lot"), "x"), WriteResult::CannotCreate);
+    EXPECT_TRUE(fs::is_symlink(path("loop.lot")));
+}
+
+TEST_F(LayoutCommands, ANameThatIsNotUtf8OpensAndSaves) {
+    const std::string latin1 = path("caf\xe9.lot");
+    platform.files = {latin1};
+    SaveLayout(state, false);
+    ASSERT_TRUE(platform.warnings.empty());
+    const std::string saved = readFile(latin1);
+    EXPECT_FALSE(saved.empty());
+
+    OpenLayoutFile(state, latin1);
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_EQ(state.LayoutFileName, latin1);
+    EXPECT_EQ(platform.titles.back(), latin1);
+    SaveLayout(state, false);
+    EXPECT_EQ(readFile(latin1), saved);
+    EXPECT_EQ(filesIn(path("")), 3u);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::string_literals;
+
 namespace {
 
 const char* const kHead = "$ lot_test.trk\r\nF lot_test.frm\r\nM mm\r\n";
@@ -100,9 +102,9 @@ const BadFile kBadFiles[] = {
      "+ 3\r\n@ 1 1 0 0 0\r\n4294967297 \"END\" 0\r\n",
      {"Invalid track number"}},
     {"a NUL byte in a node record",
-     std::string("+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 2\0 9\r\n  2 \"END\" 0\r\n", 44),
+     "+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 2\0 9\r\n  2 \"END\" 0\r\n"s,
      {}},
-    {"a NUL byte in a comment", std::string("; \0\r\n+ 3\r\n", 9), {}},
+    {"a NUL byte in a comment", "; \0\r\n+ 3\r\n"s, {}},
     {"a library given as a path to another file",
      "$ /etc/passwd\r\n",
      {"File not found: /etc/passwd"}},

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,17 @@ TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
     EXPECT_EQ(platform.invalidations, 1);
 }
 
+TEST_F(PrintPagesTest, AJobThatFailsOnTheWayGivesTheScreenItsViewBack) {
+    const ViewState before = state.view;
+    target.onEvents = [](int) { throw std::runtime_error("printer gone"); };
+    EXPECT_THROW(PrintPages(state, target), std::runtime_error);
+    EXPECT_EQ(state.view.XScale, before.XScale);
+    EXPECT_EQ(state.view.XOrigin, before.XOrigin);
+    EXPECT_EQ(state.view.ViewHeight, before.ViewHeight);
+    EXPECT_FALSE(state.switches.Printing);
+    EXPECT_EQ(platform.invalidations, 1);
+}
+
 TEST_F(PrintPagesTest, ARetilingBetweenPagesDoesNotReachThePaper) {
     target.onEvents = [this](int) {
         state.view.XScale = state.view.YScale = 3.0;
@@ -188,6 +200,40 @@ TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack
     }
     EXPECT_TRUE(straightDrawn);
     EXPECT_TRUE(labelDrawn);
+}
+
+} // namespace
+
+namespace {
+
+// The fixture's paper holds 1,930 x 2,800 world mm a sheet beyond the overlap at 1:10.
+TEST_F(PrintPagesTest, MoreThanAHundredPagesAskFirstAndNoPrintsNothing) {
+    struct Case {
+        double rootX;
+        int copies;
+        bool answer;
+        int64_t pages;
+        bool asked;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {0.0, 0, false, 4, false, true},           {0.0, 25, false, 100, false, true},
+        {0.0, 26, false, 104, true, false},        {0.0, 26, true, 104, true, true},
+        {1e300, 1, false, 32000 * 2, true, false},
+    };
+    for (const Case& c : cases) {
+        state.layout.LayerRoot[0]->x = c.rootX;
+        RecomputeLayout(state);
+        platform.questions.clear();
+        platform.yesNoAnswer = c.answer;
+        EXPECT_EQ(CountPrintPages(state, target.metrics(), c.copies), c.pages)
+            << c.rootX << " " << c.copies;
+        EXPECT_EQ(ConfirmPrintPages(state, target.metrics(), c.copies), c.goesOn) << c.copies;
+        const Strings question = {
+            FormatText("%lld pages will be printed. Continue?", static_cast<long long>(c.pages))};
+        EXPECT_EQ(platform.questions, c.asked ? question : Strings{}) << c.copies;
+    }
+    EXPECT_TRUE(target.events.empty()) << "counting prints nothing";
 }
 
 } // namespace

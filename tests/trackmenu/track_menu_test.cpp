@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "library/library_file.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,48 @@ TEST(NearestInt, HalvesGoAwayFromZero) {
     EXPECT_EQ(NearestInt(-2.5), -3);
     EXPECT_EQ(NearestInt(-0.4), 0);
     EXPECT_EQ(NearestInt(26.6), 27);
+    EXPECT_EQ(NearestInt(3e9), 1000000) << "held to 100 m";
+    EXPECT_EQ(NearestInt(-1e300), -1000000);
+}
+
+// Each number reaches another sum or product of the icon arithmetic; whatever the library
+// says, an icon runs out to the edge of the window range and the list stays in order.
+TEST_F(TrackMenuTest, HugeLibraryNumbersSaturateAtTheWindowRange) {
+    struct Case {
+        const char* line;
+        int height;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {"straight \"X\" 3e9", 57, "line 15 25 32000 25"},
+        {"straight \"X\" -3e9", 57, "line 15 25 -32000 25"},
+        {"curve \"X\" 3e9 30", 32000, "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
+        {"turnout \"X\" 3e9 430 15 0", 71, "arc -415 -820 445 40 from 15 40 to 126 25"},
+        {"turnout \"X\" 111 -3e9 15 0", 32000,
+         "arc 32000 32000 -32000 -32000 from 15 -32000 to 32000 25"},
+        {"turnoutb \"X\" 2147483647 226 30", 32000,
+         "arc -211 32000 241 32000 from 15 32000 to 128 32000"},
+        {"turnout3 \"X\" 111 1e18 15 0", 32000,
+         "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
+        {"cross \"X\" 2147483647 15", 32000, "line 15 32000 32000 32000"},
+        {"crossout \"X\" -1e300 15", 56, "line 15 -32000 -32000 -32000"},
+        {"turntable \"X\" 3e9 15", 32000, "ellipse 15 25 32000 32000"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(std::string(c.line) + "\nstraight \"After\" 100\n");
+        ASSERT_EQ(LoadTrackLibrary(state, in, "huge.trk"), LibraryRead) << c.line;
+        state.trackMenu.MenuScrollPos = 0;
+        canvas.clear();
+        paint();
+        EXPECT_EQ(state.trackMenu.MenuHeight, c.height) << c.line;
+        const Strings drawn = canvas.drawn();
+        ASSERT_GE(drawn.size(), 2u) << c.line;
+        EXPECT_EQ(drawn[1], c.icon) << c.line;
+        // The last page of the list shows the row after the huge one, or nothing at all.
+        state.trackMenu.MenuScrollPos = state.trackMenu.MenuHeight;
+        paint();
+        EXPECT_LE(state.trackMenu.MenuHitCount, 5) << c.line;
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+using namespace std::string_literals;
+
 namespace {
 
 class FrameFile : public ::testing::Test {
@@ -112,10 +114,8 @@ TEST_F(FrameFile, ErrorsStopReadingAndKeepTheElementsBefore) {
         // Further from the origin than any board: a typo, and a hang when printing.
         {"m 10000001 0\n", FrameBadValue, "Number out of range\nline 1, file base", 0},
         {"m 0 0\nl 0 -2e7\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
-        {std::string("m 0 0\nl 1\0 2\n", 13), FrameUnknownTag,
-         "Unknown tag type l 1? 2\nline 2, file base", 1},
-        {std::string("; note \0\n", 10), FrameUnknownTag,
-         "Unknown tag type ; note ?\nline 1, file base", 0},
+        {"m 0 0\nl 1\0 2\n"s, FrameUnknownTag, "Unknown tag type l 1? 2\nline 2, file base", 1},
+        {"; note \0\n"s, FrameUnknownTag, "Unknown tag type ; note ?\nline 1, file base", 0},
         // Lines ended by CR alone are one long line, quoted in part with the CRs shown.
         {lines("xy\r", 40) + " 1\n", FrameUnknownTag,
          "Unknown tag type " + lines("xy?", 20) + "\nline 1, file base", 0},

@@ -97,10 +97,11 @@ QAction* ScriptAnswers::choosePopup(QMenu& menu) {
         return nullptr;
     }
     for (QAction* action : menu.actions()) {
-        if (action->data().toInt() == *id) {
+        if (action->data().toInt() == *id && action->isEnabled()) {
             return action;
         }
     }
+    failure_ = "no item " + std::to_string(*id) + " in the node popup";
     return nullptr;
 }
 
@@ -199,7 +200,7 @@ void ScriptAnswers::playSteps(QDialog* dialog, const std::vector<ScriptAction::D
         } else if (!step.setsText && button != nullptr) {
             button->click();
         } else {
-            err_ << "no such control in " << dialogName(dialog) << ": " << step.id << '\n';
+            failure_ = "no such control in " + dialogName(dialog) + ": " + std::to_string(step.id);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -42,6 +43,9 @@ public:
     // The item of the node popup to choose: the one queued, or none.
     QAction* choosePopup(QMenu& menu);
 
+    // Why the last queued item or step could not be carried out, once; empty when all went.
+    std::string takeFailure() { return std::exchange(failure_, {}); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +56,7 @@ private:
     void playSteps(QDialog* dialog, const std::vector<ScriptAction::DialogStep>& steps);
 
     std::ostream& err_;
+    std::string failure_;
     MessageBoxHook previousHook_;
     std::deque<std::string> answers_;
     std::deque<std::string> files_;

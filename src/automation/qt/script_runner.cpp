@@ -2,6 +2,7 @@
 
 #include "automation/qt/script_runner.h"
 
+#include "app/command_table.h"
 #include "app/main_window.h"
 #include "automation/layout_dump.h"
 #include "automation/qt/synthetic_input.h"
@@ -13,6 +14,7 @@
 #include "view/qt/layout_view.h"
 #include "view/view_transform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -33,6 +35,22 @@ const MenuHit* findMarker(const TrackMenuState& menu, const std::string& name, i
     return nullptr;
 }
 
+// Ids are checked before anything runs, as a menu shows only the commands there are.
+std::string unknownCommand(const ScriptAction& action) {
+    if (action.verb != ScriptAction::Command &&
+        (action.verb != ScriptAction::Popup || action.none)) {
+        return {};
+    }
+    const Command* command = FindCommand(action.id);
+    if (command == nullptr) {
+        return "no command " + std::to_string(action.id);
+    }
+    if (command->handler == nullptr) {
+        return "command " + std::to_string(action.id) + " cannot be carried out";
+    }
+    return {};
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(MainWindow& window, std::ostream& out, std::ostream& err)
@@ -48,8 +66,10 @@ bool ScriptRunner::load(std::istream& script) {
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         const ScriptParse parse = ParseScriptLine(text);
-        if (!parse.error.empty()) {
-            err_ << "script:" << number << ": " << parse.error << '\n';
+        const std::string error =
+            parse.action ? unknownCommand(*parse.action) : std::string(parse.error);
+        if (!error.empty()) {
+            err_ << "script:" << number << ": " << error << '\n';
             return false;
         }
         if (parse.action) {
@@ -65,12 +85,15 @@ int ScriptRunner::run() {
         window_.layoutChildren();
     }
     for (const Line& line : lines_) {
-        const std::string failure = perform(line.action);
+        std::string failure = perform(line.action);
+        settle();
+        if (failure.empty()) {
+            failure = answers_.takeFailure();
+        }
         if (!failure.empty()) {
             err_ << "script:" << line.number << ": " << failure << '\n';
             return 2;
         }
-        settle();
         out_.flush();
         // After File Exit there is nothing left to drive.
         if (!window_.isVisible()) {
@@ -94,7 +117,17 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     AppState& state = window_.state();
     switch (action.verb) {
     case ScriptAction::Command:
-        window_.dispatchCommand(action.id);
+        // As a menu does when it opens, the items first show what can be chosen now.
+        window_.syncControls();
+        if (const QAction* item = window_.commandAction(action.id); item && !item->isEnabled()) {
+            return "command " + std::to_string(action.id) + " is disabled";
+        }
+        // Delivered as an event, as a chosen menu item is, so that a command that fails is
+        // caught and reported where any other event's failure is.
+        QMetaObject::invokeMethod(
+            &window_, [this, id = action.id] { window_.dispatchCommand(id); },
+            Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents(&window_, QEvent::MetaCall);
         return {};
     case ScriptAction::Key:
         PressKey(&window_, action.text);
@@ -104,9 +137,8 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     case ScriptAction::TrackMenu:
         return clickTrackMenu(action.text, action.variant);
     case ScriptAction::Click:
-        clickView(action.x, action.y, action.right ? Qt::RightButton : Qt::LeftButton,
-                  action.shift ? Qt::ShiftModifier : Qt::NoModifier);
-        return {};
+        return clickView(action.x, action.y, action.right ? Qt::RightButton : Qt::LeftButton,
+                         action.shift ? Qt::ShiftModifier : Qt::NoModifier);
     case ScriptAction::Wheel:
         if (LayoutView* view = window_.layoutView()) {
             Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -218,16 +250,18 @@ std::string ScriptRunner::clickTrackMenu(const std::string& name, int variant) {
     return "no track menu marker for \"" + name + "\" " + std::to_string(variant);
 }
 
-void ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
-                             Qt::KeyboardModifiers modifiers) {
+std::string ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
+                                    Qt::KeyboardModifiers modifiers) {
     LayoutView* view = window_.layoutView();
-    if (view == nullptr) {
-        return;
+    const QPoint at = viewPoint(x, y);
+    if (view == nullptr || !view->viewport()->rect().contains(at)) {
+        return "the point is not in the layout view";
     }
     view->setPopupRunner([answers = QPointer<ScriptAnswers>(&answers_)](QMenu& menu, QPoint) {
         return answers ? answers->choosePopup(menu) : nullptr;
     });
-    ClickAt(view->viewport(), viewPoint(x, y), button, modifiers);
+    ClickAt(view->viewport(), at, button, modifiers);
+    return {};
 }
 
 QPoint ScriptRunner::viewPoint(double x, double y) const {

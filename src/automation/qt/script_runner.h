@@ -24,10 +24,12 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Checks every line; false after reporting the first malformed one as "script:LINE: reason".
+    // Checks every line, command ids included; false after reporting the first malformed one as
+    // "script:LINE: reason".
     bool load(std::istream& script);
     // Runs the lines in order. The exit status: 0 at the end, 2 after reporting a line that
-    // cannot be carried out, as for a malformed one.
+    // cannot be carried out, as for a malformed one; a queued popup item or dialog control that
+    // is not there counts against the line that opened the popup or dialog.
     int run();
 
 private:
@@ -35,7 +37,8 @@ private:
     std::string perform(const ScriptAction& action);
     std::string clickTrackMenu(const std::string& name, int variant);
     std::string clickToolbar(int id, bool right);
-    void clickView(double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    std::string clickView(double x, double y, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers);
     // The layout view's window pixel of a world point in mm.
     QPoint viewPoint(double x, double y) const;
     void settle();

@@ -9,6 +9,10 @@ std::string PathFromQt(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+std::string PathFromUrl(const QUrl& url) {
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 QString PathToQt(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }

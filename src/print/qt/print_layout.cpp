@@ -75,6 +75,9 @@ bool PrintLayout(QWidget& mainWindow, PrintContext& state, DialogsContext& dialo
     // The program repeats the sheets itself, so the printer must not multiply them again.
     printer.setCopyCount(1);
     PreparePrinter(printer, mainWindow, state);
+    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer), print.PrintCopies)) {
+        return false;
+    }
 
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -24,7 +24,7 @@ PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
 void PreparePrinter(QPrinter& printer, QWidget& mainWindow, PrintContext& state);
 
 // The Print command: the layout on every sheet it needs at the print scale, with the progress
-// dialog open and the main window shut off from input meanwhile. True when a job was run, also one
-// that was cancelled; false when nothing was printed. The progress dialog is one of the
-// program's dialogs, which `dialogs` serves.
+// dialog open and the main window shut off from input meanwhile; a job of many pages asks first.
+// True when a job was run, also one that was cancelled; false when nothing was printed. The
+// progress dialog is one of the program's dialogs, which `dialogs` serves.
 bool PrintLayout(QWidget& mainWindow, PrintContext& state, DialogsContext& dialogs);

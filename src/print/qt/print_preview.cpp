@@ -23,6 +23,9 @@ void PreviewLayout(QWidget& mainWindow, PrintContext& state) {
     PrintSettings& print = state.print;
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, mainWindow, state);
+    if (!ConfirmPrintPages(state, PrinterMetricsOf(printer), 1)) {
+        return;
+    }
     QPrintPreviewDialog preview(&printer, &mainWindow);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) {

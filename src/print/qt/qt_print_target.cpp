@@ -12,8 +12,12 @@ QtPrintTarget::QtPrintTarget(QPrinter& printer, QPainter& painter, AbortDialog* 
     : printer_(printer), painter_(painter), dialog_(dialog),
       canvas_(painter, printer.logicalDpiY(), QRect(0, 0, printer.width(), printer.height())) {}
 
+PrinterMetrics PrinterMetricsOf(const QPrinter& printer) {
+    return {printer.width(), printer.height(), printer.widthMM(), printer.heightMM()};
+}
+
 PrinterMetrics QtPrintTarget::metrics() const {
-    return {printer_.width(), printer_.height(), printer_.widthMM(), printer_.heightMM()};
+    return PrinterMetricsOf(printer_);
 }
 
 void QtPrintTarget::startPage() {

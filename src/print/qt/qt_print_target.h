@@ -10,6 +10,8 @@
 class AbortDialog;
 class QPrinter;
 
+PrinterMetrics PrinterMetricsOf(const QPrinter& printer);
+
 // A print job on a QPrinter whose painter has begun the document. QPrinter opens the first
 // page itself, finishes a page by opening the next and the last one with the document, so a
 // page is finished for it when the next one starts. Without a progress dialog (a preview) the

@@ -2,15 +2,26 @@
 
 #include "trackmenu/qt/track_menu.h"
 
+#include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu.h"
 #include "trackmenu/track_menu_context.h"
 #include "view/qt/qt_canvas.h"
 #include "view/qt/scroll_action.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr int kHoverMargin = 3;
+constexpr int kHoverAlpha = 90;
+
+} // namespace
 
 TrackMenu::TrackMenu(TrackMenuContext& state, QWidget* parent)
     : QAbstractScrollArea(parent), state(state) {
@@ -18,6 +29,7 @@ TrackMenu::TrackMenu(TrackMenuContext& state, QWidget* parent)
     setWindowTitle(QStringLiteral("Tracks"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);
     QScrollBar* bar = verticalScrollBar();
     bar->setTracking(false);
     bar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -37,6 +49,16 @@ void TrackMenu::paintEvent(QPaintEvent*) {
     QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
     PaintTrackMenu(canvas, state, logicalDpiX(), logicalDpiY(), viewport()->width(),
                    viewport()->height(), true);
+    // The markers may have moved under a mouse that stayed.
+    const MenuHit* hit = mouse ? FindMenuHit(state.trackMenu, mouse->x(), mouse->y()) : nullptr;
+    hovered = hit ? std::optional<QPoint>(QPoint(hit->x, hit->y)) : std::nullopt;
+    if (hovered) {
+        QColor fill = palette().color(QPalette::Highlight);
+        fill.setAlpha(kHoverAlpha);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(fill);
+        painter.drawRect(markerArea(*hovered));
+    }
     painter.end();
     const TrackMenuState& menu = state.trackMenu;
     QScrollBar* bar = verticalScrollBar();
@@ -51,6 +73,54 @@ void TrackMenu::mousePressEvent(QMouseEvent* event) {
         const QPoint p = event->position().toPoint();
         ClickTrackMenu(state, p.x(), p.y());
     }
+}
+
+void TrackMenu::mouseMoveEvent(QMouseEvent* event) {
+    hover(event->position().toPoint());
+}
+
+void TrackMenu::hover(std::optional<QPoint> at) {
+    mouse = at;
+    const MenuHit* hit = at ? FindMenuHit(state.trackMenu, at->x(), at->y()) : nullptr;
+    const std::optional<QPoint> marker =
+        hit ? std::optional<QPoint>(QPoint(hit->x, hit->y)) : std::nullopt;
+    if (marker == hovered) {
+        return;
+    }
+    if (hovered) {
+        viewport()->update(markerArea(*hovered).adjusted(-2, -2, 2, 2));
+    }
+    hovered = marker;
+    if (hovered) {
+        viewport()->update(markerArea(*hovered).adjusted(-2, -2, 2, 2));
+    } else {
+        QToolTip::hideText();
+    }
+}
+
+// A little more than the marker's 2 mm square, so that the square stays visible inside it.
+QRect TrackMenu::markerArea(QPoint marker) const {
+    const int half = qRound(logicalDpiX() / kMmPerInch) + kHoverMargin;
+    return {marker.x() - half, marker.y() - half, 2 * half + 1, 2 * half + 1};
+}
+
+bool TrackMenu::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        hover(std::nullopt);
+    }
+    if (event->type() != QEvent::ToolTip) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const MenuHit* hit = FindMenuHit(state.trackMenu, help->pos().x(), help->pos().y());
+    if (hit == nullptr || hit->row == nullptr) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), QString::fromStdString(MenuHitText(*hit)), viewport(),
+                       markerArea(QPoint(hit->x, hit->y)));
+    return true;
 }
 
 void TrackMenu::scroll(ScrollCode code, int pos) {

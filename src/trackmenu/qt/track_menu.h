@@ -5,6 +5,7 @@
 #include "view/view_transform.h"
 
 #include <QAbstractScrollArea>
+#include <optional>
 
 struct TrackMenuContext;
 
@@ -22,13 +23,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void scrollAction(int action);
     void thumbReleased();
     void scroll(ScrollCode code, int pos);
+    void hover(std::optional<QPoint> mouse);
+    QRect markerArea(QPoint marker) const;
 
     TrackMenuContext& state;
     int wheelRemainder = 0;
+    // Where the mouse rests in the pane, and the marker a click there would take.
+    std::optional<QPoint> mouse;
+    std::optional<QPoint> hovered;
 };

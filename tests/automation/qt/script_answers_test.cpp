@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -70,8 +71,33 @@ TEST(ScriptAnswers, DialogsPlayTheirQueuedStepsOrAreCancelled) {
     left.check->setChecked(true);
     EXPECT_EQ(left.exec(), QDialog::Rejected);
     EXPECT_FALSE(left.check->isChecked());
+    EXPECT_EQ(answers.takeFailure(), "no such control in SMALLBOX: 99");
+    EXPECT_EQ(answers.takeFailure(), "") << "a failure is reported once";
 
     EXPECT_EQ(err.str(), "cancelled: SMALLBOX\n"
-                         "no such control in SMALLBOX: 99\n"
                          "still open: SMALLBOX\n");
+}
+
+TEST(ScriptAnswers, APopupItemThatIsNotThereOrDisabledIsAFailure) {
+    std::ostringstream err;
+    ScriptAnswers answers(err);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Align"))->setData(2060);
+    QAction* node = menu.addAction(QStringLiteral("Node 12"));
+    node->setData(2048);
+    node->setEnabled(false);
+
+    answers.queuePopup(2060);
+    answers.queuePopup(std::nullopt);
+    EXPECT_EQ(answers.choosePopup(menu), menu.actions().front());
+    EXPECT_EQ(answers.choosePopup(menu), nullptr);
+    EXPECT_EQ(answers.takeFailure(), "") << "none queued chooses nothing, as asked";
+
+    for (const int id : {2043, 2048}) {
+        answers.queuePopup(id);
+        EXPECT_EQ(answers.choosePopup(menu), nullptr);
+        EXPECT_EQ(answers.takeFailure(), "no item " + std::to_string(id) + " in the node popup");
+    }
+    EXPECT_EQ(answers.choosePopup(menu), nullptr);
+    EXPECT_EQ(answers.takeFailure(), "") << "a popup with nothing queued is no failure";
 }

@@ -7,11 +7,16 @@
 #include "trackmenu/qt/track_menu.h"
 #include "view/recompute.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Inside the highlight around a marker, outside the marker's own square and its lines.
+constexpr int kCornerOffset = 5;
 
 class TrackMenuPaneTest : public ::testing::Test {
 protected:
@@ -50,6 +55,29 @@ TEST_F(TrackMenuPaneTest, ClickOnAMarkerLaysItsVariantAtTheCurrentNode) {
     EXPECT_EQ(state.layout.CurNode, root->next[0]);
     QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, QPoint(250, 110));
     EXPECT_EQ(platform.beeps, 1);
+}
+
+TEST_F(TrackMenuPaneTest, TheMarkerAClickWouldTakeIsHighlightedAndNamed) {
+    const auto highlighted = [this](QPoint at) {
+        const QImage image = pane.viewport()->grab().toImage();
+        const QPoint corner = at + QPoint(kCornerOffset, kCornerOffset);
+        return image.pixelColor(corner) != QColor(Qt::white);
+    };
+    const QPoint turnout = marker(3);
+    ASSERT_EQ(state.trackMenu.MenuHits[3].row, rows.turnout);
+    EXPECT_FALSE(highlighted(turnout));
+    QTest::mouseMove(pane.viewport(), turnout + QPoint(3, 2));
+    paint();
+    EXPECT_TRUE(highlighted(turnout));
+    EXPECT_FALSE(highlighted(marker(4)));
+
+    QHelpEvent help(QEvent::ToolTip, turnout, pane.viewport()->mapToGlobal(turnout));
+    QCoreApplication::sendEvent(pane.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("WL, entered at the points"));
+
+    QTest::mouseMove(pane.viewport(), QPoint(250, 110));
+    paint();
+    EXPECT_FALSE(highlighted(turnout));
 }
 
 TEST_F(TrackMenuPaneTest, ScrollBarMovesTheListAndItsMarkers) {

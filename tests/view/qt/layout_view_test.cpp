@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -358,6 +359,29 @@ TEST_F(LayoutViewTest, CtrlWheelZoomsAboutTheMouseAndTheWheelScrolls) {
     EXPECT_EQ(state.view.YPan, yPan + 50);
     wheel(p, -240, Qt::ShiftModifier);
     EXPECT_EQ(state.view.XPan, xPan + 100);
+}
+
+TEST_F(LayoutViewTest, APinchZoomsAStepForEachQuarterAboutItsCentre) {
+    state.view.ScaleCmd = kScale1to2;
+    SetScale(state.view, 2.0);
+    const QPoint p(250, 160);
+    const double x = WinToWorldX(state.view, static_cast<int16_t>(p.x()));
+    const auto pinch = [this, p](Qt::NativeGestureType type, double value) {
+        const QPointF global(surface()->mapToGlobal(p));
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, QPointF(p),
+                                  QPointF(p), global, value, QPointF());
+        QCoreApplication::sendEvent(surface(), &event);
+    };
+    pinch(Qt::BeginNativeGesture, 0.0);
+    pinch(Qt::ZoomNativeGesture, 0.2);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to2);
+    pinch(Qt::ZoomNativeGesture, 0.1);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to1);
+    EXPECT_LE(std::abs(WorldToWinX(state.view, x) - p.x()), 1);
+    pinch(Qt::EndNativeGesture, 0.0);
+    pinch(Qt::BeginNativeGesture, 0.0);
+    pinch(Qt::ZoomNativeGesture, -0.6);
+    EXPECT_EQ(state.view.ScaleCmd, kScale1to5);
 }
 
 TEST_F(LayoutViewTest, DrawingAfterLayingAPieceUpdatesOnlyWhereItDrew) {

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library/track_library.h"
+#include "support/layout_generator.h"
+#include "trackmenu/menu_hits.h"
+#include "trackmenu/track_menu_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MenuHitText, NamesThePieceAndTheEndItEntersBy) {
+    TrackLibrary library;
+    const GeneratorRows rows = FillGeneratorLibrary(library);
+    const std::pair<TrackType*, const char*> cases[] = {
+        {rows.straight, "G1"},
+        {rows.flex, "Flex"},
+        {rows.curve, "R2, entered at end 1"},
+        {rows.curve + 1, "R2, entered at end 2"},
+        {rows.turnout, "WL, entered at the points"},
+        {rows.turnout + 1, "WL, entered at the straight end"},
+        {rows.turnoutRight + 2, "WR, entered at the diverging end"},
+        {rows.turnout3 + 2, "W3, entered at the left end"},
+        {rows.turnout3 + 3, "W3, entered at the right end"},
+        {rows.cross + 1, "K15, entered at end 2"},
+    };
+    for (const auto& [row, text] : cases) {
+        EXPECT_EQ(MenuHitText({0, 0, row}), text) << text;
+    }
+}
+
+TEST(FindMenuHit, NearestWithinTwentyPixelsAndTheFirstOnATie) {
+    TrackMenuState menu;
+    TrackType a, b;
+    menu.MenuHits[0] = {10, 10, &a};
+    menu.MenuHits[1] = {30, 10, &b};
+    menu.MenuHitCount = 2;
+    const struct {
+        int px, py;
+        const TrackType* row;
+    } cases[] = {{12, 11, &a}, {20, 10, &a},      {21, 10, &b},
+                 {50, 10, &b}, {51, 10, nullptr}, {10, 31, nullptr}};
+    for (const auto& c : cases) {
+        const MenuHit* hit = FindMenuHit(menu, c.px, c.py);
+        EXPECT_EQ(hit ? hit->row : nullptr, c.row) << c.px << "," << c.py;
+    }
+    menu.MenuHitCount = 0;
+    EXPECT_EQ(FindMenuHit(menu, 10, 10), nullptr);
+}
+
+} // namespace
