@@ -12,6 +12,7 @@
 #include "app/recent_commands.h"
 #include "editing/align_command.h"
 #include "editing/editing.h"
+#include "editing/undo_commands.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
 #include "geometry/align.h"
@@ -132,6 +133,8 @@ constexpr Command kCommands[] = {
     {3031, nullptr, "-", "Zoom out", Run<ZoomOut>},
     {3032, "&Z range", nullptr, "Set vertical clipping range", ZRangeCommand},
     {3033, "Te&xt", nullptr, nullptr, SwitchCommand},
+    {4001, "&Undo\tCtrl+Z", "Ctrl+Z", "Undo the last change", Run<UndoStep>},
+    {4002, "Re&do\tCtrl+Y", "Ctrl+Y; Ctrl+Shift+Z", "Redo the change undone last", Run<RedoStep>},
     {4101, "User &Guide", "F1", "Show the user guide", GuideCommand},
     {4102, "&Keys and Mouse", nullptr, "Show every key and mouse action", KeysCommand},
     {4103, "Print Pre&view", nullptr, "Show the sheets that Print makes", PrintPreviewCommand},

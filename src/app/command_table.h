@@ -22,7 +22,7 @@ using CommandHandler = void (*)(MainWindow& window, const CommandEvent& event);
 struct Command {
     int id;
     const char* text;       // the "Ferrovel" menu item; null for keys and buttons only
-    const char* key;        // the accelerator, in QKeySequence's portable form
+    const char* key;        // the accelerators, in QKeySequence's portable form, "; " between
     const char* help;       // shown in the message pane while the item or button is held
     CommandHandler handler; // null: the command does nothing
 };

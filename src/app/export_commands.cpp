@@ -45,13 +45,6 @@ std::optional<Target> chooseTarget(MainWindow& window) {
                     filters.join(QStringLiteral(";;")));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
-    box.setDefaultSuffix(QStringLiteral("pdf"));
-    QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box, filters](const QString& f) {
-        const qsizetype index = filters.indexOf(f);
-        if (index >= 0) {
-            box.setDefaultSuffix(QString::fromLatin1(ExtensionOf(kTypes[index].format)));
-        }
-    });
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -59,6 +52,7 @@ std::optional<Target> chooseTarget(MainWindow& window) {
     const ExportType& chosen = kTypes[static_cast<size_t>(index)];
     Target target{box.selectedFiles().constFirst().toStdString(), {}};
     target.options.format = chosen.format;
+    target.options.sheets = chosen.sheets;
     const std::optional<ExportFormat> typed = FormatOfPath(target.path);
     if (!typed) {
         target.path += std::string(".") + ExtensionOf(chosen.format);
@@ -70,8 +64,7 @@ std::optional<Target> chooseTarget(MainWindow& window) {
         }
     } else if (*typed != chosen.format) {
         target.options.format = *typed;
-    } else {
-        target.options.sheets = chosen.sheets;
+        target.options.sheets = PosterPaper::None;
     }
     return target;
 }

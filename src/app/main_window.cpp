@@ -44,6 +44,8 @@ namespace {
 
 constexpr int kEditModeItem = 2008;
 constexpr int kLoadTrackItem = 2010;
+constexpr int kUndoItem = 4001;
+constexpr int kRedoItem = 4002;
 constexpr int kTrackMenuMinChars = 20;
 
 DisplayMetrics displayMetrics(const QWidget& window) {
@@ -123,7 +125,7 @@ void MainWindow::makeActions() {
             action->setText(QString::fromUtf8(command.text));
         }
         if (command.key != nullptr) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.key)));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.key)));
             addAction(action);
         }
         action->setData(command.id);
@@ -251,6 +253,15 @@ void MainWindow::syncControls() {
         ->setText(state_.switches.InsertMode ? QStringLiteral("&Change")
                                              : QStringLiteral("&Insert"));
     actions_.at(kLoadTrackItem)->setEnabled(state_.switches.TrackLibraryChangeable);
+    const LayoutHistory& history = state_.history;
+    const auto named = [](const char* item, const char* step, const char* key) {
+        return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)
+                    : QStringLiteral("%1\t%2").arg(item, key);
+    };
+    actions_.at(kUndoItem)->setText(named("&Undo", history.undoName(), "Ctrl+Z"));
+    actions_.at(kUndoItem)->setEnabled(history.canUndo());
+    actions_.at(kRedoItem)->setText(named("Re&do", history.redoName(), "Ctrl+Y"));
+    actions_.at(kRedoItem)->setEnabled(history.canRedo());
     if (toolbar_ != nullptr) {
         SyncToolbar(*toolbar_, state_);
     }
@@ -390,6 +401,14 @@ void MainWindow::createToolbar() {
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
     connect(toolbar_, &ToolBarControl::commandTriggered, this,
             [this](int command, int state) { dispatchCommand(command, state & 0xFF); });
+    toolbar_->setCommandText([](int command) {
+        QString text = QString::fromStdString(CommandHelp(command));
+        const Command* row = FindCommand(command);
+        if (text.isEmpty() && row != nullptr && row->text != nullptr) {
+            text = QString::fromUtf8(row->text).remove(QLatin1Char('&'));
+        }
+        return text;
+    });
     toolbar_->show();
     SyncToolbar(*toolbar_, state_);
 }

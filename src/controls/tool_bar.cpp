@@ -2,10 +2,14 @@
 
 #include "controls/tool_bar.h"
 
+#include "controls/pixel_art.h"
 #include "controls/system_colours.h"
 #include "controls/tool_button_painter.h"
 
+#include <QAction>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +23,12 @@ static void registerResources() {
     }();
     (void)registered;
 }
+
+namespace {
+
+constexpr int kOverflowWidth = 14;
+
+} // namespace
 
 ToolBarControl::ToolBarControl(QWidget* parent, int controlId)
     : QWidget(parent), controlId_(controlId) {
@@ -202,6 +212,16 @@ const QImage* ToolBarControl::glyphImage(int bitmap) {
     return image->isNull() ? nullptr : &*image;
 }
 
+QImage ToolBarControl::buttonImage(int index, std::uint8_t state) {
+    const ToolBarButton& button = rules_.buttons()[index];
+    const std::optional<ToolBarButtons::GlyphCell> cell = rules_.glyphCell(button.glyph);
+    const QImage* glyphs = cell ? glyphImage(cell->bitmap) : nullptr;
+    const QPoint clientOrigin(rules_.buttonLeft(index), buttonTop());
+    return ScalePixelArt(paintToolButton(state, glyphs, cell ? QPoint(cell->x, cell->y) : QPoint(),
+                                         SystemColours::of(palette()), clientOrigin),
+                         devicePixelRatioF());
+}
+
 void ToolBarControl::paintEvent(QPaintEvent* event) {
     refreshColours();
     QPainter painter(this);
@@ -212,26 +232,111 @@ void ToolBarControl::paintEvent(QPaintEvent* event) {
     if (width() <= 2 || !first || glyphImage(first->bitmap) == nullptr) {
         return;
     }
-    const SystemColours colours = SystemColours::of(palette());
-    const int top = buttonTop();
     for (int i = 0; i < rules_.buttonCount(); ++i) {
         const ToolBarButton& button = rules_.buttons()[i];
         if ((button.state & ToolBarButton::Hidden) != 0 ||
-            (button.style & ToolBarButton::Separator) != 0) {
+            (button.style & ToolBarButton::Separator) != 0 || isOverflowed(i)) {
             continue;
         }
         const QRect place = buttonGeometry(i);
-        if (!place.intersects(event->rect())) {
+        if (place.intersects(event->rect())) {
+            painter.drawImage(place.topLeft(), buttonImage(i, button.state));
+        }
+    }
+    if (!overflowGeometry().isEmpty()) {
+        paintOverflowButton(painter);
+    }
+}
+
+QRect ToolBarControl::overflowGeometry() const {
+    int right = 0;
+    for (int i = 0; i < rules_.buttonCount(); ++i) {
+        if ((rules_.buttons()[i].state & ToolBarButton::Hidden) == 0) {
+            right = std::max(right, buttonGeometry(i).right());
+        }
+    }
+    if (right < width() - 1) {
+        return {};
+    }
+    return {width() - 1 - kOverflowWidth, buttonTop() + 1, kOverflowWidth,
+            ToolBarButtons::ButtonHeight};
+}
+
+bool ToolBarControl::isOverflowed(int index) const {
+    const QRect overflow = overflowGeometry();
+    return !overflow.isEmpty() && buttonGeometry(index).right() >= overflow.left();
+}
+
+// A raised button like the others, with a double chevron.
+void ToolBarControl::paintOverflowButton(QPainter& painter) {
+    const QRect box = overflowGeometry();
+    painter.fillRect(box, face_);
+    painter.setPen(frame_);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(highlight_);
+    painter.drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
+    painter.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);
+    painter.setPen(shadow_);
+    painter.drawLine(box.right() - 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
+    painter.drawLine(box.left() + 1, box.bottom() - 1, box.right() - 1, box.bottom() - 1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(SystemColours::of(palette()).buttonText, 1.5));
+    const QPointF c = QRectF(box).center();
+    for (const double dx : {-3.0, 1.0}) {
+        painter.drawPolyline(
+            QPolygonF({QPointF(c.x() + dx, c.y() - 3.5), QPointF(c.x() + dx + 3.0, c.y()),
+                       QPointF(c.x() + dx, c.y() + 3.5)}));
+    }
+}
+
+void ToolBarControl::showOverflowMenu() {
+    QMenu menu(this);
+    bool separate = false;
+    for (int i = 0; i < rules_.buttonCount(); ++i) {
+        const ToolBarButton& button = rules_.buttons()[i];
+        if ((button.state & ToolBarButton::Hidden) != 0 || !isOverflowed(i)) {
             continue;
         }
-        const std::optional<ToolBarButtons::GlyphCell> cell = rules_.glyphCell(button.glyph);
-        const QImage* glyphs = cell ? glyphImage(cell->bitmap) : nullptr;
-        const QPoint clientOrigin(rules_.buttonLeft(i), top);
-        painter.drawImage(place.topLeft(),
-                          paintToolButton(button.state, glyphs,
-                                          cell ? QPoint(cell->x, cell->y) : QPoint(), colours,
-                                          clientOrigin));
+        if ((button.style & ToolBarButton::Separator) != 0) {
+            separate = !menu.isEmpty();
+            continue;
+        }
+        if (separate) {
+            menu.addSeparator();
+            separate = false;
+        }
+        const std::uint8_t plain =
+            button.state & ~(ToolBarButton::Checked | ToolBarButton::Pressed);
+        QAction* item = menu.addAction(QIcon(QPixmap::fromImage(buttonImage(i, plain))),
+                                       commandText_ ? commandText_(button.command) : QString());
+        item->setData(i);
+        item->setEnabled((button.state & ToolBarButton::Enabled) != 0);
+        item->setCheckable((button.style & ToolBarButton::Check) != 0);
+        item->setChecked((button.state & ToolBarButton::Checked) != 0);
     }
+    const QPoint below = mapToGlobal(overflowGeometry().bottomLeft());
+    QAction* chosen = menuRunner_ ? menuRunner_(menu, below) : menu.exec(below);
+    if (chosen != nullptr) {
+        clickButton(chosen->data().toInt());
+    }
+}
+
+// Chosen from the overflow menu, a button is clicked as if it were on the bar.
+void ToolBarControl::clickButton(int index) {
+    const ToolBarRect rect = rules_.buttonRect(index);
+    const int x = (rect.left + rect.right) / 2;
+    const int y = (rect.top + rect.bottom) / 2;
+    std::vector<ToolBarEvent> events;
+    changed([&] {
+        events = rules_.leftDown(x, y);
+        return 0;
+    });
+    emitEvents(events);
+    changed([&] {
+        events = rules_.leftUp(x, y);
+        return 0;
+    });
+    emitEvents(events);
 }
 
 bool ToolBarControl::event(QEvent* event) {
@@ -240,7 +345,8 @@ bool ToolBarControl::event(QEvent* event) {
     }
     const auto* help = static_cast<QHelpEvent*>(event);
     const QPoint point = clientPoint(help->pos());
-    const int index = rules_.hitTest(point.x(), point.y());
+    const int index =
+        overflowGeometry().contains(help->pos()) ? -1 : rules_.hitTest(point.x(), point.y());
     const QString text =
         index >= 0 && toolTipSource_ ? toolTipSource_(rules_.button(index)->command) : QString();
     if (text.isEmpty()) {
@@ -253,6 +359,14 @@ bool ToolBarControl::event(QEvent* event) {
 }
 
 void ToolBarControl::mousePressEvent(QMouseEvent* event) {
+    // Only a hand on the mouse meets the overflow button: a script's click on a button goes to
+    // that button wherever the bar shows it.
+    if (event->spontaneous() && overflowGeometry().contains(event->position().toPoint())) {
+        if (event->button() == Qt::LeftButton) {
+            showOverflowMenu();
+        }
+        return;
+    }
     const QPoint point = clientPoint(event->position());
     std::vector<ToolBarEvent> events;
     if (event->button() == Qt::LeftButton) {

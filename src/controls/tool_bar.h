@@ -12,9 +12,14 @@
 #include <span>
 #include <vector>
 
+class QAction;
+class QMenu;
+
 // The program's own button bar: a row of 24 x 22 buttons with 16 x 15 glyphs, in the system's
 // button colours. It sits along the top of its parent, full width, 27 pixels tall with a
-// one-pixel border; the requests below keep their message's name in the comment.
+// one-pixel border; the requests below keep their message's name in the comment. When it is
+// too narrow for all the buttons, an overflow button at its right end lists the rest. On a
+// screen of finer pixels every button is drawn at the screen's resolution.
 class ToolBarControl : public QWidget {
     Q_OBJECT
 
@@ -57,6 +62,19 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the overflow button sits while the bar is too narrow for all its buttons; an
+    // empty rectangle while every button shows.
+    QRect overflowGeometry() const;
+    // Whether that button is left off the bar and reached through the overflow button.
+    bool isOverflowed(int index) const;
+    // The overflow menu names each button by this text of its command.
+    void setCommandText(std::function<QString(int command)> text) {
+        commandText_ = std::move(text);
+    }
+    // Shows the overflow menu below the button and gives the item chosen, or null; tests
+    // replace QMenu::exec.
+    using MenuRunner = std::function<QAction*(QMenu& menu, QPoint globalPos)>;
+    void setMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
     // The text shown when the mouse rests on a button, from its command; empty for none.
     void setToolTipSource(std::function<QString(int command)> source) {
         toolTipSource_ = std::move(source);
@@ -80,6 +98,10 @@ protected:
 
 private:
     template <typename Change> int changed(Change change);
+    QImage buttonImage(int index, std::uint8_t state);
+    void paintOverflowButton(QPainter& painter);
+    void showOverflowMenu();
+    void clickButton(int index);
     void repaintButton(int index);
     void emitEvents(const std::vector<ToolBarEvent>& events);
     void followParent();
@@ -91,6 +113,8 @@ private:
     int controlId_;
     ToolBarButtons rules_;
     std::vector<std::optional<QImage>> glyphImages_;
+    std::function<QString(int)> commandText_;
+    MenuRunner menuRunner_;
     QColor face_, shadow_, highlight_, frame_;
     std::function<QString(int command)> toolTipSource_;
 };

@@ -3,6 +3,7 @@
 #include "dialogs/modify_box.h"
 
 #include "dialogs/dialogs_context.h"
+#include "model/layout_history.h"
 #include "platform/qt/control_id.h"
 #include "units/numbers.h"
 #include "view/recompute.h"
@@ -85,6 +86,8 @@ bool ModifyBox::apply() {
     if (!withinRange({413}, -kCoordinateLimit, kCoordinateLimit)) {
         return false;
     }
+    LayoutEdit edit(app, "Modify");
+    edit.touch(node);
     const auto setFlag = [](TrackNode* n, uint16_t flag, bool on) {
         n->flags = static_cast<uint16_t>(on ? (n->flags | flag) : (n->flags & ~flag));
     };
@@ -92,6 +95,8 @@ bool ModifyBox::apply() {
     setFlag(node, kHidden, qobject_cast<QCheckBox*>(control(463))->isChecked());
     node->z = value(413);
     if (TrackNode* root = app.layout.LayerRoot[node->layer % kLayerCount]) {
+        edit.touch(root);
+        edit.placedFrom(root);
         root->flags |= kFixedZ;
         RecomputeFrom(app, root);
     }

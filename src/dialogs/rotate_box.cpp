@@ -67,6 +67,7 @@ bool RotateBox::apply() {
     if (!withinRange({410, 411, 413}, -kCoordinateLimit, kCoordinateLimit)) {
         return false;
     }
-    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))});
+    PlaceLayerRoot(state(), layer_, {value(410), value(411), value(413), DegToRad(value(412))},
+                   "Rotate");
     return true;
 }

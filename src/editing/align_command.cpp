@@ -4,6 +4,7 @@
 
 #include "editing/editing.h"
 #include "geometry/align.h"
+#include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -64,6 +65,7 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
     if (!RoomForNodes(state, size_t{insertLine2} + size_t{insertLine1})) {
         return;
     }
+    LayoutEdit edit(state, "Align");
     bool inserted = false;
     if (insertLine2) {
         layout.FlexLength = lengths.line2;

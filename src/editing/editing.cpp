@@ -3,6 +3,7 @@
 #include "editing/editing.h"
 
 #include "geometry/placement.h"
+#include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/node_info.h"
@@ -50,9 +51,13 @@ void LayPiece(ViewContext& state, TrackType* type) {
     if (type->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
         return;
     }
+    const bool atEnd = layout.CurNode->isOpenEnd();
+    LayoutEdit edit(state, atEnd                       ? "Lay Track"
+                           : state.switches.InsertMode ? "Insert Track"
+                                                       : "Change Track");
     state.switches.TrackLibraryChangeable = false;
     layout.Modified = true;
-    if (layout.CurNode->isOpenEnd()) {
+    if (atEnd) {
         NewTrkEnd(state, type);
     } else if (state.switches.InsertMode) {
         NewTrkInsert(state, type);
@@ -65,17 +70,19 @@ void LayPiece(ViewContext& state, TrackType* type) {
 void NewTrkEnd(ViewContext& state, TrackType* type) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
+    LayoutEdit edit(state, "Lay Track");
     const int ends = type->ends;
-    TrackNode* node = EnsureSlots(layout.CurNode, ends);
+    TrackNode* node = edit.ensureSlots(layout.CurNode, ends);
     layout.CurNode = node;
     node->type = type;
     setFlexLength(layout, node, type);
     for (int i = 0; i < ends; ++i) {
-        TrackNode* end = NewNode(layout, static_cast<uint16_t>(ends));
+        TrackNode* end = edit.newNode(static_cast<uint16_t>(ends));
         linkFollower(node, i, end);
         end->flags |= node->flags & kHidden;
         InitEndNode(state, end);
     }
+    edit.placedFrom(node);
     RecomputeFrom(state, node);
     layout.CurNode = node->next[0];
     state.platform->drawFrom(node);
@@ -84,9 +91,11 @@ void NewTrkEnd(ViewContext& state, TrackType* type) {
 void NewTrkInsert(ViewContext& state, TrackType* type) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
+    LayoutEdit edit(state, "Insert Track");
     TrackNode* cur = layout.CurNode;
+    edit.touch(cur);
     const int ends = type->ends;
-    TrackNode* node = NewNode(layout, static_cast<uint16_t>(ends));
+    TrackNode* node = edit.newNode(static_cast<uint16_t>(ends));
     node->x = cur->x;
     node->y = cur->y;
     node->angle = cur->angle;
@@ -98,11 +107,10 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
     node->type = type;
     setFlexLength(layout, node, type);
 
-    *cur->prev = node;
-    node->prev = cur->prev;
+    edit.replaceInSlot(cur, node);
     linkFollower(node, 0, cur);
     for (int i = 1; i < ends; ++i) {
-        TrackNode* end = NewNode(layout, 0);
+        TrackNode* end = edit.newNode(0);
         linkFollower(node, i, end);
         InitEndNode(state, end);
     }
@@ -111,6 +119,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
         cur->flags &= static_cast<uint16_t>(~kFixedZ);
         node->flags |= kFixedZ;
     }
+    edit.placedFrom(node);
     RecomputeFrom(state, node);
     state.platform->invalidateView();
 }
@@ -118,6 +127,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
 void NewTrkChange(ViewContext& state, TrackType* type) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
+    LayoutEdit edit(state, "Change Track");
     TrackNode* node = layout.CurNode;
     const int newEnds = type->ends;
     const int oldEnds = node->ends();
@@ -125,17 +135,19 @@ void NewTrkChange(ViewContext& state, TrackType* type) {
         ReportError(*state.platform, "Can't change to fewer nodes");
         return;
     }
+    edit.touch(node);
     if (newEnds > oldEnds) {
-        node = EnsureSlots(node, newEnds);
+        node = edit.ensureSlots(node, newEnds);
         layout.CurNode = node;
     }
     node->type = type;
     setFlexLength(layout, node, type);
     for (int i = oldEnds; i < newEnds; ++i) {
-        TrackNode* end = NewNode(layout, static_cast<uint16_t>(newEnds));
+        TrackNode* end = edit.newNode(static_cast<uint16_t>(newEnds));
         linkFollower(node, i, end);
         InitEndNode(state, end);
     }
+    edit.placedFrom(node);
     RecomputeFrom(state, node);
     layout.CurNode = node->next[0];
     state.platform->invalidateView();
@@ -154,21 +166,25 @@ void DeletePiece(ViewContext& state) {
             return;
         }
     }
+    LayoutEdit edit(state, "Delete");
+    edit.touch(cur);
     layout.Modified = true;
     layout.NodeHit = nullptr;
     if (ends == 0) {
         // A text piece has no line behind it to pull back: the node simply becomes an open end.
         cur->type = state.library.endType();
         cur->shape = 0;
+        edit.placedFrom(layout.LayerRoot[cur->layer]);
         RecomputeFrom(state, layout.LayerRoot[cur->layer]);
         state.platform->invalidateView();
         return;
     }
     for (int i = 1; i < ends; ++i) {
-        DiscardTree(layout, cur->next[i]);
+        edit.discardTree(cur->next[i]);
         cur->next[i] = nullptr;
     }
     TrackNode* follower = cur->next[0];
+    edit.touch(follower);
     follower->x = cur->x;
     follower->y = cur->y;
     follower->angle = cur->angle;
@@ -178,10 +194,10 @@ void DeletePiece(ViewContext& state) {
         follower->z = cur->z;
     }
     follower->flags |= cur->flags & kFixedZ;
-    follower->prev = cur->prev;
-    *follower->prev = follower;
-    DiscardNode(layout, cur);
+    edit.replaceInSlot(cur, follower);
+    edit.discardNode(cur);
     layout.CurNode = follower;
+    edit.placedFrom(layout.LayerRoot[follower->layer]);
     RecomputeFrom(state, layout.LayerRoot[follower->layer]);
     state.platform->invalidateView();
 }
@@ -192,12 +208,15 @@ void CutBehind(ViewContext& state) {
     if (!cur || cur->isOpenEnd()) {
         return;
     }
+    LayoutEdit edit(state, "Cut");
+    edit.touch(cur);
     layout.Modified = true;
     for (int i = 0; i < cur->ends(); ++i) {
-        DiscardTree(layout, cur->next[i]);
+        edit.discardTree(cur->next[i]);
     }
     std::fill(cur->next.begin(), cur->next.end(), nullptr);
     cur->type = state.library.endType();
+    edit.placedFrom(layout.LayerRoot[layout.ActiveLayer]);
     RecomputeFrom(state, layout.LayerRoot[layout.ActiveLayer]);
     state.platform->invalidateView();
 }
@@ -209,10 +228,13 @@ void SwapEnds(ViewContext& state, int first) {
         state.platform->beep();
         return;
     }
+    LayoutEdit edit(state, "Swap");
+    edit.touch(cur);
     layout.Modified = true;
     std::swap(cur->next[first], cur->next[first + 1]);
     cur->next[first]->prev = &cur->next[first];
     cur->next[first + 1]->prev = &cur->next[first + 1];
+    edit.placedFrom(cur);
     RecomputeFrom(state, cur);
     state.platform->invalidateView();
 }
@@ -222,6 +244,8 @@ void ToggleHidden(ViewContext& state) {
     if (!layout.CurNode) {
         return;
     }
+    LayoutEdit edit(state, "Hidden");
+    edit.touch(layout.CurNode);
     layout.CurNode->flags ^= kHidden;
     StepCurNode(state, kStepUp);
     layout.Modified = true;

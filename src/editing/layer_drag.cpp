@@ -90,7 +90,7 @@ void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
     root->x = drag.rootX;
     root->y = drag.rootY;
     if (to.x != drag.rootX || to.y != drag.rootY) {
-        PlaceLayerRoot(state, drag.layer, to);
+        PlaceLayerRoot(state, drag.layer, to, "Move Layer");
         state.layout.Modified = true;
     } else {
         UpdateScreenFields(state.view, root);

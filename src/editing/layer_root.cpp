@@ -3,14 +3,19 @@
 #include "editing/layer_root.h"
 
 #include "geometry/placement.h"
+#include "model/layout_history.h"
 #include "view/recompute.h"
 #include "view/view_context.h"
 
-void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placement) {
+void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placement,
+                    const char* stepName) {
     TrackNode* root = state.layout.LayerRoot[layer % kLayerCount];
     if (root == nullptr) {
         return;
     }
+    LayoutEdit edit(state, stepName);
+    edit.touch(root);
+    edit.placedFrom(root);
     root->x = placement.x;
     root->y = placement.y;
     root->z = placement.z;

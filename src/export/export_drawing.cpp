@@ -78,7 +78,7 @@ std::array<bool, kLayerCount> layersWithPieces(const FilesContext& state,
     return layers;
 }
 
-// The plan at its place on the page, cut into tiles that the window coordinates can reach.
+// The plan at its place on the page.
 struct Picture {
     PicturePlan plan;
     double leftMm = 0.0;
@@ -224,6 +224,11 @@ ExportResult exportPage(FilesContext& state, const ExportOptions& options, const
     if (image && (pageWidth > kMaxPictureSide || pageHeight > kMaxPictureSide ||
                   static_cast<double>(pageWidth) * pageHeight > kMaxImagePixels)) {
         return {ExportStatus::TooLarge, pixelsText(pageWidth, pageHeight)};
+    }
+    const double largest = options.format == ExportFormat::Pdf ? kMaxPdfPageMm : kMaxSvgPageMm;
+    if (!image && std::max(page.widthMm, page.heightMm) > largest) {
+        return {ExportStatus::TooLarge, FormatText("%s x %s mm", FormatNumber(page.widthMm, 0),
+                                                   FormatNumber(page.heightMm, 0))};
     }
     surface.begin({page.widthMm, page.heightMm, dpi, 1});
     drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,

@@ -14,8 +14,12 @@ class Canvas;
 // Pictures beyond these sizes in pixels are refused rather than half made.
 inline constexpr int kMaxPictureSide = 32000;
 inline constexpr double kMaxImagePixels = 100e6;
-// Vector formats are drawn at this resolution unless the page is too large for it.
+// Vector formats are drawn at this resolution, the track in tiles where the window coordinates
+// do not reach across the page.
 inline constexpr int kVectorDpi = 600;
+// The largest page that PDF readers take (200 inches) and a drawing of 20 m for SVG.
+inline constexpr double kMaxPdfPageMm = 5080.0;
+inline constexpr double kMaxSvgPageMm = 20000.0;
 
 // The title block's lines: the layout's file name, the library's file and scale, the scale
 // of the plan and the date.

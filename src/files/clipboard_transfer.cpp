@@ -6,6 +6,7 @@
 #include "files/files_context.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
+#include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/recompute.h"
@@ -119,6 +120,7 @@ bool CopyTrack(FilesContext& state) {
 }
 
 void CutTrack(FilesContext& state) {
+    LayoutEdit edit(state, "Cut");
     if (CopyTrack(state)) {
         CutBehind(state);
     }
@@ -140,6 +142,7 @@ void PasteTrack(FilesContext& state) {
     if (!RoomForNodes(state, state.TempFileNodes > 0 ? state.TempFileNodes - 1 : 0)) {
         return;
     }
+    LayoutEdit edit(state, "Paste");
     const bool wasModified = layout.Modified;
     layout.Modified = true;
     if (!ReadLayout(state, state.TempFileName, true)) {
@@ -151,8 +154,11 @@ void PasteTrack(FilesContext& state) {
         ReportError(*state.platform, "Nothing to paste: copy or cut some track first");
         return;
     }
-    DiscardNode(layout, end);
     TrackNode* first = *slot;
+    edit.replaceInSlot(end, first);
+    edit.madeTree(first);
+    edit.discardNode(end);
+    edit.placedFrom(first);
     layout.CurNode = first;
     first->x = x;
     first->y = y;

@@ -37,6 +37,7 @@ void SaveLayout(FilesContext& state, bool saveAs) {
         return;
     }
     state.layout.Modified = false;
+    state.history.markSaved();
     state.LayoutFileName = path;
     state.platform->setTitle(path);
 }
@@ -61,6 +62,7 @@ bool OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.switches.TrackLibraryChangeable = false;
     state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);
+    state.platform->invalidateView();
     RecomputeLayout(state);
     state.platform->invalidateView();
     return true;

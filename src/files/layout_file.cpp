@@ -98,6 +98,7 @@ void WriteLayout(FilesContext& state, std::string& out) {
     out += "+ ";
     const int32_t count = RenumberNodes(state);
     AppendInt(out, count);
+    state.platform->invalidateView();
     out += "\r\n";
     // Room for the usual node record, so that the text of a large layout is not copied over
     // and over as it grows.

@@ -339,6 +339,7 @@ void InitEndNode(GeometryContext& state, TrackNode* node) {
 
 void ResetLayout(GeometryContext& state) {
     Layout& layout = state.layout;
+    state.history.clear();
     layout.CurNode = nullptr;
     layout.NodeHit = nullptr;
     layout.ShiftNode = nullptr;

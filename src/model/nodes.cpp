@@ -12,14 +12,6 @@ namespace {
 
 constexpr size_t kMinLinks = 4;
 
-void ForgetReferences(Layout& layout, const TrackNode* node) {
-    for (TrackNode** ref : {&layout.CurNode, &layout.NodeHit, &layout.ShiftNode}) {
-        if (*ref == node) {
-            *ref = nullptr;
-        }
-    }
-}
-
 void numberNodes(Layout& layout) {
     layout.NextNodeNumber = 1;
     WalkLayout(layout, [&layout](TrackNode* node) { node->number = layout.NextNodeNumber++; });
@@ -55,17 +47,25 @@ TrackNode* EnsureSlots(TrackNode* node, int count) {
     return node;
 }
 
+void ForgetNode(Layout& layout, const TrackNode* node) {
+    for (TrackNode** ref : {&layout.CurNode, &layout.NodeHit, &layout.ShiftNode}) {
+        if (*ref == node) {
+            *ref = nullptr;
+        }
+    }
+}
+
 void FreeNode(Layout& layout, TrackNode* node) {
     layout.nodePool.give(node);
 }
 
 void DiscardNode(Layout& layout, TrackNode* node) {
-    ForgetReferences(layout, node);
+    ForgetNode(layout, node);
     FreeNode(layout, node);
 }
 
 void DiscardTree(Layout& layout, TrackNode* node) {
-    auto visit = [&layout](TrackNode* seen) { ForgetReferences(layout, seen); };
+    auto visit = [&layout](TrackNode* seen) { ForgetNode(layout, seen); };
     auto free = [&layout](TrackNode* done) { FreeNode(layout, done); };
     detail::walkTree(node, visit, free);
 }
@@ -81,7 +81,7 @@ bool RoomForNodes(ModelContext& state, size_t count) {
 int32_t RenumberNodes(ModelContext& state) {
     Layout& layout = state.layout;
     numberNodes(layout);
-    state.platform->invalidateView();
+    state.history.renumberHeldNodes(layout.NextNodeNumber);
     return layout.NextNodeNumber;
 }
 

@@ -203,12 +203,16 @@ TrackNode* EnsureSlots(TrackNode* node, int count);
 // Gives a node that came from NewNode(layout, ..) back to the layout.
 void FreeNode(Layout& layout, TrackNode* node);
 
+// Clears CurNode, NodeHit and ShiftNode where they refer to the node.
+void ForgetNode(Layout& layout, const TrackNode* node);
+
 // Frees one node or a whole tree and clears CurNode, NodeHit and ShiftNode where they referred
 // to a freed node. The caller unlinks what it discards.
 void DiscardNode(Layout& layout, TrackNode* node);
 void DiscardTree(Layout& layout, TrackNode* node);
 
-// Numbers every node from 1 in traversal order and repaints; the result is the node count + 1.
+// Numbers every node from 1 in traversal order, then the nodes that only the history holds;
+// the result is the layout's node count + 1, and NextNodeNumber.
 int32_t RenumberNodes(ModelContext& state);
 
 TrackNode* FindNodeByNumber(const Layout& layout, int32_t number);

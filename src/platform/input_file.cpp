@@ -54,6 +54,7 @@ InputFile ReadInputFile(const std::string& path, size_t limit) {
         return file;
     }
     std::string text;
+    limit = std::min(limit, text.max_size() - 1);
     text.resize(static_cast<size_t>(info.st_size) + 1);
     size_t filled = 0;
     for (;;) {

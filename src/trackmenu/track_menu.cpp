@@ -324,8 +324,12 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
             const int nameX = row->kind == KindText ? kIconX : kNameX;
             canvas.drawText(dc.toDeviceX(nameX), dc.toDeviceY(y + 10), row->name);
         }
-        const int iconY = y - iconDrop(dc, row, rowMinHeight);
-        int h = DrawMenuIcon(dc, kIconX, iconY, row, visible) + (y - iconY);
+        const int drop = iconDrop(dc, row, rowMinHeight);
+        int h = DrawMenuIcon(dc, kIconX, y - drop, row, visible);
+        if (drop > 0) {
+            // The markers below a moved icon stay clear of the next row.
+            h += drop + kMarkerHalf;
+        }
         h += kRowGap;
         if (h < rowMinHeight) {
             h = rowMinHeight;

@@ -43,8 +43,11 @@ TEST(Guide, KeysTableListsEveryAcceleratorOfTheProgram) {
     ASSERT_TRUE(keys.startsWith(QLatin1String("## Keys and mouse"))) << keys.left(40).toStdString();
     EXPECT_FALSE(keys.contains(QLatin1String("\n## ")));
     for (const Command& command : CommandTable()) {
-        if (command.key != nullptr) {
-            const QString spelling = guideSpelling(QString::fromLatin1(command.key));
+        if (command.key == nullptr) {
+            continue;
+        }
+        for (const QString& key : QString::fromLatin1(command.key).split(QStringLiteral("; "))) {
+            const QString spelling = guideSpelling(key);
             EXPECT_TRUE(keys.contains(spelling)) << command.id << " " << spelling.toStdString();
         }
     }

@@ -3,8 +3,8 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_import.h"
 #include "catalogue/load_catalogue.h"
-#include "library/library_file.h"
 #include "library/library_context.h"
+#include "library/library_file.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

@@ -167,7 +167,8 @@ TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
 }
 
 TEST_F(ExportDrawing, LengthsOnPaperAreWorldLengthsAtTheScale) {
-    for (const double scale : {1.0, 10.0, 50.0}) {
+    // At 1:5 the plan is 4.3 m long and drawn in tiles.
+    for (const double scale : {5.0, 10.0, 50.0}) {
         options.scale = scale;
         RecordingSurface surface;
         int measured = 0;
@@ -228,6 +229,10 @@ TEST_F(ExportDrawing, RefusesWhatItCannotDraw) {
         {"huge image", ExportFormat::Png, 1.0, 2400, PosterPaper::None, false,
          ExportStatus::TooLarge},
         {"endless poster", ExportFormat::Pdf, 1.0, 150, PosterPaper::A4, false,
+         ExportStatus::TooLarge},
+        {"page beyond what readers take", ExportFormat::Pdf, 1.0, 150, PosterPaper::None, false,
+         ExportStatus::TooLarge},
+        {"drawing of a hundred metres", ExportFormat::Svg, 1.0, 150, PosterPaper::None, false,
          ExportStatus::TooLarge},
     };
     for (const Case& c : cases) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/app_state.h"
+#include "editing/editing.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "library/library_file.h"
-#include "app/app_state.h"
 #include "model/check_layout.h"
-#include "editing/editing.h"
-#include "view/recompute.h"
 #include "support/fake_platform.h"
+#include "view/recompute.h"
 
 #include <algorithm>
 #include <filesystem>

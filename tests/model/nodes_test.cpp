@@ -79,7 +79,8 @@ TEST_F(Nodes, NewLayoutDiscardsTheOldOneAndKeepsCounting) {
     EXPECT_EQ(state.layout.NodeHit, nullptr);
     EXPECT_EQ(state.layout.ShiftNode, nullptr);
     EXPECT_EQ(RenumberNodes(state), 9);
-    EXPECT_EQ(platform.invalidations, 1);
+    // The model only numbers; whoever renumbers decides what the screen needs.
+    EXPECT_EQ(platform.invalidations, 0);
 }
 
 TEST_F(Nodes, TraversalTakesEachBranchBeforeTheMainLineGoesOn) {

@@ -4,6 +4,7 @@
 
 #include "export/export_surface.h"
 #include "export/parts_csv.h"
+#include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
 #include "files/atomic_file.h"
 #include "files/files_context.h"
@@ -125,10 +126,8 @@ public:
             return std::nullopt;
         }
         painter_.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image_.save(&buffer, "PNG")) {
+        QByteArray bytes = EncodePng(image_);
+        if (bytes.isEmpty()) {
             return std::nullopt;
         }
         return bytes;

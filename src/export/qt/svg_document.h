@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
-#include <QXmlStreamWriter>
 
 // An SVG document in mm whose content is made of the documents that a generator wrote for each
 // part of the page, in pixels: every part is scaled to mm, moved to its place and cut to its
@@ -14,6 +13,7 @@ class SvgDocument {
 public:
     SvgDocument(double widthMm, double heightMm, const QString& title);
 
+    // id is a plain name of letters, digits and dashes.
     void beginGroup(const QString& id);
     void endGroup();
     // box is in pixels at dpi from the page's top-left corner.
@@ -22,6 +22,5 @@ public:
 
 private:
     QByteArray bytes_;
-    QXmlStreamWriter writer_;
     int parts_ = 0;
 };

@@ -18,23 +18,11 @@ namespace {
 constexpr int kMaskMargin = 2;
 
 QImage markerImage(int code, int half, QColor colour) {
-    const MarkerShape shape = MarkerGlyphShape(code);
     const int side = 2 * half + 3;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const double c = half + 1.5;
-    const QRectF square(c - half, c - half, 2.0 * half, 2.0 * half);
-    const QPointF tickEnd(c + std::round(shape.tickX / shape.half * half),
-                          c + std::round(shape.tickY / shape.half * half));
-    if (shape.filled) {
-        painter.fillRect(square.adjusted(-0.5, -0.5, 0.5, 0.5), colour);
-        painter.setPen(QPen(Qt::white, 0));
-    } else {
-        painter.setPen(QPen(colour, 0));
-        painter.drawRect(square);
-    }
-    painter.drawLine(QPointF(c, c), tickEnd);
+    PaintMarkerGlyph(painter, QPointF(half + 1.5, half + 1.5), half, code, colour);
     return image;
 }
 
@@ -112,6 +100,23 @@ uint32_t opaque(Colour colour) {
 }
 
 } // namespace
+
+void PaintMarkerGlyph(QPainter& painter, QPointF centre, int half, int code, QColor colour) {
+    const MarkerShape shape = MarkerGlyphShape(code);
+    const double cx = centre.x();
+    const double cy = centre.y();
+    const QRectF square(cx - half, cy - half, 2.0 * half, 2.0 * half);
+    const QPointF tickEnd(cx + std::round(shape.tickX / shape.half * half),
+                          cy + std::round(shape.tickY / shape.half * half));
+    if (shape.filled) {
+        painter.fillRect(square.adjusted(-0.5, -0.5, 0.5, 0.5), colour);
+        painter.setPen(QPen(Qt::white, 0));
+    } else {
+        painter.setPen(QPen(colour, 0));
+        painter.drawRect(square);
+    }
+    painter.drawLine(centre, tickEnd);
+}
 
 GlyphFont& GlyphFont::of(const Font& font, int dpiY) {
     // Never destroyed, so that no font is released after the application object is gone.

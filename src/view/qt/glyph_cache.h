@@ -4,13 +4,21 @@
 
 #include "view/canvas.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QRawFont>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+class QPainter;
+
+// A node marker of that code drawn as lines around the centre of its middle pixel, at whatever
+// resolution the painter has.
+void PaintMarkerGlyph(QPainter& painter, QPointF centre, int half, int code, QColor colour);
 
 // One character of a font, laid out and rendered once: its glyph index and advance, and its
 // coverage as an 8-bit mask placed relative to the pen position on the baseline.

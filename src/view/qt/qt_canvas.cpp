@@ -116,7 +116,8 @@ QtArc GdiArcToQt(const WinRect& box, QPoint from, QPoint to) {
 }
 
 QtCanvas::QtCanvas(QPainter& painter, int dpiY, QRect visible)
-    : painter(painter), dpi(dpiY), visible(visible) {
+    : painter(painter), dpi(dpiY), visible(visible),
+      deviceRatio(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0) {
     painter.setBrush(Qt::NoBrush);
     painter.setBackgroundMode(Qt::TransparentMode);
     auto* image = dynamic_cast<QImage*>(painter.device());
@@ -230,9 +231,10 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
     }
     const QRect cut = QRectF(line.p1(), line.p2()).normalized().toAlignedRect();
     noteDrawn(cut);
-    // A thin solid line along an axis is a span of pixels, which fills far faster.
+    // A thin solid line along an axis is a span of pixels, which fills far faster; on a screen
+    // of finer pixels the span would be wider than the line.
     if (pen().width <= 1 && pen().style == PenStyle::Solid && (x1 == x2 || y1 == y2) &&
-        !strokesOnly) {
+        !strokesOnly && deviceRatio == 1.0) {
         const QRect span = x1 == x2 ? QRect(x1, cut.top(), 1, cut.height())
                                     : QRect(cut.left(), y1, cut.width(), 1);
         if (raster.valid()) {
@@ -367,6 +369,14 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
         }
         flushGlyphs(glyphs);
         const int cx = static_cast<int>(std::floor(x + p.left + glyphs.markerWidth() / 2.0));
+        if (deviceRatio != 1.0) {
+            // Drawn at the screen's own resolution rather than as an enlarged picture.
+            PaintMarkerGlyph(painter, QPointF(cx + 0.5, cy + 0.5), half, p.marker,
+                             qtColour(textColour()));
+            textPenApplied = false;
+            linePenApplied = false;
+            continue;
+        }
         painter.drawImage(QPoint(cx - half - 1, cy - half - 1),
                           glyphs.marker(p.marker, textColour()));
     }

@@ -71,6 +71,7 @@ private:
     QPainter& painter;
     int dpi;
     QRect visible;
+    qreal deviceRatio;
     QRect drawn;
     RasterTarget raster;
     GlyphFont* glyphs = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "library/library_file.h"
 #include "app/app_state.h"
+#include "library/library_file.h"
 #include "support/fake_platform.h"
 #include "trackmenu/track_menu.h"
 #include "view/qt/qt_canvas.h"

@@ -159,3 +159,33 @@ TEST(QtCanvas, FontsAreSizedInPointsForTheDevice) {
 }
 
 } // namespace
+
+namespace {
+
+// Rows of the image's column x that are not white.
+int inkedRows(const QImage& image, int x) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        rows += (image.pixel(x, y) & RGB_MASK) != 0xFFFFFF;
+    }
+    return rows;
+}
+
+TEST(QtCanvasFinePixels, ThinLinesAreOneScreenPixelWide) {
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QImage image(QSize(60, 60) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter, 96, QRect(0, 0, 60, 60));
+            canvas.setPen(Pen{});
+            // Longer than the view, so that it is cut to it first.
+            canvas.drawLine(-500, 10, 500, 10);
+        }
+        EXPECT_EQ(inkedRows(image.copy(0, 0, image.width(), static_cast<int>(20 * ratio)), 2), 1)
+            << ratio;
+    }
+}
+
+} // namespace

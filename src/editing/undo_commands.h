@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+struct ViewContext;
+
+// The layout as it was before the last step (after the step last undone), placed and shown
+// again, and marked modified unless it is the one last saved or opened. A beep when there is
+// nothing to undo (redo).
+void UndoStep(ViewContext& state);
+void RedoStep(ViewContext& state);

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "model/layout_history.h"
+
+#include "model/layout.h"
+#include "model/model_context.h"
+#include "model/nodes.h"
+
+#include <algorithm>
+
+namespace {
+
+LayoutFields fieldsOf(const Layout& layout) {
+    LayoutFields fields;
+    std::copy(layout.LayerRoot.begin(), layout.LayerRoot.end(), fields.LayerRoot.begin());
+    fields.CurNode = layout.CurNode;
+    fields.NodeHit = layout.NodeHit;
+    fields.ShiftNode = layout.ShiftNode;
+    fields.NextNodeNumber = layout.NextNodeNumber;
+    return fields;
+}
+
+bool sameFields(const LayoutFields& a, const LayoutFields& b) {
+    return a.LayerRoot == b.LayerRoot && a.CurNode == b.CurNode && a.NodeHit == b.NodeHit &&
+           a.ShiftNode == b.ShiftNode && a.NextNodeNumber == b.NextNodeNumber;
+}
+
+void restoreFields(Layout& layout, const LayoutFields& fields) {
+    std::copy(fields.LayerRoot.begin(), fields.LayerRoot.end(), layout.LayerRoot.begin());
+    layout.CurNode = fields.CurNode;
+    layout.NodeHit = fields.NodeHit;
+    layout.ShiftNode = fields.ShiftNode;
+    layout.NextNodeNumber = fields.NextNodeNumber;
+}
+
+NodeImage imageOf(TrackNode* node) {
+    NodeImage image;
+    image.node = node;
+    image.type = node->type;
+    image.x = node->x;
+    image.y = node->y;
+    image.angle = node->angle;
+    image.z = node->z;
+    image.station = node->station;
+    image.flexLength = node->flexLength;
+    image.flags = node->flags;
+    image.shape = node->shape;
+    image.layer = node->layer;
+    image.next.assign(node->next.begin(), node->next.end());
+    return image;
+}
+
+void restoreImage(const NodeImage& image) {
+    TrackNode* node = image.node;
+    node->type = image.type;
+    node->x = image.x;
+    node->y = image.y;
+    node->angle = image.angle;
+    node->z = image.z;
+    node->station = image.station;
+    node->flexLength = image.flexLength;
+    node->flags = image.flags;
+    node->shape = image.shape;
+    node->layer = image.layer;
+    node->next.assign(image.next.size(), nullptr);
+    std::copy(image.next.begin(), image.next.end(), node->next.begin());
+}
+
+void takeSlot(TrackNode* holder, TrackNode* taker) {
+    TrackNode** slot = holder->prev;
+    *slot = taker;
+    taker->prev = slot;
+}
+
+void linkFollowers(TrackNode* node) {
+    for (TrackNode*& follower : node->next) {
+        if (follower) {
+            follower->prev = &follower;
+        }
+    }
+}
+
+bool holds(const std::vector<TrackNode*>& nodes, const TrackNode* node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+}
+
+void addOnce(std::vector<TrackNode*>& nodes, TrackNode* node) {
+    if (node && !holds(nodes, node)) {
+        nodes.push_back(node);
+    }
+}
+
+} // namespace
+
+StepChange LayoutHistory::undo() {
+    if (!canUndo()) {
+        return {};
+    }
+    const LayoutStep& step = *steps_[--position_];
+    for (auto it = step.replaced.rbegin(); it != step.replaced.rend(); ++it) {
+        takeSlot(it->second, it->first);
+    }
+    for (const NodeImage& image : step.beforeImages) {
+        restoreImage(image);
+    }
+    restoreFields(layout_, step.before);
+    StepChange change{step.name, {}};
+    for (const NodeImage& image : step.beforeImages) {
+        linkFollowers(image.node);
+        addOnce(change.placeFrom, image.node);
+    }
+    for (TrackNode* node : step.discarded) {
+        linkFollowers(node);
+    }
+    for (const auto& [old, replacement] : step.replaced) {
+        addOnce(change.placeFrom, old);
+    }
+    for (TrackNode* node : step.placedFrom) {
+        if (!holds(step.made, node)) {
+            addOnce(change.placeFrom, node);
+        }
+    }
+    for (TrackNode*& root : layout_.LayerRoot) {
+        if (root) {
+            root->prev = &root;
+        }
+    }
+    return change;
+}
+
+StepChange LayoutHistory::redo() {
+    if (!canRedo()) {
+        return {};
+    }
+    const LayoutStep& step = *steps_[position_++];
+    for (const auto& [old, replacement] : step.replaced) {
+        takeSlot(old, replacement);
+    }
+    for (const NodeImage& image : step.afterImages) {
+        restoreImage(image);
+    }
+    restoreFields(layout_, step.after);
+    StepChange change{step.name, {}};
+    // A node the step discarded is out of the layout again, and its links lead nowhere.
+    for (const NodeImage& image : step.afterImages) {
+        if (!holds(step.discarded, image.node)) {
+            linkFollowers(image.node);
+        }
+    }
+    for (TrackNode* node : step.made) {
+        linkFollowers(node);
+    }
+    for (TrackNode* node : step.placedFrom) {
+        if (!holds(step.discarded, node)) {
+            addOnce(change.placeFrom, node);
+        }
+    }
+    for (TrackNode*& root : layout_.LayerRoot) {
+        if (root) {
+            root->prev = &root;
+        }
+    }
+    return change;
+}
+
+void LayoutHistory::push(std::unique_ptr<LayoutStep> step) {
+    dropStepsFrom(position_);
+    if (saved_ != kNoSavedPoint && saved_ > position_) {
+        saved_ = kNoSavedPoint;
+    }
+    steps_.push_back(std::move(step));
+    position_ = steps_.size();
+}
+
+void LayoutHistory::dropStepsFrom(size_t position) {
+    // An undone step's nodes are out of the layout; the nodes it discarded are back in it.
+    for (size_t i = position; i < steps_.size(); ++i) {
+        for (TrackNode* node : steps_[i]->made) {
+            FreeNode(layout_, node);
+        }
+    }
+    steps_.resize(std::min(position, steps_.size()));
+}
+
+void LayoutHistory::clear() {
+    for (size_t i = 0; i < std::min(position_, steps_.size()); ++i) {
+        for (TrackNode* node : steps_[i]->discarded) {
+            FreeNode(layout_, node);
+        }
+    }
+    dropStepsFrom(position_);
+    steps_.clear();
+    position_ = 0;
+    saved_ = 0;
+}
+
+int32_t LayoutHistory::renumberHeldNodes(int32_t next) {
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        for (TrackNode* node : i < position_ ? steps_[i]->discarded : steps_[i]->made) {
+            node->number = next++;
+        }
+    }
+    for (const std::unique_ptr<LayoutStep>& step : steps_) {
+        step->before.NextNodeNumber = std::max(step->before.NextNodeNumber, next);
+        step->after.NextNodeNumber = std::max(step->after.NextNodeNumber, next);
+    }
+    return next;
+}
+
+LayoutEdit::LayoutEdit(ModelContext& state, const char* name)
+    : state_(state), history_(state.history), step_(nullptr) {
+    if (history_.open_) {
+        step_ = history_.open_.get();
+        ++history_.depth_;
+    } else if (history_.recording) {
+        history_.open_ = std::make_unique<LayoutStep>();
+        step_ = history_.open_.get();
+        step_->name = name;
+        step_->before = fieldsOf(state.layout);
+        history_.depth_ = 1;
+    }
+}
+
+LayoutEdit::~LayoutEdit() {
+    if (!step_ || --history_.depth_ > 0) {
+        return;
+    }
+    std::unique_ptr<LayoutStep> step = std::move(history_.open_);
+    step->after = fieldsOf(state_.layout);
+    for (const NodeImage& image : step->beforeImages) {
+        step->afterImages.push_back(imageOf(image.node));
+    }
+    const bool changed = !step->beforeImages.empty() || !step->made.empty() ||
+                         !step->discarded.empty() || !step->replaced.empty() ||
+                         !sameFields(step->before, step->after);
+    if (changed) {
+        history_.push(std::move(step));
+    }
+}
+
+void LayoutEdit::touch(TrackNode* node) {
+    if (!step_ || !node) {
+        return;
+    }
+    keepImage(node);
+    // Placement carries stations along main lines only, so a follower that moves between main
+    // line and branch keeps a station that only its own image can give back.
+    for (TrackNode* follower : node->next) {
+        if (follower) {
+            keepImage(follower);
+        }
+    }
+}
+
+void LayoutEdit::keepImage(TrackNode* node) {
+    if (holds(step_->made, node)) {
+        return;
+    }
+    for (const NodeImage& image : step_->beforeImages) {
+        if (image.node == node) {
+            return;
+        }
+    }
+    step_->beforeImages.push_back(imageOf(node));
+}
+
+TrackNode* LayoutEdit::newNode(uint16_t slotCount) {
+    TrackNode* node = NewNode(state_.layout, slotCount);
+    if (step_) {
+        step_->made.push_back(node);
+    }
+    return node;
+}
+
+TrackNode* LayoutEdit::ensureSlots(TrackNode* node, int count) {
+    touch(node);
+    return EnsureSlots(node, count);
+}
+
+void LayoutEdit::discardNode(TrackNode* node) {
+    if (!step_) {
+        DiscardNode(state_.layout, node);
+        return;
+    }
+    ForgetNode(state_.layout, node);
+    step_->discarded.push_back(node);
+}
+
+void LayoutEdit::discardTree(TrackNode* node) {
+    if (!step_) {
+        DiscardTree(state_.layout, node);
+        return;
+    }
+    WalkTree(node, [this](TrackNode* seen) {
+        ForgetNode(state_.layout, seen);
+        step_->discarded.push_back(seen);
+    });
+}
+
+void LayoutEdit::replaceInSlot(TrackNode* old, TrackNode* replacement) {
+    if (step_) {
+        step_->replaced.emplace_back(old, replacement);
+    }
+    takeSlot(old, replacement);
+}
+
+void LayoutEdit::madeTree(TrackNode* node) {
+    if (step_) {
+        WalkTree(node, [this](TrackNode* made) { step_->made.push_back(made); });
+    }
+}
+
+void LayoutEdit::placedFrom(TrackNode* node) {
+    if (step_) {
+        addOnce(step_->placedFrom, node);
+    }
+}

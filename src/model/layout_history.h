@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "model/track_node.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct Layout;
+struct ModelContext;
+
+constexpr int kHistoryLayers = 8;
+
+// The layout's own fields that a step may change, as one copy.
+struct LayoutFields {
+    std::array<TrackNode*, kHistoryLayers> LayerRoot{};
+    TrackNode* CurNode = nullptr;
+    TrackNode* NodeHit = nullptr;
+    TrackNode* ShiftNode = nullptr;
+    int32_t NextNodeNumber = 1;
+};
+
+// What a node carries apart from its number, which only renumbering changes, and its prev,
+// which the links of its predecessor give back.
+struct NodeImage {
+    TrackNode* node = nullptr;
+    TrackType* type = nullptr;
+    double x = 0.0;
+    double y = 0.0;
+    double angle = 0.0;
+    double z = 0.0;
+    double station = 0.0;
+    double flexLength = 0.0;
+    uint16_t flags = 0;
+    uint8_t shape = 0;
+    uint8_t layer = 0;
+    std::vector<TrackNode*> next;
+};
+
+// One user action: the nodes it changed before and after, the nodes it made and those it
+// discarded, which the step keeps alive so that undo can link them in again, and where the
+// placement walk started.
+struct LayoutStep {
+    const char* name = "";
+    LayoutFields before;
+    LayoutFields after;
+    std::vector<NodeImage> beforeImages;
+    std::vector<NodeImage> afterImages;
+    std::vector<TrackNode*> made;
+    std::vector<TrackNode*> discarded;
+    // Slots whose node was replaced by another, in order: the slot is found through the prev
+    // of whichever of the two holds it, which stays right however link arrays move.
+    std::vector<std::pair<TrackNode*, TrackNode*>> replaced;
+    std::vector<TrackNode*> placedFrom;
+};
+
+// What an undo or redo changed, for the layer above to place and show again.
+struct StepChange {
+    const char* name = nullptr;
+    // Each is placed again with everything behind it; none is behind another one's walk only.
+    std::vector<TrackNode*> placeFrom;
+};
+
+// Every step since the layout was made or opened; undo and redo walk along it. The nodes a
+// step holds come from the layout's pool and go back there when the step is dropped.
+class LayoutHistory {
+public:
+    explicit LayoutHistory(Layout& layout) : layout_(layout) {}
+    ~LayoutHistory() { clear(); }
+    LayoutHistory(const LayoutHistory&) = delete;
+    LayoutHistory& operator=(const LayoutHistory&) = delete;
+
+    bool canUndo() const { return position_ > 0; }
+    bool canRedo() const { return position_ < steps_.size(); }
+    const char* undoName() const { return canUndo() ? steps_[position_ - 1]->name : nullptr; }
+    const char* redoName() const { return canRedo() ? steps_[position_]->name : nullptr; }
+    // True where the layout is as it was last saved or opened.
+    bool atSavedPoint() const { return saved_ == position_; }
+    size_t size() const { return steps_.size(); }
+
+    StepChange undo();
+    StepChange redo();
+    void markSaved() { saved_ = position_; }
+    // Drops every step, as a new or opened layout starts afresh.
+    void clear();
+    // Gives the nodes that only the history holds the numbers after `next`, and makes sure no
+    // step brings back a NextNodeNumber below them; returns the number after the last.
+    int32_t renumberHeldNodes(int32_t next);
+
+    // Off: edits keep no steps (the benchmark's baseline).
+    bool recording = true;
+
+private:
+    friend class LayoutEdit;
+
+    void push(std::unique_ptr<LayoutStep> step);
+    void dropStepsFrom(size_t position);
+
+    Layout& layout_;
+    std::vector<std::unique_ptr<LayoutStep>> steps_;
+    size_t position_ = 0;
+    // No saved point once the step that reached it is dropped.
+    static constexpr size_t kNoSavedPoint = static_cast<size_t>(-1);
+    size_t saved_ = 0;
+    std::unique_ptr<LayoutStep> open_;
+    int depth_ = 0;
+};
+
+// The one door for changes of the node graph, the layer roots and the layout's fields: an
+// edit names the nodes it is about to change, makes and discards nodes through it, and when
+// the outermost edit ends, what changed becomes one step of the history. Edits opened inside
+// another one belong to it; an edit that changed nothing leaves no step.
+class LayoutEdit {
+public:
+    LayoutEdit(ModelContext& state, const char* name);
+    ~LayoutEdit();
+    LayoutEdit(const LayoutEdit&) = delete;
+    LayoutEdit& operator=(const LayoutEdit&) = delete;
+
+    // Before any field or link of the node changes.
+    void touch(TrackNode* node);
+    TrackNode* newNode(uint16_t slotCount);
+    // EnsureSlots, with the node touched first.
+    TrackNode* ensureSlots(TrackNode* node, int count);
+    // DiscardNode and DiscardTree: the nodes leave the layout but stay with the step.
+    void discardNode(TrackNode* node);
+    void discardTree(TrackNode* node);
+    // Puts `replacement` into the slot that holds `old`.
+    void replaceInSlot(TrackNode* old, TrackNode* replacement);
+    // Nodes that were made elsewhere (a pasted tree) and are now linked in.
+    void madeTree(TrackNode* node);
+    // Where the edit's placement walk starts, to be walked again by redo.
+    void placedFrom(TrackNode* node);
+
+private:
+    void keepImage(TrackNode* node);
+
+    ModelContext& state_;
+    LayoutHistory& history_;
+    LayoutStep* step_;
+};

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "dialogs/export_box.h"
+#include "files/layout_commands.h"
+#include "support/qt/answer_boxes.h"
+#include "support/qt/main_window_fixture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+constexpr int kExport = 4120;
+constexpr int kExportPartsList = 4121;
+
+// Plays the user's part in the modal dialogs to come, each step in the next one shown.
+class ModalSteps {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit ModalSteps(std::deque<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal != current_ && !steps_.empty()) {
+                current_ = modal;
+                const Step step = steps_.front();
+                steps_.pop_front();
+                step(modal);
+            }
+        });
+        timer_.start(5);
+    }
+    bool done() const { return steps_.empty(); }
+
+private:
+    std::deque<Step> steps_;
+    QPointer<QWidget> current_;
+    QTimer timer_;
+};
+
+ModalSteps::Step chooseFile(const QString& path, const QString& filter = {}) {
+    return [path, filter](QWidget* modal) {
+        auto* box = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(box, nullptr);
+        if (!filter.isEmpty()) {
+            box->selectNameFilter(filter);
+        }
+        box->selectFile(path);
+        static_cast<QDialog*>(box)->accept();
+    };
+}
+
+ModalSteps::Step options(int scaleId, bool accept = true) {
+    return [scaleId, accept](QWidget* modal) {
+        auto* box = qobject_cast<ExportBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        if (accept) {
+            for (auto* radio : box->findChildren<QRadioButton*>()) {
+                if (radio->property("controlId").toInt() == scaleId) {
+                    radio->click();
+                }
+            }
+            box->accept();
+        } else {
+            box->reject();
+        }
+    };
+}
+
+std::string contents(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int pdfPages(const std::string& pdf) {
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    }
+    return pages;
+}
+
+class ExportCommands : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        OpenLayoutFile(window.state(), std::string(FERROVEL_RESOURCES) + "/../examples/oval.lot");
+    }
+
+    void run(int command, std::deque<ModalSteps::Step> steps) {
+        ModalSteps modal(std::move(steps));
+        window.dispatchCommand(command);
+        EXPECT_TRUE(modal.done());
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ExportCommands, TheTypedExtensionOrTheChosenTypeDecides) {
+    AnswerBoxes boxes;
+    run(kExport, {chooseFile(folder.filePath("plan.svg")), options(ExportBox::kFirstScale + 3)});
+    EXPECT_EQ(contents(folder.filePath("plan.svg")).rfind("<?xml", 0), 0u);
+
+    run(kExport, {chooseFile(folder.filePath("poster"), "Poster PDF on A4 sheets (*.pdf)"),
+                  options(ExportBox::kFirstScale)});
+    EXPECT_EQ(pdfPages(contents(folder.filePath("poster.pdf"))), 6);
+
+    run(kExport, {chooseFile(folder.filePath("list"), "CSV parts lists (*.csv)")});
+    EXPECT_EQ(contents(folder.filePath("list.csv")).rfind("Name,Kind,Count,Length (mm)\r\n", 0),
+              0u);
+
+    run(kExportPartsList, {chooseFile(folder.filePath("parts.csv"))});
+    EXPECT_EQ(contents(folder.filePath("parts.csv")), contents(folder.filePath("list.csv")));
+    EXPECT_TRUE(boxes.asked.empty());
+}
+
+TEST_F(ExportCommands, CancelledOptionsWriteNothingAndAFailureIsReported) {
+    AnswerBoxes boxes;
+    run(kExport, {chooseFile(folder.filePath("plan.pdf")), options(0, false)});
+    EXPECT_FALSE(QFile::exists(folder.filePath("plan.pdf")));
+
+    run(kExport, {chooseFile(folder.filePath("missing/plan.png")), options(ExportBox::kFitScale)});
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_TRUE(boxes.asked[0].text.contains(QStringLiteral("missing/plan.png")));
+}
+
+} // namespace

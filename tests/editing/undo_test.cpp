@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/app_state.h"
+#include "automation/layout_dump.h"
+#include "editing/editing.h"
+#include "editing/layer_root.h"
+#include "editing/undo_commands.h"
+#include "files/layout_file.h"
+#include "model/check_layout.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "support/fake_platform.h"
+#include "units/numbers.h"
+#include "view/recompute.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Undo : public ::testing::Test {
+public:
+    TrackType* addRow(const char* name, int16_t kind, uint8_t ends, double radius,
+                      double stationLength, std::initializer_list<TrackEnd> farEnds) {
+        TrackLibrary& library = state.library;
+        TrackType* row = &library.TrackTypes[library.TrackTypeCount++];
+        *row = {name, kind, 0, ends, radius, 0, stationLength, 0, {}};
+        std::copy(farEnds.begin(), farEnds.end(), row->end);
+        return row;
+    }
+
+    void SetUp() override {
+        const TrackEnd ahead{100.0, 0, 0};
+        straight = addRow("G1", KindStraight, 1, 0, 100.0, {ahead});
+        curve = addRow("R1", KindCurve, 1, 100.0, 52.36, {{50.0, 13.4, DegToRad(30)}});
+        turnout = addRow("WL", KindTurnout, 2, 400.0, 0, {ahead, {99.0, 13.0, DegToRad(15)}});
+        NewLayout(state);
+    }
+
+    // What a user can see of the layout: the file Save writes of it, and every node's place.
+    // Saving renumbers, so the numbers are those of the file.
+    std::string picture() {
+        std::string file;
+        WriteLayout(state, file);
+        return file + DumpLayout(state.layout);
+    }
+
+    FakePlatform platform;
+    AppState state{platform};
+    TrackType* straight = nullptr;
+    TrackType* curve = nullptr;
+    TrackType* turnout = nullptr;
+};
+
+struct StepCase {
+    const char* name;
+    const char* stepName;
+    std::function<void(Undo&, AppState&)> edit;
+};
+
+class UndoEveryStep : public Undo, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(UndoEveryStep, UndoRedoAndTheSavedPoint) {
+    for (TrackType* piece : {straight, turnout, curve, straight}) {
+        LayPiece(state, piece);
+    }
+    state.layout.CurNode = state.layout.LayerRoot[0]->next[0];
+    state.history.markSaved();
+    state.layout.Modified = false;
+    const std::string before = picture();
+
+    GetParam().edit(*this, state);
+    ASSERT_STREQ(state.history.undoName(), GetParam().stepName);
+    const std::string after = picture();
+    ASSERT_NE(after, before);
+
+    UndoStep(state);
+    EXPECT_EQ(picture(), before);
+    EXPECT_FALSE(state.layout.Modified) << "back at the saved point";
+    EXPECT_EQ(CheckLayout(state), "");
+    RedoStep(state);
+    EXPECT_EQ(picture(), after);
+    EXPECT_TRUE(state.layout.Modified);
+    EXPECT_EQ(CheckLayout(state), "");
+
+    // Saved after the step, undone: the layout before it, needing a save again.
+    state.history.markSaved();
+    state.layout.Modified = false;
+    UndoStep(state);
+    EXPECT_EQ(picture(), before);
+    EXPECT_TRUE(state.layout.Modified);
+    EXPECT_EQ(CheckLayout(state), "");
+    RedoStep(state);
+    EXPECT_EQ(picture(), after);
+    EXPECT_FALSE(state.layout.Modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, UndoEveryStep,
+    ::testing::Values(StepCase{"lay_at_an_open_end", "Lay Track",
+                               [](Undo& t, AppState& s) {
+                                   s.layout.CurNode = s.layout.LayerRoot[1];
+                                   LayPiece(s, t.curve);
+                               }},
+                      StepCase{"insert", "Insert Track",
+                               [](Undo& t, AppState& s) {
+                                   s.switches.InsertMode = true;
+                                   LayPiece(s, t.curve);
+                               }},
+                      StepCase{"change", "Change Track",
+                               [](Undo& t, AppState& s) {
+                                   s.layout.CurNode = s.layout.LayerRoot[0];
+                                   LayPiece(s, t.turnout);
+                               }},
+                      StepCase{"delete", "Delete", [](Undo&, AppState& s) { DeletePiece(s); }},
+                      StepCase{"cut_behind", "Cut", [](Undo&, AppState& s) { CutBehind(s); }},
+                      StepCase{"swap", "Swap", [](Undo&, AppState& s) { SwapEnds(s, 0); }},
+                      StepCase{"hidden", "Hidden", [](Undo&, AppState& s) { ToggleHidden(s); }},
+                      StepCase{"move_layer", "Rotate",
+                               [](Undo&, AppState& s) {
+                                   PlaceLayerRoot(s, 0, {50.0, 20.0, 3.0, DegToRad(30)}, "Rotate");
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Undo, NothingToUndoBeeps) {
+    UndoStep(state);
+    RedoStep(state);
+    EXPECT_EQ(platform.beeps, 2);
+    EXPECT_FALSE(state.history.canUndo());
+}
+
+TEST_F(Undo, NewStepAfterUndoDropsTheStepsUndone) {
+    LayPiece(state, straight);
+    LayPiece(state, curve);
+    UndoStep(state);
+    LayPiece(state, turnout);
+    EXPECT_FALSE(state.history.canRedo());
+    EXPECT_STREQ(state.history.undoName(), "Lay Track");
+    EXPECT_EQ(state.history.size(), 2u);
+    EXPECT_EQ(CheckLayout(state), "");
+}
+
+} // namespace
