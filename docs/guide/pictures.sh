@@ -9,6 +9,8 @@ case $program in
 *) program=$PWD/$program ;;
 esac
 cd "$here"
+# Batch runs remember recent files only where this names a folder: not the user's own list.
+unset XDG_CONFIG_HOME
 for script in *.script; do
     "$program" --batch "$script"
 done

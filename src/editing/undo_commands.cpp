@@ -10,8 +10,8 @@
 namespace {
 
 void showChange(ViewContext& state, const StepChange& change) {
-    for (TrackNode* node : change.placeFrom) {
-        PlaceFrom(state, node);
+    if (change.placeLayout) {
+        PlaceLayout(state);
     }
     state.layout.Modified = !state.history.atSavedPoint();
     ShowNodeStatus(state, state.layout.CurNode);

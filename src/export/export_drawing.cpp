@@ -78,7 +78,7 @@ std::array<bool, kLayerCount> layersWithPieces(const FilesContext& state,
     return layers;
 }
 
-// The plan at its place on the page, cut into tiles that the window coordinates can reach.
+// The plan at its place on the page.
 struct Picture {
     PicturePlan plan;
     double leftMm = 0.0;

@@ -293,6 +293,7 @@ void PlaceFrom(GeometryContext& state, TrackNode* node) {
 }
 
 void PlaceLayout(GeometryContext& state) {
+    ++state.layout.placements;
     Walk walk(state);
     for (TrackNode* root : state.layout.LayerRoot) {
         if (root) {

@@ -33,34 +33,63 @@ void restoreFields(Layout& layout, const LayoutFields& fields) {
     layout.NextNodeNumber = fields.NextNodeNumber;
 }
 
+PlaceImage placeOf(TrackNode* node) {
+    PlaceImage place{node,
+                     node->x,
+                     node->y,
+                     node->angle,
+                     node->z,
+                     node->station,
+                     node->screenX,
+                     node->screenY,
+                     node->screenAngle,
+                     node->shape,
+                     {node->arcBox[0], node->arcBox[1]}};
+    return place;
+}
+
+bool samePlace(const PlaceImage& a, const PlaceImage& b) {
+    const auto sameBox = [](const WinRect& p, const WinRect& q) {
+        return p.left == q.left && p.top == q.top && p.right == q.right && p.bottom == q.bottom;
+    };
+    return a.x == b.x && a.y == b.y && a.angle == b.angle && a.z == b.z && a.station == b.station &&
+           a.screenX == b.screenX && a.screenY == b.screenY && a.screenAngle == b.screenAngle &&
+           a.shape == b.shape && sameBox(a.arcBox[0], b.arcBox[0]) &&
+           sameBox(a.arcBox[1], b.arcBox[1]);
+}
+
+void restorePlace(const PlaceImage& place) {
+    TrackNode* node = place.node;
+    node->x = place.x;
+    node->y = place.y;
+    node->angle = place.angle;
+    node->z = place.z;
+    node->station = place.station;
+    node->screenX = place.screenX;
+    node->screenY = place.screenY;
+    node->screenAngle = place.screenAngle;
+    node->shape = place.shape;
+    node->arcBox[0] = place.arcBox[0];
+    node->arcBox[1] = place.arcBox[1];
+}
+
 NodeImage imageOf(TrackNode* node) {
     NodeImage image;
-    image.node = node;
+    image.place = placeOf(node);
     image.type = node->type;
-    image.x = node->x;
-    image.y = node->y;
-    image.angle = node->angle;
-    image.z = node->z;
-    image.station = node->station;
     image.flexLength = node->flexLength;
     image.flags = node->flags;
-    image.shape = node->shape;
     image.layer = node->layer;
     image.next.assign(node->next.begin(), node->next.end());
     return image;
 }
 
 void restoreImage(const NodeImage& image) {
-    TrackNode* node = image.node;
+    restorePlace(image.place);
+    TrackNode* node = image.place.node;
     node->type = image.type;
-    node->x = image.x;
-    node->y = image.y;
-    node->angle = image.angle;
-    node->z = image.z;
-    node->station = image.station;
     node->flexLength = image.flexLength;
     node->flags = image.flags;
-    node->shape = image.shape;
     node->layer = image.layer;
     node->next.assign(image.next.size(), nullptr);
     std::copy(image.next.begin(), image.next.end(), node->next.begin());
@@ -80,14 +109,16 @@ void linkFollowers(TrackNode* node) {
     }
 }
 
-bool holds(const std::vector<TrackNode*>& nodes, const TrackNode* node) {
-    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+void linkRoots(Layout& layout) {
+    for (TrackNode*& root : layout.LayerRoot) {
+        if (root) {
+            root->prev = &root;
+        }
+    }
 }
 
-void addOnce(std::vector<TrackNode*>& nodes, TrackNode* node) {
-    if (node && !holds(nodes, node)) {
-        nodes.push_back(node);
-    }
+bool holds(const std::vector<TrackNode*>& nodes, const TrackNode* node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
 } // namespace
@@ -103,29 +134,18 @@ StepChange LayoutHistory::undo() {
     for (const NodeImage& image : step.beforeImages) {
         restoreImage(image);
     }
+    for (const PlaceImage& place : step.beforePlaces) {
+        restorePlace(place);
+    }
     restoreFields(layout_, step.before);
-    StepChange change{step.name, {}};
     for (const NodeImage& image : step.beforeImages) {
-        linkFollowers(image.node);
-        addOnce(change.placeFrom, image.node);
+        linkFollowers(image.place.node);
     }
     for (TrackNode* node : step.discarded) {
         linkFollowers(node);
     }
-    for (const auto& [old, replacement] : step.replaced) {
-        addOnce(change.placeFrom, old);
-    }
-    for (TrackNode* node : step.placedFrom) {
-        if (!holds(step.made, node)) {
-            addOnce(change.placeFrom, node);
-        }
-    }
-    for (TrackNode*& root : layout_.LayerRoot) {
-        if (root) {
-            root->prev = &root;
-        }
-    }
-    return change;
+    linkRoots(layout_);
+    return {step.name, layout_.placements != step.placements};
 }
 
 StepChange LayoutHistory::redo() {
@@ -139,28 +159,21 @@ StepChange LayoutHistory::redo() {
     for (const NodeImage& image : step.afterImages) {
         restoreImage(image);
     }
+    for (const PlaceImage& place : step.afterPlaces) {
+        restorePlace(place);
+    }
     restoreFields(layout_, step.after);
-    StepChange change{step.name, {}};
     // A node the step discarded is out of the layout again, and its links lead nowhere.
     for (const NodeImage& image : step.afterImages) {
-        if (!holds(step.discarded, image.node)) {
-            linkFollowers(image.node);
+        if (!holds(step.discarded, image.place.node)) {
+            linkFollowers(image.place.node);
         }
     }
     for (TrackNode* node : step.made) {
         linkFollowers(node);
     }
-    for (TrackNode* node : step.placedFrom) {
-        if (!holds(step.discarded, node)) {
-            addOnce(change.placeFrom, node);
-        }
-    }
-    for (TrackNode*& root : layout_.LayerRoot) {
-        if (root) {
-            root->prev = &root;
-        }
-    }
-    return change;
+    linkRoots(layout_);
+    return {step.name, layout_.placements != step.placements};
 }
 
 void LayoutHistory::push(std::unique_ptr<LayoutStep> step) {
@@ -226,13 +239,25 @@ LayoutEdit::~LayoutEdit() {
         return;
     }
     std::unique_ptr<LayoutStep> step = std::move(history_.open_);
+    history_.kept_.clear();
     step->after = fieldsOf(state_.layout);
     for (const NodeImage& image : step->beforeImages) {
-        step->afterImages.push_back(imageOf(image.node));
+        step->afterImages.push_back(imageOf(image.place.node));
     }
-    const bool changed = !step->beforeImages.empty() || !step->made.empty() ||
-                         !step->discarded.empty() || !step->replaced.empty() ||
-                         !sameFields(step->before, step->after);
+    // Most of what a walk passes stays where it was: only what moved is kept.
+    std::vector<PlaceImage> moved;
+    for (const PlaceImage& before : step->beforePlaces) {
+        const PlaceImage after = placeOf(before.node);
+        if (!samePlace(after, before)) {
+            moved.push_back(before);
+            step->afterPlaces.push_back(after);
+        }
+    }
+    step->beforePlaces = std::move(moved);
+    step->placements = state_.layout.placements;
+    const bool changed = !step->beforeImages.empty() || !step->beforePlaces.empty() ||
+                         !step->made.empty() || !step->discarded.empty() ||
+                         !step->replaced.empty() || !sameFields(step->before, step->after);
     if (changed) {
         history_.push(std::move(step));
     }
@@ -257,11 +282,12 @@ void LayoutEdit::keepImage(TrackNode* node) {
         return;
     }
     for (const NodeImage& image : step_->beforeImages) {
-        if (image.node == node) {
+        if (image.place.node == node) {
             return;
         }
     }
     step_->beforeImages.push_back(imageOf(node));
+    history_.kept_.insert(node);
 }
 
 TrackNode* LayoutEdit::newNode(uint16_t slotCount) {
@@ -311,7 +337,13 @@ void LayoutEdit::madeTree(TrackNode* node) {
 }
 
 void LayoutEdit::placedFrom(TrackNode* node) {
-    if (step_) {
-        addOnce(step_->placedFrom, node);
+    if (!step_ || !node || holds(step_->placedFrom, node)) {
+        return;
     }
+    step_->placedFrom.push_back(node);
+    WalkTree(node, [this](TrackNode* passed) {
+        if (history_.kept_.insert(passed).second && !holds(step_->made, passed)) {
+            step_->beforePlaces.push_back(placeOf(passed));
+        }
+    });
 }

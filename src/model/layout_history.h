@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,19 +26,30 @@ struct LayoutFields {
     int32_t NextNodeNumber = 1;
 };
 
-// What a node carries apart from its number, which only renumbering changes, and its prev,
-// which the links of its predecessor give back.
-struct NodeImage {
+// Where the placement walk put a node, in the world and in the window. Positions and stations
+// are kept as they were, not worked out again: a walk leaves alone what it does not pass (the
+// station of a branch's first node, a tree whose nodes belong to another layer).
+struct PlaceImage {
     TrackNode* node = nullptr;
-    TrackType* type = nullptr;
     double x = 0.0;
     double y = 0.0;
     double angle = 0.0;
     double z = 0.0;
     double station = 0.0;
+    int16_t screenX = 0;
+    int16_t screenY = 0;
+    int16_t screenAngle = 0;
+    uint8_t shape = 0;
+    WinRect arcBox[2];
+};
+
+// What a node carries apart from its number, which only renumbering changes, and its prev,
+// which the links of its predecessor give back.
+struct NodeImage {
+    PlaceImage place;
+    TrackType* type = nullptr;
     double flexLength = 0.0;
     uint16_t flags = 0;
-    uint8_t shape = 0;
     uint8_t layer = 0;
     std::vector<TrackNode*> next;
 };
@@ -51,19 +63,26 @@ struct LayoutStep {
     LayoutFields after;
     std::vector<NodeImage> beforeImages;
     std::vector<NodeImage> afterImages;
+    // The nodes behind where placement walked, as far as the walk changed them.
+    std::vector<PlaceImage> beforePlaces;
+    std::vector<PlaceImage> afterPlaces;
     std::vector<TrackNode*> made;
     std::vector<TrackNode*> discarded;
     // Slots whose node was replaced by another, in order: the slot is found through the prev
     // of whichever of the two holds it, which stays right however link arrays move.
     std::vector<std::pair<TrackNode*, TrackNode*>> replaced;
     std::vector<TrackNode*> placedFrom;
+    // Layout::placements when the step was made: the window positions it keeps are good for
+    // as long as no walk has placed the whole layout anew since.
+    uint32_t placements = 0;
 };
 
-// What an undo or redo changed, for the layer above to place and show again.
+// What an undo or redo changed, for the layer above to show again. Every node is back where it
+// was; when the whole layout has been placed anew since the step (a scroll, a new scale), it
+// must be placed anew again.
 struct StepChange {
     const char* name = nullptr;
-    // Each is placed again with everything behind it; none is behind another one's walk only.
-    std::vector<TrackNode*> placeFrom;
+    bool placeLayout = false;
 };
 
 // Every step since the layout was made or opened; undo and redo walk along it. The nodes a
@@ -108,6 +127,8 @@ private:
     static constexpr size_t kNoSavedPoint = static_cast<size_t>(-1);
     size_t saved_ = 0;
     std::unique_ptr<LayoutStep> open_;
+    // The nodes whose place the open step keeps already, as it was before the step.
+    std::unordered_set<const TrackNode*> kept_;
     int depth_ = 0;
 };
 
@@ -134,7 +155,7 @@ public:
     void replaceInSlot(TrackNode* old, TrackNode* replacement);
     // Nodes that were made elsewhere (a pasted tree) and are now linked in.
     void madeTree(TrackNode* node);
-    // Where the edit's placement walk starts, to be walked again by redo.
+    // Before the placement walk starts at the node: everything behind it may move.
     void placedFrom(TrackNode* node);
 
 private:

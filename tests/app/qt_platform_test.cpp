@@ -8,6 +8,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -85,6 +90,46 @@ TEST_F(QtPlatformTest, TitleGoesToTheHandler) {
     platform.setTitleHandler([&](const std::string& name) { title = name; });
     platform.setTitle("/tmp/yard.lot");
     EXPECT_EQ(title, "/tmp/yard.lot");
+}
+
+// Each file dialog starts where the same dialog was left, and learns the folder of the file chosen.
+TEST_F(QtPlatformTest, FileDialogsStartInTheFolderTheyWereLastLeftIn) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("layouts")));
+    const QString chosen = folder.filePath(QStringLiteral("layouts/yard.lot"));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    std::vector<std::pair<QString, QString>> remembered;
+    std::vector<QString> asked;
+    platform.setFolderMemory({[&](const QString& dialog) {
+                                  asked.push_back(dialog);
+                                  return dialog == QLatin1String("Open Layout") ? folder.path()
+                                                                                : QString();
+                              },
+                              [&](const QString& dialog, const QString& where) {
+                                  remembered.emplace_back(dialog, where);
+                              }});
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = owner.findChild<QFileDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        startedIn = dialog->directory().absolutePath();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto path = platform.chooseOpenFile({"Open Layout", "Layout files", "*.lot", "lot"});
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(startedIn, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("Open Layout")});
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0].first, QStringLiteral("Open Layout"));
+    EXPECT_EQ(remembered[0].second,
+              QDir(folder.filePath(QStringLiteral("layouts"))).absolutePath());
+
+    QTimer::singleShot(0, [&] { owner.findChild<QFileDialog*>()->reject(); });
+    EXPECT_FALSE(platform.chooseSaveFile({"Save List", "List files", "*.txt", "txt"}).has_value());
+    EXPECT_EQ(remembered.size(), 1u) << "a cancelled dialog learns nothing";
 }
 
 } // namespace

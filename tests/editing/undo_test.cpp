@@ -8,13 +8,13 @@
 #include "files/layout_file.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
-#include "platform/reports.h"
 #include "support/fake_platform.h"
 #include "units/numbers.h"
 #include "view/recompute.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,5 +141,85 @@ TEST_F(Undo, NewStepAfterUndoDropsTheStepsUndone) {
     EXPECT_EQ(state.history.size(), 2u);
     EXPECT_EQ(CheckLayout(state), "");
 }
+
+// Thousands of mixed edits at random nodes, undone to the empty layout and redone to the end,
+// pass through the very same layouts: node for node with their numbers while nothing is saved,
+// and as the file Save writes when every checkpoint is saved (which renumbers on the way).
+class UndoRandomEdits : public Undo, public ::testing::WithParamInterface<bool> {
+protected:
+    std::string picture(bool saved) {
+        if (!saved) {
+            return DumpLayout(state.layout);
+        }
+        std::string file;
+        WriteLayout(state, file);
+        return file;
+    }
+
+    void randomEdit(std::mt19937& random) {
+        const auto pick = [&](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
+        std::vector<TrackNode*> nodes;
+        WalkLayout(state.layout, [&](TrackNode* node) { nodes.push_back(node); });
+        state.layout.CurNode = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
+        state.switches.InsertMode = pick(2) == 1;
+        switch (pick(8)) {
+        case 0:
+            DeletePiece(state);
+            break;
+        case 1:
+            if (pick(10) == 0) {
+                CutBehind(state);
+            }
+            break;
+        case 2:
+            SwapEnds(state, 0);
+            break;
+        case 3:
+            ToggleHidden(state);
+            break;
+        default: {
+            TrackType* pieces[] = {straight, curve, turnout};
+            LayPiece(state, pieces[pick(3)]);
+        }
+        }
+    }
+};
+
+TEST_P(UndoRandomEdits, UndoneAndRedoneGiveEveryLayoutBack) {
+    const bool saved = GetParam();
+    std::mt19937 random(20261224);
+    constexpr int kEdits = 3000;
+    constexpr int kEvery = 250;
+    std::vector<std::string> pictures{picture(saved)};
+    std::vector<size_t> steps{0};
+    for (int i = 1; i <= kEdits; ++i) {
+        randomEdit(random);
+        if (i % kEvery == 0) {
+            pictures.push_back(picture(saved));
+            steps.push_back(state.history.size());
+            ASSERT_EQ(CheckLayout(state), "") << "after edit " << i;
+        }
+    }
+    size_t position = state.history.size();
+    for (size_t k = pictures.size(); k-- > 0;) {
+        for (; position > steps[k]; --position) {
+            UndoStep(state);
+        }
+        ASSERT_EQ(picture(saved), pictures[k]) << "undone to checkpoint " << k;
+        ASSERT_EQ(CheckLayout(state), "");
+    }
+    EXPECT_FALSE(state.history.canUndo());
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        for (; position < steps[k]; ++position) {
+            RedoStep(state);
+        }
+        ASSERT_EQ(picture(saved), pictures[k]) << "redone to checkpoint " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NodesAndFiles, UndoRandomEdits, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "saved" : "dumped"; });
 
 } // namespace

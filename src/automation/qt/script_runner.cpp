@@ -16,9 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -157,8 +157,7 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         }
         return {};
     case ScriptAction::Drop:
-        DropFileOn(&window_,
-                   QFileInfo(QString::fromStdString(action.text)).absoluteFilePath().toStdString());
+        DropFileOn(&window_, std::filesystem::absolute(action.text).lexically_normal().string());
         return {};
     case ScriptAction::Where: {
         const QPoint at = viewPoint(action.x, action.y);

@@ -2,6 +2,8 @@
 
 #include "automation/qt/synthetic_input.h"
 
+#include "platform/qt/file_names.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -125,7 +127,7 @@ void DragAt(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
 
 void DropFileOn(QWidget* window, const std::string& path) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    data.setUrls({QUrl::fromLocalFile(PathToQt(path))});
     const QPoint at = window->rect().center();
     const QPointer<QWidget> receiver = window;
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
