@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include "app/catalogue_commands.h"
 #include "app/command_state.h"
 #include "app/command_table.h"
 #include "app/confirm_discard.h"
@@ -11,6 +12,7 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "dialogs/library_chooser.h"
 #include "dialogs/run_dialog.h"
 #include "files/layout_commands.h"
 #include "geometry/placement.h"
@@ -97,6 +99,9 @@ MainWindow::MainWindow(QWidget* parent)
                                [this](const QString& dialog, const QString& folder) {
                                    settings_.setFolder(dialog, folder);
                                }});
+    platform_.setFileDialogExtras([](QFileDialog& dialog) { AddLibraryChooser(dialog); });
+    platform_.setCatalogueImporter(
+        [this](const std::string& path) { ImportCatalogueAndLoad(*this, path); });
     setAcceptDrops(true);
     makeActions();
     makeMenus();
@@ -253,6 +258,7 @@ void MainWindow::syncControls() {
         ->setText(state_.switches.InsertMode ? QStringLiteral("&Change")
                                              : QStringLiteral("&Insert"));
     actions_.at(kLoadTrackItem)->setEnabled(state_.switches.TrackLibraryChangeable);
+    actions_.at(kImportTrackCommand)->setEnabled(state_.switches.TrackLibraryChangeable);
     const LayoutHistory& history = state_.history;
     const auto named = [](const char* item, const char* step, const char* key) {
         return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)
