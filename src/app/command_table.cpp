@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 
+#include "app/catalogue_commands.h"
 #include "app/display_commands.h"
 #include "app/export_commands.h"
 #include "app/help_commands.h"
@@ -150,6 +151,8 @@ constexpr Command kCommands[] = {
     {4120, "&Export...", nullptr, "Export the plan as PDF, SVG or PNG", ExportCommand},
     {4121, "Export &Parts List...", nullptr, "Save the parts list for a spreadsheet",
      ExportPartsListCommand},
+    {4140, "&Import Track...", nullptr, "Convert a track catalogue into a library",
+     ImportTrackCommand},
 };
 
 constexpr size_t kHelpLength = 49;

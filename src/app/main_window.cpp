@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include "app/catalogue_commands.h"
 #include "app/command_state.h"
 #include "app/command_table.h"
 #include "app/confirm_discard.h"
@@ -11,6 +12,7 @@
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "dialogs/library_chooser.h"
 #include "dialogs/run_dialog.h"
 #include "files/layout_commands.h"
 #include "geometry/placement.h"
@@ -20,6 +22,7 @@
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
+#include "units/numbers.h"
 #include "view/frame_file.h"
 #include "view/recompute.h"
 #include "view/view_transform.h"
@@ -52,8 +55,8 @@ DisplayMetrics displayMetrics(const QWidget& window) {
     const QScreen* screen = window.screen();
     const QSizeF mm = screen->physicalSize();
     const QSize px = screen->geometry().size();
-    return {static_cast<int16_t>(qRound(mm.width())), static_cast<int16_t>(qRound(mm.height())),
-            static_cast<int16_t>(px.width()), static_cast<int16_t>(px.height())};
+    return {ClampedSize(qRound(mm.width())), ClampedSize(qRound(mm.height())),
+            ClampedSize(px.width()), ClampedSize(px.height())};
 }
 
 // The first local file of a drag that the window takes, or an empty path.
@@ -84,8 +87,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (const QScreen* screen = this->screen()) {
         resize(screen->availableGeometry().size() * 3 / 4);
     }
-    InitView(state_.view, static_cast<int16_t>(client_->width()),
-             static_cast<int16_t>(client_->height()), displayMetrics(*this));
+    InitView(state_.view, ClampedSize(client_->width()), ClampedSize(client_->height()),
+             displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
     platform_.setDialogRunner([this](const std::string& templateName) {
@@ -97,6 +100,9 @@ MainWindow::MainWindow(QWidget* parent)
                                [this](const QString& dialog, const QString& folder) {
                                    settings_.setFolder(dialog, folder);
                                }});
+    platform_.setFileDialogExtras([](QFileDialog& dialog) { AddLibraryChooser(dialog); });
+    platform_.setCatalogueImporter(
+        [this](const std::string& path) { ImportCatalogueAndLoad(*this, path); });
     setAcceptDrops(true);
     makeActions();
     makeMenus();
@@ -253,6 +259,7 @@ void MainWindow::syncControls() {
         ->setText(state_.switches.InsertMode ? QStringLiteral("&Change")
                                              : QStringLiteral("&Insert"));
     actions_.at(kLoadTrackItem)->setEnabled(state_.switches.TrackLibraryChangeable);
+    actions_.at(kImportTrackCommand)->setEnabled(state_.switches.TrackLibraryChangeable);
     const LayoutHistory& history = state_.history;
     const auto named = [](const char* item, const char* step, const char* key) {
         return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)

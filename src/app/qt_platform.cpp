@@ -149,6 +149,9 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialog& dialog, b
     box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     box.setDefaultSuffix(fromStd(dialog.defaultExtension));
+    if (fileDialogExtras_) {
+        fileDialogExtras_(box);
+    }
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -169,4 +172,10 @@ std::optional<std::string> QtPlatform::chooseSaveFile(const FileDialog& dialog) 
 
 void QtPlatform::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(fromStd(text));
+}
+
+void QtPlatform::importCatalogue(const std::string& path) {
+    if (catalogueImporter_) {
+        catalogueImporter_(path);
+    }
 }

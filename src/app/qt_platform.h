@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
+
 // Restores the previous cursor when it goes out of scope.
 class OverrideCursor {
 public:
@@ -41,6 +43,14 @@ public:
         std::function<void(const QString& dialog, const QString& folder)> remember;
     };
     void setFolderMemory(FolderMemory memory) { folders_ = std::move(memory); }
+    // Adds to a file dialog before it opens, such as the libraries beside "Load track".
+    void setFileDialogExtras(std::function<void(QFileDialog&)> extras) {
+        fileDialogExtras_ = std::move(extras);
+    }
+    // Runs the import of a catalogue; the import dialog is above this layer.
+    void setCatalogueImporter(std::function<void(const std::string&)> importer) {
+        catalogueImporter_ = std::move(importer);
+    }
     // Stands in for the sound, where there is nobody to hear it (batch runs).
     void setBeepHandler(std::function<void()> handler) { beepHandler_ = std::move(handler); }
     bool waitCursorShown() const { return waitCursor_.has_value(); }
@@ -65,6 +75,7 @@ public:
     std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
     std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
     void setClipboardText(const std::string& text) override;
+    void importCatalogue(const std::string& path) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialog& dialog, bool open);
@@ -76,6 +87,8 @@ private:
     std::function<int(const std::string&)> dialogRunner_;
     std::function<void()> beepHandler_;
     FolderMemory folders_;
+    std::function<void(QFileDialog&)> fileDialogExtras_;
+    std::function<void(const std::string&)> catalogueImporter_;
     int waitDepth_ = 0;
     std::optional<OverrideCursor> waitCursor_;
 };

@@ -29,11 +29,10 @@ void addIfAbsolute(std::vector<std::string>& directories, const std::string& fol
 }
 
 void addXdgDirectories(std::vector<std::string>& directories) {
-    std::string home = environment("XDG_DATA_HOME");
-    if (home.empty() || home[0] != '/') {
-        home = environment("HOME").empty() ? "" : environment("HOME") + "/.local/share";
+    const std::string home = UserDataDirectory();
+    if (!home.empty()) {
+        directories.push_back(home);
     }
-    addIfAbsolute(directories, home);
     std::string dirs = environment("XDG_DATA_DIRS");
     if (dirs.empty()) {
         dirs = "/usr/local/share:/usr/share";
@@ -50,6 +49,14 @@ void addXdgDirectories(std::vector<std::string>& directories) {
 }
 
 } // namespace
+
+std::string UserDataDirectory() {
+    std::string home = environment("XDG_DATA_HOME");
+    if (home.empty() || home[0] != '/') {
+        home = environment("HOME").empty() ? "" : environment("HOME") + "/.local/share";
+    }
+    return !home.empty() && home[0] == '/' ? home + "/ferrovel" : "";
+}
 
 std::vector<std::string> DataDirectories() {
     std::vector<std::string> directories;

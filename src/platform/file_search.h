@@ -18,6 +18,10 @@ std::optional<std::string> FindDataFile(const std::string& name);
 // ../share/ferrovel beside it, the install directory and the XDG data directories.
 std::vector<std::string> DataDirectories();
 
+// The user's own data folder, $XDG_DATA_HOME/ferrovel or ~/.local/share/ferrovel; empty when
+// neither gives an absolute folder.
+std::string UserDataDirectory();
+
 // The "libraries" folder of each data directory, where shipped and imported libraries live.
 std::vector<std::string> LibraryDirectories(const std::vector<std::string>& dataDirectories);
 

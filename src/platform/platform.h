@@ -64,4 +64,8 @@ public:
     }
 
     virtual void setClipboardText(const std::string& /*text*/) {}
+
+    // Lets the user choose pieces of the catalogue at path and save them as a library, which
+    // is loaded while the library may change.
+    virtual void importCatalogue(const std::string& /*path*/) {}
 };

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/xtp_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,10 +79,15 @@ TEST(XtpFile, RefusesWhatIsNoCatalogue) {
 
 TEST(XtpFile, ReadsOnlyRegularFiles) {
     EXPECT_EQ(ReadCatalogueFile(kData).error, "not a regular file");
-    EXPECT_NE(ReadCatalogueFile(kData + "missing.xtp").error, "");
+    EXPECT_EQ(ReadCatalogueFile(kData + "missing.xtp").error, "No such file or directory");
     const std::string fifo = testing::TempDir() + "catalogue_fifo";
     ::unlink(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(ReadCatalogueFile(fifo).error, "not a regular file");
     ::unlink(fifo.c_str());
+    const std::string huge = testing::TempDir() + "catalogue_huge.xtp";
+    ::close(::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{64} << 20), 0);
+    EXPECT_EQ(ReadCatalogueFile(huge).error, "too large for a catalogue");
+    ::unlink(huge.c_str());
 }

@@ -317,6 +317,16 @@ TEST_F(LibraryFile, TheLoadCommandAsksForATrackFile) {
     EXPECT_EQ(library().TrackTypeCount, 3);
 }
 
+TEST_F(LibraryFile, ACataloguePickedForLoadingGoesToTheImport) {
+    state.switches.TrackLibraryChangeable = true;
+    LoadTrackLibrary(state, FERROVEL_TEST_DATA "/open_quote.trk");
+    platform.files.push_back("/usr/share/xtrkcad/params/N-fl.XTP");
+    LoadLibraryCommand(state);
+    EXPECT_EQ(platform.imports, std::vector<std::string>{"/usr/share/xtrkcad/params/N-fl.XTP"});
+    EXPECT_EQ(library().LibraryPath, FERROVEL_TEST_DATA "/open_quote.trk");
+    EXPECT_TRUE(platform.warnings.empty());
+}
+
 TEST(LibraryMaxDx, TruncatedTowardZeroWithin16Bits) {
     TrackLibrary library;
     const std::pair<double, int16_t> cases[] = {{0, 0}, {129.9, 129}, {1e9, 32767}};

@@ -58,12 +58,14 @@ public:
         return nextFile(dialog);
     }
     void setClipboardText(const std::string& text) override { clipboard = text; }
+    void importCatalogue(const std::string& path) override { imports.push_back(path); }
     int runDialog(const std::string& templateName) override {
         dialogs.push_back(templateName);
         return onDialog ? onDialog(templateName) : 0;
     }
 
     std::vector<std::string> warnings;
+    std::vector<std::string> imports;
     std::vector<std::string> questions;
     std::vector<std::string> messages;
     bool yesNoAnswer = false;

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/command_table.h"
+
+#include <string>
+
+inline constexpr int kImportTrackCommand = 4140;
+
+// "&Import Track...": choose a catalogue, its pieces, and save them as a library, which is
+// loaded; only while the library may change.
+void ImportTrackCommand(MainWindow& window, const CommandEvent& event); // 4140
+
+// The import of the catalogue at path; the library saved is loaded while loading is allowed.
+void ImportCatalogueAndLoad(MainWindow& window, const std::string& path);
