@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "check/track_check.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/track_list.h"
@@ -91,6 +92,21 @@ void BM_ReadLayout(benchmark::State& bench) {
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
 BENCHMARK(BM_ReadLayout)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
+
+// The layout check of the same layout, to be set beside its reading.
+void BM_CheckTrack(benchmark::State& bench) {
+    Files& f = files(bench.range(0));
+    ReadLayout(f.state, f.layoutPath, false);
+    RecomputeLayout(f.state);
+    size_t findings = 0;
+    for (auto _ : bench) {
+        const CheckReport report = CheckTrack(f.state, {});
+        findings = report.steep.size() + report.tight.size() + report.gaps.size();
+        benchmark::DoNotOptimize(findings);
+    }
+    bench.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_CheckTrack)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLinesBaseline(benchmark::State& bench) {
     Files& f = files(bench.range(0));
