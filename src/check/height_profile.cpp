@@ -234,6 +234,12 @@ void DrawProfile(Canvas& canvas, const Profile& profile, const ProfileFrame& fra
     canvas.setTextColour(previousColour);
 }
 
+ProfilePixel ProfilePixelAt(const Profile& profile, const ProfileFrame& frame, double station,
+                            double z) {
+    const Scale scale = scaleOf(profile, frame);
+    return {scale.x(station), scale.y(z)};
+}
+
 int32_t ProfileNodeAt(const Profile& profile, const ProfileFrame& frame, int px, int py) {
     const Scale scale = scaleOf(profile, frame);
     int32_t best = 0;

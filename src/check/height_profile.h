@@ -59,5 +59,13 @@ struct ProfileFrame {
 void DrawProfile(Canvas& canvas, const Profile& profile, const ProfileFrame& frame, bool inchUnits,
                  int32_t currentNode);
 
+// The pixel at which the profile shows that station and height.
+struct ProfilePixel {
+    int x = 0;
+    int y = 0;
+};
+ProfilePixel ProfilePixelAt(const Profile& profile, const ProfileFrame& frame, double station,
+                            double z);
+
 // The number of the node whose mark lies nearest to (px, py) within a few pixels, or 0.
 int32_t ProfileNodeAt(const Profile& profile, const ProfileFrame& frame, int px, int py);
