@@ -101,7 +101,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtMessages = qInstallMessageHandler(dropQtNotices);
         QGuiApplication app(argc, argv);
-        return RunHeadlessExport(line, std::cerr);
+        try {
+            return RunHeadlessExport(line, std::cerr);
+        } catch (...) {
+            std::cerr << "ferrovel: cannot carry out the export: " << CurrentFailure().toStdString()
+                      << '\n';
+            return 1;
+        }
     }
     case CommandLine::Gui:
         break;

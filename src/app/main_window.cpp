@@ -22,6 +22,7 @@
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
+#include "units/numbers.h"
 #include "view/frame_file.h"
 #include "view/recompute.h"
 #include "view/view_transform.h"
@@ -54,8 +55,8 @@ DisplayMetrics displayMetrics(const QWidget& window) {
     const QScreen* screen = window.screen();
     const QSizeF mm = screen->physicalSize();
     const QSize px = screen->geometry().size();
-    return {static_cast<int16_t>(qRound(mm.width())), static_cast<int16_t>(qRound(mm.height())),
-            static_cast<int16_t>(px.width()), static_cast<int16_t>(px.height())};
+    return {ClampedSize(qRound(mm.width())), ClampedSize(qRound(mm.height())),
+            ClampedSize(px.width()), ClampedSize(px.height())};
 }
 
 // The first local file of a drag that the window takes, or an empty path.
@@ -86,8 +87,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (const QScreen* screen = this->screen()) {
         resize(screen->availableGeometry().size() * 3 / 4);
     }
-    InitView(state_.view, static_cast<int16_t>(client_->width()),
-             static_cast<int16_t>(client_->height()), displayMetrics(*this));
+    InitView(state_.view, ClampedSize(client_->width()), ClampedSize(client_->height()),
+             displayMetrics(*this));
     client_->installEventFilter(this);
     platform_.setTitleHandler([this](const std::string& fileName) { setTitle(fileName); });
     platform_.setDialogRunner([this](const std::string& templateName) {

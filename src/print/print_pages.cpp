@@ -41,10 +41,6 @@ void setView(ViewState& view, const ViewValues& saved) {
     view.ViewHeight = saved.ViewHeight;
 }
 
-int16_t windowSize(int px) {
-    return static_cast<int16_t>(std::clamp(px, 0, 32000));
-}
-
 // No colours on paper: black lines, and the thick track in grey as wide as the gauge.
 void paperPens(ViewDC& dc) {
     const Pen black{};
@@ -175,8 +171,8 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
                            pxPerMmY / printScale,
                            0.0,
                            0.0,
-                           windowSize(m.HorzRes),
-                           windowSize(m.VertRes - stripHeight)};
+                           ClampedSize(m.HorzRes),
+                           ClampedSize(m.VertRes - stripHeight)};
     setView(view, paper);
 
     RecomputeLayout(state);

@@ -37,3 +37,9 @@ inline int16_t ClampedInt(double v) {
     const double rounded = v + std::copysign(0.5, v);
     return static_cast<int16_t>(std::min(std::max(rounded, -32000.0), 32000.0));
 }
+
+// A size in pixels as the view state keeps it: a window larger than the window range counts as
+// that large, so that no size wraps into a negative one.
+inline int16_t ClampedSize(int px) {
+    return static_cast<int16_t>(std::min(std::max(px, 0), 32000));
+}

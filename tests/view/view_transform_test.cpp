@@ -33,6 +33,14 @@ TEST(ClampedInt, RoundsHalvesAwayFromZeroWithinTheWindowRange) {
     }
 }
 
+TEST(ClampedSize, AWindowBeyondTheRangeCountsAsThatLargeAndNeverWraps) {
+    const std::pair<int, int> cases[] = {{0, 0},         {800, 800},     {32000, 32000},
+                                         {40000, 32000}, {70000, 32000}, {-5, 0}};
+    for (const auto& [px, want] : cases) {
+        EXPECT_EQ(ClampedSize(px), want) << px;
+    }
+}
+
 TEST_F(ViewTransform, WorldAndWindowAtOneToTen) {
     const ViewState& view = state.view;
     EXPECT_DOUBLE_EQ(view.XScale, 0.32);

@@ -3,6 +3,7 @@
 #include "view/qt/layout_view.h"
 
 #include "editing/layer_drag.h"
+#include "units/numbers.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
 #include "view/qt/scroll_action.h"
@@ -176,8 +177,8 @@ void LayoutView::resizeEvent(QResizeEvent* event) {
 }
 
 void LayoutView::adoptViewportSize() {
-    const auto width = static_cast<int16_t>(viewport()->width());
-    const auto height = static_cast<int16_t>(viewport()->height());
+    const int16_t width = ClampedSize(viewport()->width());
+    const int16_t height = ClampedSize(viewport()->height());
     if (width == state.view.ViewWidth && height == state.view.ViewHeight) {
         return;
     }
