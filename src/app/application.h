@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 
 // The program's application object. Every command, click, key and paint reaches the program
 // through notify(), so that is where a failure that no command expected is caught: it is
@@ -13,3 +14,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Within a catch block: what failed, in the words of a message.
+QString CurrentFailure();

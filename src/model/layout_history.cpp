@@ -80,7 +80,7 @@ NodeImage imageOf(TrackNode* node) {
     image.flexLength = node->flexLength;
     image.flags = node->flags;
     image.layer = node->layer;
-    image.next.assign(node->next.begin(), node->next.end());
+    image.next = node->next;
     return image;
 }
 
@@ -91,8 +91,7 @@ void restoreImage(const NodeImage& image) {
     node->flexLength = image.flexLength;
     node->flags = image.flags;
     node->layer = image.layer;
-    node->next.assign(image.next.size(), nullptr);
-    std::copy(image.next.begin(), image.next.end(), node->next.begin());
+    node->next = image.next;
 }
 
 void takeSlot(TrackNode* holder, TrackNode* taker) {
@@ -119,6 +118,32 @@ void linkRoots(Layout& layout) {
 
 bool holds(const std::vector<TrackNode*>& nodes, const TrackNode* node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+}
+
+// Of the places a walk passed, the first one kept of each node is as it was before the step,
+// and a node whose image the step keeps has it there already; most of what a walk passes stays
+// where it was. Only the rest is kept, with where it went.
+void keepMovedPlaces(LayoutStep& step) {
+    std::vector<PlaceImage>& places = step.beforePlaces;
+    if (places.empty()) {
+        return;
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const PlaceImage& a, const PlaceImage& b) { return a.node < b.node; });
+    size_t kept = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PlaceImage& before = places[i];
+        const bool repeated = i > 0 && places[i - 1].node == before.node;
+        const bool imaged =
+            std::any_of(step.beforeImages.begin(), step.beforeImages.end(),
+                        [&](const NodeImage& image) { return image.place.node == before.node; });
+        const PlaceImage after = placeOf(before.node);
+        if (!repeated && !imaged && !samePlace(after, before)) {
+            places[kept++] = before;
+            step.afterPlaces.push_back(after);
+        }
+    }
+    places.resize(kept);
 }
 
 } // namespace
@@ -239,21 +264,11 @@ LayoutEdit::~LayoutEdit() {
         return;
     }
     std::unique_ptr<LayoutStep> step = std::move(history_.open_);
-    history_.kept_.clear();
     step->after = fieldsOf(state_.layout);
     for (const NodeImage& image : step->beforeImages) {
         step->afterImages.push_back(imageOf(image.place.node));
     }
-    // Most of what a walk passes stays where it was: only what moved is kept.
-    std::vector<PlaceImage> moved;
-    for (const PlaceImage& before : step->beforePlaces) {
-        const PlaceImage after = placeOf(before.node);
-        if (!samePlace(after, before)) {
-            moved.push_back(before);
-            step->afterPlaces.push_back(after);
-        }
-    }
-    step->beforePlaces = std::move(moved);
+    keepMovedPlaces(*step);
     step->placements = state_.layout.placements;
     const bool changed = !step->beforeImages.empty() || !step->beforePlaces.empty() ||
                          !step->made.empty() || !step->discarded.empty() ||
@@ -286,8 +301,15 @@ void LayoutEdit::keepImage(TrackNode* node) {
             return;
         }
     }
-    step_->beforeImages.push_back(imageOf(node));
-    history_.kept_.insert(node);
+    NodeImage image = imageOf(node);
+    // A walk of this step passed it already: that is where it was before the step.
+    const auto passed =
+        std::find_if(step_->beforePlaces.begin(), step_->beforePlaces.end(),
+                     [node](const PlaceImage& place) { return place.node == node; });
+    if (passed != step_->beforePlaces.end()) {
+        image.place = *passed;
+    }
+    step_->beforeImages.push_back(std::move(image));
 }
 
 TrackNode* LayoutEdit::newNode(uint16_t slotCount) {
@@ -342,7 +364,7 @@ void LayoutEdit::placedFrom(TrackNode* node) {
     }
     step_->placedFrom.push_back(node);
     WalkTree(node, [this](TrackNode* passed) {
-        if (history_.kept_.insert(passed).second && !holds(step_->made, passed)) {
+        if (!holds(step_->made, passed)) {
             step_->beforePlaces.push_back(placeOf(passed));
         }
     });

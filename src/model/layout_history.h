@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -51,7 +50,7 @@ struct NodeImage {
     double flexLength = 0.0;
     uint16_t flags = 0;
     uint8_t layer = 0;
-    std::vector<TrackNode*> next;
+    NodeLinks next;
 };
 
 // One user action: the nodes it changed before and after, the nodes it made and those it
@@ -127,8 +126,6 @@ private:
     static constexpr size_t kNoSavedPoint = static_cast<size_t>(-1);
     size_t saved_ = 0;
     std::unique_ptr<LayoutStep> open_;
-    // The nodes whose place the open step keeps already, as it was before the step.
-    std::unordered_set<const TrackNode*> kept_;
     int depth_ = 0;
 };
 

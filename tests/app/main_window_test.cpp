@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "editing/editing.h"
 #include "platform/reports.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/main_window_fixture.h"
@@ -297,6 +298,26 @@ TEST_F(MainWindowTest, EditItemNamesTheModeThatChoosingItSwitchesTo) {
     state().switches.InsertMode = false;
     emit menu(1)->aboutToShow();
     EXPECT_EQ(action(2008)->text(), QStringLiteral("&Insert"));
+}
+
+TEST_F(MainWindowTest, UndoAndRedoItemsNameTheStepAndAreGreyedWithoutOne) {
+    window.layoutChildren();
+    EXPECT_FALSE(action(4001)->isEnabled());
+    EXPECT_FALSE(action(4002)->isEnabled());
+    EXPECT_EQ(action(4001)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    state().layout.CurNode = state().layout.LayerRoot[0];
+    LayPiece(state(), &state().library.TrackTypes[1]);
+    emit menu(1)->aboutToShow();
+    EXPECT_TRUE(action(4001)->isEnabled());
+    EXPECT_EQ(action(4001)->text(), QStringLiteral("&Undo Lay Track\tCtrl+Z"));
+    window.dispatchCommand(4001);
+    EXPECT_FALSE(state().layout.Modified);
+    EXPECT_FALSE(action(4001)->isEnabled());
+    EXPECT_EQ(action(4002)->text(), QStringLiteral("Re&do Lay Track\tCtrl+Y"));
+    EXPECT_EQ(action(4002)->shortcuts().size(), 2);
+    window.dispatchCommand(4002);
+    EXPECT_TRUE(state().layout.Modified);
+    EXPECT_EQ(action(4002)->text(), QStringLiteral("Re&do\tCtrl+Y"));
 }
 
 TEST_F(MainWindowTest, MenusOpenWithLoadTrackAndProjectedFromTheState) {

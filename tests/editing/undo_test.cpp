@@ -5,6 +5,7 @@
 #include "editing/editing.h"
 #include "editing/layer_root.h"
 #include "editing/undo_commands.h"
+#include "files/clipboard_transfer.h"
 #include "files/layout_file.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
@@ -49,6 +50,7 @@ public:
 
     FakePlatform platform;
     AppState state{platform};
+    ClipboardFile clipboardFile{state};
     TrackType* straight = nullptr;
     TrackType* curve = nullptr;
     TrackType* turnout = nullptr;
@@ -118,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"cut_behind", "Cut", [](Undo&, AppState& s) { CutBehind(s); }},
                       StepCase{"swap", "Swap", [](Undo&, AppState& s) { SwapEnds(s, 0); }},
                       StepCase{"hidden", "Hidden", [](Undo&, AppState& s) { ToggleHidden(s); }},
+                      StepCase{"paste", "Paste",
+                               [](Undo&, AppState& s) {
+                                   ASSERT_TRUE(CopyTrack(s));
+                                   s.layout.CurNode = s.layout.LayerRoot[2];
+                                   PasteTrack(s);
+                               }},
+                      StepCase{"clipboard_cut", "Cut", [](Undo&, AppState& s) { CutTrack(s); }},
                       StepCase{"move_layer", "Rotate",
                                [](Undo&, AppState& s) {
                                    PlaceLayerRoot(s, 0, {50.0, 20.0, 3.0, DegToRad(30)}, "Rotate");

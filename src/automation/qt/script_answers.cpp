@@ -187,6 +187,13 @@ void ScriptAnswers::playSteps(QDialog* dialog, const std::vector<ScriptAction::D
             return;
         }
         QWidget* control = FindControl(dialog, step.id);
+        // A user cannot type into or press a disabled control either; the steps after it were
+        // meant for a dialog in another state, so they are not played.
+        if (control != nullptr && !control->isEnabled()) {
+            failure_ =
+                "control " + std::to_string(step.id) + " of " + dialogName(dialog) + " is disabled";
+            return;
+        }
         auto* button = qobject_cast<QAbstractButton*>(control);
         auto* edit = qobject_cast<QLineEdit*>(control);
         if (step.setsText && button != nullptr && button->isCheckable()) {
@@ -201,6 +208,7 @@ void ScriptAnswers::playSteps(QDialog* dialog, const std::vector<ScriptAction::D
             button->click();
         } else {
             failure_ = "no such control in " + dialogName(dialog) + ": " + std::to_string(step.id);
+            return;
         }
     }
 }

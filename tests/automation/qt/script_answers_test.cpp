@@ -74,7 +74,17 @@ TEST(ScriptAnswers, DialogsPlayTheirQueuedStepsOrAreCancelled) {
     EXPECT_EQ(answers.takeFailure(), "no such control in SMALLBOX: 99");
     EXPECT_EQ(answers.takeFailure(), "") << "a failure is reported once";
 
+    // Nothing is played past a control that cannot take its step.
+    answers.queueDialog({{410, true, "7"}, {462, true, "1"}, {1, false, ""}});
+    SmallDialog disabled;
+    disabled.check->setEnabled(false);
+    EXPECT_EQ(disabled.exec(), QDialog::Rejected);
+    EXPECT_EQ(disabled.edit->text(), QStringLiteral("7"));
+    EXPECT_FALSE(disabled.check->isChecked());
+    EXPECT_EQ(answers.takeFailure(), "control 462 of SMALLBOX is disabled");
+
     EXPECT_EQ(err.str(), "cancelled: SMALLBOX\n"
+                         "still open: SMALLBOX\n"
                          "still open: SMALLBOX\n");
 }
 
