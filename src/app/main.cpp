@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "automation/catalogue_command.h"
+#include "automation/check_command.h"
 #include "automation/command_line.h"
 #include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
         return 0;
     case CommandLine::Import:
         return RunCatalogueImport(line.catalogue, line.output, line.only, std::cout, std::cerr);
+    case CommandLine::Check:
+        return RunHeadlessCheck(line, std::cout, std::cerr);
     case CommandLine::Invalid:
         std::cerr << "ferrovel: " << line.error << '\n' << UsageText();
         return 2;

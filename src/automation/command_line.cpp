@@ -147,6 +147,54 @@ CommandLine parseExport(const std::vector<std::string>& args) {
     return line;
 }
 
+// A plain decimal number, as a user types it: no sign, no exponent, nothing after it.
+bool readAmount(const std::string& text, double& value) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
+}
+
+CommandLine parseCheck(const std::vector<std::string>& args) {
+    if (args.size() < 2 || (args[1].size() > 1 && args[1][0] == '-')) {
+        return invalid("--check needs a layout");
+    }
+    CommandLine line;
+    line.mode = CommandLine::Check;
+    line.layout = args[1];
+    bool given[2] = {};
+    for (size_t i = 2; i < args.size(); i += 2) {
+        const std::string& option = args[i];
+        if (option != "--max-grade" && option != "--clearance") {
+            return invalid("unknown check option " + option);
+        }
+        if (i + 1 == args.size()) {
+            return invalid(option + " needs a value");
+        }
+        bool& seen = given[option == "--max-grade" ? 0 : 1];
+        if (seen) {
+            return invalid(option + " is given twice");
+        }
+        seen = true;
+        const std::string& value = args[i + 1];
+        double amount = 0.0;
+        if (option == "--max-grade") {
+            if (!readAmount(value, amount) || amount <= 0.0 || amount > 100.0) {
+                return invalid("--max-grade takes a percentage above 0 up to 100, not " + value);
+            }
+            line.checkLimits.maxGrade = amount;
+        } else {
+            if (!readAmount(value, amount) || amount > 10000.0) {
+                return invalid("--clearance takes a height in mm from 0 to 10000, not " + value);
+            }
+            line.checkLimits.clearance = amount;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -163,6 +211,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!args.empty() && args[0] == "--export") {
         return parseExport(args);
+    }
+    if (!args.empty() && args[0] == "--check") {
+        return parseCheck(args);
     }
     size_t i = 0;
     if (i < args.size() && args[i] == "--batch") {
@@ -191,6 +242,7 @@ std::string UsageText() {
            "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv [--scale 1:N]\n"
            "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N] LAYOUT.lot\n"
            "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
+           "       ferrovel --check LAYOUT.lot [--max-grade PERCENT] [--clearance MM]\n"
            "       ferrovel --help | --version\n"
            "\n"
            "Plans model-railroad track layouts. With a layout file, opens it as File Open does.\n"
@@ -208,6 +260,12 @@ std::string UsageText() {
            "                  library, without a display, and print what was left out\n"
            "  --only REGEX    with --import: only the pieces whose group heading, description\n"
            "                  and part number, joined by tabs, hold a match of REGEX\n"
+           "  --check LAYOUT.lot\n"
+           "                  list the stretches that are too steep, the crossings without\n"
+           "                  clearance and the gaps between open ends; exit status 0 when\n"
+           "                  nothing is listed, 1 when something is, 2 on an error\n"
+           "    --max-grade PERCENT  the steepest grade allowed, 3 unless given\n"
+           "    --clearance MM  the height a crossing needs, 4 times the gauge unless given\n"
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "check/track_check.h"
 #include "export/export_options.h"
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 // What the program was asked to do on its command line.
 struct CommandLine {
-    enum Mode { Gui, Batch, Export, Import, Help, Version, Invalid };
+    enum Mode { Gui, Batch, Export, Import, Check, Help, Version, Invalid };
 
     Mode mode = Gui;
     std::string script; // "-" for standard input
@@ -22,6 +23,8 @@ struct CommandLine {
     // Import: the catalogue and the pattern that chooses its pieces.
     std::string catalogue;
     std::optional<std::string> only;
+    // Check: the limits the layout is checked against.
+    CheckLimits checkLimits;
 };
 
 // The arguments after the program name.

@@ -26,6 +26,17 @@ inline double StationLength(const TrackNode& node) {
     }
 }
 
+// The grade of the node's piece along its main line, in percent: 0 for an open end and for
+// pieces of no station length.
+inline double GradePercent(const TrackNode& node) {
+    if (node.ends() == 0 || !node.next[0]) {
+        return 0.0;
+    }
+    const TrackNode& follower = *node.next[0];
+    const double run = follower.station - node.station;
+    return run > 0.001 ? 100.0 * (follower.z - node.z) / run : 0.0;
+}
+
 // Stations along the main line from `start` up to the next node with a fixed height or the
 // end of the line, which is returned.
 TrackNode* AdvanceStations(TrackNode* start);

@@ -15,6 +15,8 @@ struct Switches {
     bool ShowText = false;
     bool ColorMode = true;
     bool Projected = false;
+    // Colours each piece by the grade of its main line, with a legend in the view.
+    bool ShowGrades = false;
     bool TrackMenuShown = true;
     bool InsertMode = false;
     bool InchUnits = false;

@@ -52,6 +52,9 @@ void paperPens(ViewDC& dc) {
     dc.GridPen = black;
     dc.FramePen = black;
     dc.HiddenPen = {{}, 0, PenStyle::Dotted};
+    for (Pen& pen : dc.GradePens) {
+        pen.width = 0;
+    }
 }
 
 std::string pageText(int column, int row, const SheetPlan& plan) {

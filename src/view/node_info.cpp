@@ -9,15 +9,6 @@
 
 namespace {
 
-double Grade(const TrackNode& node) {
-    if (node.ends() == 0 || !node.next[0]) {
-        return 0.0;
-    }
-    const TrackNode& follower = *node.next[0];
-    const double run = follower.station - node.station;
-    return run > 0.001 ? 100.0 * (follower.z - node.z) / run : 0.0;
-}
-
 void MoveCurrent(ViewContext& state, TrackNode* target) {
     TrackNode* previous = state.layout.CurNode;
     state.layout.CurNode = target;
@@ -39,7 +30,7 @@ void ShowNodeStatus(ViewContext& state, const TrackNode* node) {
         "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s", node->layer + 1,
         node->number, FormatLength(node->x, 1, inch), FormatLength(node->y, 1, inch),
         FormatLength(node->z, 1, inch), FormatNumber(RadToDeg(node->angle), 1),
-        FormatNumber(Grade(*node), 1), FormatLength(node->station, 1, inch), name,
+        FormatNumber(GradePercent(*node), 1), FormatLength(node->station, 1, inch), name,
         flex ? FormatLength(node->flexLength, 1, inch) : "");
     if (node->fixedZ()) {
         text += " fixed";

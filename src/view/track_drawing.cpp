@@ -6,9 +6,12 @@
 #include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/frame_drawing.h"
+#include "view/grade_bands.h"
+#include "view/piece_strokes.h"
 #include "view/view_context.h"
 #include "view/view_transform.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -26,66 +29,10 @@ constexpr std::array<Colour, kLayerCount> kLayerColours{{
 
 constexpr char kDegreeSign[] = "\xC2\xB0";
 
-// The node a stroke of a piece starts or ends at: the node itself or one of its followers.
-enum class At : uint8_t { P, N0, N1, N2 };
-
-struct Stroke {
-    bool arc;
-    At from;
-    At to;
-    uint8_t box;
-};
-
-struct ShapeStrokes {
-    uint8_t shape;
-    int count;
-    std::array<Stroke, 3> strokes;
-};
-
-constexpr Stroke arc0(At from, At to) {
-    return {true, from, to, 0};
-}
-constexpr Stroke arc1(At from, At to) {
-    return {true, from, to, 1};
-}
-constexpr Stroke line(At from, At to) {
-    return {false, from, to, 0};
-}
-
-using enum At;
-
-constexpr std::array<ShapeStrokes, 6> kTurnoutStrokes{{
-    {0, 2, {arc0(P, N1), line(P, N0)}},
-    {1, 2, {arc0(N0, N1), line(P, N0)}},
-    {2, 2, {arc0(N0, P), line(N0, N1)}},
-    {128, 2, {arc0(N1, P), line(P, N0)}},
-    {129, 2, {arc0(N1, N0), line(P, N0)}},
-    {130, 2, {arc0(P, N0), line(N0, N1)}},
-}};
-
-constexpr std::array<ShapeStrokes, 6> kTurnoutBStrokes{{
-    {0, 2, {arc0(P, N0), arc1(P, N1)}},
-    {1, 2, {arc0(N0, P), arc1(N0, N1)}},
-    {2, 2, {arc0(N0, N1), arc1(N0, P)}},
-    {128, 2, {arc0(N0, P), arc1(N1, P)}},
-    {129, 2, {arc0(P, N0), arc1(N1, N0)}},
-    {130, 2, {arc0(N1, N0), arc1(P, N0)}},
-}};
-
-constexpr std::array<ShapeStrokes, 4> kTurnout3Strokes{{
-    {0, 3, {arc0(P, N1), arc1(N2, P), line(P, N0)}},
-    {1, 3, {arc0(N0, N2), arc1(N1, N0), line(P, N0)}},
-    {2, 3, {arc0(N0, P), arc1(N2, N0), line(N0, N1)}},
-    {3, 3, {arc0(N0, N2), arc1(P, N0), line(N0, N1)}},
-}};
-
-const TrackNode* nodeAt(const TrackNode& p, At at) {
-    if (at == P) {
-        return &p;
-    }
-    const auto i = static_cast<std::size_t>(at) - 1;
-    return i < p.next.size() ? p.next[i] : nullptr;
-}
+// Colour needs some width to be told apart on screen.
+constexpr int kGradePenWidth = 2;
+constexpr int kLegendSwatch = 24;
+constexpr int kLegendMargin = 8;
 
 const ViewState& viewOf(const ViewDC& dc) {
     return dc.state->view;
@@ -117,24 +64,6 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const WinRe
     if (from && to && SegmentVisible(viewOf(dc), *from, *to)) {
         dc.canvas->drawArc(box, from->screenX, from->screenY, to->screenX, to->screenY);
         DrawCentreCross(dc, box);
-    }
-}
-
-template <std::size_t N>
-void drawByShape(ViewDC& dc, const TrackNode& p, const std::array<ShapeStrokes, N>& table) {
-    for (const ShapeStrokes& rule : table) {
-        if (rule.shape != p.shape) {
-            continue;
-        }
-        for (int i = 0; i < rule.count; ++i) {
-            const Stroke& s = rule.strokes[i];
-            if (s.arc) {
-                DrawArc(dc, nodeAt(p, s.from), nodeAt(p, s.to), p.arcBox[s.box]);
-            } else {
-                DrawLine(dc, nodeAt(p, s.from), nodeAt(p, s.to));
-            }
-        }
-        return;
     }
 }
 
@@ -210,6 +139,9 @@ ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state) {
     dc.GridPen = {{0, 128, 0}};
     dc.FramePen = {{128, 0, 0}};
     dc.HiddenPen = {{}, 0, PenStyle::Dotted};
+    for (int band = 0; band < kGradeBandCount; ++band) {
+        dc.GradePens[band] = {kGradeColours[band], kGradePenWidth};
+    }
 
     if (DebugOutputEnabled()) {
         DebugPrintf("box size %d %d\n", dc.CharWidth, dc.CharHeight);
@@ -233,7 +165,36 @@ void PaintLayout(Canvas& canvas, ViewContext& state) {
     if (state.layout.CurNode) {
         DrawLabel(dc, *state.layout.CurNode, CurrentColour);
     }
+    if (state.switches.ShowGrades) {
+        DrawGradeLegend(dc);
+    }
     ReleaseViewDC(dc);
+}
+
+void DrawGradeLegend(ViewDC& dc) {
+    Canvas& canvas = *dc.canvas;
+    const Font previousFont = canvas.font();
+    const Pen previousPen = canvas.pen();
+    const Colour previousColour = canvas.textColour();
+    canvas.setFont(Font{"arial", 8});
+    int textWidth = 0;
+    int rowHeight = 0;
+    for (int band = 0; band < kGradeBandCount; ++band) {
+        const TextExtent extent = canvas.textExtent(GradeBandText(band));
+        textWidth = std::max(textWidth, extent.width);
+        rowHeight = std::max(rowHeight, extent.height);
+    }
+    const int left = viewOf(dc).ViewWidth - kLegendMargin - textWidth - kLegendSwatch - 6;
+    canvas.setTextColour(LabelColour);
+    for (int band = 0; band < kGradeBandCount; ++band) {
+        const int top = kLegendMargin + band * rowHeight;
+        canvas.setPen({kGradeColours[band], 4});
+        canvas.drawLine(left, top + rowHeight / 2, left + kLegendSwatch, top + rowHeight / 2);
+        canvas.drawText(left + kLegendSwatch + 6, top, GradeBandText(band));
+    }
+    canvas.setPen(previousPen);
+    canvas.setTextColour(previousColour);
+    canvas.setFont(previousFont);
 }
 
 void DrawLayout(ViewDC& dc) {
@@ -250,6 +211,7 @@ void DrawLayout(ViewDC& dc) {
             }
         }
         canvas.setPen(dc.ThinPen);
+        dc.gradePens = switchesOf(dc).ShowGrades;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (layout.LayerShown[layer] && layout.LayerRoot[layer]) {
                 DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
@@ -257,6 +219,7 @@ void DrawLayout(ViewDC& dc) {
             }
         }
     } else {
+        dc.gradePens = switchesOf(dc).ShowGrades;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (layout.LayerShown[layer] && layout.LayerRoot[layer]) {
                 canvas.setPen(dc.LayerPens[layer]);
@@ -265,12 +228,22 @@ void DrawLayout(ViewDC& dc) {
             }
         }
     }
+    dc.gradePens = false;
     canvas.setPen(previous);
 }
 
 void DrawChain(ViewDC& dc, TrackNode* node) {
     WalkTree(node, [&dc](TrackNode* n) {
-        if (n->hidden()) {
+        if (dc.gradePens) {
+            const Pen previous = dc.canvas->pen();
+            Pen pen = dc.GradePens[GradeBand(GradePercent(*n))];
+            if (n->hidden()) {
+                pen.style = PenStyle::Dotted;
+            }
+            dc.canvas->setPen(pen);
+            DrawPiece(dc, *n);
+            dc.canvas->setPen(previous);
+        } else if (n->hidden()) {
             const Pen previous = dc.canvas->pen();
             dc.canvas->setPen(dc.HiddenPen);
             DrawPiece(dc, *n);
@@ -286,51 +259,20 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
     if (!p.type) {
         return;
     }
-    switch (p.type->kind) {
-    case KindStraight:
-    case KindFlex:
-        DrawLine(dc, &p, nodeAt(p, N0));
-        break;
-    case KindCurve:
-        if (p.shape == 0) {
-            DrawArc(dc, &p, nodeAt(p, N0), p.arcBox[0]);
-        } else if (p.shape == 1) {
-            DrawArc(dc, nodeAt(p, N0), &p, p.arcBox[0]);
-        }
-        break;
-    case KindTurnout:
-        drawByShape(dc, p, kTurnoutStrokes);
-        break;
-    case KindTurnoutB:
-        drawByShape(dc, p, kTurnoutBStrokes);
-        break;
-    case KindTurnout3:
-        drawByShape(dc, p, kTurnout3Strokes);
-        break;
-    case KindCross:
-        DrawLine(dc, &p, nodeAt(p, N0));
-        DrawLine(dc, nodeAt(p, N1), nodeAt(p, N2));
-        break;
-    case KindCrossOut:
-        if (p.shape == 0) {
-            DrawLine(dc, &p, nodeAt(p, N2));
-            DrawLine(dc, nodeAt(p, N0), nodeAt(p, N1));
-        } else if (p.shape == 1) {
-            DrawLine(dc, &p, nodeAt(p, N1));
-            DrawLine(dc, nodeAt(p, N0), nodeAt(p, N2));
-        }
-        DrawLine(dc, &p, nodeAt(p, N0));
-        DrawLine(dc, nodeAt(p, N1), nodeAt(p, N2));
-        break;
-    case KindTurntable:
+    if (p.type->kind == KindTurntable) {
         if (NodeVisible(viewOf(dc), p)) {
             dc.canvas->drawEllipse(p.arcBox[0]);
             DrawCentreCross(dc, p.arcBox[0]);
         }
-        break;
-    default:
-        // Open ends have nothing to draw; a text row can only come from a layout file.
-        break;
+        return;
+    }
+    // Open ends have nothing to draw; a text row can only come from a layout file.
+    for (const Stroke& s : PieceStrokes(p)) {
+        if (s.arc) {
+            DrawArc(dc, StrokeNode(p, s.from), StrokeNode(p, s.to), p.arcBox[s.box]);
+        } else {
+            DrawLine(dc, StrokeNode(p, s.from), StrokeNode(p, s.to));
+        }
     }
 }
 
@@ -404,7 +346,9 @@ void DrawFrom(Canvas& canvas, ViewContext& state, TrackNode* node) {
     } else {
         canvas.setPen(dc.LayerPens[node->layer % kLayerCount]);
     }
+    dc.gradePens = state.switches.ShowGrades;
     DrawChain(dc, node);
+    dc.gradePens = false;
     canvas.setPen(previous);
     if (state.layout.CurNode) {
         DrawLabel(dc, *state.layout.CurNode, CurrentColour);

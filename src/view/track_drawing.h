@@ -4,6 +4,7 @@
 
 #include "model/layout.h"
 #include "view/canvas.h"
+#include "view/grade_bands.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,9 @@ struct ViewDC {
     Pen GridPen;
     Pen FramePen;
     Pen HiddenPen;
+    std::array<Pen, kGradeBandCount> GradePens{};
+    // Set while a pass draws the pieces in their grade's colour instead of the selected pen.
+    bool gradePens = false;
     Font previousFont;
 };
 
@@ -38,6 +42,8 @@ void ReleaseViewDC(ViewDC& dc);
 
 // The paint of the layout view: nothing while printing, else the layout and the current node.
 void PaintLayout(Canvas& canvas, ViewContext& state);
+// Which colour stands for which grade, in the view's top right corner.
+void DrawGradeLegend(ViewDC& dc);
 // Grid, frame and every displayed layer, on screen and on each printed page.
 void DrawLayout(ViewDC& dc);
 // The piece of node and of every node after it, branches included, with their labels.

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one end-to-end case: the program runs CASE/script in a fresh directory WORK that holds
 # the example layouts and the files of CASE/input, with CASE/args (if any) as its layout
-# argument. Then standard output and error must equal CASE/stdout and CASE/stderr (missing:
+# argument; CASE/command, if present, is the whole command line instead, for the headless
+# modes. Then standard output and error must equal CASE/stdout and CASE/stderr (missing:
 # empty), the exit status CASE/status (missing: 0), every file under CASE/expected the file of
 # that name made in WORK, byte for byte, and each line "FILE COUNT" of CASE/pages the number
 # of pages of that PDF file. CASE/restart, if present, is played by a second start of the
@@ -46,7 +47,11 @@ set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 set(ENV{XDG_STATE_HOME} ${WORK}/state)
 unset(ENV{FERROVEL_DEBUG})
 set(arguments --batch ${CASE}/script)
-if(EXISTS ${CASE}/args)
+if(EXISTS ${CASE}/command)
+    # A headless command line of its own instead of a script.
+    file(READ ${CASE}/command command_line)
+    separate_arguments(arguments UNIX_COMMAND "${command_line}")
+elseif(EXISTS ${CASE}/args)
     file(STRINGS ${CASE}/args layout_argument)
     list(APPEND arguments ${layout_argument})
 endif()

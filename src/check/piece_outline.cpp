@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "check/piece_outline.h"
+
+#include "model/track_node.h"
+#include "view/piece_strokes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kTurn = 2.0 * std::numbers::pi;
+
+struct Circle {
+    double cx;
+    double cy;
+    double r;
+};
+
+// A curve's circle is the one tangent to its heading at the node that passes through its end,
+// which holds for the shortened curves of projected mode too.
+bool curveCircle(const TrackNode& p, Circle& circle) {
+    const TrackNode* end = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (!end) {
+        return false;
+    }
+    const double dx = end->x - p.x;
+    const double dy = end->y - p.y;
+    const double nx = -std::sin(p.angle);
+    const double ny = std::cos(p.angle);
+    const double across = dx * nx + dy * ny;
+    if (std::fabs(across) < 1e-9) {
+        return false;
+    }
+    const double rho = (dx * dx + dy * dy) / (2.0 * across);
+    circle = {p.x + rho * nx, p.y + rho * ny, std::fabs(rho)};
+    return true;
+}
+
+// The diverging arcs lie left or right of the points, by the side that the placement marked.
+bool turnoutCircle(const TrackNode& p, int box, Circle& circle) {
+    const TrackType& type = *p.type;
+    const TrackNode* q = type.variant == 0 ? &p : (p.next.size() > 0 ? p.next[0] : nullptr);
+    if (!q) {
+        return false;
+    }
+    const bool lefthand = (p.shape & kRightHandShape) == 0;
+    bool toLeft = lefthand == (type.variant == 0);
+    double rho = type.radius;
+    if (box == 1) {
+        if (type.kind == KindTurnoutB) {
+            rho = type.aux;
+        } else {
+            toLeft = !toLeft;
+        }
+    }
+    const double side = toLeft ? rho : -rho;
+    circle = {q->x - side * std::sin(q->angle), q->y + side * std::cos(q->angle), rho};
+    return rho > 0.0;
+}
+
+void addLine(const TrackNode& a, const TrackNode& b, std::vector<OutlinePart>& parts) {
+    OutlinePart part;
+    part.ax = a.x;
+    part.ay = a.y;
+    part.bx = b.x;
+    part.by = b.y;
+    part.za = a.z;
+    part.zb = b.z;
+    parts.push_back(part);
+}
+
+void addArc(const Circle& c, const TrackNode& from, const TrackNode& to,
+            std::vector<OutlinePart>& parts) {
+    OutlinePart part;
+    part.arc = true;
+    part.cx = c.cx;
+    part.cy = c.cy;
+    part.r = c.r;
+    part.start = std::atan2(from.y - c.cy, from.x - c.cx);
+    double sweep = std::atan2(to.y - c.cy, to.x - c.cx) - part.start;
+    while (sweep <= 0.0) {
+        sweep += kTurn;
+    }
+    while (sweep > kTurn) {
+        sweep -= kTurn;
+    }
+    // Equal rays would draw the whole circle; a piece that turns by nothing covers no more than
+    // its node.
+    part.sweep = sweep > kTurn - 1e-9 ? 0.0 : sweep;
+    part.ax = c.cx + c.r * std::cos(part.start);
+    part.ay = c.cy + c.r * std::sin(part.start);
+    part.bx = c.cx + c.r * std::cos(part.start + part.sweep);
+    part.by = c.cy + c.r * std::sin(part.start + part.sweep);
+    part.za = from.z;
+    part.zb = to.z;
+    parts.push_back(part);
+}
+
+} // namespace
+
+void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
+    if (!p.type) {
+        return;
+    }
+    if (p.type->kind == KindTurntable) {
+        const double r = p.type->radius;
+        OutlinePart part;
+        part.arc = true;
+        part.cx = p.x + r * std::cos(p.angle);
+        part.cy = p.y + r * std::sin(p.angle);
+        part.r = r;
+        part.sweep = kTurn;
+        part.ax = part.bx = part.cx + r;
+        part.ay = part.by = part.cy;
+        part.za = part.zb = p.z;
+        parts.push_back(part);
+        return;
+    }
+    for (const Stroke& s : PieceStrokes(p)) {
+        const TrackNode* from = StrokeNode(p, s.from);
+        const TrackNode* to = StrokeNode(p, s.to);
+        if (!from || !to) {
+            continue;
+        }
+        Circle circle{};
+        const bool round = s.arc && (p.type->kind == KindCurve ? curveCircle(p, circle)
+                                                               : turnoutCircle(p, s.box, circle));
+        if (round) {
+            addArc(circle, *from, *to, parts);
+        } else {
+            addLine(*from, *to, parts);
+        }
+    }
+}

@@ -1,0 +1,567 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "check/track_check.h"
+
+#include "check/piece_outline.h"
+#include "model/model_context.h"
+#include "model/nodes.h"
+#include "platform/reports.h"
+#include "units/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+constexpr double kGapDistance = 5.0;
+constexpr double kGapAngle = 5.0;
+constexpr double kJoinDistance = 0.1;
+constexpr double kJoinAngle = 0.05;
+// Heights and grades read from a file carry rounding of their own.
+constexpr double kSlack = 1e-6;
+constexpr double kTurn = 2.0 * std::numbers::pi;
+
+// Every node that takes part, with the piece's nodes and the class of nodes that meet.
+struct Graph {
+    std::vector<const TrackNode*> nodes;
+    std::unordered_map<const TrackNode*, int> index;
+    std::vector<int> owner;
+    std::vector<int> same;
+
+    int find(int i) {
+        while (same[i] != i) {
+            same[i] = same[same[i]];
+            i = same[i];
+        }
+        return i;
+    }
+    void unite(int a, int b) { same[find(a)] = find(b); }
+};
+
+Graph collect(const Layout& layout) {
+    Graph graph;
+    for (const TrackNode* root : layout.LayerRoot) {
+        if (!root || root->isOpenEnd()) {
+            continue;
+        }
+        WalkTree(const_cast<TrackNode*>(root), [&graph](TrackNode* node) {
+            graph.index.emplace(node, static_cast<int>(graph.nodes.size()));
+            graph.nodes.push_back(node);
+        });
+    }
+    graph.owner.assign(graph.nodes.size(), -1);
+    graph.same.resize(graph.nodes.size());
+    std::iota(graph.same.begin(), graph.same.end(), 0);
+    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+        const TrackNode& node = *graph.nodes[i];
+        for (int end = 0; end < node.ends(); ++end) {
+            if (node.next[end]) {
+                graph.owner[graph.index.at(node.next[end])] = static_cast<int>(i);
+            }
+        }
+    }
+    return graph;
+}
+
+// The stretches between fixed heights, as the heights were interpolated along them.
+void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStretch>& found) {
+    std::vector<const TrackNode*> starts;
+    for (const TrackNode* root : layout.LayerRoot) {
+        if (root && !root->isOpenEnd()) {
+            starts.push_back(root);
+        }
+    }
+    while (!starts.empty()) {
+        const TrackNode* start = starts.back();
+        starts.pop_back();
+        const TrackNode* node = start;
+        while (node->ends() > 0 && node->next[0]) {
+            for (int branch = 1; branch < node->ends(); ++branch) {
+                if (node->next[branch]) {
+                    starts.push_back(node->next[branch]);
+                }
+            }
+            node = node->next[0];
+            if (node->fixedZ()) {
+                break;
+            }
+        }
+        if (node != start && node->fixedZ()) {
+            const double run = node->station - start->station;
+            const double grade = run > 0.001 ? 100.0 * (node->z - start->z) / run : 0.0;
+            if (std::fabs(grade) > maxGrade + kSlack) {
+                found.push_back({start->number, node->number, grade});
+            }
+            if (node->ends() > 0) {
+                starts.push_back(node);
+            }
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const SteepStretch& a, const SteepStretch& b) { return a.from < b.from; });
+}
+
+double angleBetween(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), kTurn);
+    return d > std::numbers::pi ? kTurn - d : d;
+}
+
+// Each open end against the nodes around it; a loop that closes meets its first node with the
+// same heading, two open ends meet head-on.
+void nearMisses(Graph& graph, CheckReport& report) {
+    std::vector<std::pair<int64_t, int>> cells;
+    cells.reserve(graph.nodes.size());
+    auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kGapDistance)); };
+    auto key = [](int64_t cx, int64_t cy) {
+        return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
+    };
+    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+        const TrackNode& n = *graph.nodes[i];
+        cells.emplace_back(key(cellOf(n.x), cellOf(n.y)), static_cast<int>(i));
+    }
+    std::sort(cells.begin(), cells.end());
+    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+        const TrackNode& end = *graph.nodes[i];
+        if (!end.isOpenEnd()) {
+            continue;
+        }
+        const int own = graph.owner[i];
+        int best = -1;
+        double bestDistance = 0.0;
+        double bestAngle = 0.0;
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const int64_t k = key(cellOf(end.x) + dx, cellOf(end.y) + dy);
+                auto at = std::lower_bound(cells.begin(), cells.end(), std::make_pair(k, 0));
+                for (; at != cells.end() && at->first == k; ++at) {
+                    const int j = at->second;
+                    const TrackNode& other = *graph.nodes[j];
+                    if (j == static_cast<int>(i) || j == own || graph.owner[j] == own) {
+                        continue;
+                    }
+                    // Two open ends are one meeting, counted from the first of them.
+                    if (other.isOpenEnd() && j < static_cast<int>(i)) {
+                        continue;
+                    }
+                    const double distance = std::hypot(other.x - end.x, other.y - end.y);
+                    const double heading =
+                        other.isOpenEnd() ? other.angle + std::numbers::pi : other.angle;
+                    const double angle = RadToDeg(angleBetween(end.angle, heading));
+                    if (distance > kGapDistance + kSlack || angle > kGapAngle + kSlack) {
+                        continue;
+                    }
+                    if (best < 0 || distance < bestDistance) {
+                        best = j;
+                        bestDistance = distance;
+                        bestAngle = angle;
+                    }
+                }
+            }
+        }
+        if (best < 0) {
+            continue;
+        }
+        const NearMiss miss{end.number, graph.nodes[best]->number, bestDistance, bestAngle};
+        if (bestDistance <= kJoinDistance + kSlack && bestAngle <= kJoinAngle + kSlack) {
+            report.joins.push_back(miss);
+        } else {
+            report.gaps.push_back(miss);
+        }
+        graph.unite(static_cast<int>(i), best);
+    }
+}
+
+struct Placed {
+    OutlinePart part;
+    int piece;
+    double left, bottom, right, top;
+};
+
+bool onArc(const OutlinePart& a, double angle, double& t) {
+    if (a.sweep >= kTurn) {
+        t = 0.0;
+        return true;
+    }
+    double offset = std::fmod(angle - a.start, kTurn);
+    if (offset < 0.0) {
+        offset += kTurn;
+    }
+    if (offset > a.sweep + 1e-12) {
+        return false;
+    }
+    t = a.sweep > 0.0 ? offset / a.sweep : 0.0;
+    return true;
+}
+
+double heightAt(const OutlinePart& p, double t) {
+    return p.za + (p.zb - p.za) * t;
+}
+
+struct Point {
+    double x, y, t;
+};
+
+// The point of the part nearest to (x, y).
+Point nearest(const OutlinePart& p, double x, double y) {
+    if (!p.arc) {
+        const double dx = p.bx - p.ax;
+        const double dy = p.by - p.ay;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0.0 ? ((x - p.ax) * dx + (y - p.ay) * dy) / length2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        return {p.ax + t * dx, p.ay + t * dy, t};
+    }
+    const double angle = std::atan2(y - p.cy, x - p.cx);
+    double t = 0.0;
+    if ((x != p.cx || y != p.cy) && onArc(p, angle, t)) {
+        return {p.cx + p.r * std::cos(angle), p.cy + p.r * std::sin(angle), t};
+    }
+    const double da = std::hypot(x - p.ax, y - p.ay);
+    const double db = std::hypot(x - p.bx, y - p.by);
+    return da <= db ? Point{p.ax, p.ay, 0.0} : Point{p.bx, p.by, 1.0};
+}
+
+struct Meeting {
+    double x, y, apart, dz;
+};
+
+void addCrossing(const OutlinePart& a, const OutlinePart& b, double x, double y,
+                 std::vector<Meeting>& out) {
+    const Point pa = nearest(a, x, y);
+    const Point pb = nearest(b, x, y);
+    out.push_back({x, y, 0.0, std::fabs(heightAt(a, pa.t) - heightAt(b, pb.t))});
+}
+
+// Where the two centre lines cross.
+void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>& out) {
+    if (!a.arc && !b.arc) {
+        const double rx = a.bx - a.ax, ry = a.by - a.ay;
+        const double sx = b.bx - b.ax, sy = b.by - b.ay;
+        const double denom = rx * sy - ry * sx;
+        if (std::fabs(denom) < 1e-12) {
+            return;
+        }
+        const double qx = b.ax - a.ax, qy = b.ay - a.ay;
+        const double t = (qx * sy - qy * sx) / denom;
+        const double u = (qx * ry - qy * rx) / denom;
+        if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) {
+            out.push_back(
+                {a.ax + t * rx, a.ay + t * ry, 0.0, std::fabs(heightAt(a, t) - heightAt(b, u))});
+        }
+        return;
+    }
+    if (!a.arc) {
+        crossings(b, a, out);
+        return;
+    }
+    double t = 0.0;
+    if (!b.arc) {
+        const double dx = b.bx - b.ax, dy = b.by - b.ay;
+        const double fx = b.ax - a.cx, fy = b.ay - a.cy;
+        const double qa = dx * dx + dy * dy;
+        if (qa <= 0.0) {
+            return;
+        }
+        const double qb = 2.0 * (fx * dx + fy * dy);
+        const double qc = fx * fx + fy * fy - a.r * a.r;
+        const double disc = qb * qb - 4.0 * qa * qc;
+        if (disc < 0.0) {
+            return;
+        }
+        const double root = std::sqrt(disc);
+        for (const double u : {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)}) {
+            const double x = b.ax + u * dx, y = b.ay + u * dy;
+            if (u >= 0.0 && u <= 1.0 && onArc(a, std::atan2(y - a.cy, x - a.cx), t)) {
+                out.push_back({x, y, 0.0, std::fabs(heightAt(a, t) - heightAt(b, u))});
+            }
+            if (root == 0.0) {
+                break;
+            }
+        }
+        return;
+    }
+    const double dx = b.cx - a.cx, dy = b.cy - a.cy;
+    const double d = std::hypot(dx, dy);
+    if (d < 1e-9 || d > a.r + b.r || d < std::fabs(a.r - b.r)) {
+        return;
+    }
+    const double along = (d * d + a.r * a.r - b.r * b.r) / (2.0 * d);
+    const double h = std::sqrt(std::max(0.0, a.r * a.r - along * along));
+    const double mx = a.cx + along * dx / d, my = a.cy + along * dy / d;
+    for (const double side : {1.0, -1.0}) {
+        const double x = mx - side * h * dy / d, y = my + side * h * dx / d;
+        double u = 0.0;
+        if (onArc(a, std::atan2(y - a.cy, x - a.cx), t) &&
+            onArc(b, std::atan2(y - b.cy, x - b.cx), u)) {
+            addCrossing(a, b, x, y, out);
+        }
+        if (h == 0.0) {
+            break;
+        }
+    }
+}
+
+// The closest approach of two centre lines that do not cross.
+Meeting closest(const OutlinePart& a, const OutlinePart& b) {
+    Meeting best{0.0, 0.0, INFINITY, 0.0};
+    auto consider = [&best, &a, &b](const Point& pa, const Point& pb) {
+        const double apart = std::hypot(pa.x - pb.x, pa.y - pb.y);
+        if (apart < best.apart) {
+            best = {(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0, apart,
+                    std::fabs(heightAt(a, pa.t) - heightAt(b, pb.t))};
+        }
+    };
+    auto fromEnds = [&consider](const OutlinePart& p, const OutlinePart& q, bool swapped) {
+        for (const Point end : {Point{p.ax, p.ay, 0.0}, Point{p.bx, p.by, 1.0}}) {
+            const Point other = nearest(q, end.x, end.y);
+            swapped ? consider(other, end) : consider(end, other);
+        }
+    };
+    fromEnds(a, b, false);
+    fromEnds(b, a, true);
+    auto radial = [&consider](const OutlinePart& arc, const OutlinePart& q, bool swapped) {
+        // The line's point nearest the centre, and the arc's point on the way to it.
+        const Point onLine = nearest(q, arc.cx, arc.cy);
+        const Point onArcPoint = nearest(arc, onLine.x, onLine.y);
+        swapped ? consider(onLine, onArcPoint) : consider(onArcPoint, onLine);
+    };
+    if (a.arc && !b.arc) {
+        radial(a, b, false);
+    } else if (b.arc && !a.arc) {
+        radial(b, a, true);
+    } else if (a.arc && b.arc) {
+        const double angle = std::atan2(b.cy - a.cy, b.cx - a.cx);
+        for (const double ta : {angle, angle + std::numbers::pi}) {
+            const Point pa = nearest(a, a.cx + a.r * std::cos(ta), a.cy + a.r * std::sin(ta));
+            consider(pa, nearest(b, pa.x, pa.y));
+        }
+    }
+    return best;
+}
+
+void box(Placed& placed, double margin) {
+    const OutlinePart& p = placed.part;
+    if (!p.arc) {
+        placed.left = std::min(p.ax, p.bx);
+        placed.right = std::max(p.ax, p.bx);
+        placed.bottom = std::min(p.ay, p.by);
+        placed.top = std::max(p.ay, p.by);
+    } else {
+        placed.left = std::min(p.ax, p.bx);
+        placed.right = std::max(p.ax, p.bx);
+        placed.bottom = std::min(p.ay, p.by);
+        placed.top = std::max(p.ay, p.by);
+        double t = 0.0;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double angle = quarter * std::numbers::pi / 2.0;
+            if (onArc(p, angle, t)) {
+                placed.left = std::min(placed.left, p.cx + p.r * std::cos(angle));
+                placed.right = std::max(placed.right, p.cx + p.r * std::cos(angle));
+                placed.bottom = std::min(placed.bottom, p.cy + p.r * std::sin(angle));
+                placed.top = std::max(placed.top, p.cy + p.r * std::sin(angle));
+            }
+        }
+    }
+    placed.left -= margin;
+    placed.bottom -= margin;
+    placed.right += margin;
+    placed.top += margin;
+}
+
+// Pieces that share a node, or whose nodes meet at a join or a gap, run into each other by
+// design.
+bool meetByDesign(Graph& graph, int first, int second) {
+    const TrackNode& a = *graph.nodes[first];
+    const TrackNode& b = *graph.nodes[second];
+    auto classOf = [&graph](const TrackNode* node) { return graph.find(graph.index.at(node)); };
+    for (int i = -1; i < a.ends(); ++i) {
+        const TrackNode* x = i < 0 ? &a : a.next[i];
+        if (!x) {
+            continue;
+        }
+        const int cx = classOf(x);
+        for (int j = -1; j < b.ends(); ++j) {
+            const TrackNode* y = j < 0 ? &b : b.next[j];
+            if (y && classOf(y) == cx) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<TightPlace>& found) {
+    std::vector<Placed> parts;
+    std::vector<OutlinePart> outline;
+    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+        outline.clear();
+        PieceOutline(*graph.nodes[i], outline);
+        for (const OutlinePart& part : outline) {
+            Placed placed{part, static_cast<int>(i), 0, 0, 0, 0};
+            box(placed, gauge / 2.0);
+            parts.push_back(placed);
+        }
+    }
+    if (parts.empty()) {
+        return;
+    }
+    double size = 0.0;
+    for (const Placed& p : parts) {
+        size += std::max(p.right - p.left, p.top - p.bottom);
+    }
+    const double cell = std::max(size / static_cast<double>(parts.size()), gauge);
+    auto cellOf = [cell](double v) { return static_cast<int64_t>(std::floor(v / cell)); };
+    auto key = [](int64_t cx, int64_t cy) {
+        return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
+    };
+    std::vector<std::pair<int64_t, int>> cells;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Placed& p = parts[i];
+        for (int64_t cx = cellOf(p.left); cx <= cellOf(p.right); ++cx) {
+            for (int64_t cy = cellOf(p.bottom); cy <= cellOf(p.top); ++cy) {
+                cells.emplace_back(key(cx, cy), static_cast<int>(i));
+            }
+        }
+    }
+    std::sort(cells.begin(), cells.end());
+    std::vector<Meeting> meetings;
+    std::vector<std::pair<std::pair<int, int>, Meeting>> places;
+    for (size_t first = 0; first < cells.size();) {
+        size_t last = first;
+        while (last < cells.size() && cells[last].first == cells[first].first) {
+            ++last;
+        }
+        for (size_t i = first; i < last; ++i) {
+            const Placed& a = parts[cells[i].second];
+            for (size_t j = i + 1; j < last; ++j) {
+                const Placed& b = parts[cells[j].second];
+                if (a.piece == b.piece || a.left > b.right || b.left > a.right ||
+                    a.bottom > b.top || b.bottom > a.top) {
+                    continue;
+                }
+                // Each pair is met in every cell that both cover; only the first one counts.
+                if (key(cellOf(std::max(a.left, b.left)), cellOf(std::max(a.bottom, b.bottom))) !=
+                    cells[first].first) {
+                    continue;
+                }
+                if (meetByDesign(graph, a.piece, b.piece)) {
+                    continue;
+                }
+                meetings.clear();
+                crossings(a.part, b.part, meetings);
+                if (meetings.empty()) {
+                    const Meeting near = closest(a.part, b.part);
+                    if (near.apart < gauge - kSlack) {
+                        meetings.push_back(near);
+                    }
+                }
+                const auto pieces = std::minmax(a.piece, b.piece);
+                for (const Meeting& m : meetings) {
+                    if (m.dz < clearance - kSlack) {
+                        places.push_back({pieces, m});
+                    }
+                }
+            }
+        }
+        first = last;
+    }
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first
+                   ? a.first < b.first
+                   : std::tie(a.second.x, a.second.y) < std::tie(b.second.x, b.second.y);
+    });
+    // The strokes of one turnout meet another piece at nearly one place: one finding.
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto& [pieces, m] = places[i];
+        bool merged = false;
+        for (size_t k = found.size(); k-- > 0;) {
+            TightPlace& seen = found[k];
+            if (seen.first != graph.nodes[pieces.first]->number ||
+                seen.second != graph.nodes[pieces.second]->number) {
+                break;
+            }
+            if (std::hypot(seen.x - m.x, seen.y - m.y) < gauge) {
+                if (m.dz < seen.heightDifference) {
+                    seen.heightDifference = m.dz;
+                }
+                seen.apart = std::min(seen.apart, m.apart);
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) {
+            found.push_back({graph.nodes[pieces.first]->number, graph.nodes[pieces.second]->number,
+                             m.x, m.y, m.apart, m.dz});
+        }
+    }
+}
+
+std::string length(double mm, bool inch) {
+    return std::string(FormatLength(mm, 1, inch)) + (inch ? " in" : " mm");
+}
+
+} // namespace
+
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits) {
+    CheckReport report;
+    const double gauge = state.library.TrackGauge;
+    report.maxGrade = limits.maxGrade;
+    report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
+    Graph graph = collect(state.layout);
+    steepStretches(state.layout, report.maxGrade, report.steep);
+    nearMisses(graph, report);
+    tightPlaces(graph, gauge, report.clearance, report.tight);
+    return report;
+}
+
+std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
+    std::vector<CheckLine> lines;
+    for (const SteepStretch& s : report.steep) {
+        lines.push_back({FormatText("Too steep: %s %% from node %d to node %d",
+                                    FormatNumber(std::fabs(s.grade), 1), s.from, s.to),
+                         s.from});
+    }
+    for (const TightPlace& t : report.tight) {
+        const std::string at =
+            std::string(FormatLength(t.x, 1, inch)) + " " + FormatLength(t.y, 1, inch);
+        if (t.apart == 0.0) {
+            lines.push_back(
+                {FormatText("Too low: node %d crosses node %d at %s, %s apart in height", t.first,
+                            t.second, at.c_str(), length(t.heightDifference, inch).c_str()),
+                 t.first});
+        } else {
+            lines.push_back(
+                {FormatText("Too close: node %d passes node %d at %s, %s apart, %s in height",
+                            t.first, t.second, at.c_str(), length(t.apart, inch).c_str(),
+                            length(t.heightDifference, inch).c_str()),
+                 t.first});
+        }
+    }
+    for (const NearMiss& g : report.gaps) {
+        lines.push_back(
+            {FormatText("Gap: node %d misses node %d by %s and %s\xC2\xB0", g.end, g.other,
+                        length(g.distance, inch).c_str(), FormatNumber(g.angleError, 2)),
+             g.end});
+    }
+    return lines;
+}
+
+std::string CheckSummary(const CheckReport& report) {
+    const size_t problems = report.steep.size() + report.tight.size() + report.gaps.size();
+    const size_t joins = report.joins.size();
+    const std::string joined = joins == 0 ? "no open end meets another node"
+                                          : FormatText("%d %s the track", static_cast<int>(joins),
+                                                       joins == 1 ? "join closes" : "joins close");
+    if (problems == 0) {
+        return "No problems found; " + joined + ".";
+    }
+    return FormatText("%d %s found (%d too steep, %d too low or close, %d %s); %s.",
+                      static_cast<int>(problems), problems == 1 ? "problem" : "problems",
+                      static_cast<int>(report.steep.size()), static_cast<int>(report.tight.size()),
+                      static_cast<int>(report.gaps.size()),
+                      report.gaps.size() == 1 ? "gap" : "gaps", joined.c_str());
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ModelContext;
+
+struct CheckLimits {
+    // Percent; a stretch steeper than this is listed.
+    double maxGrade = 3.0;
+    // mm; below zero stands for four times the library's gauge.
+    double clearance = -1.0;
+};
+
+// A stretch between fixed heights, or from the start of a branch, steeper than the limit.
+struct SteepStretch {
+    int32_t from = 0;
+    int32_t to = 0;
+    double grade = 0.0;
+};
+
+// Two pieces whose centre lines cross, or pass closer than the gauge, without the height
+// between them that a train needs.
+struct TightPlace {
+    int32_t first = 0;
+    int32_t second = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double apart = 0.0;
+    double heightDifference = 0.0;
+};
+
+// An open end that nearly meets another node, or, for a join, meets it.
+struct NearMiss {
+    int32_t end = 0;
+    int32_t other = 0;
+    double distance = 0.0;
+    double angleError = 0.0;
+};
+
+struct CheckReport {
+    std::vector<SteepStretch> steep;
+    std::vector<TightPlace> tight;
+    std::vector<NearMiss> gaps;
+    std::vector<NearMiss> joins;
+    double maxGrade = 0.0;
+    double clearance = 0.0;
+
+    bool empty() const { return steep.empty() && tight.empty() && gaps.empty(); }
+};
+
+// The grades, the clearances and the ends of the whole layout on every layer, from the heights
+// and positions of the last placement. Layers that carry no piece take no part.
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits);
+
+// One line of the list, and the node that selecting it makes current.
+struct CheckLine {
+    std::string text;
+    int32_t node = 0;
+};
+
+std::vector<CheckLine> CheckLines(const CheckReport& report, bool inchUnits);
+std::string CheckSummary(const CheckReport& report);

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "check/track_check.h"
+#include "files/files_fixture.h"
+#include "files/layout_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TrackCheck : public FilesTest {
+protected:
+    TrackCheck() {
+        for (const char* name : {"roco-n.trk", "default.frm"}) {
+            writeFile(path(name), readFile(std::string(FERROVEL_RESOURCES) + "/" + name));
+        }
+    }
+
+    CheckReport check(const std::string& fixtureName, CheckLimits limits = {}) {
+        writeFile(path(fixtureName), fixture("check/" + fixtureName));
+        EXPECT_TRUE(ReadLayout(state, path(fixtureName), false)) << fixtureName;
+        RenumberNodes(state);
+        RecomputeLayout(state);
+        return CheckTrack(state, limits);
+    }
+
+    std::string listed(const std::string& fixtureName, CheckLimits limits = {}) {
+        const CheckReport report = check(fixtureName, limits);
+        std::string text;
+        for (const CheckLine& line : CheckLines(report, false)) {
+            text += line.text + "\n";
+        }
+        return text + CheckSummary(report);
+    }
+};
+
+TEST_F(TrackCheck, EachFixtureShowsItsFinding) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ramp_29.lot", "No problems found; no open end meets another node."},
+        {"ramp_31.lot", "Too steep: 3.1 % from node 1 to node 5\n"
+                        "1 problem found (1 too steep, 0 too low or close, 0 gaps); no open end "
+                        "meets another node."},
+        {"eight_clear.lot", "No problems found; 1 join closes the track."},
+        {"eight_low.lot", "Too low: node 1 crosses node 11 at 135.8 135.8, 35.0 mm apart in "
+                          "height\n"
+                          "1 problem found (0 too steep, 1 too low or close, 0 gaps); 1 join "
+                          "closes the track."},
+        {"eight_level.lot", "Too low: node 1 crosses node 11 at 135.8 135.8, 0.0 mm apart in "
+                            "height\n"
+                            "1 problem found (0 too steep, 1 too low or close, 0 gaps); 1 join "
+                            "closes the track."},
+        {"curves_twice.lot",
+         "Too low: node 1 crosses node 5 at 65.7 11.6, 0.0 mm apart in height\n"
+         "Too low: node 3 crosses node 7 at 180.4 126.3, 0.0 mm apart in height\n"
+         "2 problems found (0 too steep, 2 too low or close, 0 gaps); no open end meets another "
+         "node."},
+        {"turnout_under.lot", "Too low: node 1 crosses node 4 at 60.0 4.2, 20.0 mm apart in "
+                              "height\n"
+                              "1 problem found (0 too steep, 1 too low or close, 0 gaps); no "
+                              "open end meets another node."},
+        // The empty layer whose root lies on node 2 takes no part.
+        {"gaps.lot", "Gap: node 2 misses node 3 by 2.0 mm and 2.00\xC2\xB0\n"
+                     "Gap: node 6 misses node 8 by 3.0 mm and 0.00\xC2\xB0\n"
+                     "2 problems found (0 too steep, 0 too low or close, 2 gaps); 1 join "
+                     "closes the track."},
+    };
+    for (const Case& c : cases) {
+        // The loops of the figure-eight climb at 4 %: only its bridge is asked about.
+        const double maxGrade = std::string(c.name).starts_with("eight") ? 5.0 : 3.0;
+        EXPECT_EQ(listed(c.name, {maxGrade, -1.0}), c.expected) << c.name;
+    }
+}
+
+TEST_F(TrackCheck, LimitsAreTheGivenOnesOrTheDefaults) {
+    EXPECT_EQ(check("ramp_29.lot", {2.8, -1.0}).steep.size(), 1U);
+    EXPECT_EQ(check("ramp_31.lot", {3.2, -1.0}).steep.size(), 0U);
+    const CheckReport steep = check("eight_clear.lot");
+    ASSERT_EQ(steep.steep.size(), 2U);
+    EXPECT_NEAR(steep.steep[1].grade, -3.98, 0.01);
+    EXPECT_EQ(steep.clearance, 36.0);
+    EXPECT_EQ(check("turnout_under.lot", {3.0, 20.0}).tight.size(), 0U);
+    EXPECT_EQ(check("turnout_under.lot", {3.0, 20.5}).tight.size(), 1U);
+}
+
+TEST_F(TrackCheck, PiecesOfOneLineAndTheirTurnoutsAreNotListed) {
+    for (const char* example : {"oval.lot", "station.lot", "every_piece.lot"}) {
+        writeFile(path(example),
+                  readFile(std::string(FERROVEL_SOURCE_DIR) + "/../examples/" + example));
+        ASSERT_TRUE(ReadLayout(state, path(example), false));
+        RecomputeLayout(state);
+        const CheckReport report = CheckTrack(state, {});
+        EXPECT_TRUE(report.empty()) << example << "\n" << CheckLines(report, false)[0].text;
+    }
+}
+
+TEST_F(TrackCheck, AnEmptyLayoutHasNothingToList) {
+    const CheckReport report = CheckTrack(state, {});
+    EXPECT_TRUE(report.empty());
+    EXPECT_TRUE(report.joins.empty());
+    EXPECT_EQ(CheckSummary(report), "No problems found; no open end meets another node.");
+}
+
+} // namespace
