@@ -21,10 +21,10 @@ int fail(std::ostream& err, const std::string& file, const std::string& message)
 int RunCatalogueImport(const std::string& catalogue, const std::string& output,
                        const std::optional<std::string>& only, std::ostream& out,
                        std::ostream& err) {
-    std::optional<std::regex> pattern;
+    std::regex pattern;
     if (only) {
         try {
-            pattern.emplace(*only);
+            pattern.assign(*only);
         } catch (const std::regex_error& error) {
             return fail(err, "--only " + *only, std::string("not a pattern: ") + error.what());
         }
@@ -37,7 +37,7 @@ int RunCatalogueImport(const std::string& catalogue, const std::string& output,
     std::vector<bool> chosen;
     int count = 0;
     for (const ImportedPiece& piece : import.pieces) {
-        chosen.push_back(!pattern || std::regex_search(piece.matchText, *pattern));
+        chosen.push_back(!only || std::regex_search(piece.matchText, pattern));
         count += chosen.back() ? 1 : 0;
     }
     out << PrintedSummary(import, chosen);
