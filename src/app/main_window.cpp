@@ -194,8 +194,9 @@ void MainWindow::openRecentFile(int index) {
     if (confirmDiscard()) {
         return;
     }
+    const uint32_t placements = state_.layout.placements;
     OpenLayoutFile(state_, path);
-    layoutChildren();
+    layoutChildrenAfter(placements);
 }
 
 QAction* MainWindow::commandAction(int id) const {
@@ -358,6 +359,7 @@ void MainWindow::offerRecovery() {
             continue;
         }
         state_.layout.Modified = false;
+        const uint32_t placements = state_.layout.placements;
         OpenLayoutFile(state_, PathFromQt(copy.path));
         settings_.removeRecentFile(PathFromQt(QFileInfo(copy.path).absoluteFilePath()));
         RecoveryCopy::discard(copy);
@@ -368,7 +370,7 @@ void MainWindow::offerRecovery() {
             setTitle(state_.LayoutFileName);
             recovery_.writeNow();
         }
-        layoutChildren();
+        layoutChildrenAfter(placements);
         return;
     }
 }
@@ -444,6 +446,10 @@ void MainWindow::viewFirstCreate() {
 }
 
 void MainWindow::layoutChildren() {
+    layoutChildrenAfter(state_.layout.placements);
+}
+
+void MainWindow::layoutChildrenAfter(uint32_t placements) {
     needsLayout_ = false;
     if (statusBar_ == nullptr) {
         statusBar_ = StatusBarCreate(client_, StatusFontPoints, StatusPaneWidths);
@@ -487,6 +493,9 @@ void MainWindow::layoutChildren() {
     trackMenu_->repaintMenu();
 
     PlaceScrollThumbs(state_);
-    RecomputeLayout(state_);
-    platform_.invalidateView();
+    // A new size of the layout view has placed and repainted the layout already.
+    if (state_.layout.placements == placements) {
+        RecomputeLayout(state_);
+        platform_.invalidateView();
+    }
 }
