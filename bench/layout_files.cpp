@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "check/track_check.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/track_list.h"
@@ -91,6 +92,56 @@ void BM_ReadLayout(benchmark::State& bench) {
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
 BENCHMARK(BM_ReadLayout)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
+
+// The layout check of the same layout, to be set beside its reading.
+void BM_CheckTrack(benchmark::State& bench) {
+    Files& f = files(bench.range(0));
+    ReadLayout(f.state, f.layoutPath, false);
+    RecomputeLayout(f.state);
+    size_t findings = 0;
+    for (auto _ : bench) {
+        const CheckReport report = CheckTrack(f.state, {});
+        findings = report.steep.size() + report.tight.size() + report.gaps.size();
+        benchmark::DoNotOptimize(findings);
+    }
+    bench.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_CheckTrack)->Arg(kNodes)->Unit(benchmark::kMillisecond);
+
+// Reads more than the processor's caches hold, so that what follows starts as a program does
+// that opens a file: with nothing of the layout cached, and nothing else left to write back.
+void evictCaches() {
+    static const std::vector<char> sweep(256u << 20, 1);
+    long sum = 0;
+    for (size_t i = 0; i < sweep.size(); i += 64) {
+        sum += sweep[i];
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+// Open, recompute and save as a user does them, each started with cold caches: the cost then
+// grows with the layout as the work does, whether or not a small layout would stay cached
+// between repetitions.
+void BM_OpenRecomputeSaveCold(benchmark::State& bench) {
+    Files& f = files(bench.range(0));
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        evictCaches();
+        bench.ResumeTiming();
+        ReadLayout(f.state, f.layoutPath, false);
+        bench.PauseTiming();
+        evictCaches();
+        bench.ResumeTiming();
+        RecomputeLayout(f.state);
+        bench.PauseTiming();
+        evictCaches();
+        bench.ResumeTiming();
+        std::string text;
+        WriteLayout(f.state, text);
+        writeFile(f.outPath, text);
+    }
+}
+BENCHMARK(BM_OpenRecomputeSaveCold)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLinesBaseline(benchmark::State& bench) {
     Files& f = files(bench.range(0));

@@ -3,6 +3,7 @@
 #include "app/command_table.h"
 
 #include "app/catalogue_commands.h"
+#include "app/check_commands.h"
 #include "app/display_commands.h"
 #include "app/export_commands.h"
 #include "app/help_commands.h"
@@ -153,6 +154,10 @@ constexpr Command kCommands[] = {
      ExportPartsListCommand},
     {4140, "&Import Track...", nullptr, "Convert a track catalogue into a library",
      ImportTrackCommand},
+    {4201, "Gra&des", nullptr, "Colour the track by its grade", SwitchCommand},
+    {4202, "Pr&ofile", nullptr, "Show the height profile from the current node", ProfileCommand},
+    {4203, nullptr, nullptr, "Show the height profile from the selected node", ProfileCommand},
+    {4204, "&Check Layout...", nullptr, "Check grades, clearances and gaps", CheckLayoutCommand},
 };
 
 constexpr size_t kHelpLength = 49;

@@ -17,7 +17,7 @@ struct SwitchRow {
 constexpr SwitchRow kSwitchRows[] = {
     {3011, &Switches::ShowCentres}, {3016, &Switches::ShowFrame},  {3018, &Switches::ShowGrid},
     {3020, &Switches::ShowBoxes},   {3027, &Switches::ShowLegend}, {3028, &Switches::ShowNumbers},
-    {3033, &Switches::ShowText},
+    {3033, &Switches::ShowText},    {4201, &Switches::ShowGrades},
 };
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "app/dropped_file.h"
 #include "app/main_menu.h"
 #include "app/window_title.h"
+#include "check/qt/check_window.h"
+#include "check/qt/profile_window.h"
 #include "controls/program_controls.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
@@ -24,6 +26,7 @@
 #include "trackmenu/qt/track_menu.h"
 #include "units/numbers.h"
 #include "view/frame_file.h"
+#include "view/node_info.h"
 #include "view/recompute.h"
 #include "view/view_transform.h"
 
@@ -273,6 +276,45 @@ void MainWindow::syncControls() {
     if (toolbar_ != nullptr) {
         SyncToolbar(*toolbar_, state_);
     }
+    if (profile_ != nullptr && profile_->isVisible()) {
+        profile_->refresh();
+    }
+}
+
+void MainWindow::showProfile(const TrackNode* node) {
+    if (profile_ == nullptr) {
+        profile_ = new ProfileWindow(state_, this);
+        connect(profile_, &ProfileWindow::nodeChosen, this, &MainWindow::chooseNode);
+        const QRect frame = geometry();
+        profile_->move(frame.right() - trkMenuWidth_ - profile_->width() - 16, frame.top() + 80);
+    }
+    profile_->showFrom(node);
+    profile_->show();
+    profile_->raise();
+}
+
+void MainWindow::showCheck() {
+    if (check_ == nullptr) {
+        check_ = new CheckWindow(state_, this);
+        connect(check_, &CheckWindow::nodeChosen, this, &MainWindow::chooseNode);
+        const QRect frame = geometry();
+        check_->move(frame.left() + 40, frame.bottom() - check_->height() - 60);
+    }
+    check_->runCheck();
+    check_->show();
+    check_->raise();
+}
+
+void MainWindow::chooseNode(int32_t number) {
+    TrackNode* node = FindNodeByNumber(state_.layout, number);
+    if (node == nullptr) {
+        return;
+    }
+    TrackNode* previous = state_.layout.CurNode;
+    state_.layout.CurNode = node;
+    platform_.relabelCurrent(previous);
+    ShowNodeStatus(state_, node);
+    syncControls();
 }
 
 void MainWindow::showHelp(int id) {
@@ -428,9 +470,11 @@ void MainWindow::createPanes() {
             [this](int id) { dispatchCommand(id); });
     connect(layoutView_, &LayoutView::commandHovered, this, &MainWindow::showHelp);
     connect(layoutView_, &LayoutView::popupClosed, this, &MainWindow::restoreStatus);
+    connect(layoutView_, &LayoutView::nodePicked, this, &MainWindow::syncControls);
     platform_.setLayoutView(layoutView_);
     trackMenu_ = new TrackMenu(state_, client_);
     trackMenu_->setWindowTitle(QStringLiteral("Tracks"));
+    connect(trackMenu_, &TrackMenu::clicked, this, &MainWindow::syncControls);
     viewFirstCreate();
 }
 

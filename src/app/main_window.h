@@ -13,7 +13,9 @@
 #include <map>
 #include <string>
 
+class CheckWindow;
 class LayoutView;
+class ProfileWindow;
 class QAction;
 class QMenu;
 class StatusBarControl;
@@ -62,8 +64,17 @@ public:
     // The recent file at that place in the list, after the discard question; a file that is
     // gone is taken off the list.
     void openRecentFile(int index);
-    // Check marks, the mode-dependent menu items and the toolbar buttons from the state.
+    // Check marks, the mode-dependent menu items and the toolbar buttons from the state, and
+    // the profile, which follows every change.
     void syncControls();
+    // The profile window from that node, made and placed beside the view the first time.
+    void showProfile(const TrackNode* node);
+    // The layout check's window, with the layout checked as it is now.
+    void showCheck();
+    // Makes the node of that number current, as a click on it in the view does.
+    void chooseNode(int32_t number);
+    ProfileWindow* profileWindow() const { return profile_; }
+    CheckWindow* checkWindow() const { return check_; }
 
     QAction* commandAction(int id) const;
     QWidget* clientArea() const { return client_; }
@@ -106,6 +117,8 @@ private:
     StatusBarControl* statusBar_ = nullptr;
     LayoutView* layoutView_ = nullptr;
     TrackMenu* trackMenu_ = nullptr;
+    ProfileWindow* profile_ = nullptr;
+    CheckWindow* check_ = nullptr;
     bool needsLayout_ = true;
     bool layoutScheduled_ = false;
     int trkMenuWidth_ = 0;

@@ -259,13 +259,13 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         return ok(action);
     }
-    if (verb == "where") {
+    if (verb == "where" || verb == "pixel") {
         const auto x = args == 2 ? parseReal(w[1]) : std::nullopt;
         const auto y = args == 2 ? parseReal(w[2]) : std::nullopt;
         if (!x || !y) {
-            return fail("where takes a world point");
+            return fail(verb + " takes a world point");
         }
-        action.verb = ScriptAction::Where;
+        action.verb = verb == "where" ? ScriptAction::Where : ScriptAction::Pixel;
         action.x = *x;
         action.y = *y;
         return ok(action);
@@ -311,6 +311,26 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         action.verb = ScriptAction::Answer;
         action.text = w[1];
+        return ok(action);
+    }
+    if (verb == "snapshot" && args == 2) {
+        if (w[1].empty() || (w[2] != "profile" && w[2] != "check")) {
+            return fail("snapshot takes a path and optionally profile or check");
+        }
+        action.verb = ScriptAction::Snapshot;
+        action.text = w[1];
+        action.variant = w[2] == "profile" ? 1 : 2;
+        return ok(action);
+    }
+    if (verb == "profile") {
+        const std::optional<double> station = args == 2 ? parseReal(w[1]) : std::nullopt;
+        const std::optional<double> z = args == 2 ? parseReal(w[2]) : std::nullopt;
+        if (!station || !z) {
+            return fail("profile takes a station and a height in mm");
+        }
+        action.verb = ScriptAction::ProfileClick;
+        action.x = *station;
+        action.y = *z;
         return ok(action);
     }
     if (verb == "file" || verb == "snapshot" || verb == "drop") {

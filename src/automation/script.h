@@ -31,6 +31,8 @@ struct ScriptAction {
         Eval,
         Dump,
         Snapshot,
+        ProfileClick,
+        Pixel,
     };
 
     struct DialogStep {

@@ -13,7 +13,6 @@
 #include <numbers>
 #include <numeric>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
@@ -25,12 +24,19 @@ constexpr double kJoinAngle = 0.05;
 constexpr double kSlack = 1e-6;
 constexpr double kTurn = 2.0 * std::numbers::pi;
 
+// Plain, as hypot's care for overflow is not needed within the coordinate limit.
+double length2d(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Every node that takes part, with the piece's nodes and the class of nodes that meet.
 struct Graph {
     std::vector<const TrackNode*> nodes;
-    std::unordered_map<const TrackNode*, int> index;
     std::vector<int> owner;
     std::vector<int> same;
+    // The nodes of piece i, itself first: pieceNodes[pieceStart[i] .. pieceStart[i + 1]).
+    std::vector<int> pieceStart;
+    std::vector<int> pieceNodes;
 
     int find(int i) {
         while (same[i] != i) {
@@ -42,26 +48,49 @@ struct Graph {
     void unite(int a, int b) { same[find(a)] = find(b); }
 };
 
+// The nodes in the order of a walk of their own, which knows each node's piece as it goes.
 Graph collect(const Layout& layout) {
     Graph graph;
+    std::vector<std::pair<const TrackNode*, int>> pending;
     for (const TrackNode* root : layout.LayerRoot) {
         if (!root || root->isOpenEnd()) {
             continue;
         }
-        WalkTree(const_cast<TrackNode*>(root), [&graph](TrackNode* node) {
-            graph.index.emplace(node, static_cast<int>(graph.nodes.size()));
+        pending.emplace_back(root, -1);
+        while (!pending.empty()) {
+            const auto [node, owner] = pending.back();
+            pending.pop_back();
+            const int i = static_cast<int>(graph.nodes.size());
             graph.nodes.push_back(node);
-        });
-    }
-    graph.owner.assign(graph.nodes.size(), -1);
-    graph.same.resize(graph.nodes.size());
-    std::iota(graph.same.begin(), graph.same.end(), 0);
-    for (size_t i = 0; i < graph.nodes.size(); ++i) {
-        const TrackNode& node = *graph.nodes[i];
-        for (int end = 0; end < node.ends(); ++end) {
-            if (node.next[end]) {
-                graph.owner[graph.index.at(node.next[end])] = static_cast<int>(i);
+            graph.owner.push_back(owner);
+            for (int end = node->ends(); end-- > 0;) {
+                if (node->next[end]) {
+                    pending.emplace_back(node->next[end], i);
+                }
             }
+        }
+    }
+    const size_t count = graph.nodes.size();
+    graph.same.resize(count);
+    std::iota(graph.same.begin(), graph.same.end(), 0);
+    std::vector<int> size(count, 1);
+    for (size_t i = 0; i < count; ++i) {
+        if (graph.owner[i] >= 0) {
+            ++size[graph.owner[i]];
+        }
+    }
+    graph.pieceStart.assign(count + 1, 0);
+    for (size_t i = 0; i < count; ++i) {
+        graph.pieceStart[i + 1] = graph.pieceStart[i] + size[i];
+    }
+    graph.pieceNodes.resize(graph.pieceStart[count]);
+    std::vector<int> fill(graph.pieceStart.begin(), graph.pieceStart.end() - 1);
+    for (size_t i = 0; i < count; ++i) {
+        graph.pieceNodes[fill[i]++] = static_cast<int>(i);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (graph.owner[i] >= 0) {
+            graph.pieceNodes[fill[graph.owner[i]]++] = static_cast<int>(i);
         }
     }
     return graph;
@@ -147,7 +176,7 @@ void nearMisses(Graph& graph, CheckReport& report) {
                     if (other.isOpenEnd() && j < static_cast<int>(i)) {
                         continue;
                     }
-                    const double distance = std::hypot(other.x - end.x, other.y - end.y);
+                    const double distance = length2d(other.x - end.x, other.y - end.y);
                     const double heading =
                         other.isOpenEnd() ? other.angle + std::numbers::pi : other.angle;
                     const double angle = RadToDeg(angleBetween(end.angle, heading));
@@ -180,6 +209,35 @@ struct Placed {
     int piece;
     double left, bottom, right, top;
 };
+
+// Entries grouped by a hash of their cell in one counting pass; a group may hold several
+// cells, which the entries' own keys tell apart.
+struct CellEntry {
+    int64_t key;
+    int part;
+};
+
+std::vector<CellEntry> groupByCell(const std::vector<CellEntry>& entries,
+                                   std::vector<size_t>& groupStart) {
+    const size_t buckets = std::max<size_t>(1, entries.size());
+    auto bucketOf = [buckets](int64_t key) {
+        return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) %
+               buckets;
+    };
+    groupStart.assign(buckets + 1, 0);
+    for (const CellEntry& e : entries) {
+        ++groupStart[bucketOf(e.key) + 1];
+    }
+    for (size_t b = 0; b < buckets; ++b) {
+        groupStart[b + 1] += groupStart[b];
+    }
+    std::vector<size_t> fill(groupStart.begin(), groupStart.end() - 1);
+    std::vector<CellEntry> grouped(entries.size());
+    for (const CellEntry& e : entries) {
+        grouped[fill[bucketOf(e.key)]++] = e;
+    }
+    return grouped;
+}
 
 bool onArc(const OutlinePart& a, double angle, double& t) {
     if (a.sweep >= kTurn) {
@@ -220,8 +278,8 @@ Point nearest(const OutlinePart& p, double x, double y) {
     if ((x != p.cx || y != p.cy) && onArc(p, angle, t)) {
         return {p.cx + p.r * std::cos(angle), p.cy + p.r * std::sin(angle), t};
     }
-    const double da = std::hypot(x - p.ax, y - p.ay);
-    const double db = std::hypot(x - p.bx, y - p.by);
+    const double da = length2d(x - p.ax, y - p.ay);
+    const double db = length2d(x - p.bx, y - p.by);
     return da <= db ? Point{p.ax, p.ay, 0.0} : Point{p.bx, p.by, 1.0};
 }
 
@@ -285,7 +343,7 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
         return;
     }
     const double dx = b.cx - a.cx, dy = b.cy - a.cy;
-    const double d = std::hypot(dx, dy);
+    const double d = length2d(dx, dy);
     if (d < 1e-9 || d > a.r + b.r || d < std::fabs(a.r - b.r)) {
         return;
     }
@@ -309,7 +367,7 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
 Meeting closest(const OutlinePart& a, const OutlinePart& b) {
     Meeting best{0.0, 0.0, INFINITY, 0.0};
     auto consider = [&best, &a, &b](const Point& pa, const Point& pb) {
-        const double apart = std::hypot(pa.x - pb.x, pa.y - pb.y);
+        const double apart = length2d(pa.x - pb.x, pa.y - pb.y);
         if (apart < best.apart) {
             best = {(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0, apart,
                     std::fabs(heightAt(a, pa.t) - heightAt(b, pb.t))};
@@ -375,18 +433,10 @@ void box(Placed& placed, double margin) {
 // Pieces that share a node, or whose nodes meet at a join or a gap, run into each other by
 // design.
 bool meetByDesign(Graph& graph, int first, int second) {
-    const TrackNode& a = *graph.nodes[first];
-    const TrackNode& b = *graph.nodes[second];
-    auto classOf = [&graph](const TrackNode* node) { return graph.find(graph.index.at(node)); };
-    for (int i = -1; i < a.ends(); ++i) {
-        const TrackNode* x = i < 0 ? &a : a.next[i];
-        if (!x) {
-            continue;
-        }
-        const int cx = classOf(x);
-        for (int j = -1; j < b.ends(); ++j) {
-            const TrackNode* y = j < 0 ? &b : b.next[j];
-            if (y && classOf(y) == cx) {
+    for (int i = graph.pieceStart[first]; i < graph.pieceStart[first + 1]; ++i) {
+        const int a = graph.find(graph.pieceNodes[i]);
+        for (int j = graph.pieceStart[second]; j < graph.pieceStart[second + 1]; ++j) {
+            if (graph.find(graph.pieceNodes[j]) == a) {
                 return true;
             }
         }
@@ -418,34 +468,38 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
     auto key = [](int64_t cx, int64_t cy) {
         return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
     };
-    std::vector<std::pair<int64_t, int>> cells;
+    std::vector<CellEntry> entries;
     for (size_t i = 0; i < parts.size(); ++i) {
         const Placed& p = parts[i];
         for (int64_t cx = cellOf(p.left); cx <= cellOf(p.right); ++cx) {
             for (int64_t cy = cellOf(p.bottom); cy <= cellOf(p.top); ++cy) {
-                cells.emplace_back(key(cx, cy), static_cast<int>(i));
+                entries.push_back({key(cx, cy), static_cast<int>(i)});
             }
         }
     }
-    std::sort(cells.begin(), cells.end());
+    std::vector<size_t> groupStart;
+    const std::vector<CellEntry> cells = groupByCell(entries, groupStart);
     std::vector<Meeting> meetings;
     std::vector<std::pair<std::pair<int, int>, Meeting>> places;
-    for (size_t first = 0; first < cells.size();) {
-        size_t last = first;
-        while (last < cells.size() && cells[last].first == cells[first].first) {
-            ++last;
-        }
-        for (size_t i = first; i < last; ++i) {
-            const Placed& a = parts[cells[i].second];
-            for (size_t j = i + 1; j < last; ++j) {
-                const Placed& b = parts[cells[j].second];
-                if (a.piece == b.piece || a.left > b.right || b.left > a.right ||
-                    a.bottom > b.top || b.bottom > a.top) {
+    for (size_t group = 0; group + 1 < groupStart.size(); ++group) {
+        for (size_t i = groupStart[group]; i < groupStart[group + 1]; ++i) {
+            const Placed& a = parts[cells[i].part];
+            for (size_t j = i + 1; j < groupStart[group + 1]; ++j) {
+                const Placed& b = parts[cells[j].part];
+                if (a.piece == b.piece || cells[i].key != cells[j].key || a.left > b.right ||
+                    b.left > a.right || a.bottom > b.top || b.bottom > a.top) {
                     continue;
                 }
                 // Each pair is met in every cell that both cover; only the first one counts.
                 if (key(cellOf(std::max(a.left, b.left)), cellOf(std::max(a.bottom, b.bottom))) !=
-                    cells[first].first) {
+                    cells[i].key) {
+                    continue;
+                }
+                // Heights that differ by the clearance all along need no geometry.
+                if (std::min(a.part.za, a.part.zb) - std::max(b.part.za, b.part.zb) >=
+                        clearance - kSlack ||
+                    std::min(b.part.za, b.part.zb) - std::max(a.part.za, a.part.zb) >=
+                        clearance - kSlack) {
                     continue;
                 }
                 if (meetByDesign(graph, a.piece, b.piece)) {
@@ -467,7 +521,10 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
                 }
             }
         }
-        first = last;
+    }
+    for (auto& place : places) {
+        place.first = std::minmax(graph.nodes[place.first.first]->number,
+                                  graph.nodes[place.first.second]->number);
     }
     std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
         return a.first != b.first
@@ -480,11 +537,10 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
         bool merged = false;
         for (size_t k = found.size(); k-- > 0;) {
             TightPlace& seen = found[k];
-            if (seen.first != graph.nodes[pieces.first]->number ||
-                seen.second != graph.nodes[pieces.second]->number) {
+            if (seen.first != pieces.first || seen.second != pieces.second) {
                 break;
             }
-            if (std::hypot(seen.x - m.x, seen.y - m.y) < gauge) {
+            if (length2d(seen.x - m.x, seen.y - m.y) < gauge) {
                 if (m.dz < seen.heightDifference) {
                     seen.heightDifference = m.dz;
                 }
@@ -494,8 +550,7 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
             }
         }
         if (!merged) {
-            found.push_back({graph.nodes[pieces.first]->number, graph.nodes[pieces.second]->number,
-                             m.x, m.y, m.apart, m.dz});
+            found.push_back({pieces.first, pieces.second, m.x, m.y, m.apart, m.dz});
         }
     }
 }
@@ -514,6 +569,9 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits) {
     Graph graph = collect(state.layout);
     steepStretches(state.layout, report.maxGrade, report.steep);
     nearMisses(graph, report);
+    const auto byEnd = [](const NearMiss& a, const NearMiss& b) { return a.end < b.end; };
+    std::sort(report.gaps.begin(), report.gaps.end(), byEnd);
+    std::sort(report.joins.begin(), report.joins.end(), byEnd);
     tightPlaces(graph, gauge, report.clearance, report.tight);
     return report;
 }

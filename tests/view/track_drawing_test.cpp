@@ -3,8 +3,10 @@
 #include "app/app_state.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
+#include "view/grade_bands.h"
 #include "view/track_drawing.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -436,3 +438,51 @@ TEST_F(LayoutDrawing, RelabelTurnsTheOldLabelBlackAndTheNewOneToItsColour) {
 }
 
 } // namespace
+
+TEST(GradeBands, EdgesBelongToTheSteeperBand) {
+    const std::pair<double, int> cases[] = {{0.0, 0},  {0.99, 0},  {1.0, 1},
+                                            {-1.5, 1}, {2.0, 2},   {3.99, 3},
+                                            {4.0, 4},  {-12.0, 4}, {std::nan(""), 0}};
+    for (const auto& [percent, band] : cases) {
+        EXPECT_EQ(GradeBand(percent), band) << percent;
+    }
+}
+
+TEST_F(LayoutDrawing, GradesColourEachPieceByItsBandStillDottedWhenHidden) {
+    state.switches.ShowGrades = true;
+    TrackNode* a = state.layout.LayerRoot[0];
+    a->next[0]->station = 100.0;
+    a->next[0]->z = 3.5;
+    state.layout.LayerRoot[1]->next[0]->station = 100.0;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens(), (Strings{"line 0 0 100 0 @213,94,0 w2 solid",
+                                               "line 0 50 100 50 @0,114,178 w2 dotted"}));
+    canvas.clear();
+    state.switches.ThickTrack = true;
+    DrawLayout(dc);
+    EXPECT_EQ(
+        canvas.drawnWithPens(),
+        (Strings{"line 0 0 100 0 @192,192,192 w5 solid", "line 0 50 100 50 @0,0,0 w0 dotted",
+                 "line 0 0 100 0 @213,94,0 w2 solid", "line 0 50 100 50 @0,114,178 w2 dotted"}));
+}
+
+TEST_F(LayoutDrawing, TheLegendNamesEveryBandInItsColour) {
+    state.switches.ShowGrades = true;
+    state.view.ViewWidth = 400;
+    PaintLayout(canvas, state);
+    std::vector<std::string> legend;
+    for (const std::string& text : canvas.texts()) {
+        if (text.find(" @0,0,0 arial") != std::string::npos) {
+            legend.push_back(text.substr(0, text.find(" @")));
+        }
+    }
+    EXPECT_EQ(legend, (Strings{"text 320 8 below 1 %",
+                               "text 320 18 1\xE2\x80\x93"
+                               "2 %",
+                               "text 320 28 2\xE2\x80\x93"
+                               "3 %",
+                               "text 320 38 3\xE2\x80\x93"
+                               "4 %",
+                               "text 320 48 4 % and more"}));
+}

@@ -7,6 +7,8 @@
 #include "automation/layout_dump.h"
 #include "automation/qt/synthetic_input.h"
 #include "calc/expression.h"
+#include "check/qt/check_window.h"
+#include "check/qt/profile_window.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
 #include "platform/reports.h"
@@ -164,6 +166,16 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         out_ << at.x() << ' ' << at.y() << '\n';
         return {};
     }
+    case ScriptAction::Pixel: {
+        LayoutView* view = window_.layoutView();
+        if (view == nullptr) {
+            return "no layout view";
+        }
+        const QPoint at = viewPoint(action.x, action.y);
+        const QColor colour = view->viewport()->grab().toImage().pixelColor(at);
+        out_ << colour.red() << ' ' << colour.green() << ' ' << colour.blue() << '\n';
+        return {};
+    }
     case ScriptAction::Size:
         window_.showNormal();
         window_.resize(action.width, action.height);
@@ -199,11 +211,29 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     case ScriptAction::Dump:
         out_ << DumpLayout(state.layout);
         return {};
-    case ScriptAction::Snapshot:
-        if (!window_.grab().save(QString::fromStdString(action.text))) {
+    case ScriptAction::Snapshot: {
+        QWidget* shown = action.variant == 1   ? static_cast<QWidget*>(window_.profileWindow())
+                         : action.variant == 2 ? static_cast<QWidget*>(window_.checkWindow())
+                                               : &window_;
+        if (shown == nullptr || !shown->isVisible()) {
+            return action.variant == 1 ? "the profile is not shown" : "the check is not shown";
+        }
+        if (!shown->grab().save(QString::fromStdString(action.text))) {
             return "cannot write " + action.text;
         }
         return {};
+    }
+    case ScriptAction::ProfileClick: {
+        ProfileWindow* profile = window_.profileWindow();
+        if (profile == nullptr || !profile->isVisible()) {
+            return "the profile is not shown";
+        }
+        ProfilePlot* plot = profile->plot();
+        const ProfilePixel at =
+            ProfilePixelAt(profile->profile(), plot->frame(), action.x, action.y);
+        ClickAt(plot, QPoint(at.x, at.y), Qt::LeftButton, Qt::NoModifier);
+        return {};
+    }
     }
     return {};
 }

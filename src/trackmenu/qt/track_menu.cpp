@@ -72,6 +72,7 @@ void TrackMenu::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
         ClickTrackMenu(state, p.x(), p.y());
+        emit clicked();
     }
 }
 

@@ -20,6 +20,10 @@ public:
     // The whole pane again, with erase, as after the library or the layout changed.
     void repaintMenu();
 
+signals:
+    // A left click in the pane, which may have laid or changed a piece.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

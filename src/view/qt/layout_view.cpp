@@ -31,7 +31,8 @@ struct PopupItem {
 };
 
 constexpr PopupItem kPopupItems[] = {
-    {2043, "&Distance"}, {2044, "&Modify"}, {2046, "&Show"}, {2049, "&Pan"}, {2060, "&Align"},
+    {2043, "&Distance"}, {2044, "&Modify"}, {2046, "&Show"},
+    {2049, "&Pan"},      {2060, "&Align"},  {4203, "Pr&ofile"},
 };
 constexpr int kPopupNodeItem = 2048;
 
@@ -204,10 +205,12 @@ void LayoutView::mousePressEvent(QMouseEvent* event) {
             PanButtonDown(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
         } else if (event->modifiers() & Qt::ShiftModifier) {
             drawNow([&](Canvas& canvas) { PickShift(canvas, state, p.x(), p.y()); });
+            emit nodePicked();
         } else {
             // The root is looked for before the pick, which may make another node current.
             layerDrag = BeginLayerDrag(state, p.x(), p.y());
             drawNow([&](Canvas& canvas) { PickCurrent(canvas, state, p.x(), p.y()); });
+            emit nodePicked();
         }
     } else if (event->button() == Qt::MiddleButton) {
         if (state.view.PanMode != 2 && layerDrag.layer < 0) {

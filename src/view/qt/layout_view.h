@@ -47,6 +47,8 @@ signals:
     void commandTriggered(int id);
     void commandHovered(int id);
     void popupClosed();
+    // A left click picked the current node or the shift node.
+    void nodePicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/check_commands.h"
+
+#include "app/main_window.h"
+
+void ProfileCommand(MainWindow& window, const CommandEvent& event) {
+    const Layout& layout = window.state().layout;
+    const TrackNode* from = event.id == 4203 && layout.NodeHit ? layout.NodeHit : layout.CurNode;
+    window.showProfile(from);
+}
+
+void CheckLayoutCommand(MainWindow& window, const CommandEvent&) {
+    window.showCheck();
+}

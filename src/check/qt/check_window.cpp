@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "check/qt/check_window.h"
+
+#include "view/view_context.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
+    : QWidget(parent, Qt::Tool), state_(state), maxGrade_(new QDoubleSpinBox(this)),
+      clearance_(new QDoubleSpinBox(this)), list_(new QListWidget(this)),
+      summary_(new QLabel(this)) {
+    setObjectName(QStringLiteral("CheckWindow"));
+    setWindowTitle(QStringLiteral("Check Layout"));
+    maxGrade_->setObjectName(QStringLiteral("CheckMaxGrade"));
+    maxGrade_->setRange(0.1, 100.0);
+    maxGrade_->setDecimals(1);
+    maxGrade_->setSingleStep(0.5);
+    maxGrade_->setSuffix(QStringLiteral(" %"));
+    maxGrade_->setValue(CheckLimits{}.maxGrade);
+    clearance_->setObjectName(QStringLiteral("CheckClearance"));
+    clearance_->setRange(0.0, 10000.0);
+    clearance_->setDecimals(1);
+    clearance_->setSuffix(QStringLiteral(" mm"));
+    clearance_->setValue(4.0 * state.library.TrackGauge);
+    auto* again = new QPushButton(QStringLiteral("Check &Again"), this);
+    again->setObjectName(QStringLiteral("CheckAgain"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Steepest grade:"), this));
+    row->addWidget(maxGrade_);
+    row->addWidget(new QLabel(QStringLiteral("Clearance:"), this));
+    row->addWidget(clearance_);
+    row->addStretch(1);
+    row->addWidget(again);
+    list_->setObjectName(QStringLiteral("CheckList"));
+    summary_->setObjectName(QStringLiteral("CheckSummary"));
+    summary_->setWordWrap(true);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(row);
+    column->addWidget(list_, 1);
+    column->addWidget(summary_);
+    connect(again, &QPushButton::clicked, this, &CheckWindow::runCheck);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(lines_.size())) {
+            emit nodeChosen(lines_[static_cast<size_t>(row)].node);
+        }
+    });
+    resize(620, 340);
+}
+
+void CheckWindow::runCheck() {
+    const CheckReport report = CheckTrack(state_, {maxGrade_->value(), clearance_->value()});
+    lines_ = CheckLines(report, state_.switches.InchUnits);
+    list_->clear();
+    for (const CheckLine& line : lines_) {
+        list_->addItem(QString::fromStdString(line.text));
+    }
+    summary_->setText(QString::fromStdString(CheckSummary(report)));
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "check/track_check.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QDoubleSpinBox;
+class QLabel;
+class QListWidget;
+struct ViewContext;
+
+// The list of the layout check; selecting a line makes its node the current node.
+class CheckWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CheckWindow(ViewContext& state, QWidget* parent = nullptr);
+
+    // Checks the layout as it is now and lists what was found.
+    void runCheck();
+    QListWidget* list() const { return list_; }
+    QLabel* summary() const { return summary_; }
+
+signals:
+    void nodeChosen(int32_t number);
+
+private:
+    ViewContext& state_;
+    std::vector<CheckLine> lines_;
+    QDoubleSpinBox* maxGrade_;
+    QDoubleSpinBox* clearance_;
+    QListWidget* list_;
+    QLabel* summary_;
+};
