@@ -21,6 +21,7 @@ DroppedKind DroppedFileKind(const std::string& path) {
 
 void OpenDroppedFile(MainWindow& window, const std::string& path) {
     AppState& state = window.state();
+    const uint32_t placements = state.layout.placements;
     switch (DroppedFileKind(path)) {
     case DroppedKind::Layout:
         if (window.confirmDiscard()) {
@@ -38,5 +39,5 @@ void OpenDroppedFile(MainWindow& window, const std::string& path) {
     case DroppedKind::None:
         return;
     }
-    window.layoutChildren();
+    window.layoutChildrenAfter(placements);
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/help_commands.h"
 
 #include "app/main_window.h"

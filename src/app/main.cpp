@@ -20,18 +20,18 @@ namespace {
 constexpr int kLayoutNotOpened = 3;
 
 // The first tiling reads the default library and frame, which a layout named on the command
-// line must come after.
+// line must come after. The track menu's first paint measures the library's widest piece, so
+// the view gets its width before the layout is placed in it.
 bool openLayout(MainWindow& window, const std::string& path) {
     QApplication::processEvents();
-    if (window.layoutView() == nullptr) {
-        window.layoutChildren();
-    }
+    window.layoutChildren();
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const uint32_t placements = window.state().layout.placements;
     const bool opened =
         OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
-    window.layoutChildren();
+    window.layoutChildrenAfter(placements);
     return opened;
 }
 

@@ -197,8 +197,9 @@ void MainWindow::openRecentFile(int index) {
     if (confirmDiscard()) {
         return;
     }
+    const uint32_t placements = state_.layout.placements;
     OpenLayoutFile(state_, path);
-    layoutChildren();
+    layoutChildrenAfter(placements);
 }
 
 QAction* MainWindow::commandAction(int id) const {
@@ -400,6 +401,7 @@ void MainWindow::offerRecovery() {
             continue;
         }
         state_.layout.Modified = false;
+        const uint32_t placements = state_.layout.placements;
         OpenLayoutFile(state_, PathFromQt(copy.path));
         settings_.removeRecentFile(PathFromQt(QFileInfo(copy.path).absoluteFilePath()));
         RecoveryCopy::discard(copy);
@@ -410,7 +412,7 @@ void MainWindow::offerRecovery() {
             setTitle(state_.LayoutFileName);
             recovery_.writeNow();
         }
-        layoutChildren();
+        layoutChildrenAfter(placements);
         return;
     }
 }
@@ -488,6 +490,10 @@ void MainWindow::viewFirstCreate() {
 }
 
 void MainWindow::layoutChildren() {
+    layoutChildrenAfter(state_.layout.placements);
+}
+
+void MainWindow::layoutChildrenAfter(uint32_t placements) {
     needsLayout_ = false;
     if (statusBar_ == nullptr) {
         statusBar_ = StatusBarCreate(client_, StatusFontPoints, StatusPaneWidths);
@@ -531,6 +537,9 @@ void MainWindow::layoutChildren() {
     trackMenu_->repaintMenu();
 
     PlaceScrollThumbs(state_);
-    RecomputeLayout(state_);
-    platform_.invalidateView();
+    // A new size of the layout view has placed and repainted the layout already.
+    if (state_.layout.placements == placements) {
+        RecomputeLayout(state_);
+        platform_.invalidateView();
+    }
 }

@@ -43,6 +43,10 @@ public:
 
     // Places the children for the current client size, making those that do not exist yet.
     void layoutChildren();
+    // The same after a command that may have placed the whole layout again: the layout is only
+    // placed and repainted once more when neither that command nor the new tiling did so since
+    // Layout::placements was `placements`.
+    void layoutChildrenAfter(uint32_t placements);
     // The title for the layout file's path; empty means "(untitled)".
     void setTitle(const std::string& fileName);
     // Closes the window without asking again.

@@ -106,8 +106,9 @@ void OpenCommand(MainWindow& window, const CommandEvent&) {
     if (window.confirmDiscard()) {
         return;
     }
+    const uint32_t placements = window.state().layout.placements;
     OpenLayout(window.state());
-    window.layoutChildren();
+    window.layoutChildrenAfter(placements);
 }
 
 void SaveCommand(MainWindow& window, const CommandEvent&) {

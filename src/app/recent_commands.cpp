@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/recent_commands.h"
 
 #include "app/main_menu.h"

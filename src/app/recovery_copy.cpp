@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/recovery_copy.h"
 
 #include "app/app_state.h"

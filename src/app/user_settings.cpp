@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/user_settings.h"
 
 #include "platform/qt/file_names.h"

@@ -62,7 +62,6 @@ bool OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.switches.TrackLibraryChangeable = false;
     state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);
-    state.platform->invalidateView();
     RecomputeLayout(state);
     state.platform->invalidateView();
     return true;

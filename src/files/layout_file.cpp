@@ -96,9 +96,12 @@ void WriteLayout(FilesContext& state, std::string& out) {
     }
     out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
-    const int32_t count = RenumberNodes(state);
+    bool renumbered = false;
+    const int32_t count = RenumberNodes(state, &renumbered);
     AppendInt(out, count);
-    state.platform->invalidateView();
+    if (renumbered) {
+        state.platform->invalidateView();
+    }
     out += "\r\n";
     // Room for the usual node record, so that the text of a large layout is not copied over
     // and over as it grows.

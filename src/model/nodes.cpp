@@ -12,9 +12,14 @@ namespace {
 
 constexpr size_t kMinLinks = 4;
 
-void numberNodes(Layout& layout) {
+bool numberNodes(Layout& layout) {
     layout.NextNodeNumber = 1;
-    WalkLayout(layout, [&layout](TrackNode* node) { node->number = layout.NextNodeNumber++; });
+    bool changed = false;
+    WalkLayout(layout, [&](TrackNode* node) {
+        changed = changed || node->number != layout.NextNodeNumber;
+        node->number = layout.NextNodeNumber++;
+    });
+    return changed;
 }
 
 } // namespace
@@ -78,9 +83,12 @@ bool RoomForNodes(ModelContext& state, size_t count) {
     return false;
 }
 
-int32_t RenumberNodes(ModelContext& state) {
+int32_t RenumberNodes(ModelContext& state, bool* changed) {
     Layout& layout = state.layout;
-    numberNodes(layout);
+    const bool any = numberNodes(layout);
+    if (changed) {
+        *changed = any;
+    }
     state.history.renumberHeldNodes(layout.NextNodeNumber);
     return layout.NextNodeNumber;
 }

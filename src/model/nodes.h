@@ -223,8 +223,9 @@ void DiscardNode(Layout& layout, TrackNode* node);
 void DiscardTree(Layout& layout, TrackNode* node);
 
 // Numbers every node from 1 in traversal order, then the nodes that only the history holds;
-// the result is the layout's node count + 1, and NextNodeNumber.
-int32_t RenumberNodes(ModelContext& state);
+// the result is the layout's node count + 1, and NextNodeNumber. `changed` tells whether a
+// node of the layout got another number, which only then shows in the view's labels.
+int32_t RenumberNodes(ModelContext& state, bool* changed = nullptr);
 
 TrackNode* FindNodeByNumber(const Layout& layout, int32_t number);
 

@@ -93,6 +93,19 @@ TEST_F(DroppedFileTest, ALibraryLoadsOnlyWhileLoadingIsAllowed) {
     EXPECT_TRUE(boxes.asked.empty());
 }
 
+// Opening places the layout, and so does the tiling that follows only when the open did not.
+TEST_F(DroppedFileTest, EachDroppedFilePlacesTheLayoutOnce) {
+    const std::string files[] = {kOval,
+                                 FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot",
+                                 kData + "/lot_test.trk"};
+    for (const std::string& file : files) {
+        state().switches.TrackLibraryChangeable = true;
+        const uint32_t placements = state().layout.placements;
+        EXPECT_TRUE(drop({file}));
+        EXPECT_EQ(state().layout.placements - placements, 1u) << file;
+    }
+}
+
 TEST_F(DroppedFileTest, OtherFilesAreNotTaken) {
     EXPECT_FALSE(drop({kData + "/lot_test.frm"}));
     EXPECT_FALSE(drop({}));

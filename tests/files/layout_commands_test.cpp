@@ -3,12 +3,14 @@
 #include "files/atomic_file.h"
 #include "files/layout_commands.h"
 #include "files/layout_file.h"
+#include "files/track_list.h"
 #include "files_fixture.h"
 #include "model/check_layout.h"
 #include "view/frame_file.h"
 
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +105,51 @@ TEST_F(LayoutCommands, OpenReadsTheFileAndSavingAgainGivesTheSameBytes) {
     EXPECT_EQ(CheckLayout(state), "");
 
     SaveLayout(state, false);
+    EXPECT_EQ(readFile(file), fixture("lot_branches.lot"));
+}
+
+// Only an open changes what the view shows; the labels show the numbers that saving gives out,
+// so a save repaints only when a number changed.
+TEST_F(LayoutCommands, OpenPlacesAndRepaintsOnceSaveAndTrackListNeither) {
+    const std::string file = path("branches.lot");
+    writeFile(file, fixture("lot_branches.lot"));
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        uint32_t placements;
+        int repaints;
+    };
+    const Step steps[] = {
+        {"open", [&] { OpenLayoutFile(state, file); }, 1, 1},
+        {"save", [&] { SaveLayout(state, false); }, 0, 0},
+        {"save as",
+         [&] {
+             platform.files = {path("copy.lot")};
+             SaveLayout(state, true);
+         },
+         0, 0},
+        {"track list",
+         [&] {
+             platform.files = {path("list.txt")};
+             WriteTrackList(state);
+         },
+         0, 0},
+        {"save after a number changed",
+         [&] {
+             state.layout.LayerRoot[3]->number = 99;
+             SaveLayout(state, false);
+         },
+         0, 1},
+    };
+    for (const Step& step : steps) {
+        const uint32_t placements = state.layout.placements;
+        const int repaints = platform.invalidations;
+        step.run();
+        EXPECT_EQ(state.layout.placements - placements, step.placements) << step.name;
+        EXPECT_EQ(platform.invalidations - repaints, step.repaints) << step.name;
+    }
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_EQ(readFile(path("copy.lot")), fixture("lot_branches.lot"));
     EXPECT_EQ(readFile(file), fixture("lot_branches.lot"));
 }
 

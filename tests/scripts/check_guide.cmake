@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays every picture script of the user guide in a scratch copy of docs/guide: each must run
 # without a word on its error stream and make its picture, so that the pictures can always be
 # made again.

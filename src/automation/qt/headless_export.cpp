@@ -74,7 +74,6 @@ int RunHeadlessExport(const CommandLine& line, std::ostream& err) {
     state.LayoutFileName = layout.string();
     state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);
-    state.platform->invalidateView();
     RecomputeLayout(state);
 
     const std::string message = WriteExportFile(state, line.exportOptions, line.output);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "print/qt/print_preview.h"
 
 #include "print/print_context.h"
