@@ -37,6 +37,8 @@ struct Graph {
     // The nodes of piece i, itself first: pieceNodes[pieceStart[i] .. pieceStart[i + 1]).
     std::vector<int> pieceStart;
     std::vector<int> pieceNodes;
+    // Whether a node of the piece meets another node at a join or a gap.
+    std::vector<uint8_t> pieceMeets;
 
     int find(int i) {
         while (same[i] != i) {
@@ -45,7 +47,15 @@ struct Graph {
         }
         return i;
     }
-    void unite(int a, int b) { same[find(a)] = find(b); }
+    void unite(int a, int b) {
+        for (const int node : {a, b}) {
+            pieceMeets[node] = 1;
+            if (owner[node] >= 0) {
+                pieceMeets[owner[node]] = 1;
+            }
+        }
+        same[find(a)] = find(b);
+    }
 };
 
 // The nodes in the order of a walk of their own, which knows each node's piece as it goes.
@@ -72,6 +82,7 @@ Graph collect(const Layout& layout) {
     }
     const size_t count = graph.nodes.size();
     graph.same.resize(count);
+    graph.pieceMeets.assign(count, 0);
     std::iota(graph.same.begin(), graph.same.end(), 0);
     std::vector<int> size(count, 1);
     for (size_t i = 0; i < count; ++i) {
@@ -134,15 +145,11 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
               [](const SteepStretch& a, const SteepStretch& b) { return a.from < b.from; });
 }
 
-// Entries grouped by a hash of their cell in one counting pass; a group may hold several
+// Nodes grouped by a hash of their cell in one counting pass; a group may hold several
 // cells, which the entries' own keys tell apart.
 struct CellEntry {
     int64_t key;
-    int part;
-    int piece;
-    // The part's box, kept here so that the pairs of a cell are sifted without a look at
-    // the parts.
-    double left, bottom, right, top;
+    int node;
 };
 
 size_t bucketOf(int64_t key, size_t buckets) {
@@ -185,7 +192,7 @@ void nearMisses(Graph& graph, CheckReport& report) {
     entries.reserve(graph.nodes.size());
     for (size_t i = 0; i < graph.nodes.size(); ++i) {
         const TrackNode& n = *graph.nodes[i];
-        entries.push_back({key(cellOf(n.x), cellOf(n.y)), static_cast<int>(i), 0, 0, 0, 0, 0});
+        entries.push_back({key(cellOf(n.x), cellOf(n.y)), static_cast<int>(i)});
     }
     std::vector<size_t> groupStart;
     const std::vector<CellEntry> cells = groupByCell(entries, groupStart);
@@ -207,7 +214,7 @@ void nearMisses(Graph& graph, CheckReport& report) {
                     if (cells[at].key != k) {
                         continue;
                     }
-                    const int j = cells[at].part;
+                    const int j = cells[at].node;
                     const TrackNode& other = *graph.nodes[j];
                     if (j == static_cast<int>(i) || j == own || graph.owner[j] == own) {
                         continue;
@@ -243,12 +250,6 @@ void nearMisses(Graph& graph, CheckReport& report) {
         graph.unite(static_cast<int>(i), best);
     }
 }
-
-struct Placed {
-    OutlinePart part;
-    int piece;
-    double left, bottom, right, top;
-};
 
 double cross(double ax, double ay, double bx, double by) {
     return ax * by - ay * bx;
@@ -319,13 +320,18 @@ struct Meeting {
     double x, y, apart, dz;
 };
 
-void addCrossing(const OutlinePart& a, const OutlinePart& b, double x, double y,
-                 std::vector<Meeting>& out) {
-    out.push_back({x, y, 0.0, std::fabs(heightAt(a, x, y) - heightAt(b, x, y))});
+// Two lines or arcs cross at two points at most.
+struct Meetings {
+    Meeting at[2];
+    int count = 0;
+};
+
+void addCrossing(const OutlinePart& a, const OutlinePart& b, double x, double y, Meetings& out) {
+    out.at[out.count++] = {x, y, 0.0, std::fabs(heightAt(a, x, y) - heightAt(b, x, y))};
 }
 
 // Where the two centre lines cross.
-void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>& out) {
+void crossings(const OutlinePart& a, const OutlinePart& b, Meetings& out) {
     if (!a.arc && !b.arc) {
         const double rx = a.bx - a.ax, ry = a.by - a.ay;
         const double sx = b.bx - b.ax, sy = b.by - b.ay;
@@ -389,8 +395,13 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
     }
 }
 
+struct Approach {
+    Point onA, onB;
+    double apart;
+};
+
 // The closest approach of two centre lines that do not cross.
-Meeting closest(const OutlinePart& a, const OutlinePart& b) {
+Approach closest(const OutlinePart& a, const OutlinePart& b) {
     double best = INFINITY;
     Point bestA{0.0, 0.0}, bestB{0.0, 0.0};
     auto consider = [&](const Point& pa, const Point& pb) {
@@ -424,8 +435,7 @@ Meeting closest(const OutlinePart& a, const OutlinePart& b) {
             }
         }
     }
-    return {(bestA.x + bestB.x) / 2.0, (bestA.y + bestB.y) / 2.0, best,
-            std::fabs(heightAt(a, bestA.x, bestA.y) - heightAt(b, bestB.x, bestB.y))};
+    return {bestA, bestB, best};
 }
 
 // No point of the two circles, or of a circle and a line, lies nearer than this.
@@ -446,33 +456,149 @@ bool farApart(const OutlinePart& a, const OutlinePart& b, double gauge) {
     return inner - arc.r >= gauge || arc.r - outer >= gauge;
 }
 
-void box(Placed& placed, double margin) {
-    const OutlinePart& p = placed.part;
-    placed.left = std::min(p.ax, p.bx);
-    placed.right = std::max(p.ax, p.bx);
-    placed.bottom = std::min(p.ay, p.by);
-    placed.top = std::max(p.ay, p.by);
+// A part's box widened by half the gauge, with its heights and the cells it covers.
+struct Extent {
+    double left, bottom, right, top;
+    double low, high;
+    int piece;
+    int column, row, lastColumn, lastRow;
+};
+
+Extent extentOf(const OutlinePart& p, int piece, double margin) {
+    Extent e{std::min(p.ax, p.bx),
+             std::min(p.ay, p.by),
+             std::max(p.ax, p.bx),
+             std::max(p.ay, p.by),
+             std::min(p.za, p.zb),
+             std::max(p.za, p.zb),
+             piece,
+             0,
+             0,
+             0,
+             0};
     if (p.arc) {
         const double ux[] = {1.0, 0.0, -1.0, 0.0};
         const double uy[] = {0.0, 1.0, 0.0, -1.0};
         for (int quarter = 0; quarter < 4; ++quarter) {
             if (onArc(p, ux[quarter], uy[quarter])) {
-                placed.left = std::min(placed.left, p.cx + p.r * ux[quarter]);
-                placed.right = std::max(placed.right, p.cx + p.r * ux[quarter]);
-                placed.bottom = std::min(placed.bottom, p.cy + p.r * uy[quarter]);
-                placed.top = std::max(placed.top, p.cy + p.r * uy[quarter]);
+                e.left = std::min(e.left, p.cx + p.r * ux[quarter]);
+                e.right = std::max(e.right, p.cx + p.r * ux[quarter]);
+                e.bottom = std::min(e.bottom, p.cy + p.r * uy[quarter]);
+                e.top = std::max(e.top, p.cy + p.r * uy[quarter]);
             }
         }
     }
-    placed.left -= margin;
-    placed.bottom -= margin;
-    placed.right += margin;
-    placed.top += margin;
+    e.left -= margin;
+    e.bottom -= margin;
+    e.right += margin;
+    e.top += margin;
+    return e;
+}
+
+// A part in the list of a cell, with its box rounded outwards to floats: a cell's pairs are
+// sifted reading its list in order, and only the pairs whose boxes meet look at their parts.
+struct Entry {
+    float left, bottom, right, top;
+    int part;
+    int piece;
+    // Whether the cell lies in the first column, or the first row, of the part's cells.
+    bool firstColumn, firstRow;
+};
+
+float below(double v) {
+    const float f = static_cast<float>(v);
+    return f > v ? std::nextafter(f, -INFINITY) : f;
+}
+
+float above(double v) {
+    const float f = static_cast<float>(v);
+    return f < v ? std::nextafter(f, INFINITY) : f;
+}
+
+// The parts listed by the cells of a uniform grid over their boxes, each cell's in the order
+// of the parts.
+struct Grid {
+    double left = 0.0;
+    double bottom = 0.0;
+    double cell = 1.0;
+    int columns = 1;
+    int rows = 1;
+    // The parts of cell c: parts[start[c] .. start[c + 1]), c = row * columns + column.
+    std::vector<int> start;
+    std::vector<Entry> entries;
+
+    int column(double x) const { return clampedCell((x - left) / cell, columns); }
+    int row(double y) const { return clampedCell((y - bottom) / cell, rows); }
+    static int clampedCell(double at, int count) {
+        return at >= count - 1 ? count - 1 : at > 0.0 ? static_cast<int>(at) : 0;
+    }
+};
+
+// Cells about as large as a part, so that most parts cover few of them and few parts share one.
+Grid gridOf(std::vector<Extent>& extents, double gauge) {
+    Grid grid;
+    double right = -INFINITY, top = -INFINITY, size = 0.0;
+    grid.left = grid.bottom = INFINITY;
+    for (const Extent& e : extents) {
+        grid.left = std::min(grid.left, e.left);
+        grid.bottom = std::min(grid.bottom, e.bottom);
+        right = std::max(right, e.right);
+        top = std::max(top, e.top);
+        size += std::max(e.right - e.left, e.top - e.bottom);
+    }
+    const double count = static_cast<double>(extents.size());
+    const double width = right - grid.left, height = top - grid.bottom;
+    // Parts scattered far apart would ask for more cells than parts; larger ones serve as well.
+    const double most = 4.0 * count;
+    grid.cell = std::max(
+        {size / count, gauge, width / most, height / most, std::sqrt(width * height / most)});
+    if (!(grid.cell > 0.0)) {
+        grid.cell = 1.0;
+    }
+    grid.columns = Grid::clampedCell(width / grid.cell, static_cast<int>(most)) + 1;
+    grid.rows = Grid::clampedCell(height / grid.cell, static_cast<int>(most)) + 1;
+    grid.start.assign(static_cast<size_t>(grid.columns) * grid.rows + 1, 0);
+    for (Extent& e : extents) {
+        e.column = grid.column(e.left);
+        e.row = grid.row(e.bottom);
+        e.lastColumn = grid.column(e.right);
+        e.lastRow = grid.row(e.top);
+        for (int row = e.row; row <= e.lastRow; ++row) {
+            for (int column = e.column; column <= e.lastColumn; ++column) {
+                ++grid.start[row * grid.columns + column + 1];
+            }
+        }
+    }
+    for (size_t c = 1; c < grid.start.size(); ++c) {
+        grid.start[c] += grid.start[c - 1];
+    }
+    grid.entries.resize(grid.start.back());
+    std::vector<int> fill(grid.start.begin(), grid.start.end() - 1);
+    for (size_t i = 0; i < extents.size(); ++i) {
+        const Extent& e = extents[i];
+        Entry entry{below(e.left),       below(e.bottom), above(e.right), above(e.top),
+                    static_cast<int>(i), e.piece,         false,          false};
+        for (int row = e.row; row <= e.lastRow; ++row) {
+            for (int column = e.column; column <= e.lastColumn; ++column) {
+                entry.firstColumn = column == e.column;
+                entry.firstRow = row == e.row;
+                grid.entries[fill[row * grid.columns + column]++] = entry;
+            }
+        }
+    }
+    return grid;
 }
 
 // Pieces that share a node, or whose nodes meet at a join or a gap, run into each other by
 // design.
 bool meetByDesign(Graph& graph, int first, int second) {
+    // In the tree of pieces, two share a node only where one leaves an end of the other.
+    if (graph.owner[first] == second || graph.owner[second] == first) {
+        return true;
+    }
+    if (!graph.pieceMeets[first] || !graph.pieceMeets[second]) {
+        return false;
+    }
     for (int i = graph.pieceStart[first]; i < graph.pieceStart[first + 1]; ++i) {
         const int a = graph.find(graph.pieceNodes[i]);
         for (int j = graph.pieceStart[second]; j < graph.pieceStart[second + 1]; ++j) {
@@ -484,104 +610,123 @@ bool meetByDesign(Graph& graph, int first, int second) {
     return false;
 }
 
+// A place found for a pair of pieces, named by their nodes' indices until it is sorted.
+struct Place {
+    std::pair<int, int> pieces;
+    Meeting meeting;
+};
+
+// Whether the other part's box lies on one side of the line through the straight part, more
+// than the gauge away from it: most pairs of a tangle whose boxes meet are told apart so.
+bool clearOfLine(const OutlinePart& line, const Extent& other, double margin, double gauge) {
+    const double dx = line.bx - line.ax, dy = line.by - line.ay;
+    const double length = length2d(dx, dy);
+    if (!(length > 0.0)) {
+        return false;
+    }
+    const double nx = -dy / length, ny = dx / length;
+    double low = INFINITY, high = -INFINITY;
+    for (const double x : {other.left, other.right}) {
+        for (const double y : {other.bottom, other.top}) {
+            const double d = (x - line.ax) * nx + (y - line.ay) * ny;
+            low = std::min(low, d);
+            high = std::max(high, d);
+        }
+    }
+    // The box itself lies this much further in than the corners of its widened box.
+    const double inset = margin * (std::fabs(nx) + std::fabs(ny));
+    return low + inset >= gauge + kSlack || high - inset <= -gauge - kSlack;
+}
+
+// The crossings of two parts, or else their closest approach if it is nearer than the gauge.
+void meet(const OutlinePart& a, const Extent& ea, const OutlinePart& b, const Extent& eb,
+          std::pair<int, int> pieces, double gauge, double clearance, std::vector<Place>& places) {
+    if ((!a.arc && clearOfLine(a, eb, gauge / 2.0, gauge)) ||
+        (!b.arc && clearOfLine(b, ea, gauge / 2.0, gauge)) || farApart(a, b, gauge)) {
+        return;
+    }
+    Meetings meetings;
+    crossings(a, b, meetings);
+    if (meetings.count == 0) {
+        const Approach near = closest(a, b);
+        if (near.apart >= gauge - kSlack) {
+            return;
+        }
+        meetings.at[meetings.count++] = {
+            (near.onA.x + near.onB.x) / 2.0, (near.onA.y + near.onB.y) / 2.0, near.apart,
+            std::fabs(heightAt(a, near.onA.x, near.onA.y) - heightAt(b, near.onB.x, near.onB.y))};
+    }
+    for (int k = 0; k < meetings.count; ++k) {
+        if (meetings.at[k].dz < clearance - kSlack) {
+            places.push_back({pieces, meetings.at[k]});
+        }
+    }
+}
+
 void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<TightPlace>& found) {
-    std::vector<Placed> parts;
+    std::vector<OutlinePart> parts;
     parts.reserve(graph.nodes.size() + graph.nodes.size() / 4);
-    std::vector<OutlinePart> outline;
+    std::vector<Extent> extents;
+    extents.reserve(parts.capacity());
     for (size_t i = 0; i < graph.nodes.size(); ++i) {
-        outline.clear();
-        PieceOutline(*graph.nodes[i], outline);
-        for (const OutlinePart& part : outline) {
-            Placed placed{part, static_cast<int>(i), 0, 0, 0, 0};
-            box(placed, gauge / 2.0);
-            parts.push_back(placed);
+        const size_t first = parts.size();
+        PieceOutline(*graph.nodes[i], parts);
+        for (size_t k = first; k < parts.size(); ++k) {
+            extents.push_back(extentOf(parts[k], static_cast<int>(i), gauge / 2.0));
         }
     }
     if (parts.empty()) {
         return;
     }
-    double size = 0.0;
-    for (const Placed& p : parts) {
-        size += std::max(p.right - p.left, p.top - p.bottom);
-    }
-    const double cell = std::max(size / static_cast<double>(parts.size()), gauge);
-    auto cellOf = [cell](double v) { return static_cast<int64_t>(std::floor(v / cell)); };
-    auto key = [](int64_t cx, int64_t cy) {
-        return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
-    };
-    std::vector<CellEntry> entries;
-    entries.reserve(4 * parts.size());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const Placed& p = parts[i];
-        for (int64_t cx = cellOf(p.left); cx <= cellOf(p.right); ++cx) {
-            for (int64_t cy = cellOf(p.bottom); cy <= cellOf(p.top); ++cy) {
-                entries.push_back(
-                    {key(cx, cy), static_cast<int>(i), p.piece, p.left, p.bottom, p.right, p.top});
-            }
-        }
-    }
-    std::vector<size_t> groupStart;
-    const std::vector<CellEntry> cells = groupByCell(entries, groupStart);
-    std::vector<Meeting> meetings;
-    std::vector<std::pair<std::pair<int, int>, Meeting>> places;
-    for (size_t group = 0; group + 1 < groupStart.size(); ++group) {
-        for (size_t i = groupStart[group]; i < groupStart[group + 1]; ++i) {
-            const CellEntry& ea = cells[i];
-            for (size_t j = i + 1; j < groupStart[group + 1]; ++j) {
-                const CellEntry& eb = cells[j];
-                if (ea.key != eb.key || ea.piece == eb.piece || ea.left > eb.right ||
-                    eb.left > ea.right || ea.bottom > eb.top || eb.bottom > ea.top) {
-                    continue;
-                }
-                // Each pair is met in every cell that both cover; only the first one counts.
-                if (key(cellOf(std::max(ea.left, eb.left)),
-                        cellOf(std::max(ea.bottom, eb.bottom))) != ea.key) {
-                    continue;
-                }
-                const Placed& a = parts[ea.part];
-                const Placed& b = parts[eb.part];
-                // Heights that differ by the clearance all along need no geometry.
-                if (std::min(a.part.za, a.part.zb) - std::max(b.part.za, b.part.zb) >=
-                        clearance - kSlack ||
-                    std::min(b.part.za, b.part.zb) - std::max(a.part.za, a.part.zb) >=
-                        clearance - kSlack) {
-                    continue;
-                }
-                if (meetByDesign(graph, a.piece, b.piece)) {
-                    continue;
-                }
-                if (farApart(a.part, b.part, gauge)) {
-                    continue;
-                }
-                meetings.clear();
-                crossings(a.part, b.part, meetings);
-                if (meetings.empty()) {
-                    const Meeting near = closest(a.part, b.part);
-                    if (near.apart < gauge - kSlack) {
-                        meetings.push_back(near);
+    const Grid grid = gridOf(extents, gauge);
+    std::vector<Place> places;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const int c = row * grid.columns + column;
+            for (int i = grid.start[c]; i < grid.start[c + 1]; ++i) {
+                const Entry& na = grid.entries[i];
+                for (int j = i + 1; j < grid.start[c + 1]; ++j) {
+                    const Entry& nb = grid.entries[j];
+                    if (na.piece == nb.piece || na.left > nb.right || nb.left > na.right ||
+                        na.bottom > nb.top || nb.bottom > na.top) {
+                        continue;
                     }
-                }
-                const auto pieces = std::minmax(a.piece, b.piece);
-                for (const Meeting& m : meetings) {
-                    if (m.dz < clearance - kSlack) {
-                        places.push_back({pieces, m});
+                    // Both cover the cell, so it is the first they share where it is the
+                    // first column and the first row of one of them; only that one counts.
+                    if (!(na.firstColumn || nb.firstColumn) || !(na.firstRow || nb.firstRow)) {
+                        continue;
                     }
+                    const Extent& ea = extents[na.part];
+                    const Extent& eb = extents[nb.part];
+                    if (ea.left > eb.right || eb.left > ea.right || ea.bottom > eb.top ||
+                        eb.bottom > ea.top) {
+                        continue;
+                    }
+                    // Heights that differ by the clearance all along need no geometry.
+                    if (ea.low - eb.high >= clearance - kSlack ||
+                        eb.low - ea.high >= clearance - kSlack) {
+                        continue;
+                    }
+                    if (meetByDesign(graph, ea.piece, eb.piece)) {
+                        continue;
+                    }
+                    meet(parts[na.part], ea, parts[nb.part], eb, std::minmax(ea.piece, eb.piece),
+                         gauge, clearance, places);
                 }
             }
         }
     }
-    for (auto& place : places) {
-        place.first = std::minmax(graph.nodes[place.first.first]->number,
-                                  graph.nodes[place.first.second]->number);
+    for (Place& place : places) {
+        place.pieces = std::minmax(graph.nodes[place.pieces.first]->number,
+                                   graph.nodes[place.pieces.second]->number);
     }
-    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first
-                   ? a.first < b.first
-                   : std::tie(a.second.x, a.second.y) < std::tie(b.second.x, b.second.y);
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.pieces != b.pieces
+                   ? a.pieces < b.pieces
+                   : std::tie(a.meeting.x, a.meeting.y) < std::tie(b.meeting.x, b.meeting.y);
     });
     // The strokes of one turnout meet another piece at nearly one place: one finding.
-    for (size_t i = 0; i < places.size(); ++i) {
-        const auto& [pieces, m] = places[i];
+    for (const auto& [pieces, m] : places) {
         bool merged = false;
         for (size_t k = found.size(); k-- > 0;) {
             TightPlace& seen = found[k];
