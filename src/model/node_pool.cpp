@@ -26,15 +26,21 @@ void NodePool::reserve(size_t count) {
         return;
     }
     const size_t chunks = wanted - unused;
+    // Less than a large page is left to the chunks taken as they are needed.
+    if (chunks * kChunkNodes * sizeof(Slot) < kLargePage) {
+        return;
+    }
     const size_t bytes =
         (chunks * kChunkNodes * sizeof(Slot) + kLargePage - 1) / kLargePage * kLargePage;
+    // The count comes from a file and may promise more than follows: the room is only
+    // address space until nodes are taken, and without it the nodes still come chunk by chunk.
     void* block = std::aligned_alloc(kLargePage, bytes);
     if (!block) {
-        throw std::bad_alloc();
+        return;
     }
     ::madvise(block, bytes, MADV_HUGEPAGE);
     blocks_.emplace_back(static_cast<Slot*>(block));
-    for (size_t i = 0; i < chunks; ++i) {
+    for (size_t i = 0; i < bytes / (kChunkNodes * sizeof(Slot)); ++i) {
         chunks_.push_back(static_cast<Slot*>(block) + i * kChunkNodes);
     }
 #endif

@@ -10,14 +10,14 @@ namespace {
 
 // Over several chunks, with nodes given back in between and links long enough to live on the
 // heap: every node handed out is distinct from the live ones and comes as new, whether room
-// was made beforehand (for some, all or more of the nodes, after some were taken) or not.
+// was made beforehand (for some, all or many more of the nodes, after some were taken) or not.
 TEST(NodePool, HandsOutFreshDistinctNodesAcrossChunksAndReuse) {
     struct Reserve {
         int after;
         size_t count;
     };
     for (const Reserve reserve :
-         {Reserve{0, 0}, Reserve{0, 1500}, Reserve{0, 3000}, Reserve{500, 5000}}) {
+         {Reserve{0, 0}, Reserve{0, 1500}, Reserve{0, 3000}, Reserve{500, 20000}}) {
         SCOPED_TRACE(reserve.count);
         NodePool pool;
         std::vector<TrackNode*> live;
