@@ -243,7 +243,8 @@ void BM_WriteTrackListLinesBaseline(benchmark::State& bench) {
 BENCHMARK(BM_WriteTrackListLinesBaseline)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 // The floor of a text writer: the nodes' fields in the same columns, formatted with
-// std::to_chars into a buffer reserved for the whole text, and written to the file at once.
+// std::to_chars into a buffer reserved for the whole text (twice the writer's text, as a read of
+// the file leaves the layout with other heights), and written to the file at once.
 struct PlainFields {
     std::string& out;
     char* at;
@@ -279,7 +280,7 @@ void BM_WriteTrackListToCharsBaseline(benchmark::State& bench) {
     const std::vector<const TrackNode*> nodes = nodesInOrder(f.state.layout);
     for (auto _ : bench) {
         std::string text;
-        PlainFields out(text, f.list.size() + 64);
+        PlainFields out(text, 2 * f.list.size());
         for (const TrackNode* node : nodes) {
             out.text("    ");
             out.left(10, node->type->name);
@@ -304,7 +305,7 @@ void BM_WriteLayoutToCharsBaseline(benchmark::State& bench) {
     }
     for (auto _ : bench) {
         std::string text;
-        PlainFields out(text, f.layout.size() + 64);
+        PlainFields out(text, 2 * f.layout.size());
         out.text("M mm\r\n+ ");
         out.right(0, f.state.layout.NextNodeNumber);
         out.text("\r\n");
