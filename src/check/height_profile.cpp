@@ -212,7 +212,11 @@ void DrawProfile(Canvas& canvas, const Profile& profile, const ProfileFrame& fra
         if (b.station - a.station > 0.001) {
             const std::string label = std::string(FormatNumber(stretch.grade, 1)) + " %";
             const TextExtent extent = canvas.textExtent(label);
-            const int x = (scale.x(a.station) + scale.x(b.station)) / 2 - extent.width / 2;
+            // Beside the line on its upper side: left of a rising line, right of a falling one.
+            const int middle = (scale.x(a.station) + scale.x(b.station)) / 2;
+            const int x = b.z > a.z   ? middle - extent.width - 6
+                          : b.z < a.z ? middle + 6
+                                      : middle - extent.width / 2;
             const int y = (scale.y(a.z) + scale.y(b.z)) / 2 - extent.height - 6;
             canvas.setTextColour(steepest ? kSteepColour : kAxisColour);
             canvas.drawText(x, y, label);

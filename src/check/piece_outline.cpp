@@ -73,26 +73,28 @@ void addLine(const TrackNode& a, const TrackNode& b, std::vector<OutlinePart>& p
 
 void addArc(const Circle& c, const TrackNode& from, const TrackNode& to,
             std::vector<OutlinePart>& parts) {
+    const double sx = from.x - c.cx, sy = from.y - c.cy;
+    const double ex = to.x - c.cx, ey = to.y - c.cy;
+    const double sl = std::sqrt(sx * sx + sy * sy), el = std::sqrt(ex * ex + ey * ey);
+    if (sl <= 0.0 || el <= 0.0) {
+        return;
+    }
     OutlinePart part;
     part.arc = true;
     part.cx = c.cx;
     part.cy = c.cy;
     part.r = c.r;
-    part.start = std::atan2(from.y - c.cy, from.x - c.cx);
-    double sweep = std::atan2(to.y - c.cy, to.x - c.cx) - part.start;
-    while (sweep <= 0.0) {
+    double sweep = std::atan2(sx * ey - sy * ex, sx * ex + sy * ey);
+    if (sweep <= 0.0) {
         sweep += kTurn;
-    }
-    while (sweep > kTurn) {
-        sweep -= kTurn;
     }
     // Equal rays would draw the whole circle; a piece that turns by nothing covers no more than
     // its node.
     part.sweep = sweep > kTurn - 1e-9 ? 0.0 : sweep;
-    part.ax = c.cx + c.r * std::cos(part.start);
-    part.ay = c.cy + c.r * std::sin(part.start);
-    part.bx = c.cx + c.r * std::cos(part.start + part.sweep);
-    part.by = c.cy + c.r * std::sin(part.start + part.sweep);
+    part.ax = c.cx + c.r * sx / sl;
+    part.ay = c.cy + c.r * sy / sl;
+    part.bx = c.cx + c.r * ex / el;
+    part.by = c.cy + c.r * ey / el;
     part.za = from.z;
     part.zb = to.z;
     parts.push_back(part);

@@ -6,9 +6,9 @@
 
 struct TrackNode;
 
-// One line or arc of a piece's centre line in world mm, with the heights at its two ends. An
-// arc runs counter-clockwise from the angle `start` by `sweep` radians; a circle sweeps a
-// whole turn.
+// One line or arc of a piece's centre line in world mm, from a to b, with the heights at its
+// two ends. An arc about (cx, cy) runs counter-clockwise from a by `sweep` radians; a circle
+// sweeps a whole turn.
 struct OutlinePart {
     bool arc = false;
     double ax = 0.0;
@@ -18,7 +18,6 @@ struct OutlinePart {
     double cx = 0.0;
     double cy = 0.0;
     double r = 0.0;
-    double start = 0.0;
     double sweep = 0.0;
     double za = 0.0;
     double zb = 0.0;

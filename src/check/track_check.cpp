@@ -134,6 +134,41 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
               [](const SteepStretch& a, const SteepStretch& b) { return a.from < b.from; });
 }
 
+// Entries grouped by a hash of their cell in one counting pass; a group may hold several
+// cells, which the entries' own keys tell apart.
+struct CellEntry {
+    int64_t key;
+    int part;
+    int piece;
+    // The part's box, kept here so that the pairs of a cell are sifted without a look at
+    // the parts.
+    double left, bottom, right, top;
+};
+
+size_t bucketOf(int64_t key, size_t buckets) {
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) %
+           buckets;
+}
+
+std::vector<CellEntry> groupByCell(const std::vector<CellEntry>& entries,
+                                   std::vector<size_t>& groupStart) {
+    const size_t buckets = std::max<size_t>(1, entries.size());
+    auto bucketOf = [buckets](int64_t key) { return ::bucketOf(key, buckets); };
+    groupStart.assign(buckets + 1, 0);
+    for (const CellEntry& e : entries) {
+        ++groupStart[bucketOf(e.key) + 1];
+    }
+    for (size_t b = 0; b < buckets; ++b) {
+        groupStart[b + 1] += groupStart[b];
+    }
+    std::vector<size_t> fill(groupStart.begin(), groupStart.end() - 1);
+    std::vector<CellEntry> grouped(entries.size());
+    for (const CellEntry& e : entries) {
+        grouped[fill[bucketOf(e.key)]++] = e;
+    }
+    return grouped;
+}
+
 double angleBetween(double a, double b) {
     double d = std::fmod(std::fabs(a - b), kTurn);
     return d > std::numbers::pi ? kTurn - d : d;
@@ -142,17 +177,19 @@ double angleBetween(double a, double b) {
 // Each open end against the nodes around it; a loop that closes meets its first node with the
 // same heading, two open ends meet head-on.
 void nearMisses(Graph& graph, CheckReport& report) {
-    std::vector<std::pair<int64_t, int>> cells;
-    cells.reserve(graph.nodes.size());
     auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kGapDistance)); };
     auto key = [](int64_t cx, int64_t cy) {
         return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
     };
+    std::vector<CellEntry> entries;
+    entries.reserve(graph.nodes.size());
     for (size_t i = 0; i < graph.nodes.size(); ++i) {
         const TrackNode& n = *graph.nodes[i];
-        cells.emplace_back(key(cellOf(n.x), cellOf(n.y)), static_cast<int>(i));
+        entries.push_back({key(cellOf(n.x), cellOf(n.y)), static_cast<int>(i), 0, 0, 0, 0, 0});
     }
-    std::sort(cells.begin(), cells.end());
+    std::vector<size_t> groupStart;
+    const std::vector<CellEntry> cells = groupByCell(entries, groupStart);
+    const size_t buckets = groupStart.size() - 1;
     for (size_t i = 0; i < graph.nodes.size(); ++i) {
         const TrackNode& end = *graph.nodes[i];
         if (!end.isOpenEnd()) {
@@ -165,9 +202,12 @@ void nearMisses(Graph& graph, CheckReport& report) {
         for (int64_t dx = -1; dx <= 1; ++dx) {
             for (int64_t dy = -1; dy <= 1; ++dy) {
                 const int64_t k = key(cellOf(end.x) + dx, cellOf(end.y) + dy);
-                auto at = std::lower_bound(cells.begin(), cells.end(), std::make_pair(k, 0));
-                for (; at != cells.end() && at->first == k; ++at) {
-                    const int j = at->second;
+                const size_t bucket = bucketOf(k, buckets);
+                for (size_t at = groupStart[bucket]; at < groupStart[bucket + 1]; ++at) {
+                    if (cells[at].key != k) {
+                        continue;
+                    }
+                    const int j = cells[at].part;
                     const TrackNode& other = *graph.nodes[j];
                     if (j == static_cast<int>(i) || j == own || graph.owner[j] == own) {
                         continue;
@@ -210,57 +250,49 @@ struct Placed {
     double left, bottom, right, top;
 };
 
-// Entries grouped by a hash of their cell in one counting pass; a group may hold several
-// cells, which the entries' own keys tell apart.
-struct CellEntry {
-    int64_t key;
-    int part;
-};
-
-std::vector<CellEntry> groupByCell(const std::vector<CellEntry>& entries,
-                                   std::vector<size_t>& groupStart) {
-    const size_t buckets = std::max<size_t>(1, entries.size());
-    auto bucketOf = [buckets](int64_t key) {
-        return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) %
-               buckets;
-    };
-    groupStart.assign(buckets + 1, 0);
-    for (const CellEntry& e : entries) {
-        ++groupStart[bucketOf(e.key) + 1];
-    }
-    for (size_t b = 0; b < buckets; ++b) {
-        groupStart[b + 1] += groupStart[b];
-    }
-    std::vector<size_t> fill(groupStart.begin(), groupStart.end() - 1);
-    std::vector<CellEntry> grouped(entries.size());
-    for (const CellEntry& e : entries) {
-        grouped[fill[bucketOf(e.key)]++] = e;
-    }
-    return grouped;
+double cross(double ax, double ay, double bx, double by) {
+    return ax * by - ay * bx;
 }
 
-bool onArc(const OutlinePart& a, double angle, double& t) {
-    if (a.sweep >= kTurn) {
-        t = 0.0;
+// Whether the direction (ux, uy) from the centre lies within the arc, by the signs of cross
+// products, which the many pairs of a dense layout can afford where angles cannot.
+bool onArc(const OutlinePart& p, double ux, double uy) {
+    if (p.sweep >= kTurn) {
         return true;
     }
-    double offset = std::fmod(angle - a.start, kTurn);
-    if (offset < 0.0) {
-        offset += kTurn;
-    }
-    if (offset > a.sweep + 1e-12) {
+    if (p.sweep <= 0.0) {
         return false;
     }
-    t = a.sweep > 0.0 ? offset / a.sweep : 0.0;
-    return true;
+    const double sx = p.ax - p.cx, sy = p.ay - p.cy;
+    const double ex = p.bx - p.cx, ey = p.by - p.cy;
+    if (p.sweep <= std::numbers::pi) {
+        return cross(sx, sy, ux, uy) >= 0.0 && cross(ux, uy, ex, ey) >= 0.0;
+    }
+    return !(cross(ex, ey, ux, uy) > 0.0 && cross(ux, uy, sx, sy) > 0.0);
 }
 
-double heightAt(const OutlinePart& p, double t) {
+// The height of the part at its point nearest (x, y).
+double heightAt(const OutlinePart& p, double x, double y) {
+    double t = 0.0;
+    if (!p.arc) {
+        const double dx = p.bx - p.ax, dy = p.by - p.ay;
+        const double length2 = dx * dx + dy * dy;
+        t = length2 > 0.0 ? std::clamp(((x - p.ax) * dx + (y - p.ay) * dy) / length2, 0.0, 1.0)
+                          : 0.0;
+    } else if (p.sweep > 0.0 && p.sweep < kTurn) {
+        const double sx = p.ax - p.cx, sy = p.ay - p.cy;
+        const double ux = x - p.cx, uy = y - p.cy;
+        double offset = std::atan2(cross(sx, sy, ux, uy), sx * ux + sy * uy);
+        if (offset < 0.0) {
+            offset += kTurn;
+        }
+        t = std::min(offset, p.sweep) / p.sweep;
+    }
     return p.za + (p.zb - p.za) * t;
 }
 
 struct Point {
-    double x, y, t;
+    double x, y;
 };
 
 // The point of the part nearest to (x, y).
@@ -271,16 +303,16 @@ Point nearest(const OutlinePart& p, double x, double y) {
         const double length2 = dx * dx + dy * dy;
         double t = length2 > 0.0 ? ((x - p.ax) * dx + (y - p.ay) * dy) / length2 : 0.0;
         t = std::clamp(t, 0.0, 1.0);
-        return {p.ax + t * dx, p.ay + t * dy, t};
+        return {p.ax + t * dx, p.ay + t * dy};
     }
-    const double angle = std::atan2(y - p.cy, x - p.cx);
-    double t = 0.0;
-    if ((x != p.cx || y != p.cy) && onArc(p, angle, t)) {
-        return {p.cx + p.r * std::cos(angle), p.cy + p.r * std::sin(angle), t};
+    const double ux = x - p.cx, uy = y - p.cy;
+    const double length = length2d(ux, uy);
+    if (length > 0.0 && onArc(p, ux, uy)) {
+        return {p.cx + p.r * ux / length, p.cy + p.r * uy / length};
     }
     const double da = length2d(x - p.ax, y - p.ay);
     const double db = length2d(x - p.bx, y - p.by);
-    return da <= db ? Point{p.ax, p.ay, 0.0} : Point{p.bx, p.by, 1.0};
+    return da <= db ? Point{p.ax, p.ay} : Point{p.bx, p.by};
 }
 
 struct Meeting {
@@ -289,9 +321,7 @@ struct Meeting {
 
 void addCrossing(const OutlinePart& a, const OutlinePart& b, double x, double y,
                  std::vector<Meeting>& out) {
-    const Point pa = nearest(a, x, y);
-    const Point pb = nearest(b, x, y);
-    out.push_back({x, y, 0.0, std::fabs(heightAt(a, pa.t) - heightAt(b, pb.t))});
+    out.push_back({x, y, 0.0, std::fabs(heightAt(a, x, y) - heightAt(b, x, y))});
 }
 
 // Where the two centre lines cross.
@@ -307,8 +337,7 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
         const double t = (qx * sy - qy * sx) / denom;
         const double u = (qx * ry - qy * rx) / denom;
         if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) {
-            out.push_back(
-                {a.ax + t * rx, a.ay + t * ry, 0.0, std::fabs(heightAt(a, t) - heightAt(b, u))});
+            addCrossing(a, b, a.ax + t * rx, a.ay + t * ry, out);
         }
         return;
     }
@@ -316,7 +345,6 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
         crossings(b, a, out);
         return;
     }
-    double t = 0.0;
     if (!b.arc) {
         const double dx = b.bx - b.ax, dy = b.by - b.ay;
         const double fx = b.ax - a.cx, fy = b.ay - a.cy;
@@ -333,8 +361,8 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
         const double root = std::sqrt(disc);
         for (const double u : {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)}) {
             const double x = b.ax + u * dx, y = b.ay + u * dy;
-            if (u >= 0.0 && u <= 1.0 && onArc(a, std::atan2(y - a.cy, x - a.cx), t)) {
-                out.push_back({x, y, 0.0, std::fabs(heightAt(a, t) - heightAt(b, u))});
+            if (u >= 0.0 && u <= 1.0 && onArc(a, x - a.cx, y - a.cy)) {
+                addCrossing(a, b, x, y, out);
             }
             if (root == 0.0) {
                 break;
@@ -352,9 +380,7 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
     const double mx = a.cx + along * dx / d, my = a.cy + along * dy / d;
     for (const double side : {1.0, -1.0}) {
         const double x = mx - side * h * dy / d, y = my + side * h * dx / d;
-        double u = 0.0;
-        if (onArc(a, std::atan2(y - a.cy, x - a.cx), t) &&
-            onArc(b, std::atan2(y - b.cy, x - b.cx), u)) {
+        if (onArc(a, x - a.cx, y - a.cy) && onArc(b, x - b.cx, y - b.cy)) {
             addCrossing(a, b, x, y, out);
         }
         if (h == 0.0) {
@@ -365,62 +391,76 @@ void crossings(const OutlinePart& a, const OutlinePart& b, std::vector<Meeting>&
 
 // The closest approach of two centre lines that do not cross.
 Meeting closest(const OutlinePart& a, const OutlinePart& b) {
-    Meeting best{0.0, 0.0, INFINITY, 0.0};
-    auto consider = [&best, &a, &b](const Point& pa, const Point& pb) {
+    double best = INFINITY;
+    Point bestA{0.0, 0.0}, bestB{0.0, 0.0};
+    auto consider = [&](const Point& pa, const Point& pb) {
         const double apart = length2d(pa.x - pb.x, pa.y - pb.y);
-        if (apart < best.apart) {
-            best = {(pa.x + pb.x) / 2.0, (pa.y + pb.y) / 2.0, apart,
-                    std::fabs(heightAt(a, pa.t) - heightAt(b, pb.t))};
+        if (apart < best) {
+            best = apart;
+            bestA = pa;
+            bestB = pb;
         }
     };
-    auto fromEnds = [&consider](const OutlinePart& p, const OutlinePart& q, bool swapped) {
-        for (const Point end : {Point{p.ax, p.ay, 0.0}, Point{p.bx, p.by, 1.0}}) {
-            const Point other = nearest(q, end.x, end.y);
-            swapped ? consider(other, end) : consider(end, other);
-        }
-    };
-    fromEnds(a, b, false);
-    fromEnds(b, a, true);
-    auto radial = [&consider](const OutlinePart& arc, const OutlinePart& q, bool swapped) {
+    for (const Point end : {Point{a.ax, a.ay}, Point{a.bx, a.by}}) {
+        consider(end, nearest(b, end.x, end.y));
+    }
+    for (const Point end : {Point{b.ax, b.ay}, Point{b.bx, b.by}}) {
+        consider(nearest(a, end.x, end.y), end);
+    }
+    if (a.arc != b.arc) {
         // The line's point nearest the centre, and the arc's point on the way to it.
-        const Point onLine = nearest(q, arc.cx, arc.cy);
+        const OutlinePart& arc = a.arc ? a : b;
+        const OutlinePart& line = a.arc ? b : a;
+        const Point onLine = nearest(line, arc.cx, arc.cy);
         const Point onArcPoint = nearest(arc, onLine.x, onLine.y);
-        swapped ? consider(onLine, onArcPoint) : consider(onArcPoint, onLine);
-    };
-    if (a.arc && !b.arc) {
-        radial(a, b, false);
-    } else if (b.arc && !a.arc) {
-        radial(b, a, true);
-    } else if (a.arc && b.arc) {
-        const double angle = std::atan2(b.cy - a.cy, b.cx - a.cx);
-        for (const double ta : {angle, angle + std::numbers::pi}) {
-            const Point pa = nearest(a, a.cx + a.r * std::cos(ta), a.cy + a.r * std::sin(ta));
-            consider(pa, nearest(b, pa.x, pa.y));
+        a.arc ? consider(onArcPoint, onLine) : consider(onLine, onArcPoint);
+    } else if (a.arc) {
+        const double dx = b.cx - a.cx, dy = b.cy - a.cy;
+        const double d = length2d(dx, dy);
+        if (d > 0.0) {
+            for (const double side : {1.0, -1.0}) {
+                const Point pa = nearest(a, a.cx + side * a.r * dx / d, a.cy + side * a.r * dy / d);
+                consider(pa, nearest(b, pa.x, pa.y));
+            }
         }
     }
-    return best;
+    return {(bestA.x + bestB.x) / 2.0, (bestA.y + bestB.y) / 2.0, best,
+            std::fabs(heightAt(a, bestA.x, bestA.y) - heightAt(b, bestB.x, bestB.y))};
+}
+
+// No point of the two circles, or of a circle and a line, lies nearer than this.
+bool farApart(const OutlinePart& a, const OutlinePart& b, double gauge) {
+    if (!a.arc && !b.arc) {
+        return false;
+    }
+    if (a.arc && b.arc) {
+        const double d = length2d(b.cx - a.cx, b.cy - a.cy);
+        return d - a.r - b.r >= gauge || std::fabs(a.r - b.r) - d >= gauge;
+    }
+    const OutlinePart& arc = a.arc ? a : b;
+    const OutlinePart& line = a.arc ? b : a;
+    const Point foot = nearest(line, arc.cx, arc.cy);
+    const double inner = length2d(foot.x - arc.cx, foot.y - arc.cy);
+    const double outer = std::max(length2d(line.ax - arc.cx, line.ay - arc.cy),
+                                  length2d(line.bx - arc.cx, line.by - arc.cy));
+    return inner - arc.r >= gauge || arc.r - outer >= gauge;
 }
 
 void box(Placed& placed, double margin) {
     const OutlinePart& p = placed.part;
-    if (!p.arc) {
-        placed.left = std::min(p.ax, p.bx);
-        placed.right = std::max(p.ax, p.bx);
-        placed.bottom = std::min(p.ay, p.by);
-        placed.top = std::max(p.ay, p.by);
-    } else {
-        placed.left = std::min(p.ax, p.bx);
-        placed.right = std::max(p.ax, p.bx);
-        placed.bottom = std::min(p.ay, p.by);
-        placed.top = std::max(p.ay, p.by);
-        double t = 0.0;
+    placed.left = std::min(p.ax, p.bx);
+    placed.right = std::max(p.ax, p.bx);
+    placed.bottom = std::min(p.ay, p.by);
+    placed.top = std::max(p.ay, p.by);
+    if (p.arc) {
+        const double ux[] = {1.0, 0.0, -1.0, 0.0};
+        const double uy[] = {0.0, 1.0, 0.0, -1.0};
         for (int quarter = 0; quarter < 4; ++quarter) {
-            const double angle = quarter * std::numbers::pi / 2.0;
-            if (onArc(p, angle, t)) {
-                placed.left = std::min(placed.left, p.cx + p.r * std::cos(angle));
-                placed.right = std::max(placed.right, p.cx + p.r * std::cos(angle));
-                placed.bottom = std::min(placed.bottom, p.cy + p.r * std::sin(angle));
-                placed.top = std::max(placed.top, p.cy + p.r * std::sin(angle));
+            if (onArc(p, ux[quarter], uy[quarter])) {
+                placed.left = std::min(placed.left, p.cx + p.r * ux[quarter]);
+                placed.right = std::max(placed.right, p.cx + p.r * ux[quarter]);
+                placed.bottom = std::min(placed.bottom, p.cy + p.r * uy[quarter]);
+                placed.top = std::max(placed.top, p.cy + p.r * uy[quarter]);
             }
         }
     }
@@ -446,6 +486,7 @@ bool meetByDesign(Graph& graph, int first, int second) {
 
 void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<TightPlace>& found) {
     std::vector<Placed> parts;
+    parts.reserve(graph.nodes.size() + graph.nodes.size() / 4);
     std::vector<OutlinePart> outline;
     for (size_t i = 0; i < graph.nodes.size(); ++i) {
         outline.clear();
@@ -469,11 +510,13 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
         return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
     };
     std::vector<CellEntry> entries;
+    entries.reserve(4 * parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         const Placed& p = parts[i];
         for (int64_t cx = cellOf(p.left); cx <= cellOf(p.right); ++cx) {
             for (int64_t cy = cellOf(p.bottom); cy <= cellOf(p.top); ++cy) {
-                entries.push_back({key(cx, cy), static_cast<int>(i)});
+                entries.push_back(
+                    {key(cx, cy), static_cast<int>(i), p.piece, p.left, p.bottom, p.right, p.top});
             }
         }
     }
@@ -483,18 +526,20 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
     std::vector<std::pair<std::pair<int, int>, Meeting>> places;
     for (size_t group = 0; group + 1 < groupStart.size(); ++group) {
         for (size_t i = groupStart[group]; i < groupStart[group + 1]; ++i) {
-            const Placed& a = parts[cells[i].part];
+            const CellEntry& ea = cells[i];
             for (size_t j = i + 1; j < groupStart[group + 1]; ++j) {
-                const Placed& b = parts[cells[j].part];
-                if (a.piece == b.piece || cells[i].key != cells[j].key || a.left > b.right ||
-                    b.left > a.right || a.bottom > b.top || b.bottom > a.top) {
+                const CellEntry& eb = cells[j];
+                if (ea.key != eb.key || ea.piece == eb.piece || ea.left > eb.right ||
+                    eb.left > ea.right || ea.bottom > eb.top || eb.bottom > ea.top) {
                     continue;
                 }
                 // Each pair is met in every cell that both cover; only the first one counts.
-                if (key(cellOf(std::max(a.left, b.left)), cellOf(std::max(a.bottom, b.bottom))) !=
-                    cells[i].key) {
+                if (key(cellOf(std::max(ea.left, eb.left)),
+                        cellOf(std::max(ea.bottom, eb.bottom))) != ea.key) {
                     continue;
                 }
+                const Placed& a = parts[ea.part];
+                const Placed& b = parts[eb.part];
                 // Heights that differ by the clearance all along need no geometry.
                 if (std::min(a.part.za, a.part.zb) - std::max(b.part.za, b.part.zb) >=
                         clearance - kSlack ||
@@ -503,6 +548,9 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
                     continue;
                 }
                 if (meetByDesign(graph, a.piece, b.piece)) {
+                    continue;
+                }
+                if (farApart(a.part, b.part, gauge)) {
                     continue;
                 }
                 meetings.clear();

@@ -2,6 +2,7 @@
 
 #include "check/qt/check_window.h"
 
+#include "platform/wait_cursor.h"
 #include "view/view_context.h"
 
 #include <QDoubleSpinBox>
@@ -54,6 +55,7 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
 }
 
 void CheckWindow::runCheck() {
+    const WaitCursorScope wait(*state_.platform);
     const CheckReport report = CheckTrack(state_, {maxGrade_->value(), clearance_->value()});
     lines_ = CheckLines(report, state_.switches.InchUnits);
     list_->clear();

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/main_window.h"
+#include "check/qt/check_window.h"
+#include "check/qt/profile_window.h"
+#include "editing/editing.h"
+#include "support/qt/main_window_fixture.h"
+#include "trackmenu/qt/track_menu.h"
+#include "view/recompute.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CheckWindows : public MainWindowFixture {
+protected:
+    AppState& state() { return window.state(); }
+    TrackType* straight() {
+        TrackLibrary& library = state().library;
+        for (int row = 0; row < library.TrackTypeCount; ++row) {
+            if (library.TrackTypes[row].name == "G1") {
+                return &library.TrackTypes[row];
+            }
+        }
+        return nullptr;
+    }
+    size_t profilePoints() { return window.profileWindow()->profile().points.size(); }
+};
+
+TEST_F(CheckWindows, TheProfileFollowsEditsUndoAndTheCurrentNode) {
+    TrackNode* root = state().layout.LayerRoot[0];
+    state().layout.CurNode = root;
+    window.dispatchCommand(4202);
+    ASSERT_NE(window.profileWindow(), nullptr);
+    EXPECT_TRUE(window.profileWindow()->isVisible());
+    EXPECT_EQ(profilePoints(), 1U);
+
+    LayPiece(state(), straight());
+    LayPiece(state(), straight());
+    emit window.trackMenu()->clicked();
+    EXPECT_EQ(profilePoints(), 3U);
+    window.dispatchCommand(4001);
+    EXPECT_EQ(profilePoints(), 2U);
+
+    // Along the line the start stays; a node elsewhere starts the profile again.
+    window.chooseNode(root->next[0]->number);
+    EXPECT_EQ(window.profileWindow()->profile().points.front().number, root->number);
+    EXPECT_EQ(state().layout.CurNode, root->next[0]);
+    window.chooseNode(state().layout.LayerRoot[3]->number);
+    EXPECT_EQ(window.profileWindow()->profile().points.front().number,
+              state().layout.LayerRoot[3]->number);
+}
+
+TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
+    TrackNode* root = state().layout.LayerRoot[0];
+    state().layout.CurNode = root;
+    LayPiece(state(), straight());
+    TrackNode* top = root->next[0];
+    top->flags |= kFixedZ;
+    top->z = 10.0;
+    RecomputeLayout(state());
+    window.dispatchCommand(4204);
+    CheckWindow* check = window.checkWindow();
+    ASSERT_NE(check, nullptr);
+    ASSERT_EQ(check->list()->count(), 1);
+    EXPECT_TRUE(check->list()->item(0)->text().startsWith(QStringLiteral("Too steep: ")));
+    EXPECT_TRUE(check->summary()->text().startsWith(QStringLiteral("1 problem found")));
+    state().layout.CurNode = top;
+    check->list()->setCurrentRow(0);
+    EXPECT_EQ(state().layout.CurNode, root);
+
+    check->findChild<QDoubleSpinBox*>(QStringLiteral("CheckMaxGrade"))->setValue(50.0);
+    check->runCheck();
+    EXPECT_EQ(check->list()->count(), 0);
+}
+
+} // namespace
