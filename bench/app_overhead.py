@@ -19,10 +19,12 @@ def main():
     parser.add_argument("--build", default="build", help="the build folder (default: build)")
     parser.add_argument("--runs", type=int, default=15, help="runs of each layout (default: 15)")
     parser.add_argument("--nodes", type=int, default=32000, help="nodes of the large layout")
+    parser.add_argument("--also", action="append", default=[], metavar="PROGRAM",
+                        help="another build's ferrovel, measured in the same rounds")
     args = parser.parse_args()
 
     build = pathlib.Path(args.build).resolve()
-    program = build / "ferrovel"
+    programs = [build / "ferrovel"] + [pathlib.Path(p).resolve() for p in args.also]
     maker = build / "bench" / "bench_generated_layout"
     with tempfile.TemporaryDirectory(prefix="ferrovel-overhead-") as folder:
         folder = pathlib.Path(folder)
@@ -34,22 +36,24 @@ def main():
             f"file {folder / 'list.txt'}\ncommand 2011\n"
             f"file {folder / 'saved.lot'}\ncommand 2020\n"
         )
-        # Runs alternate, so that the load of the machine falls on both alike.
-        times = {name: [] for name in layouts}
+        # Runs alternate, so that the load of the machine falls on all alike.
+        times = {(program, name): [] for program in programs for name in layouts}
         for _ in range(args.runs + 1):
-            for name, layout in layouts.items():
-                start = time.perf_counter()
-                subprocess.run([program, "--batch", script, layout], check=True,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                times[name].append(time.perf_counter() - start)
+            for program in programs:
+                for name, layout in layouts.items():
+                    start = time.perf_counter()
+                    subprocess.run([program, "--batch", script, layout], check=True,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    times[(program, name)].append(time.perf_counter() - start)
+    for program in programs:
         # The first round only warms the caches.
-        medians = {name: statistics.median(values[1:]) for name, values in times.items()}
-    small = medians["one piece"]
-    large = medians["large"]
-    print(f"one-piece layout: {small * 1000:.1f} ms (median of {args.runs})")
-    print(f"{args.nodes}-node layout: {large * 1000:.1f} ms (median of {args.runs})")
-    print(f"extra time of the large layout: {(large - small) * 1000:.1f} ms, "
-          f"{(large - small) / small:.2f} x the start-up")
+        small = statistics.median(times[(program, "one piece")][1:])
+        large = statistics.median(times[(program, "large")][1:])
+        print(f"{program}:")
+        print(f"  one-piece layout: {small * 1000:.1f} ms (median of {args.runs})")
+        print(f"  {args.nodes}-node layout: {large * 1000:.1f} ms (median of {args.runs})")
+        print(f"  extra time of the large layout: {(large - small) * 1000:.1f} ms, "
+              f"{(large - small) / small:.2f} x the start-up")
     return 0
 
 

@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,76 @@ void BM_PlainLinePerPiece(benchmark::State& bench) {
     }
 }
 
+// The lines, arcs and circles that DrawLayout asks of its canvas for a scene and that reach into
+// the view, kept to be drawn again plainly.
+class PrimitiveRecorder : public Canvas {
+public:
+    struct Arc {
+        QRect box;
+        int start;
+        int span;
+    };
+
+    void drawLine(int x1, int y1, int x2, int y2) override {
+        if (mayShow(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) {
+            lines.emplace_back(x1, y1, x2, y2);
+        }
+    }
+    void drawArc(const WinRect& box, int x1, int y1, int x2, int y2) override {
+        if (!mayShow(box.left, box.top, box.right, box.bottom)) {
+            return;
+        }
+        const QRect rect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+        const QPointF centre = QRectF(rect).center();
+        auto degrees = [&](int x, int y) {
+            return std::atan2(centre.y() - y, x - centre.x()) * 180.0 / M_PI;
+        };
+        const double from = degrees(x1, y1);
+        double span = degrees(x2, y2) - from;
+        span = span <= 0.0 ? span + 360.0 : span;
+        arcs.push_back({rect, static_cast<int>(from * 16), static_cast<int>(span * 16)});
+    }
+    void drawEllipse(const WinRect& box) override {
+        if (!mayShow(box.left, box.top, box.right, box.bottom)) {
+            return;
+        }
+        arcs.push_back(
+            {QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)), 0, 360 * 16});
+    }
+    void drawText(int, int, const std::string&) override {}
+    TextExtent textExtent(const std::string& text) override {
+        return {static_cast<int>(text.size()) * 6, 10};
+    }
+    int dpiY() const override { return kDpi; }
+    bool mayShow(int left, int top, int right, int bottom) const override {
+        return left < kWidth && right >= 0 && top < kHeight && bottom >= 0;
+    }
+
+    std::vector<QLine> lines;
+    std::vector<Arc> arcs;
+};
+
+// The yardstick of a whole repaint: the same lines, arcs and circles that DrawLayout draws,
+// with one pen straight through QPainter, after the same erase.
+void BM_PlainLinesAndArcs(benchmark::State& bench) {
+    Scene& scene = sceneOf(bench);
+    PrimitiveRecorder recorder;
+    ViewDC dc = PrepareViewDC(recorder, scene.state);
+    DrawLayout(dc);
+    ReleaseViewDC(dc);
+    for (auto _ : bench) {
+        scene.image.fill(Qt::white);
+        QPainter painter(&scene.image);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawLines(recorder.lines.data(), static_cast<int>(recorder.lines.size()));
+        for (const PrimitiveRecorder::Arc& arc : recorder.arcs) {
+            painter.drawArc(arc.box, arc.start, arc.span);
+        }
+    }
+    bench.counters["lines"] = static_cast<double>(recorder.lines.size());
+    bench.counters["arcs"] = static_cast<double>(recorder.arcs.size());
+}
+
 // What the layout view does on every paint: erase, then the whole paint.
 void BM_WholeRepaint(benchmark::State& bench) {
     Scene& scene = sceneOf(bench);
@@ -104,8 +176,11 @@ void scenes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_DrawLayout)->Apply(scenes);
 BENCHMARK(BM_PlainLinePerPiece)->Apply(scenes);
+BENCHMARK(BM_PlainLinesAndArcs)->Apply(scenes);
 BENCHMARK(BM_WholeRepaint)
     ->ArgNames({"nodes", "scale"})
+    ->Args({32000, 50})
+    ->Args({32000, kFitAll})
     ->Args({1000, 10})
     ->Args({1000, kFitAll})
     ->Unit(benchmark::kMillisecond);

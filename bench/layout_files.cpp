@@ -6,10 +6,13 @@
 #include "files/layout_reader.h"
 #include "files/track_list.h"
 #include "library/line_reader.h"
+#include "model/nodes.h"
 #include "support/layout_generator.h"
+#include "units/numbers.h"
 #include "view/recompute.h"
 
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +95,25 @@ void BM_ReadLayout(benchmark::State& bench) {
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
 }
 BENCHMARK(BM_ReadLayout)->Arg(kNodes)->Arg(kMillion)->Unit(benchmark::kMillisecond);
+
+// The same read into a layout that has never held nodes, as the program's first open is: its
+// node storage is fresh from the system.
+void BM_ReadLayoutFirst(benchmark::State& bench) {
+    Files& f = files(bench.range(0));
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto state = std::make_unique<AppState>(f.platform);
+        FillGeneratorLibrary(state->library);
+        bench.ResumeTiming();
+        ReadLayout(*state, f.layoutPath, false);
+        RecomputeLayout(*state);
+        bench.PauseTiming();
+        state.reset();
+        bench.ResumeTiming();
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_ReadLayoutFirst)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 // The layout check of the same layout, to be set beside its reading.
 void BM_CheckTrack(benchmark::State& bench) {
@@ -219,6 +241,121 @@ void BM_WriteTrackListLinesBaseline(benchmark::State& bench) {
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.list.size()));
 }
 BENCHMARK(BM_WriteTrackListLinesBaseline)->Arg(kNodes)->Unit(benchmark::kMillisecond);
+
+// The floor of a text writer: the nodes' fields in the same columns, formatted with
+// std::to_chars into a buffer reserved for the whole text (twice the writer's text, as a read of
+// the file leaves the layout with other heights), and written to the file at once.
+struct PlainFields {
+    std::string& out;
+    char* at;
+
+    explicit PlainFields(std::string& text, size_t size) : out(text) {
+        out.resize(size);
+        at = out.data();
+    }
+    void text(std::string_view value) { at = std::copy(value.begin(), value.end(), at); }
+    void pad(size_t count) { at = std::fill_n(at, count, ' '); }
+    template <typename... Format> void right(size_t width, auto value, Format... format) {
+        char digits[32];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value, format...).ptr;
+        const auto length = static_cast<size_t>(end - digits);
+        pad(length < width ? width - length : 0);
+        at = std::copy(static_cast<const char*>(digits), end, at);
+    }
+    void left(size_t width, std::string_view value) {
+        text(value);
+        pad(value.size() < width ? width - value.size() : 0);
+    }
+    void finish() { out.resize(static_cast<size_t>(at - out.data())); }
+};
+
+std::vector<const TrackNode*> nodesInOrder(const Layout& layout) {
+    std::vector<const TrackNode*> nodes;
+    WalkLayout(layout, [&](TrackNode* node) { nodes.push_back(node); });
+    return nodes;
+}
+
+void BM_WriteTrackListToCharsBaseline(benchmark::State& bench) {
+    Files& f = files(bench.range(0));
+    const std::vector<const TrackNode*> nodes = nodesInOrder(f.state.layout);
+    for (auto _ : bench) {
+        std::string text;
+        PlainFields out(text, 2 * f.list.size());
+        for (const TrackNode* node : nodes) {
+            out.text("    ");
+            out.left(10, node->type->name);
+            out.right(7, node->x, std::chars_format::fixed, 1);
+            out.right(7, node->y, std::chars_format::fixed, 1);
+            out.right(7, RadToDeg(node->angle), std::chars_format::fixed, 1);
+            out.text("\xB0 \r\n");
+        }
+        out.finish();
+        writeFile(f.outPath, text);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.list.size()));
+}
+BENCHMARK(BM_WriteTrackListToCharsBaseline)->Arg(kNodes)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLayoutToCharsBaseline(benchmark::State& bench) {
+    Files& f = files(bench.range(0));
+    std::vector<std::vector<const TrackNode*>> layers;
+    for (TrackNode* root : f.state.layout.LayerRoot) {
+        layers.emplace_back();
+        WalkTree(root, [&](TrackNode* node) { layers.back().push_back(node); });
+    }
+    for (auto _ : bench) {
+        std::string text;
+        PlainFields out(text, 2 * f.layout.size());
+        out.text("M mm\r\n+ ");
+        out.right(0, f.state.layout.NextNodeNumber);
+        out.text("\r\n");
+        for (size_t layer = 0; layer < layers.size(); ++layer) {
+            const TrackNode* root = layers[layer].front();
+            out.text("@ ");
+            out.right(0, layer + 1);
+            out.right(2, root->number);
+            out.right(2, root->x, std::chars_format::fixed, 6);
+            out.right(2, root->y, std::chars_format::fixed, 6);
+            out.right(2, RadToDeg(root->angle), std::chars_format::fixed, 6);
+            out.text("\r\n");
+            for (const TrackNode* node : layers[layer]) {
+                out.right(3, node->number);
+                out.text(" \"");
+                out.text(node->type->name);
+                out.text("\" ");
+                out.pad(10 - std::min<size_t>(10, node->type->name.size()) + 1);
+                out.right(0, node->type->variant);
+                for (int i = 0; i < node->ends(); ++i) {
+                    out.right(4, node->next[i]->number);
+                }
+                if (node->type->kind == KindFlex) {
+                    out.text("   0   0 ");
+                    out.right(8, node->flexLength, std::chars_format::fixed, 2);
+                }
+                out.text("\r\n");
+            }
+            for (const TrackNode* node : layers[layer]) {
+                if (node->fixedZ()) {
+                    out.text("Z ");
+                    out.right(3, node->number);
+                    out.right(9, node->z, std::chars_format::fixed, 2);
+                    out.text("\r\n");
+                }
+            }
+            for (const TrackNode* node : layers[layer]) {
+                if (node->hidden()) {
+                    out.text("H ");
+                    out.right(3, node->number);
+                    out.text("\r\n");
+                }
+            }
+        }
+        out.finish();
+        writeFile(f.outPath, text);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_WriteLayoutToCharsBaseline)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

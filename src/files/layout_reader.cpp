@@ -324,6 +324,7 @@ bool LayoutReader::readCount(Fields fields) {
     counted_ = true;
     count_ = count;
     links_.assign(static_cast<size_t>(count) + 2, nullptr);
+    layout_.nodePool.reserve(static_cast<size_t>(count));
     return true;
 }
 

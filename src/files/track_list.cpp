@@ -16,6 +16,9 @@
 
 namespace {
 
+// A piece line with the usual short name and a few digits before the point.
+constexpr size_t kTypicalLine = 44;
+
 // The degree sign of the Windows character set, which the list is written in.
 constexpr char kDegreeSign = '\xB0';
 
@@ -85,6 +88,8 @@ void TrackListText(FilesContext& state, std::string& out) {
     out += "Layout " + BaseName(state.LayoutFileName) + "\r\n";
     out += "Track type " + BaseName(library.LibraryPath) + "\r\n";
     out += inch ? "Measurement units Inches\r\n\r\n" : "Measurement units Millimeters\r\n\r\n";
+    // Room for the whole list, so that the text of a large layout is not copied as it grows.
+    out.reserve(out.size() + state.layout.nodePool.live() * kTypicalLine);
     for (int layer = 0; layer < kLayerCount; ++layer) {
         out += FormatText("Track coordinates, layer %d\r\n", layer + 1);
         ListTree(state, out, state.layout.LayerRoot[static_cast<size_t>(layer)]);

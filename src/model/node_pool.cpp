@@ -2,7 +2,49 @@
 
 #include "model/node_pool.h"
 
+#include <cstdlib>
 #include <new>
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t kLargePage = size_t{2} << 20;
+
+} // namespace
+
+void NodePool::FreeBlock::operator()(Slot* block) const {
+    std::free(block);
+}
+
+void NodePool::reserve(size_t count) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)count;
+#else
+    const size_t unused = chunks_.size() - nextChunk_;
+    const size_t wanted = (count + kChunkNodes - 1) / kChunkNodes;
+    if (wanted <= unused) {
+        return;
+    }
+    const size_t chunks = wanted - unused;
+    // Less than a large page is left to the chunks taken as they are needed.
+    if (chunks * kChunkNodes * sizeof(Slot) < kLargePage) {
+        return;
+    }
+    const size_t bytes =
+        (chunks * kChunkNodes * sizeof(Slot) + kLargePage - 1) / kLargePage * kLargePage;
+    // The count comes from a file and may promise more than follows: the room is only
+    // address space until nodes are taken, and without it the nodes still come chunk by chunk.
+    void* block = std::aligned_alloc(kLargePage, bytes);
+    if (!block) {
+        return;
+    }
+    ::madvise(block, bytes, MADV_HUGEPAGE);
+    blocks_.emplace_back(static_cast<Slot*>(block));
+    for (size_t i = 0; i < bytes / (kChunkNodes * sizeof(Slot)); ++i) {
+        chunks_.push_back(static_cast<Slot*>(block) + i * kChunkNodes);
+    }
+#endif
+}
 
 TrackNode* NodePool::take() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,9 +59,14 @@ TrackNode* NodePool::take() {
     } else {
         if (fresh_ == freshEnd_) {
             if (nextChunk_ == chunks_.size()) {
-                chunks_.push_back(std::make_unique_for_overwrite<Slot[]>(kChunkNodes));
+                auto* chunk = static_cast<Slot*>(std::malloc(kChunkNodes * sizeof(Slot)));
+                if (!chunk) {
+                    throw std::bad_alloc();
+                }
+                blocks_.emplace_back(chunk);
+                chunks_.push_back(chunk);
             }
-            fresh_ = chunks_[nextChunk_++].get();
+            fresh_ = chunks_[nextChunk_++];
             freshEnd_ = fresh_ + kChunkNodes;
         }
         storage = fresh_++;

@@ -23,6 +23,9 @@ public:
     void give(TrackNode* node);
     // How many nodes are handed out.
     size_t live() const { return live_; }
+    // Makes room for `count` more nodes at once, as a file that states its size is read: one
+    // block, on large pages where the system has them, rather than a page fault per 28 nodes.
+    void reserve(size_t count);
 
 private:
     union Slot {
@@ -31,7 +34,12 @@ private:
     };
     static constexpr size_t kChunkNodes = 1024;
 
-    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    struct FreeBlock {
+        void operator()(Slot* block) const;
+    };
+    std::vector<std::unique_ptr<Slot[], FreeBlock>> blocks_;
+    // Starts of chunks of kChunkNodes slots, within the blocks.
+    std::vector<Slot*> chunks_;
     Slot* free_ = nullptr;
     // The untouched rest of chunk nextChunk_ - 1.
     Slot* fresh_ = nullptr;
