@@ -27,15 +27,15 @@ void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& nod
     out += "    ";
     AppendLeft(out, node.type->name, 10);
     out += ' ';
-    AppendRight(out, FormatLength(node.x, 1, inch), 6);
+    AppendRight(out, FormatLengthText(node.x, 1, inch), 6);
     out += ' ';
-    AppendRight(out, FormatLength(node.y, 1, inch), 6);
+    AppendRight(out, FormatLengthText(node.y, 1, inch), 6);
     out += ' ';
-    AppendRight(out, FormatNumber(RadToDeg(node.angle), 1), 6);
+    AppendRight(out, FormatNumberText(RadToDeg(node.angle), 1), 6);
     out += kDegreeSign;
     out += ' ';
     if (node.type->kind == KindFlex) {
-        out += FormatLength(node.flexLength, 2, inch);
+        out += FormatLengthText(node.flexLength, 2, inch);
     }
     out += "\r\n";
 }

@@ -17,17 +17,20 @@ constexpr int kRingSize = 8;
 
 } // namespace
 
-const char* FormatNumber(double x, int decimals) {
+std::string_view FormatNumberText(double x, int decimals) {
     static std::array<std::array<char, kBufferSize>, kRingSize> ring;
     static int index = 0;
     index = (index + 1) % kRingSize;
     char* out = ring[index].data();
+    auto printed = [out](int length) {
+        return std::string_view(out, static_cast<size_t>(std::clamp(length, 0, kBufferSize - 1)));
+    };
 
     const unsigned places =
         static_cast<unsigned>(decimals) > 6 ? 6 : static_cast<unsigned>(decimals);
     if (!std::isfinite(x)) {
-        std::snprintf(out, kBufferSize, "%s", std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf"));
-        return out;
+        return printed(std::snprintf(out, kBufferSize, "%s",
+                                     std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf")));
     }
     double scale = 1.0;
     for (unsigned i = 0; i < places; ++i) {
@@ -65,19 +68,25 @@ const char* FormatNumber(double x, int decimals) {
             end = std::copy(static_cast<const char*>(digits), last, end);
         }
         *end = '\0';
-        return out;
+        return std::string_view(out, static_cast<size_t>(end - out));
     }
     if (places == 0) {
-        std::snprintf(out, kBufferSize, "%s%.0f", sign, ip);
-    } else {
-        std::snprintf(out, kBufferSize, "%s%.0f.%0*lu", sign, ip, static_cast<int>(places),
-                      fraction);
+        return printed(std::snprintf(out, kBufferSize, "%s%.0f", sign, ip));
     }
-    return out;
+    return printed(std::snprintf(out, kBufferSize, "%s%.0f.%0*lu", sign, ip,
+                                 static_cast<int>(places), fraction));
+}
+
+const char* FormatNumber(double x, int decimals) {
+    return FormatNumberText(x, decimals).data();
+}
+
+std::string_view FormatLengthText(double mm, int decimals, bool inchUnits) {
+    return FormatNumberText(inchUnits ? mm * kMmToInch : mm, decimals);
 }
 
 const char* FormatLength(double mm, int decimals, bool inchUnits) {
-    return FormatNumber(inchUnits ? mm * kMmToInch : mm, decimals);
+    return FormatLengthText(mm, decimals, inchUnits).data();
 }
 
 double NormalizeAngle(double a) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 // The program's own circle constants, rounded to nine decimals; every heading is turned,
 // mirrored and normalised with these, so stored files and results agree to the last digit.
@@ -21,6 +22,11 @@ const char* FormatNumber(double x, int decimals);
 
 // A length in mm shown in the display unit.
 const char* FormatLength(double mm, int decimals, bool inchUnits);
+
+// The same texts with their length, for writers that append tens of thousands of them; the
+// views live in the same ring and end in a NUL.
+std::string_view FormatNumberText(double x, int decimals);
+std::string_view FormatLengthText(double mm, int decimals, bool inchUnits);
 
 double NormalizeAngle(double a);
 double RadToDeg(double a);
