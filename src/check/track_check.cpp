@@ -527,7 +527,7 @@ struct Grid {
     double cell = 1.0;
     int columns = 1;
     int rows = 1;
-    // The parts of cell c: parts[start[c] .. start[c + 1]), c = row * columns + column.
+    // The entries of cell c: entries[start[c] .. start[c + 1]), c = row * columns + column.
     std::vector<int> start;
     std::vector<Entry> entries;
 
