@@ -9,6 +9,7 @@
 #include "units/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -34,6 +35,7 @@ struct Graph {
     std::vector<const TrackNode*> nodes;
     std::vector<int> owner;
     std::vector<int> same;
+    std::vector<int> openEnds;
     // The nodes of piece i, itself first: pieceNodes[pieceStart[i] .. pieceStart[i + 1]).
     std::vector<int> pieceStart;
     std::vector<int> pieceNodes;
@@ -61,49 +63,52 @@ struct Graph {
 // The nodes in the order of a walk of their own, which knows each node's piece as it goes.
 Graph collect(const Layout& layout) {
     Graph graph;
-    std::vector<std::pair<const TrackNode*, int>> pending;
+    // Numbers run up to the next one in practice, which makes a fair guess at the count.
+    const size_t expected = static_cast<size_t>(std::max(0, layout.NextNodeNumber));
+    graph.nodes.reserve(expected);
+    graph.owner.reserve(expected);
+    graph.pieceStart.reserve(expected + 1);
+    graph.pieceNodes.reserve(2 * expected);
+    struct Pending {
+        const TrackNode* node;
+        int owner;
+        // Where the node's index goes among its owner's nodes.
+        int slot;
+    };
+    std::vector<Pending> pending;
     for (const TrackNode* root : layout.LayerRoot) {
         if (!root || root->isOpenEnd()) {
             continue;
         }
-        pending.emplace_back(root, -1);
+        pending.push_back({root, -1, -1});
         while (!pending.empty()) {
-            const auto [node, owner] = pending.back();
+            const Pending at = pending.back();
             pending.pop_back();
             const int i = static_cast<int>(graph.nodes.size());
-            graph.nodes.push_back(node);
-            graph.owner.push_back(owner);
-            for (int end = node->ends(); end-- > 0;) {
-                if (node->next[end]) {
-                    pending.emplace_back(node->next[end], i);
+            graph.nodes.push_back(at.node);
+            graph.owner.push_back(at.owner);
+            if (at.slot >= 0) {
+                graph.pieceNodes[at.slot] = i;
+            }
+            if (at.node->isOpenEnd()) {
+                graph.openEnds.push_back(i);
+            }
+            graph.pieceStart.push_back(static_cast<int>(graph.pieceNodes.size()));
+            graph.pieceNodes.push_back(i);
+            for (int end = at.node->ends(); end-- > 0;) {
+                if (at.node->next[end]) {
+                    pending.push_back(
+                        {at.node->next[end], i, static_cast<int>(graph.pieceNodes.size())});
+                    graph.pieceNodes.push_back(-1);
                 }
             }
         }
     }
+    graph.pieceStart.push_back(static_cast<int>(graph.pieceNodes.size()));
     const size_t count = graph.nodes.size();
     graph.same.resize(count);
-    graph.pieceMeets.assign(count, 0);
     std::iota(graph.same.begin(), graph.same.end(), 0);
-    std::vector<int> size(count, 1);
-    for (size_t i = 0; i < count; ++i) {
-        if (graph.owner[i] >= 0) {
-            ++size[graph.owner[i]];
-        }
-    }
-    graph.pieceStart.assign(count + 1, 0);
-    for (size_t i = 0; i < count; ++i) {
-        graph.pieceStart[i + 1] = graph.pieceStart[i] + size[i];
-    }
-    graph.pieceNodes.resize(graph.pieceStart[count]);
-    std::vector<int> fill(graph.pieceStart.begin(), graph.pieceStart.end() - 1);
-    for (size_t i = 0; i < count; ++i) {
-        graph.pieceNodes[fill[i]++] = static_cast<int>(i);
-    }
-    for (size_t i = 0; i < count; ++i) {
-        if (graph.owner[i] >= 0) {
-            graph.pieceNodes[fill[graph.owner[i]]++] = static_cast<int>(i);
-        }
-    }
+    graph.pieceMeets.assign(count, 0);
     return graph;
 }
 
@@ -152,14 +157,15 @@ struct CellEntry {
     int node;
 };
 
+// A power of two of buckets, so that a mask picks one.
 size_t bucketOf(int64_t key, size_t buckets) {
-    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) %
-           buckets;
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) &
+           (buckets - 1);
 }
 
 std::vector<CellEntry> groupByCell(const std::vector<CellEntry>& entries,
                                    std::vector<size_t>& groupStart) {
-    const size_t buckets = std::max<size_t>(1, entries.size());
+    const size_t buckets = std::bit_ceil(std::max<size_t>(1, entries.size()));
     auto bucketOf = [buckets](int64_t key) { return ::bucketOf(key, buckets); };
     groupStart.assign(buckets + 1, 0);
     for (const CellEntry& e : entries) {
@@ -197,11 +203,8 @@ void nearMisses(Graph& graph, CheckReport& report) {
     std::vector<size_t> groupStart;
     const std::vector<CellEntry> cells = groupByCell(entries, groupStart);
     const size_t buckets = groupStart.size() - 1;
-    for (size_t i = 0; i < graph.nodes.size(); ++i) {
+    for (const int i : graph.openEnds) {
         const TrackNode& end = *graph.nodes[i];
-        if (!end.isOpenEnd()) {
-            continue;
-        }
         const int own = graph.owner[i];
         int best = -1;
         double bestDistance = 0.0;
@@ -216,11 +219,11 @@ void nearMisses(Graph& graph, CheckReport& report) {
                     }
                     const int j = cells[at].node;
                     const TrackNode& other = *graph.nodes[j];
-                    if (j == static_cast<int>(i) || j == own || graph.owner[j] == own) {
+                    if (j == i || j == own || graph.owner[j] == own) {
                         continue;
                     }
                     // Two open ends are one meeting, counted from the first of them.
-                    if (other.isOpenEnd() && j < static_cast<int>(i)) {
+                    if (other.isOpenEnd() && j < i) {
                         continue;
                     }
                     const double distance = length2d(other.x - end.x, other.y - end.y);
@@ -247,7 +250,7 @@ void nearMisses(Graph& graph, CheckReport& report) {
         } else {
             report.gaps.push_back(miss);
         }
-        graph.unite(static_cast<int>(i), best);
+        graph.unite(i, best);
     }
 }
 
@@ -497,6 +500,7 @@ Extent extentOf(const OutlinePart& p, int piece, double margin) {
 
 // A part in the list of a cell, with its box rounded outwards to floats: a cell's pairs are
 // sifted reading its list in order, and only the pairs whose boxes meet look at their parts.
+// The rounding only lets a few more pairs through to the exact geometry.
 struct Entry {
     float left, bottom, right, top;
     int part;
@@ -523,7 +527,7 @@ struct Grid {
     double cell = 1.0;
     int columns = 1;
     int rows = 1;
-    // The parts of cell c: parts[start[c] .. start[c + 1]), c = row * columns + column.
+    // The entries of cell c: entries[start[c] .. start[c + 1]), c = row * columns + column.
     std::vector<int> start;
     std::vector<Entry> entries;
 
@@ -616,33 +620,10 @@ struct Place {
     Meeting meeting;
 };
 
-// Whether the other part's box lies on one side of the line through the straight part, more
-// than the gauge away from it: most pairs of a tangle whose boxes meet are told apart so.
-bool clearOfLine(const OutlinePart& line, const Extent& other, double margin, double gauge) {
-    const double dx = line.bx - line.ax, dy = line.by - line.ay;
-    const double length = length2d(dx, dy);
-    if (!(length > 0.0)) {
-        return false;
-    }
-    const double nx = -dy / length, ny = dx / length;
-    double low = INFINITY, high = -INFINITY;
-    for (const double x : {other.left, other.right}) {
-        for (const double y : {other.bottom, other.top}) {
-            const double d = (x - line.ax) * nx + (y - line.ay) * ny;
-            low = std::min(low, d);
-            high = std::max(high, d);
-        }
-    }
-    // The box itself lies this much further in than the corners of its widened box.
-    const double inset = margin * (std::fabs(nx) + std::fabs(ny));
-    return low + inset >= gauge + kSlack || high - inset <= -gauge - kSlack;
-}
-
 // The crossings of two parts, or else their closest approach if it is nearer than the gauge.
-void meet(const OutlinePart& a, const Extent& ea, const OutlinePart& b, const Extent& eb,
-          std::pair<int, int> pieces, double gauge, double clearance, std::vector<Place>& places) {
-    if ((!a.arc && clearOfLine(a, eb, gauge / 2.0, gauge)) ||
-        (!b.arc && clearOfLine(b, ea, gauge / 2.0, gauge)) || farApart(a, b, gauge)) {
+void meet(const OutlinePart& a, const OutlinePart& b, std::pair<int, int> pieces, double gauge,
+          double clearance, std::vector<Place>& places) {
+    if (farApart(a, b, gauge)) {
         return;
     }
     Meetings meetings;
@@ -698,10 +679,6 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
                     }
                     const Extent& ea = extents[na.part];
                     const Extent& eb = extents[nb.part];
-                    if (ea.left > eb.right || eb.left > ea.right || ea.bottom > eb.top ||
-                        eb.bottom > ea.top) {
-                        continue;
-                    }
                     // Heights that differ by the clearance all along need no geometry.
                     if (ea.low - eb.high >= clearance - kSlack ||
                         eb.low - ea.high >= clearance - kSlack) {
@@ -710,8 +687,8 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
                     if (meetByDesign(graph, ea.piece, eb.piece)) {
                         continue;
                     }
-                    meet(parts[na.part], ea, parts[nb.part], eb, std::minmax(ea.piece, eb.piece),
-                         gauge, clearance, places);
+                    meet(parts[na.part], parts[nb.part], std::minmax(ea.piece, eb.piece), gauge,
+                         clearance, places);
                 }
             }
         }
