@@ -4,7 +4,7 @@
 real program opens the generated 32,000-node layout from the command line; uprobes at
 ReadLayout and the RecomputeLayout that follows it time the read with its placement, as
 BM_ReadLayout does. Program runs alternate with runs of BM_ReadLayout. Needs root and perf
-(for the probes); the probes are removed again at the end."""
+(for the probes); the probes and the trace clock are put back at the end."""
 
 import argparse
 import pathlib
@@ -44,6 +44,7 @@ def main():
     subprocess.run(["perf", "probe", "-q", "-d", f"{GROUP}:*"], stderr=subprocess.DEVNULL)
     subprocess.run(["perf", "probe", "-q", "-x", program] + [a for f in functions
                                                             for a in ("-a", f)], check=True)
+    clock = next(c for c in (TRACING / "trace_clock").read_text().split() if c.startswith("["))
     (TRACING / "trace_clock").write_text("mono")
     reads, recomputes, warm = [], [], []
     try:
@@ -70,6 +71,7 @@ def main():
                 warm.append(float(fields[2]) * {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[fields[4]])
     finally:
         (TRACING / "events" / GROUP / "enable").write_text("0")
+        (TRACING / "trace_clock").write_text(clock.strip("[]"))
         subprocess.run(["perf", "probe", "-q", "-d", f"{GROUP}:*"])
     both = [a + b for a, b in zip(reads, recomputes)]
     print(f"in the program: ReadLayout {statistics.median(reads):.2f} ms, RecomputeLayout "
