@@ -4,7 +4,7 @@
 real program opens the generated 32,000-node layout from the command line; uprobes at
 ReadLayout and the RecomputeLayout that follows it time the read with its placement, as
 BM_ReadLayout does. Program runs alternate with runs of BM_ReadLayout. Needs root and perf
-(for the probes); the probes and the trace clock are put back at the end."""
+(for the probes); it removes them and puts the trace clock back at the end."""
 
 import argparse
 import pathlib
