@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "automation/headless_layout.h"
+
+#include "files/files_context.h"
+#include "files/layout_reader.h"
+#include "library/library_file.h"
+#include "model/nodes.h"
+#include "view/frame_file.h"
+#include "view/recompute.h"
+
+#include <filesystem>
+
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool OpenHeadlessLayout(FilesContext& state, StreamPlatform& platform, const std::string& name,
+                        std::ostream& err) {
+    LoadDefaultLibrary(state);
+    LoadDefaultFrame(state);
+    NewLayout(state);
+    platform.warnings.clear();
+
+    std::error_code problem;
+    const std::filesystem::path layout = std::filesystem::absolute(name, problem);
+    if (problem || !std::filesystem::is_regular_file(layout, problem)) {
+        err << "ferrovel: cannot read " << name << ": no such file\n";
+        return false;
+    }
+    if (!ReadLayout(state, layout.string(), false)) {
+        err << "ferrovel: cannot read " << name;
+        for (const std::string& warning : platform.warnings) {
+            err << ": " << OneLine(warning);
+        }
+        err << '\n';
+        return false;
+    }
+    for (const std::string& warning : platform.warnings) {
+        err << "ferrovel: " << name << ": " << OneLine(warning) << '\n';
+    }
+    state.LayoutFileName = layout.string();
+    state.layout.CurNode = state.layout.LayerRoot[0];
+    RenumberNodes(state);
+    RecomputeLayout(state);
+    return true;
+}

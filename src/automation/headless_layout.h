@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/platform.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct FilesContext;
+
+// The window system of a command without a window: message boxes become lines for the caller,
+// and there is nobody to answer a question.
+class StreamPlatform : public Platform {
+public:
+    explicit StreamPlatform(std::ostream& err) : err_(err) {}
+
+    void showWarning(const std::string& text) override { warnings.push_back(text); }
+    void showFatal(const std::string& text) override { err_ << "ferrovel: " << text << '\n'; }
+    void showMessage(const std::string& text) override { warnings.push_back(text); }
+
+    std::vector<std::string> warnings;
+
+private:
+    std::ostream& err_;
+};
+
+// A message of several lines as one line of standard error.
+std::string OneLine(std::string text);
+
+// Opens the layout named on the command line as the window does (the default library and frame
+// first, so that a layout naming neither still opens), placed and numbered. The reader's
+// warnings go to err, each naming the file; false, after a message naming the file, when it
+// cannot be read.
+bool OpenHeadlessLayout(FilesContext& state, StreamPlatform& platform, const std::string& name,
+                        std::ostream& err);
