@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_reader.h"
+#include "fuzz_library.h"
 #include "library/library_file.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
@@ -21,19 +22,6 @@
 // open end is as it was. Run from a folder that holds lot_test.trk and lot_test.frm.
 namespace {
 
-const char* const kLibrary = "text \"Layout file tests\"\n"
-                             "scale \"N\" 9\n"
-                             "straight \"G1\" 111\n"
-                             "straight \"G2\" 222\n"
-                             "curve \"R1\" 192 30\n"
-                             "turnout \"WL\" 111 430 15 0\n"
-                             "turnout \"WR\" 111 430 -15 0\n"
-                             "turnout3 \"W3\" 111 430 15 0\n"
-                             "cross \"K15\" 111 15\n"
-                             "flex \"FLEX\"\n"
-                             "straight \"LONGSTRAIGHT12\" 57\n"
-                             "turntable \"TT\" 100 90\n";
-
 // A turnout with two open ends; the paste goes to node 3.
 const char* const kBase = "+ 4\r\n@ 1 1 0 0 0\r\n1 \"G1\" 0 2\r\n2 \"WL\" 0 4 3\r\n"
                           "3 \"END\" 0\r\n4 \"END\" 0\r\n";
@@ -51,7 +39,7 @@ AppState& fuzzState() {
     static bool made = false;
     if (!made) {
         made = true;
-        std::istringstream library(kLibrary);
+        std::istringstream library(kFuzzLibrary);
         LoadTrackLibrary(state, library, "lot_test.trk");
         // One file per process, so that parallel jobs do not write each other's input, in
         // memory where there is a place for it: a disk's truncation costs more than the paste.

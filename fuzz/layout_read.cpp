@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "files/layout_reader.h"
+#include "fuzz_library.h"
 #include "library/library_file.h"
 #include "model/check_layout.h"
 #include "view/recompute.h"
@@ -20,24 +21,10 @@
 // folder that holds lot_test.trk and lot_test.frm, so that "$" and "F" records can load them.
 namespace {
 
-// The pieces of lot_test.trk, so that the usual library costs no file per input.
-const char* const kLibrary = "text \"Layout file tests\"\n"
-                             "scale \"N\" 9\n"
-                             "straight \"G1\" 111\n"
-                             "straight \"G2\" 222\n"
-                             "curve \"R1\" 192 30\n"
-                             "turnout \"WL\" 111 430 15 0\n"
-                             "turnout \"WR\" 111 430 -15 0\n"
-                             "turnout3 \"W3\" 111 430 15 0\n"
-                             "cross \"K15\" 111 15\n"
-                             "flex \"FLEX\"\n"
-                             "straight \"LONGSTRAIGHT12\" 57\n"
-                             "turntable \"TT\" 100 90\n";
-
 int usualRows = 0;
 
 void loadLibrary(AppState& state) {
-    std::istringstream library(kLibrary);
+    std::istringstream library(kFuzzLibrary);
     LoadTrackLibrary(state, library, "lot_test.trk");
     usualRows = state.library.TrackTypeCount;
 }
