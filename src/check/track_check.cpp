@@ -463,13 +463,14 @@ struct Entry {
     bool firstColumn, firstRow;
 };
 
-// Pieces that share a node, or whose nodes meet at a join or a gap, run into each other by
-// design.
-bool meetByDesign(const Graph& graph, int first, int second) {
-    // In the tree of pieces, two share a node only where one leaves an end of the other.
-    if (graph.owner[first] == second || graph.owner[second] == first) {
-        return true;
-    }
+// In the tree of pieces, two share a node only where one leaves an end of the other.
+bool shareNode(const Graph& graph, int first, int second) {
+    return graph.owner[first] == second || graph.owner[second] == first;
+}
+
+// Pieces whose nodes meet at a join or a gap run into each other by design, as do those that
+// share a node.
+bool meetAtJoin(const Graph& graph, int first, int second) {
     if (!graph.pieceMeets[first] || !graph.pieceMeets[second]) {
         return false;
     }
@@ -488,6 +489,8 @@ bool meetByDesign(const Graph& graph, int first, int second) {
 struct Place {
     std::pair<int, int> pieces;
     PartMeeting meeting;
+    // The pieces' indices, for the test of joins once every gap is known.
+    std::pair<int, int> indices;
 };
 
 struct Clearances {
@@ -558,13 +561,14 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
                     double{b.low} - a.high >= limits.clearance - kSlack) {
                     continue;
                 }
-                if (meetByDesign(graph, na.piece, nb.piece)) {
+                if (shareNode(graph, na.piece, nb.piece)) {
                     continue;
                 }
                 const PartMeetings meetings = MeetParts(*na.outline, *nb.outline, limits.gauge);
                 for (int k = 0; k < meetings.count; ++k) {
                     if (meetings.at[k].heightDifference < limits.clearance - kSlack) {
-                        places.push_back({std::minmax(na.piece, nb.piece), meetings.at[k]});
+                        const auto pieces = std::minmax(na.piece, nb.piece);
+                        places.push_back({pieces, meetings.at[k], pieces});
                     }
                 }
             }
@@ -578,19 +582,21 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
 
 // The places whose first piece is numbered from `first` to before `end`, in order; the strokes
 // of one turnout meet another piece at nearly one place, which makes one finding.
-std::vector<TightPlace> listPlaces(const std::vector<std::vector<Place>>& bands, int first, int end,
-                                   double gauge) {
+std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<std::vector<Place>>& bands,
+                                   int first, int end, double gauge) {
     std::vector<Place> places;
     for (const std::vector<Place>& band : bands) {
         for (const Place& place : band) {
-            if (place.pieces.first >= first && place.pieces.first < end) {
+            if (place.pieces.first >= first && place.pieces.first < end &&
+                !meetAtJoin(graph, place.indices.first, place.indices.second)) {
                 places.push_back(place);
             }
         }
     }
     std::sort(places.begin(), places.end(), placeOrder);
     std::vector<TightPlace> found;
-    for (const auto& [pieces, m] : places) {
+    for (const Place& place : places) {
+        const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
         bool merged = false;
         for (size_t k = found.size(); k-- > 0;) {
             TightPlace& seen = found[k];
@@ -625,16 +631,9 @@ unsigned workersFor(const Layout& layout, unsigned asked) {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
-// Each open end against the nodes around it, and the class of every node once they are joined.
-void nearMisses(WorkerTeam& team, Graph& graph, const GapIndex& index, CheckReport& report) {
+// The open ends' meetings in the report, and the class of every node once they are joined.
+void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, CheckReport& report) {
     const std::vector<int>& ends = graph.openEnds;
-    std::vector<GapFound> nearest(ends.size());
-    const size_t runs = team.size();
-    team.run(runs, [&](size_t r) {
-        for (size_t k = ends.size() * r / runs; k < ends.size() * (r + 1) / runs; ++k) {
-            nearest[k] = nearestMeeting(graph, index, ends[k]);
-        }
-    });
     for (size_t k = 0; k < ends.size(); ++k) {
         const GapFound& near = nearest[k];
         if (near.other < 0) {
@@ -686,8 +685,8 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         partCount += run.parts.size();
     }
     const Grid grid = partCount > 0 ? gridOf(runs, partCount, gauge) : Grid{};
-    const Bands bands{std::min(grid.rows, team.size() == 1 ? 1 : 8 * static_cast<int>(team.size())),
-                      grid.rows};
+    const int bandCount = team.size() == 1 ? 1 : 8 * static_cast<int>(team.size());
+    const Bands bands{partCount > 0 ? std::min(grid.rows, bandCount) : 0, grid.rows};
     team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
             gapCells.cells = groupByCell(gapCells.keys, gapCells.groupStart);
@@ -696,15 +695,24 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         }
     });
 
-    nearMisses(team, graph, gapCells, report);
-    if (partCount == 0) {
-        return report;
-    }
+    // The open ends look around them beside the sift of the bands, which leaves pieces that
+    // meet at a join to the listing, once every join is known.
+    const std::vector<int>& ends = graph.openEnds;
+    std::vector<GapFound> nearest(ends.size());
+    const size_t searches = team.size();
     std::vector<std::vector<Place>> places(bands.count);
-    team.run(bands.count, [&](size_t b) {
-        siftBand(runs, static_cast<int>(b), bands, grid, graph, {gauge, report.clearance},
-                 places[b]);
+    team.run(searches + bands.count, [&](size_t task) {
+        if (task < searches) {
+            for (size_t k = ends.size() * task / searches; k < ends.size() * (task + 1) / searches;
+                 ++k) {
+                nearest[k] = nearestMeeting(graph, gapCells, ends[k]);
+            }
+        } else {
+            const int b = static_cast<int>(task - searches);
+            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, places[b]);
+        }
     });
+    joinGaps(graph, nearest, report);
     // Findings of different first pieces never merge: they are listed by ranges of numbers.
     std::vector<std::vector<TightPlace>> found(team.size() == 1 ? 1 : 2 * team.size());
     const int64_t numbers = std::max(1, state.layout.NextNodeNumber);
@@ -714,7 +722,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
                                       : static_cast<int>(numbers * static_cast<int64_t>(at) /
                                                          static_cast<int64_t>(found.size()));
         };
-        found[q] = listPlaces(places, q == 0 ? INT32_MIN : bound(q), bound(q + 1), gauge);
+        found[q] = listPlaces(graph, places, q == 0 ? INT32_MIN : bound(q), bound(q + 1), gauge);
     });
     for (const std::vector<TightPlace>& range : found) {
         report.tight.insert(report.tight.end(), range.begin(), range.end());
