@@ -493,6 +493,25 @@ struct Place {
     std::pair<int, int> indices;
 };
 
+// Ranges of the pieces' numbers, each listed on its own, as findings of pieces that come first
+// in different ranges never merge.
+struct Ranges {
+    int count = 1;
+    // Above every number in practice; a larger one goes to the last range.
+    int64_t numbers = 1;
+
+    int of(int number) const {
+        return static_cast<int>(
+            std::clamp<int64_t>(int64_t{number} * count / numbers, 0, count - 1));
+    }
+};
+
+// A band's places, ordered by their ranges: range q's are places[start[q] .. start[q + 1]).
+struct BandPlaces {
+    std::vector<Place> places;
+    std::vector<int> start;
+};
+
 struct Clearances {
     double gauge;
     double clearance;
@@ -508,7 +527,8 @@ bool placeOrder(const Place& a, const Place& b) {
 
 // The band's cells, each pair of parts looked at in the first cell the two share.
 void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, const Grid& grid,
-              const Graph& graph, Clearances limits, std::vector<Place>& places) {
+              const Graph& graph, Clearances limits, const Ranges& ranges, BandPlaces& found) {
+    std::vector<Place> places;
     const int firstRow = bands.firstRow(band);
     const int endRow = bands.firstRow(band + 1);
     const int columns = grid.columns;
@@ -574,26 +594,55 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
             }
         }
     }
+    found.start.assign(ranges.count + 1, 0);
     for (Place& place : places) {
         place.pieces = std::minmax(graph.nodes[place.pieces.first]->number,
                                    graph.nodes[place.pieces.second]->number);
+        ++found.start[ranges.of(place.pieces.first) + 1];
+    }
+    for (int q = 0; q < ranges.count; ++q) {
+        found.start[q + 1] += found.start[q];
+    }
+    found.places.resize(places.size());
+    std::vector<int> next(found.start.begin(), found.start.end() - 1);
+    for (const Place& place : places) {
+        found.places[next[ranges.of(place.pieces.first)]++] = place;
     }
 }
 
 // The places whose first piece is numbered from `first` to before `end`, in order; the strokes
 // of one turnout meet another piece at nearly one place, which makes one finding.
-std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<std::vector<Place>>& bands,
-                                   int first, int end, double gauge) {
+std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
+                                   int range, double gauge) {
     std::vector<Place> places;
-    for (const std::vector<Place>& band : bands) {
-        for (const Place& place : band) {
-            if (place.pieces.first >= first && place.pieces.first < end &&
-                !meetAtJoin(graph, place.indices.first, place.indices.second)) {
+    int lowest = INT32_MAX, highest = INT32_MIN;
+    for (const BandPlaces& band : bands) {
+        for (int at = band.start[range]; at < band.start[range + 1]; ++at) {
+            const Place& place = band.places[at];
+            if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
                 places.push_back(place);
+                lowest = std::min(lowest, place.pieces.first);
+                highest = std::max(highest, place.pieces.first);
             }
         }
     }
-    std::sort(places.begin(), places.end(), placeOrder);
+    // By first piece in one counting pass, then each first piece's few places.
+    std::vector<int> start(places.empty() ? 1 : static_cast<size_t>(highest - lowest) + 2, 0);
+    for (const Place& place : places) {
+        ++start[place.pieces.first - lowest + 1];
+    }
+    for (size_t k = 1; k < start.size(); ++k) {
+        start[k] += start[k - 1];
+    }
+    std::vector<Place> sorted(places.size());
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (const Place& place : places) {
+        sorted[fill[place.pieces.first - lowest]++] = place;
+    }
+    for (size_t k = 0; k + 1 < start.size(); ++k) {
+        std::sort(sorted.begin() + start[k], sorted.begin() + start[k + 1], placeOrder);
+    }
+    places.swap(sorted);
     std::vector<TightPlace> found;
     for (const Place& place : places) {
         const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
@@ -700,7 +749,9 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
     const std::vector<int>& ends = graph.openEnds;
     std::vector<GapFound> nearest(ends.size());
     const size_t searches = team.size();
-    std::vector<std::vector<Place>> places(bands.count);
+    const Ranges ranges{team.size() == 1 ? 1 : 4 * static_cast<int>(team.size()),
+                        std::max(1, state.layout.NextNodeNumber)};
+    std::vector<BandPlaces> places(bands.count);
     team.run(searches + bands.count, [&](size_t task) {
         if (task < searches) {
             for (size_t k = ends.size() * task / searches; k < ends.size() * (task + 1) / searches;
@@ -709,21 +760,13 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
             }
         } else {
             const int b = static_cast<int>(task - searches);
-            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, places[b]);
+            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, ranges, places[b]);
         }
     });
     joinGaps(graph, nearest, report);
-    // Findings of different first pieces never merge: they are listed by ranges of numbers.
-    std::vector<std::vector<TightPlace>> found(team.size() == 1 ? 1 : 2 * team.size());
-    const int64_t numbers = std::max(1, state.layout.NextNodeNumber);
-    team.run(found.size(), [&](size_t q) {
-        const auto bound = [&](size_t at) {
-            return at == found.size() ? INT32_MAX
-                                      : static_cast<int>(numbers * static_cast<int64_t>(at) /
-                                                         static_cast<int64_t>(found.size()));
-        };
-        found[q] = listPlaces(graph, places, q == 0 ? INT32_MIN : bound(q), bound(q + 1), gauge);
-    });
+    std::vector<std::vector<TightPlace>> found(ranges.count);
+    team.run(found.size(),
+             [&](size_t q) { found[q] = listPlaces(graph, places, static_cast<int>(q), gauge); });
     for (const std::vector<TightPlace>& range : found) {
         report.tight.insert(report.tight.end(), range.begin(), range.end());
     }
