@@ -29,7 +29,7 @@ constexpr double kSlack = 1e-6;
 constexpr double kTurn = 2.0 * std::numbers::pi;
 // Below this many nodes a check takes about a millisecond, less than starting threads costs.
 constexpr size_t kNodesWorthThreads = 4096;
-constexpr unsigned kMostWorkers = 8;
+constexpr unsigned kMostWorkers = 12;
 
 // Plain, as hypot's care for overflow is not needed within the coordinate limit.
 double length2d(double dx, double dy) {
@@ -721,7 +721,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
 
     // The outlines and what the open ends ask of each node, by runs of nodes.
     const size_t nodes = graph.nodes.size();
-    std::vector<PartRun> runs(team.size() == 1 ? 1 : 2 * team.size());
+    std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex gapCells;
     gapCells.nodes.resize(nodes);
     gapCells.keys.resize(nodes);
@@ -734,7 +734,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         partCount += run.parts.size();
     }
     const Grid grid = partCount > 0 ? gridOf(runs, partCount, gauge) : Grid{};
-    const int bandCount = team.size() == 1 ? 1 : 8 * static_cast<int>(team.size());
+    const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
     const Bands bands{partCount > 0 ? std::min(grid.rows, bandCount) : 0, grid.rows};
     team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
