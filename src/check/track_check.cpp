@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -360,8 +361,14 @@ struct PartRun {
     double right = -INFINITY;
     double top = -INFINITY;
     double size = 0.0;
-    // The parts that reach into each band of the grid's rows.
-    std::vector<std::vector<BandPart>> bands;
+    // The parts that reach into each band of the grid's rows: band b's are
+    // listed[bandStart[b] .. bandStart[b + 1]).
+    std::vector<BandPart> listed;
+    std::vector<int> bandStart;
+
+    std::span<const BandPart> band(int b) const {
+        return {listed.data() + bandStart[b], listed.data() + bandStart[b + 1]};
+    }
 };
 
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, PartRun& run,
@@ -436,19 +443,27 @@ struct Bands {
     }
 };
 
+// By bands in one counting pass, as the parts' own order is kept within each.
 void placeInGrid(const Grid& grid, const Bands& bands, PartRun& run) {
-    run.bands.resize(bands.count);
+    std::vector<BandPart> placed;
+    placed.reserve(run.parts.size());
+    run.bandStart.assign(bands.count + 1, 0);
     for (const Part& part : run.parts) {
         const Box& box = part.box;
-        const BandPart listed{box,
-                              part.piece,
-                              grid.column(box.left),
-                              grid.row(box.bottom),
-                              grid.column(box.right),
-                              grid.row(box.top),
-                              &part.outline};
-        for (int b = bands.of(listed.row); b <= bands.of(listed.lastRow); ++b) {
-            run.bands[b].push_back(listed);
+        placed.push_back({box, part.piece, grid.column(box.left), grid.row(box.bottom),
+                          grid.column(box.right), grid.row(box.top), &part.outline});
+        for (int b = bands.of(placed.back().row); b <= bands.of(placed.back().lastRow); ++b) {
+            ++run.bandStart[b + 1];
+        }
+    }
+    for (int b = 0; b < bands.count; ++b) {
+        run.bandStart[b + 1] += run.bandStart[b];
+    }
+    run.listed.resize(run.bandStart.back());
+    std::vector<int> next(run.bandStart.begin(), run.bandStart.end() - 1);
+    for (const BandPart& part : placed) {
+        for (int b = bands.of(part.row); b <= bands.of(part.lastRow); ++b) {
+            run.listed[next[b]++] = part;
         }
     }
 }
@@ -541,7 +556,7 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
         }
     };
     for (const PartRun& run : runs) {
-        for (const BandPart& part : run.bands[band]) {
+        for (const BandPart& part : run.band(band)) {
             cellsOf(part, [&start](int, int, size_t c) { ++start[c + 1]; });
         }
     }
@@ -551,7 +566,7 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     std::vector<Entry> entries(start.back());
     std::vector<int> fill(start.begin(), start.end() - 1);
     for (const PartRun& run : runs) {
-        for (const BandPart& e : run.bands[band]) {
+        for (const BandPart& e : run.band(band)) {
             Entry entry{e.box, e.outline, e.piece, false, false};
             cellsOf(e, [&](int row, int column, size_t c) {
                 entry.firstColumn = column == e.column;
