@@ -40,6 +40,7 @@ double length2d(double dx, double dy) {
 // Every node that takes part, with the piece's nodes and the class of nodes that meet.
 struct Graph {
     std::vector<const TrackNode*> nodes;
+    std::vector<int32_t> numbers;
     std::vector<int> owner;
     std::vector<int> same;
     // Each node's class once every join and gap is known, for reading from several threads.
@@ -80,6 +81,7 @@ Graph collect(const Layout& layout) {
     // Numbers run up to the next one in practice, which makes a fair guess at the count.
     const size_t expected = static_cast<size_t>(std::max(0, layout.NextNodeNumber));
     graph.nodes.reserve(expected);
+    graph.numbers.reserve(expected);
     graph.owner.reserve(expected);
     graph.pieceStart.reserve(expected + 1);
     graph.pieceNodes.reserve(2 * expected);
@@ -100,6 +102,7 @@ Graph collect(const Layout& layout) {
             pending.pop_back();
             const int i = static_cast<int>(graph.nodes.size());
             graph.nodes.push_back(at.node);
+            graph.numbers.push_back(at.node->number);
             graph.owner.push_back(at.owner);
             if (at.slot >= 0) {
                 graph.pieceNodes[at.slot] = i;
@@ -468,16 +471,6 @@ void placeInGrid(const Grid& grid, const Bands& bands, PartRun& run) {
     }
 }
 
-// A part in the list of a cell: a cell's pairs are sifted reading its list in order, and only
-// the pairs whose boxes meet look at their parts.
-struct Entry {
-    Box box;
-    const OutlinePart* outline;
-    int piece;
-    // Whether the cell lies in the first column, or the first row, of the part's cells.
-    bool firstColumn, firstRow;
-};
-
 // In the tree of pieces, two share a node only where one leaves an end of the other.
 bool shareNode(const Graph& graph, int first, int second) {
     return graph.owner[first] == second || graph.owner[second] == first;
@@ -563,23 +556,22 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     for (size_t c = 1; c < start.size(); ++c) {
         start[c] += start[c - 1];
     }
-    std::vector<Entry> entries(start.back());
+    // Each cell lists its parts in their order, so that a pair's first part is the one that
+    // comes first in the layout.
+    std::vector<const BandPart*> listed(start.back());
     std::vector<int> fill(start.begin(), start.end() - 1);
     for (const PartRun& run : runs) {
-        for (const BandPart& e : run.band(band)) {
-            Entry entry{e.box, e.outline, e.piece, false, false};
-            cellsOf(e, [&](int row, int column, size_t c) {
-                entry.firstColumn = column == e.column;
-                entry.firstRow = row == e.row;
-                entries[fill[c]++] = entry;
-            });
+        for (const BandPart& part : run.band(band)) {
+            cellsOf(part, [&](int, int, size_t c) { listed[fill[c]++] = &part; });
         }
     }
     for (size_t c = 0; c + 1 < start.size(); ++c) {
+        const int row = firstRow + static_cast<int>(c / columns);
+        const int column = static_cast<int>(c % columns);
         for (int i = start[c]; i < start[c + 1]; ++i) {
-            const Entry& na = entries[i];
+            const BandPart& na = *listed[i];
             for (int j = i + 1; j < start[c + 1]; ++j) {
-                const Entry& nb = entries[j];
+                const BandPart& nb = *listed[j];
                 const Box& a = na.box;
                 const Box& b = nb.box;
                 if (na.piece == nb.piece || a.left > b.right || b.left > a.right ||
@@ -588,7 +580,8 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
                 }
                 // Both cover the cell, so it is the first they share where it is the first
                 // column and the first row of one of them; only that one counts.
-                if (!(na.firstColumn || nb.firstColumn) || !(na.firstRow || nb.firstRow)) {
+                if ((na.column != column && nb.column != column) ||
+                    (na.row != row && nb.row != row)) {
                     continue;
                 }
                 // Heights that differ by the clearance all along need no geometry.
@@ -611,8 +604,8 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     }
     found.start.assign(ranges.count + 1, 0);
     for (Place& place : places) {
-        place.pieces = std::minmax(graph.nodes[place.pieces.first]->number,
-                                   graph.nodes[place.pieces.second]->number);
+        place.pieces =
+            std::minmax(graph.numbers[place.pieces.first], graph.numbers[place.pieces.second]);
         ++found.start[ranges.of(place.pieces.first) + 1];
     }
     for (int q = 0; q < ranges.count; ++q) {
