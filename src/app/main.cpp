@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
+#include "app/layout_warm_up.h"
 #include "app/main_window.h"
 #include "automation/catalogue_command.h"
 #include "automation/check_command.h"
@@ -22,13 +23,14 @@ constexpr int kLayoutNotOpened = 3;
 // The first tiling reads the default library and frame, which a layout named on the command
 // line must come after. The track menu's first paint measures the library's widest piece, so
 // the view gets its width before the layout is placed in it.
-bool openLayout(MainWindow& window, const std::string& path) {
+bool openLayout(MainWindow& window, const std::string& path, LayoutWarmUp& warmUp) {
     QApplication::processEvents();
     window.layoutChildren();
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     const uint32_t placements = window.state().layout.placements;
+    warmUp.handTo(window.state());
     const bool opened =
         OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildrenAfter(placements);
@@ -52,7 +54,8 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 
 // Every line is checked before anything runs, the layout is opened under the script's answers
 // to boxes, then the lines run. A script written for a layout is not played without it.
-int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
+int runScript(MainWindow& window, const std::string& path, const std::string& layout,
+              LayoutWarmUp& warmUp) {
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
     if (path != "-") {
@@ -65,7 +68,7 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    if (!layout.empty() && !openLayout(window, layout)) {
+    if (!layout.empty() && !openLayout(window, layout, warmUp)) {
         return kLayoutNotOpened;
     }
     return runner.run();
@@ -115,6 +118,8 @@ int main(int argc, char* argv[]) {
     case CommandLine::Gui:
         break;
     }
+    // Started before Qt, so that the room is made while Qt and the window start.
+    LayoutWarmUp warmUp(line.layout);
     Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
@@ -125,12 +130,12 @@ int main(int argc, char* argv[]) {
     // touches the recovery copies of the user's work.
     if (batch) {
         window.showMaximized();
-        return runScript(window, line.script, line.layout);
+        return runScript(window, line.script, line.layout, warmUp);
     }
     window.recovery().setFolder(RecoveryCopy::userFolder());
     window.showRemembered();
     if (!line.layout.empty()) {
-        openLayout(window, line.layout);
+        openLayout(window, line.layout, warmUp);
     }
     QMetaObject::invokeMethod(&window, &MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "files/layout_storage.h"
+
+#include <string>
+#include <thread>
+
+// Warms the storage of the layout named on the command line while Qt and the window start: a
+// thread of its own makes room that nothing else sees until handTo() has waited for it.
+class LayoutWarmUp {
+public:
+    // Starts nothing for an empty path.
+    explicit LayoutWarmUp(const std::string& path);
+    ~LayoutWarmUp();
+    LayoutWarmUp(const LayoutWarmUp&) = delete;
+    LayoutWarmUp& operator=(const LayoutWarmUp&) = delete;
+
+    // Waits for the thread and hands what it made over, before the layout is read.
+    void handTo(FilesContext& state);
+
+private:
+    LayoutStorage storage_;
+    std::thread worker_;
+};
