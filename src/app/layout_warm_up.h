@@ -7,11 +7,12 @@
 #include <string>
 #include <thread>
 
-// Warms the storage of the layout named on the command line while Qt and the window start: a
-// thread of its own makes room that nothing else sees until handTo() has waited for it.
+// Warms the storage of the layout named on the command line while the window is first painted
+// and tiled: a thread of its own makes storage that nothing else sees until handTo() has
+// waited for it.
 class LayoutWarmUp {
 public:
-    // Starts nothing for an empty path.
+    // Starts nothing for an empty path; the thread is waited for at the latest on destruction.
     explicit LayoutWarmUp(const std::string& path);
     ~LayoutWarmUp();
     LayoutWarmUp(const LayoutWarmUp&) = delete;

@@ -23,7 +23,10 @@ constexpr int kLayoutNotOpened = 3;
 // The first tiling reads the default library and frame, which a layout named on the command
 // line must come after. The track menu's first paint measures the library's widest piece, so
 // the view gets its width before the layout is placed in it.
-bool openLayout(MainWindow& window, const std::string& path, LayoutWarmUp& warmUp) {
+bool openLayout(MainWindow& window, const std::string& path) {
+    // Not before: the first paint starts Qt's own threads, and a thread of ours any earlier
+    // would make the whole of Qt's start-up pay for locking.
+    LayoutWarmUp warmUp(path);
     QApplication::processEvents();
     window.layoutChildren();
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
@@ -54,8 +57,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, cons
 
 // Every line is checked before anything runs, the layout is opened under the script's answers
 // to boxes, then the lines run. A script written for a layout is not played without it.
-int runScript(MainWindow& window, const std::string& path, const std::string& layout,
-              LayoutWarmUp& warmUp) {
+int runScript(MainWindow& window, const std::string& path, const std::string& layout) {
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
     if (path != "-") {
@@ -68,7 +70,7 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     if (!runner.load(path == "-" ? std::cin : file)) {
         return 2;
     }
-    if (!layout.empty() && !openLayout(window, layout, warmUp)) {
+    if (!layout.empty() && !openLayout(window, layout)) {
         return kLayoutNotOpened;
     }
     return runner.run();
@@ -118,8 +120,6 @@ int main(int argc, char* argv[]) {
     case CommandLine::Gui:
         break;
     }
-    // Started before Qt, so that the room is made while Qt and the window start.
-    LayoutWarmUp warmUp(line.layout);
     Application app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
@@ -130,12 +130,12 @@ int main(int argc, char* argv[]) {
     // touches the recovery copies of the user's work.
     if (batch) {
         window.showMaximized();
-        return runScript(window, line.script, line.layout, warmUp);
+        return runScript(window, line.script, line.layout);
     }
     window.recovery().setFolder(RecoveryCopy::userFolder());
     window.showRemembered();
     if (!line.layout.empty()) {
-        openLayout(window, line.layout, warmUp);
+        openLayout(window, line.layout);
     }
     QMetaObject::invokeMethod(&window, &MainWindow::offerRecovery, Qt::QueuedConnection);
     return app.exec();
