@@ -115,20 +115,27 @@ void BM_ReadLayoutFirst(benchmark::State& bench) {
 }
 BENCHMARK(BM_ReadLayoutFirst)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
-// The layout check of the same layout, to be set beside its reading.
+// The layout check of the same layout, to be set beside its reading: on as many threads as it
+// takes (second argument 0), and on one. Wall time, with the CPU time of all threads beside it.
 void BM_CheckTrack(benchmark::State& bench) {
     Files& f = files(bench.range(0));
     ReadLayout(f.state, f.layoutPath, false);
     RecomputeLayout(f.state);
+    const auto workers = static_cast<unsigned>(bench.range(1));
     size_t findings = 0;
     for (auto _ : bench) {
-        const CheckReport report = CheckTrack(f.state, {});
+        const CheckReport report = CheckTrack(f.state, {}, workers);
         findings = report.steep.size() + report.tight.size() + report.gaps.size();
         benchmark::DoNotOptimize(findings);
     }
     bench.counters["findings"] = static_cast<double>(findings);
 }
-BENCHMARK(BM_CheckTrack)->Arg(kNodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTrack)
+    ->Args({kNodes, 0})
+    ->Args({kNodes, 1})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Reads more than the processor's caches hold, so that what follows starts as a program does
 // that opens a file: with nothing of the layout cached, and nothing else left to write back.

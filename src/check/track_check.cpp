@@ -2,7 +2,9 @@
 
 #include "check/track_check.h"
 
+#include "check/part_geometry.h"
 #include "check/piece_outline.h"
+#include "check/worker_team.h"
 #include "model/model_context.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -24,6 +27,9 @@ constexpr double kJoinAngle = 0.05;
 // Heights and grades read from a file carry rounding of their own.
 constexpr double kSlack = 1e-6;
 constexpr double kTurn = 2.0 * std::numbers::pi;
+// Below this many nodes a check takes about a millisecond, less than starting threads costs.
+constexpr size_t kNodesWorthThreads = 4096;
+constexpr unsigned kMostWorkers = 12;
 
 // Plain, as hypot's care for overflow is not needed within the coordinate limit.
 double length2d(double dx, double dy) {
@@ -35,6 +41,8 @@ struct Graph {
     std::vector<const TrackNode*> nodes;
     std::vector<int> owner;
     std::vector<int> same;
+    // Each node's class once every join and gap is known, for reading from several threads.
+    std::vector<int> root;
     std::vector<int> openEnds;
     // The nodes of piece i, itself first: pieceNodes[pieceStart[i] .. pieceStart[i + 1]).
     std::vector<int> pieceStart;
@@ -58,8 +66,13 @@ struct Graph {
         }
         same[find(a)] = find(b);
     }
+    void settle() {
+        root.resize(same.size());
+        for (size_t i = 0; i < same.size(); ++i) {
+            root[i] = find(static_cast<int>(i));
+        }
+    }
 };
-
 // The nodes in the order of a walk of their own, which knows each node's piece as it goes.
 Graph collect(const Layout& layout) {
     Graph graph;
@@ -137,9 +150,13 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
         }
         if (node != start && node->fixedZ()) {
             const double run = node->station - start->station;
-            const double grade = run > 0.001 ? 100.0 * (node->z - start->z) / run : 0.0;
+            const double rise = node->z - start->z;
+            // Two fixed heights at one station make a step no train can climb.
+            const double grade = run > 0.001                ? 100.0 * rise / run
+                                 : std::fabs(rise) > kSlack ? std::copysign(INFINITY, rise)
+                                                            : 0.0;
             if (std::fabs(grade) > maxGrade + kSlack) {
-                found.push_back({start->number, node->number, grade});
+                found.push_back({start->number, node->number, grade, rise});
             }
             if (node->ends() > 0) {
                 starts.push_back(node);
@@ -187,276 +204,82 @@ double angleBetween(double a, double b) {
     return d > std::numbers::pi ? kTurn - d : d;
 }
 
-// Each open end against the nodes around it; a loop that closes meets its first node with the
-// same heading, two open ends meet head-on.
-void nearMisses(Graph& graph, CheckReport& report) {
-    auto cellOf = [](double v) { return static_cast<int64_t>(std::floor(v / kGapDistance)); };
-    auto key = [](int64_t cx, int64_t cy) {
-        return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
-    };
-    std::vector<CellEntry> entries;
-    entries.reserve(graph.nodes.size());
-    for (size_t i = 0; i < graph.nodes.size(); ++i) {
-        const TrackNode& n = *graph.nodes[i];
-        entries.push_back({key(cellOf(n.x), cellOf(n.y)), static_cast<int>(i)});
-    }
+// What the search of an open end asks of a node, kept apart from the node itself so that the
+// search reads only this.
+struct GapNode {
+    double x, y;
+    // The heading that an open end meeting the node would have: an open end's turned round.
+    double heading;
+    int owner;
+    bool openEnd;
+};
+
+// The nodes in cells of the gap distance, for the open ends to look around them.
+struct GapIndex {
+    std::vector<GapNode> nodes;
+    std::vector<CellEntry> keys;
+    std::vector<CellEntry> cells;
     std::vector<size_t> groupStart;
-    const std::vector<CellEntry> cells = groupByCell(entries, groupStart);
-    const size_t buckets = groupStart.size() - 1;
-    for (const int i : graph.openEnds) {
-        const TrackNode& end = *graph.nodes[i];
-        const int own = graph.owner[i];
-        int best = -1;
-        double bestDistance = 0.0;
-        double bestAngle = 0.0;
-        for (int64_t dx = -1; dx <= 1; ++dx) {
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const int64_t k = key(cellOf(end.x) + dx, cellOf(end.y) + dy);
-                const size_t bucket = bucketOf(k, buckets);
-                for (size_t at = groupStart[bucket]; at < groupStart[bucket + 1]; ++at) {
-                    if (cells[at].key != k) {
-                        continue;
-                    }
-                    const int j = cells[at].node;
-                    const TrackNode& other = *graph.nodes[j];
-                    if (j == i || j == own || graph.owner[j] == own) {
-                        continue;
-                    }
-                    // Two open ends are one meeting, counted from the first of them.
-                    if (other.isOpenEnd() && j < i) {
-                        continue;
-                    }
-                    const double distance = length2d(other.x - end.x, other.y - end.y);
-                    const double heading =
-                        other.isOpenEnd() ? other.angle + std::numbers::pi : other.angle;
-                    const double angle = RadToDeg(angleBetween(end.angle, heading));
-                    if (distance > kGapDistance + kSlack || angle > kGapAngle + kSlack) {
-                        continue;
-                    }
-                    if (best < 0 || distance < bestDistance) {
-                        best = j;
-                        bestDistance = distance;
-                        bestAngle = angle;
-                    }
+};
+
+int64_t gapCell(double v) {
+    return static_cast<int64_t>(std::floor(v / kGapDistance));
+}
+
+int64_t gapKey(int64_t cx, int64_t cy) {
+    return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
+}
+
+void addGapNode(const Graph& graph, size_t i, GapIndex& index) {
+    const TrackNode& n = *graph.nodes[i];
+    const bool openEnd = n.isOpenEnd();
+    index.keys[i] = {gapKey(gapCell(n.x), gapCell(n.y)), static_cast<int>(i)};
+    index.nodes[i] = {n.x, n.y, openEnd ? n.angle + std::numbers::pi : n.angle, graph.owner[i],
+                      openEnd};
+}
+
+// The node nearest an open end that it nearly meets, if any.
+struct GapFound {
+    int other = -1;
+    double distance = 0.0;
+    double angle = 0.0;
+};
+
+// A loop that closes meets its first node with the same heading, two open ends meet head-on.
+GapFound nearestMeeting(const Graph& graph, const GapIndex& index, int i) {
+    const TrackNode& end = *graph.nodes[i];
+    const int own = graph.owner[i];
+    const size_t buckets = index.groupStart.size() - 1;
+    GapFound best;
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            const int64_t k = gapKey(gapCell(end.x) + dx, gapCell(end.y) + dy);
+            const size_t bucket = bucketOf(k, buckets);
+            for (size_t at = index.groupStart[bucket]; at < index.groupStart[bucket + 1]; ++at) {
+                const int j = index.cells[at].node;
+                if (index.cells[at].key != k || j == i || j == own) {
+                    continue;
+                }
+                const GapNode& other = index.nodes[j];
+                if (other.owner == own) {
+                    continue;
+                }
+                // Two open ends are one meeting, counted from the first of them.
+                if (other.openEnd && j < i) {
+                    continue;
+                }
+                const double distance = length2d(other.x - end.x, other.y - end.y);
+                const double angle = RadToDeg(angleBetween(end.angle, other.heading));
+                if (distance > kGapDistance + kSlack || angle > kGapAngle + kSlack) {
+                    continue;
+                }
+                if (best.other < 0 || distance < best.distance) {
+                    best = {j, distance, angle};
                 }
             }
         }
-        if (best < 0) {
-            continue;
-        }
-        const NearMiss miss{end.number, graph.nodes[best]->number, bestDistance, bestAngle};
-        if (bestDistance <= kJoinDistance + kSlack && bestAngle <= kJoinAngle + kSlack) {
-            report.joins.push_back(miss);
-        } else {
-            report.gaps.push_back(miss);
-        }
-        graph.unite(i, best);
     }
-}
-
-double cross(double ax, double ay, double bx, double by) {
-    return ax * by - ay * bx;
-}
-
-// Whether the direction (ux, uy) from the centre lies within the arc, by the signs of cross
-// products, which the many pairs of a dense layout can afford where angles cannot.
-bool onArc(const OutlinePart& p, double ux, double uy) {
-    if (p.sweep >= kTurn) {
-        return true;
-    }
-    if (p.sweep <= 0.0) {
-        return false;
-    }
-    const double sx = p.ax - p.cx, sy = p.ay - p.cy;
-    const double ex = p.bx - p.cx, ey = p.by - p.cy;
-    if (p.sweep <= std::numbers::pi) {
-        return cross(sx, sy, ux, uy) >= 0.0 && cross(ux, uy, ex, ey) >= 0.0;
-    }
-    return !(cross(ex, ey, ux, uy) > 0.0 && cross(ux, uy, sx, sy) > 0.0);
-}
-
-// The height of the part at its point nearest (x, y).
-double heightAt(const OutlinePart& p, double x, double y) {
-    double t = 0.0;
-    if (!p.arc) {
-        const double dx = p.bx - p.ax, dy = p.by - p.ay;
-        const double length2 = dx * dx + dy * dy;
-        t = length2 > 0.0 ? std::clamp(((x - p.ax) * dx + (y - p.ay) * dy) / length2, 0.0, 1.0)
-                          : 0.0;
-    } else if (p.sweep > 0.0 && p.sweep < kTurn) {
-        const double sx = p.ax - p.cx, sy = p.ay - p.cy;
-        const double ux = x - p.cx, uy = y - p.cy;
-        double offset = std::atan2(cross(sx, sy, ux, uy), sx * ux + sy * uy);
-        if (offset < 0.0) {
-            offset += kTurn;
-        }
-        t = std::min(offset, p.sweep) / p.sweep;
-    }
-    return p.za + (p.zb - p.za) * t;
-}
-
-struct Point {
-    double x, y;
-};
-
-// The point of the part nearest to (x, y).
-Point nearest(const OutlinePart& p, double x, double y) {
-    if (!p.arc) {
-        const double dx = p.bx - p.ax;
-        const double dy = p.by - p.ay;
-        const double length2 = dx * dx + dy * dy;
-        double t = length2 > 0.0 ? ((x - p.ax) * dx + (y - p.ay) * dy) / length2 : 0.0;
-        t = std::clamp(t, 0.0, 1.0);
-        return {p.ax + t * dx, p.ay + t * dy};
-    }
-    const double ux = x - p.cx, uy = y - p.cy;
-    const double length = length2d(ux, uy);
-    if (length > 0.0 && onArc(p, ux, uy)) {
-        return {p.cx + p.r * ux / length, p.cy + p.r * uy / length};
-    }
-    const double da = length2d(x - p.ax, y - p.ay);
-    const double db = length2d(x - p.bx, y - p.by);
-    return da <= db ? Point{p.ax, p.ay} : Point{p.bx, p.by};
-}
-
-struct Meeting {
-    double x, y, apart, dz;
-};
-
-// Two lines or arcs cross at two points at most.
-struct Meetings {
-    Meeting at[2];
-    int count = 0;
-};
-
-void addCrossing(const OutlinePart& a, const OutlinePart& b, double x, double y, Meetings& out) {
-    out.at[out.count++] = {x, y, 0.0, std::fabs(heightAt(a, x, y) - heightAt(b, x, y))};
-}
-
-// Where the two centre lines cross.
-void crossings(const OutlinePart& a, const OutlinePart& b, Meetings& out) {
-    if (!a.arc && !b.arc) {
-        const double rx = a.bx - a.ax, ry = a.by - a.ay;
-        const double sx = b.bx - b.ax, sy = b.by - b.ay;
-        const double denom = rx * sy - ry * sx;
-        if (std::fabs(denom) < 1e-12) {
-            return;
-        }
-        const double qx = b.ax - a.ax, qy = b.ay - a.ay;
-        const double t = (qx * sy - qy * sx) / denom;
-        const double u = (qx * ry - qy * rx) / denom;
-        if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0) {
-            addCrossing(a, b, a.ax + t * rx, a.ay + t * ry, out);
-        }
-        return;
-    }
-    if (!a.arc) {
-        crossings(b, a, out);
-        return;
-    }
-    if (!b.arc) {
-        const double dx = b.bx - b.ax, dy = b.by - b.ay;
-        const double fx = b.ax - a.cx, fy = b.ay - a.cy;
-        const double qa = dx * dx + dy * dy;
-        if (qa <= 0.0) {
-            return;
-        }
-        const double qb = 2.0 * (fx * dx + fy * dy);
-        const double qc = fx * fx + fy * fy - a.r * a.r;
-        const double disc = qb * qb - 4.0 * qa * qc;
-        if (disc < 0.0) {
-            return;
-        }
-        const double root = std::sqrt(disc);
-        for (const double u : {(-qb - root) / (2.0 * qa), (-qb + root) / (2.0 * qa)}) {
-            const double x = b.ax + u * dx, y = b.ay + u * dy;
-            if (u >= 0.0 && u <= 1.0 && onArc(a, x - a.cx, y - a.cy)) {
-                addCrossing(a, b, x, y, out);
-            }
-            if (root == 0.0) {
-                break;
-            }
-        }
-        return;
-    }
-    const double dx = b.cx - a.cx, dy = b.cy - a.cy;
-    const double d = length2d(dx, dy);
-    if (d < 1e-9 || d > a.r + b.r || d < std::fabs(a.r - b.r)) {
-        return;
-    }
-    const double along = (d * d + a.r * a.r - b.r * b.r) / (2.0 * d);
-    const double h = std::sqrt(std::max(0.0, a.r * a.r - along * along));
-    const double mx = a.cx + along * dx / d, my = a.cy + along * dy / d;
-    for (const double side : {1.0, -1.0}) {
-        const double x = mx - side * h * dy / d, y = my + side * h * dx / d;
-        if (onArc(a, x - a.cx, y - a.cy) && onArc(b, x - b.cx, y - b.cy)) {
-            addCrossing(a, b, x, y, out);
-        }
-        if (h == 0.0) {
-            break;
-        }
-    }
-}
-
-struct Approach {
-    Point onA, onB;
-    double apart;
-};
-
-// The closest approach of two centre lines that do not cross.
-Approach closest(const OutlinePart& a, const OutlinePart& b) {
-    double best = INFINITY;
-    Point bestA{0.0, 0.0}, bestB{0.0, 0.0};
-    auto consider = [&](const Point& pa, const Point& pb) {
-        const double apart = length2d(pa.x - pb.x, pa.y - pb.y);
-        if (apart < best) {
-            best = apart;
-            bestA = pa;
-            bestB = pb;
-        }
-    };
-    for (const Point end : {Point{a.ax, a.ay}, Point{a.bx, a.by}}) {
-        consider(end, nearest(b, end.x, end.y));
-    }
-    for (const Point end : {Point{b.ax, b.ay}, Point{b.bx, b.by}}) {
-        consider(nearest(a, end.x, end.y), end);
-    }
-    if (a.arc != b.arc) {
-        // The line's point nearest the centre, and the arc's point on the way to it.
-        const OutlinePart& arc = a.arc ? a : b;
-        const OutlinePart& line = a.arc ? b : a;
-        const Point onLine = nearest(line, arc.cx, arc.cy);
-        const Point onArcPoint = nearest(arc, onLine.x, onLine.y);
-        a.arc ? consider(onArcPoint, onLine) : consider(onLine, onArcPoint);
-    } else if (a.arc) {
-        const double dx = b.cx - a.cx, dy = b.cy - a.cy;
-        const double d = length2d(dx, dy);
-        if (d > 0.0) {
-            for (const double side : {1.0, -1.0}) {
-                const Point pa = nearest(a, a.cx + side * a.r * dx / d, a.cy + side * a.r * dy / d);
-                consider(pa, nearest(b, pa.x, pa.y));
-            }
-        }
-    }
-    return {bestA, bestB, best};
-}
-
-// No point of the two circles, or of a circle and a line, lies nearer than this.
-bool farApart(const OutlinePart& a, const OutlinePart& b, double gauge) {
-    if (!a.arc && !b.arc) {
-        return false;
-    }
-    if (a.arc && b.arc) {
-        const double d = length2d(b.cx - a.cx, b.cy - a.cy);
-        return d - a.r - b.r >= gauge || std::fabs(a.r - b.r) - d >= gauge;
-    }
-    const OutlinePart& arc = a.arc ? a : b;
-    const OutlinePart& line = a.arc ? b : a;
-    const Point foot = nearest(line, arc.cx, arc.cy);
-    const double inner = length2d(foot.x - arc.cx, foot.y - arc.cy);
-    const double outer = std::max(length2d(line.ax - arc.cx, line.ay - arc.cy),
-                                  length2d(line.bx - arc.cx, line.by - arc.cy));
-    return inner - arc.r >= gauge || arc.r - outer >= gauge;
+    return best;
 }
 
 // A part's box widened by half the gauge, with its heights and the cells it covers.
@@ -464,7 +287,6 @@ struct Extent {
     double left, bottom, right, top;
     double low, high;
     int piece;
-    int column, row, lastColumn, lastRow;
 };
 
 Extent extentOf(const OutlinePart& p, int piece, double margin) {
@@ -474,16 +296,12 @@ Extent extentOf(const OutlinePart& p, int piece, double margin) {
              std::max(p.ay, p.by),
              std::min(p.za, p.zb),
              std::max(p.za, p.zb),
-             piece,
-             0,
-             0,
-             0,
-             0};
+             piece};
     if (p.arc) {
         const double ux[] = {1.0, 0.0, -1.0, 0.0};
         const double uy[] = {0.0, 1.0, 0.0, -1.0};
         for (int quarter = 0; quarter < 4; ++quarter) {
-            if (onArc(p, ux[quarter], uy[quarter])) {
+            if (OnArc(p, ux[quarter], uy[quarter])) {
                 e.left = std::min(e.left, p.cx + p.r * ux[quarter]);
                 e.right = std::max(e.right, p.cx + p.r * ux[quarter]);
                 e.bottom = std::min(e.bottom, p.cy + p.r * uy[quarter]);
@@ -498,17 +316,8 @@ Extent extentOf(const OutlinePart& p, int piece, double margin) {
     return e;
 }
 
-// A part in the list of a cell, with its box rounded outwards to floats: a cell's pairs are
-// sifted reading its list in order, and only the pairs whose boxes meet look at their parts.
-// The rounding only lets a few more pairs through to the exact geometry.
-struct Entry {
-    float left, bottom, right, top;
-    int part;
-    int piece;
-    // Whether the cell lies in the first column, or the first row, of the part's cells.
-    bool firstColumn, firstRow;
-};
-
+// Boxes and heights rounded outwards to floats, so that the lists of the grid are compact; the
+// rounding only lets a few more pairs through to the exact geometry.
 float below(double v) {
     const float f = static_cast<float>(v);
     return f > v ? std::nextafter(f, -INFINITY) : f;
@@ -519,17 +328,70 @@ float above(double v) {
     return f < v ? std::nextafter(f, INFINITY) : f;
 }
 
-// The parts listed by the cells of a uniform grid over their boxes, each cell's in the order
-// of the parts.
+struct Box {
+    float left, bottom, right, top;
+    float low, high;
+};
+
+Box boxOf(const Extent& e) {
+    return {below(e.left), below(e.bottom), above(e.right),
+            above(e.top),  below(e.low),    above(e.high)};
+}
+
+struct Part {
+    OutlinePart outline;
+    Box box;
+    int piece;
+};
+
+// What the sift of a band reads of a part, copied out so that the band's parts lie together.
+struct BandPart {
+    Box box;
+    int piece;
+    int column, row, lastColumn, lastRow;
+    const OutlinePart* outline;
+};
+
+// The parts of a run of nodes, in the nodes' order, and what they cover together.
+struct PartRun {
+    std::vector<Part> parts;
+    double left = INFINITY;
+    double bottom = INFINITY;
+    double right = -INFINITY;
+    double top = -INFINITY;
+    double size = 0.0;
+    // The parts that reach into each band of the grid's rows.
+    std::vector<std::vector<BandPart>> bands;
+};
+
+void outlineRun(const Graph& graph, size_t first, size_t last, double margin, PartRun& run,
+                GapIndex& gaps) {
+    std::vector<OutlinePart> outlines;
+    run.parts.reserve(last - first + (last - first) / 4);
+    for (size_t i = first; i < last; ++i) {
+        addGapNode(graph, i, gaps);
+        outlines.clear();
+        PieceOutline(*graph.nodes[i], outlines);
+        for (const OutlinePart& outline : outlines) {
+            const Extent e = extentOf(outline, static_cast<int>(i), margin);
+            run.parts.push_back({outline, boxOf(e), e.piece});
+            run.left = std::min(run.left, e.left);
+            run.bottom = std::min(run.bottom, e.bottom);
+            run.right = std::max(run.right, e.right);
+            run.top = std::max(run.top, e.top);
+            run.size += std::max(e.right - e.left, e.top - e.bottom);
+        }
+    }
+}
+
+// A uniform grid over the parts' boxes, with cells about as large as a part, so that most
+// parts cover few of them and few parts share one.
 struct Grid {
     double left = 0.0;
     double bottom = 0.0;
     double cell = 1.0;
     int columns = 1;
     int rows = 1;
-    // The entries of cell c: entries[start[c] .. start[c + 1]), c = row * columns + column.
-    std::vector<int> start;
-    std::vector<Entry> entries;
 
     int column(double x) const { return clampedCell((x - left) / cell, columns); }
     int row(double y) const { return clampedCell((y - bottom) / cell, rows); }
@@ -538,75 +400,84 @@ struct Grid {
     }
 };
 
-// Cells about as large as a part, so that most parts cover few of them and few parts share one.
-Grid gridOf(std::vector<Extent>& extents, double gauge) {
+Grid gridOf(const std::vector<PartRun>& runs, size_t count, double gauge) {
     Grid grid;
     double right = -INFINITY, top = -INFINITY, size = 0.0;
     grid.left = grid.bottom = INFINITY;
-    for (const Extent& e : extents) {
-        grid.left = std::min(grid.left, e.left);
-        grid.bottom = std::min(grid.bottom, e.bottom);
-        right = std::max(right, e.right);
-        top = std::max(top, e.top);
-        size += std::max(e.right - e.left, e.top - e.bottom);
+    for (const PartRun& run : runs) {
+        grid.left = std::min(grid.left, run.left);
+        grid.bottom = std::min(grid.bottom, run.bottom);
+        right = std::max(right, run.right);
+        top = std::max(top, run.top);
+        size += run.size;
     }
-    const double count = static_cast<double>(extents.size());
     const double width = right - grid.left, height = top - grid.bottom;
     // Parts scattered far apart would ask for more cells than parts; larger ones serve as well.
-    const double most = 4.0 * count;
-    grid.cell = std::max(
-        {size / count, gauge, width / most, height / most, std::sqrt(width * height / most)});
+    const double most = 4.0 * static_cast<double>(count);
+    grid.cell = std::max({size / static_cast<double>(count), gauge, width / most, height / most,
+                          std::sqrt(width * height / most)});
     if (!(grid.cell > 0.0)) {
         grid.cell = 1.0;
     }
     grid.columns = Grid::clampedCell(width / grid.cell, static_cast<int>(most)) + 1;
     grid.rows = Grid::clampedCell(height / grid.cell, static_cast<int>(most)) + 1;
-    grid.start.assign(static_cast<size_t>(grid.columns) * grid.rows + 1, 0);
-    for (Extent& e : extents) {
-        e.column = grid.column(e.left);
-        e.row = grid.row(e.bottom);
-        e.lastColumn = grid.column(e.right);
-        e.lastRow = grid.row(e.top);
-        for (int row = e.row; row <= e.lastRow; ++row) {
-            for (int column = e.column; column <= e.lastColumn; ++column) {
-                ++grid.start[row * grid.columns + column + 1];
-            }
-        }
-    }
-    for (size_t c = 1; c < grid.start.size(); ++c) {
-        grid.start[c] += grid.start[c - 1];
-    }
-    grid.entries.resize(grid.start.back());
-    std::vector<int> fill(grid.start.begin(), grid.start.end() - 1);
-    for (size_t i = 0; i < extents.size(); ++i) {
-        const Extent& e = extents[i];
-        Entry entry{below(e.left),       below(e.bottom), above(e.right), above(e.top),
-                    static_cast<int>(i), e.piece,         false,          false};
-        for (int row = e.row; row <= e.lastRow; ++row) {
-            for (int column = e.column; column <= e.lastColumn; ++column) {
-                entry.firstColumn = column == e.column;
-                entry.firstRow = row == e.row;
-                grid.entries[fill[row * grid.columns + column]++] = entry;
-            }
-        }
-    }
     return grid;
 }
 
-// Pieces that share a node, or whose nodes meet at a join or a gap, run into each other by
-// design.
-bool meetByDesign(Graph& graph, int first, int second) {
-    // In the tree of pieces, two share a node only where one leaves an end of the other.
-    if (graph.owner[first] == second || graph.owner[second] == first) {
-        return true;
+// Bands of rows, checked each on its own. A few for each worker, so that one dense corner of a
+// layout does not keep the others waiting.
+struct Bands {
+    int count = 1;
+    int rows = 1;
+
+    int of(int row) const { return static_cast<int>(static_cast<int64_t>(row) * count / rows); }
+    int firstRow(int band) const {
+        return static_cast<int>((static_cast<int64_t>(band) * rows + count - 1) / count);
     }
+};
+
+void placeInGrid(const Grid& grid, const Bands& bands, PartRun& run) {
+    run.bands.resize(bands.count);
+    for (const Part& part : run.parts) {
+        const Box& box = part.box;
+        const BandPart listed{box,
+                              part.piece,
+                              grid.column(box.left),
+                              grid.row(box.bottom),
+                              grid.column(box.right),
+                              grid.row(box.top),
+                              &part.outline};
+        for (int b = bands.of(listed.row); b <= bands.of(listed.lastRow); ++b) {
+            run.bands[b].push_back(listed);
+        }
+    }
+}
+
+// A part in the list of a cell: a cell's pairs are sifted reading its list in order, and only
+// the pairs whose boxes meet look at their parts.
+struct Entry {
+    Box box;
+    const OutlinePart* outline;
+    int piece;
+    // Whether the cell lies in the first column, or the first row, of the part's cells.
+    bool firstColumn, firstRow;
+};
+
+// In the tree of pieces, two share a node only where one leaves an end of the other.
+bool shareNode(const Graph& graph, int first, int second) {
+    return graph.owner[first] == second || graph.owner[second] == first;
+}
+
+// Pieces whose nodes meet at a join or a gap run into each other by design, as do those that
+// share a node.
+bool meetAtJoin(const Graph& graph, int first, int second) {
     if (!graph.pieceMeets[first] || !graph.pieceMeets[second]) {
         return false;
     }
     for (int i = graph.pieceStart[first]; i < graph.pieceStart[first + 1]; ++i) {
-        const int a = graph.find(graph.pieceNodes[i]);
+        const int a = graph.root[graph.pieceNodes[i]];
         for (int j = graph.pieceStart[second]; j < graph.pieceStart[second + 1]; ++j) {
-            if (graph.find(graph.pieceNodes[j]) == a) {
+            if (graph.root[graph.pieceNodes[j]] == a) {
                 return true;
             }
         }
@@ -617,93 +488,164 @@ bool meetByDesign(Graph& graph, int first, int second) {
 // A place found for a pair of pieces, named by their nodes' indices until it is sorted.
 struct Place {
     std::pair<int, int> pieces;
-    Meeting meeting;
+    PartMeeting meeting;
+    // The pieces' indices, for the test of joins once every gap is known.
+    std::pair<int, int> indices;
 };
 
-// The crossings of two parts, or else their closest approach if it is nearer than the gauge.
-void meet(const OutlinePart& a, const OutlinePart& b, std::pair<int, int> pieces, double gauge,
-          double clearance, std::vector<Place>& places) {
-    if (farApart(a, b, gauge)) {
-        return;
+// Ranges of the pieces' numbers, each listed on its own, as findings of pieces that come first
+// in different ranges never merge.
+struct Ranges {
+    int count = 1;
+    // Above every number in practice; a larger one goes to the last range.
+    int64_t numbers = 1;
+
+    int of(int number) const {
+        return static_cast<int>(
+            std::clamp<int64_t>(int64_t{number} * count / numbers, 0, count - 1));
     }
-    Meetings meetings;
-    crossings(a, b, meetings);
-    if (meetings.count == 0) {
-        const Approach near = closest(a, b);
-        if (near.apart >= gauge - kSlack) {
-            return;
-        }
-        meetings.at[meetings.count++] = {
-            (near.onA.x + near.onB.x) / 2.0, (near.onA.y + near.onB.y) / 2.0, near.apart,
-            std::fabs(heightAt(a, near.onA.x, near.onA.y) - heightAt(b, near.onB.x, near.onB.y))};
-    }
-    for (int k = 0; k < meetings.count; ++k) {
-        if (meetings.at[k].dz < clearance - kSlack) {
-            places.push_back({pieces, meetings.at[k]});
-        }
-    }
+};
+
+// A band's places, ordered by their ranges: range q's are places[start[q] .. start[q + 1]).
+struct BandPlaces {
+    std::vector<Place> places;
+    std::vector<int> start;
+};
+
+struct Clearances {
+    double gauge;
+    double clearance;
+};
+
+// Places before the grid's bands come together: sorted by their pieces' numbers, and where one
+// pair of pieces meets more than once, by position.
+bool placeOrder(const Place& a, const Place& b) {
+    return a.pieces != b.pieces
+               ? a.pieces < b.pieces
+               : std::tie(a.meeting.x, a.meeting.y) < std::tie(b.meeting.x, b.meeting.y);
 }
 
-void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<TightPlace>& found) {
-    std::vector<OutlinePart> parts;
-    parts.reserve(graph.nodes.size() + graph.nodes.size() / 4);
-    std::vector<Extent> extents;
-    extents.reserve(parts.capacity());
-    for (size_t i = 0; i < graph.nodes.size(); ++i) {
-        const size_t first = parts.size();
-        PieceOutline(*graph.nodes[i], parts);
-        for (size_t k = first; k < parts.size(); ++k) {
-            extents.push_back(extentOf(parts[k], static_cast<int>(i), gauge / 2.0));
+// The band's cells, each pair of parts looked at in the first cell the two share.
+void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, const Grid& grid,
+              const Graph& graph, Clearances limits, const Ranges& ranges, BandPlaces& found) {
+    std::vector<Place> places;
+    const int firstRow = bands.firstRow(band);
+    const int endRow = bands.firstRow(band + 1);
+    const int columns = grid.columns;
+    std::vector<int> start(static_cast<size_t>(endRow - firstRow) * columns + 1, 0);
+    auto cellsOf = [=](const BandPart& e, auto&& visit) {
+        for (int row = std::max(e.row, firstRow); row < std::min(e.lastRow + 1, endRow); ++row) {
+            for (int column = e.column; column <= e.lastColumn; ++column) {
+                visit(row, column, (row - firstRow) * static_cast<size_t>(columns) + column);
+            }
+        }
+    };
+    for (const PartRun& run : runs) {
+        for (const BandPart& part : run.bands[band]) {
+            cellsOf(part, [&start](int, int, size_t c) { ++start[c + 1]; });
         }
     }
-    if (parts.empty()) {
-        return;
+    for (size_t c = 1; c < start.size(); ++c) {
+        start[c] += start[c - 1];
     }
-    const Grid grid = gridOf(extents, gauge);
-    std::vector<Place> places;
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            const int c = row * grid.columns + column;
-            for (int i = grid.start[c]; i < grid.start[c + 1]; ++i) {
-                const Entry& na = grid.entries[i];
-                for (int j = i + 1; j < grid.start[c + 1]; ++j) {
-                    const Entry& nb = grid.entries[j];
-                    if (na.piece == nb.piece || na.left > nb.right || nb.left > na.right ||
-                        na.bottom > nb.top || nb.bottom > na.top) {
-                        continue;
+    std::vector<Entry> entries(start.back());
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (const PartRun& run : runs) {
+        for (const BandPart& e : run.bands[band]) {
+            Entry entry{e.box, e.outline, e.piece, false, false};
+            cellsOf(e, [&](int row, int column, size_t c) {
+                entry.firstColumn = column == e.column;
+                entry.firstRow = row == e.row;
+                entries[fill[c]++] = entry;
+            });
+        }
+    }
+    for (size_t c = 0; c + 1 < start.size(); ++c) {
+        for (int i = start[c]; i < start[c + 1]; ++i) {
+            const Entry& na = entries[i];
+            for (int j = i + 1; j < start[c + 1]; ++j) {
+                const Entry& nb = entries[j];
+                const Box& a = na.box;
+                const Box& b = nb.box;
+                if (na.piece == nb.piece || a.left > b.right || b.left > a.right ||
+                    a.bottom > b.top || b.bottom > a.top) {
+                    continue;
+                }
+                // Both cover the cell, so it is the first they share where it is the first
+                // column and the first row of one of them; only that one counts.
+                if (!(na.firstColumn || nb.firstColumn) || !(na.firstRow || nb.firstRow)) {
+                    continue;
+                }
+                // Heights that differ by the clearance all along need no geometry.
+                if (double{a.low} - b.high >= limits.clearance - kSlack ||
+                    double{b.low} - a.high >= limits.clearance - kSlack) {
+                    continue;
+                }
+                if (shareNode(graph, na.piece, nb.piece)) {
+                    continue;
+                }
+                const PartMeetings meetings = MeetParts(*na.outline, *nb.outline, limits.gauge);
+                for (int k = 0; k < meetings.count; ++k) {
+                    if (meetings.at[k].heightDifference < limits.clearance - kSlack) {
+                        const auto pieces = std::minmax(na.piece, nb.piece);
+                        places.push_back({pieces, meetings.at[k], pieces});
                     }
-                    // Both cover the cell, so it is the first they share where it is the
-                    // first column and the first row of one of them; only that one counts.
-                    if (!(na.firstColumn || nb.firstColumn) || !(na.firstRow || nb.firstRow)) {
-                        continue;
-                    }
-                    const Extent& ea = extents[na.part];
-                    const Extent& eb = extents[nb.part];
-                    // Heights that differ by the clearance all along need no geometry.
-                    if (ea.low - eb.high >= clearance - kSlack ||
-                        eb.low - ea.high >= clearance - kSlack) {
-                        continue;
-                    }
-                    if (meetByDesign(graph, ea.piece, eb.piece)) {
-                        continue;
-                    }
-                    meet(parts[na.part], parts[nb.part], std::minmax(ea.piece, eb.piece), gauge,
-                         clearance, places);
                 }
             }
         }
     }
+    found.start.assign(ranges.count + 1, 0);
     for (Place& place : places) {
         place.pieces = std::minmax(graph.nodes[place.pieces.first]->number,
                                    graph.nodes[place.pieces.second]->number);
+        ++found.start[ranges.of(place.pieces.first) + 1];
     }
-    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-        return a.pieces != b.pieces
-                   ? a.pieces < b.pieces
-                   : std::tie(a.meeting.x, a.meeting.y) < std::tie(b.meeting.x, b.meeting.y);
-    });
-    // The strokes of one turnout meet another piece at nearly one place: one finding.
-    for (const auto& [pieces, m] : places) {
+    for (int q = 0; q < ranges.count; ++q) {
+        found.start[q + 1] += found.start[q];
+    }
+    found.places.resize(places.size());
+    std::vector<int> next(found.start.begin(), found.start.end() - 1);
+    for (const Place& place : places) {
+        found.places[next[ranges.of(place.pieces.first)]++] = place;
+    }
+}
+
+// The places whose first piece is numbered from `first` to before `end`, in order; the strokes
+// of one turnout meet another piece at nearly one place, which makes one finding.
+std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
+                                   int range, double gauge) {
+    std::vector<Place> places;
+    int lowest = INT32_MAX, highest = INT32_MIN;
+    for (const BandPlaces& band : bands) {
+        for (int at = band.start[range]; at < band.start[range + 1]; ++at) {
+            const Place& place = band.places[at];
+            if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
+                places.push_back(place);
+                lowest = std::min(lowest, place.pieces.first);
+                highest = std::max(highest, place.pieces.first);
+            }
+        }
+    }
+    // By first piece in one counting pass, then each first piece's few places.
+    std::vector<int> start(places.empty() ? 1 : static_cast<size_t>(highest - lowest) + 2, 0);
+    for (const Place& place : places) {
+        ++start[place.pieces.first - lowest + 1];
+    }
+    for (size_t k = 1; k < start.size(); ++k) {
+        start[k] += start[k - 1];
+    }
+    std::vector<Place> sorted(places.size());
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (const Place& place : places) {
+        sorted[fill[place.pieces.first - lowest]++] = place;
+    }
+    for (size_t k = 0; k + 1 < start.size(); ++k) {
+        std::sort(sorted.begin() + start[k], sorted.begin() + start[k + 1], placeOrder);
+    }
+    places.swap(sorted);
+    std::vector<TightPlace> found;
+    for (const Place& place : places) {
+        const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
         bool merged = false;
         for (size_t k = found.size(); k-- > 0;) {
             TightPlace& seen = found[k];
@@ -711,46 +653,134 @@ void tightPlaces(Graph& graph, double gauge, double clearance, std::vector<Tight
                 break;
             }
             if (length2d(seen.x - m.x, seen.y - m.y) < gauge) {
-                if (m.dz < seen.heightDifference) {
-                    seen.heightDifference = m.dz;
-                }
+                seen.heightDifference = std::min(seen.heightDifference, m.heightDifference);
                 seen.apart = std::min(seen.apart, m.apart);
                 merged = true;
                 break;
             }
         }
         if (!merged) {
-            found.push_back({pieces.first, pieces.second, m.x, m.y, m.apart, m.dz});
+            found.push_back({pieces.first, pieces.second, m.x, m.y, m.apart, m.heightDifference});
         }
     }
+    return found;
 }
 
 std::string length(double mm, bool inch) {
     return std::string(FormatLength(mm, 1, inch)) + (inch ? " in" : " mm");
 }
 
+unsigned workersFor(const Layout& layout, unsigned asked) {
+    if (asked > 0) {
+        return asked;
+    }
+    if (layout.NextNodeNumber < static_cast<int>(kNodesWorthThreads)) {
+        return 1;
+    }
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+}
+
+// The open ends' meetings in the report, and the class of every node once they are joined.
+void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, CheckReport& report) {
+    const std::vector<int>& ends = graph.openEnds;
+    for (size_t k = 0; k < ends.size(); ++k) {
+        const GapFound& near = nearest[k];
+        if (near.other < 0) {
+            continue;
+        }
+        const NearMiss miss{graph.nodes[ends[k]]->number, graph.nodes[near.other]->number,
+                            near.distance, near.angle};
+        const bool joins =
+            near.distance <= kJoinDistance + kSlack && near.angle <= kJoinAngle + kSlack;
+        (joins ? report.joins : report.gaps).push_back(miss);
+        graph.unite(ends[k], near.other);
+    }
+    const auto byEnd = [](const NearMiss& a, const NearMiss& b) { return a.end < b.end; };
+    std::sort(report.gaps.begin(), report.gaps.end(), byEnd);
+    std::sort(report.joins.begin(), report.joins.end(), byEnd);
+    graph.settle();
+}
+
 } // namespace
 
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits) {
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers) {
     CheckReport report;
     const double gauge = state.library.TrackGauge;
     report.maxGrade = limits.maxGrade;
     report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
-    Graph graph = collect(state.layout);
-    steepStretches(state.layout, report.maxGrade, report.steep);
-    nearMisses(graph, report);
-    const auto byEnd = [](const NearMiss& a, const NearMiss& b) { return a.end < b.end; };
-    std::sort(report.gaps.begin(), report.gaps.end(), byEnd);
-    std::sort(report.joins.begin(), report.joins.end(), byEnd);
-    tightPlaces(graph, gauge, report.clearance, report.tight);
+    WorkerTeam team(workersFor(state.layout, workers));
+
+    Graph graph;
+    team.run(2, [&](size_t task) {
+        if (task == 0) {
+            graph = collect(state.layout);
+        } else {
+            steepStretches(state.layout, report.maxGrade, report.steep);
+        }
+    });
+
+    // The outlines and what the open ends ask of each node, by runs of nodes.
+    const size_t nodes = graph.nodes.size();
+    std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
+    GapIndex gapCells;
+    gapCells.nodes.resize(nodes);
+    gapCells.keys.resize(nodes);
+    team.run(runs.size(), [&](size_t r) {
+        outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
+                   runs[r], gapCells);
+    });
+    size_t partCount = 0;
+    for (const PartRun& run : runs) {
+        partCount += run.parts.size();
+    }
+    const Grid grid = partCount > 0 ? gridOf(runs, partCount, gauge) : Grid{};
+    const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
+    const Bands bands{partCount > 0 ? std::min(grid.rows, bandCount) : 0, grid.rows};
+    team.run(1 + runs.size(), [&](size_t task) {
+        if (task == 0) {
+            gapCells.cells = groupByCell(gapCells.keys, gapCells.groupStart);
+        } else {
+            placeInGrid(grid, bands, runs[task - 1]);
+        }
+    });
+
+    // The open ends look around them beside the sift of the bands, which leaves pieces that
+    // meet at a join to the listing, once every join is known.
+    const std::vector<int>& ends = graph.openEnds;
+    std::vector<GapFound> nearest(ends.size());
+    const size_t searches = team.size();
+    const Ranges ranges{team.size() == 1 ? 1 : 4 * static_cast<int>(team.size()),
+                        std::max(1, state.layout.NextNodeNumber)};
+    std::vector<BandPlaces> places(bands.count);
+    team.run(searches + bands.count, [&](size_t task) {
+        if (task < searches) {
+            for (size_t k = ends.size() * task / searches; k < ends.size() * (task + 1) / searches;
+                 ++k) {
+                nearest[k] = nearestMeeting(graph, gapCells, ends[k]);
+            }
+        } else {
+            const int b = static_cast<int>(task - searches);
+            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, ranges, places[b]);
+        }
+    });
+    joinGaps(graph, nearest, report);
+    std::vector<std::vector<TightPlace>> found(ranges.count);
+    team.run(found.size(),
+             [&](size_t q) { found[q] = listPlaces(graph, places, static_cast<int>(q), gauge); });
+    for (const std::vector<TightPlace>& range : found) {
+        report.tight.insert(report.tight.end(), range.begin(), range.end());
+    }
     return report;
 }
 
 std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
     std::vector<CheckLine> lines;
     for (const SteepStretch& s : report.steep) {
-        lines.push_back({FormatText("Too steep: %s %% from node %d to node %d",
-                                    FormatNumber(std::fabs(s.grade), 1), s.from, s.to),
+        lines.push_back({std::isinf(s.grade)
+                             ? FormatText("Too steep: a step of %s from node %d to node %d",
+                                          length(std::fabs(s.rise), inch).c_str(), s.from, s.to)
+                             : FormatText("Too steep: %s %% from node %d to node %d",
+                                          FormatNumber(std::fabs(s.grade), 1), s.from, s.to),
                          s.from});
     }
     for (const TightPlace& t : report.tight) {

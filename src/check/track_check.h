@@ -19,7 +19,9 @@ struct CheckLimits {
 struct SteepStretch {
     int32_t from = 0;
     int32_t to = 0;
+    // Percent; infinite where the two heights stand at one station.
     double grade = 0.0;
+    double rise = 0.0;
 };
 
 // Two pieces whose centre lines cross, or pass closer than the gauge, without the height
@@ -53,8 +55,10 @@ struct CheckReport {
 };
 
 // The grades, the clearances and the ends of the whole layout on every layer, from the heights
-// and positions of the last placement. Layers that carry no piece take no part.
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits);
+// and positions of the last placement. Layers that carry no piece take no part. A large layout
+// is checked on several threads (`workers`, or for 0 as many as suit the machine); the report
+// is the same for any number.
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers = 0);
 
 // One line of the list, and the node that selecting it makes current.
 struct CheckLine {

@@ -3,6 +3,7 @@
 #include "check/track_check.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
+#include "support/layout_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,12 @@ TEST_F(TrackCheck, EachFixtureShowsItsFinding) {
                               "height\n"
                               "1 problem found (0 too steep, 1 too low or close, 0 gaps); no "
                               "open end meets another node."},
+        // Two fixed heights at one station, either side of a flexible piece of no length; the
+        // pieces either side of it touch there at different heights.
+        {"step.lot", "Too steep: a step of 10.0 mm from node 2 to node 3\n"
+                     "Too low: node 1 crosses node 3 at 222.0 0.0, 10.0 mm apart in height\n"
+                     "2 problems found (1 too steep, 1 too low or close, 0 gaps); no open end "
+                     "meets another node."},
         // The empty layer whose root lies on node 2 takes no part.
         {"gaps.lot", "Gap: node 2 misses node 3 by 2.0 mm and 2.00\xC2\xB0\n"
                      "Gap: node 6 misses node 8 by 3.0 mm and 0.00\xC2\xB0\n"
@@ -94,6 +101,38 @@ TEST_F(TrackCheck, PiecesOfOneLineAndTheirTurnoutsAreNotListed) {
         RecomputeLayout(state);
         const CheckReport report = CheckTrack(state, {});
         EXPECT_TRUE(report.empty()) << example << "\n" << CheckLines(report, false)[0].text;
+    }
+}
+
+std::string listing(const CheckReport& report) {
+    std::string text;
+    for (const CheckLine& line : CheckLines(report, false)) {
+        text += line.text + "\n";
+    }
+    return text + CheckSummary(report);
+}
+
+TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
+    Platform platform;
+    AppState generated(platform);
+    GenerateLayout(generated, 12000, 2);
+    for (const CheckLimits limits : {CheckLimits{}, CheckLimits{1.0, 200.0}}) {
+        const CheckReport one = CheckTrack(generated, limits, 1);
+        ASSERT_GT(one.tight.size(), 100U);
+        ASSERT_FALSE(one.steep.empty());
+        for (const unsigned workers : {2U, 7U}) {
+            const CheckReport many = CheckTrack(generated, limits, workers);
+            ASSERT_EQ(many.tight.size(), one.tight.size()) << workers;
+            for (size_t k = 0; k < one.tight.size(); ++k) {
+                const TightPlace& a = one.tight[k];
+                const TightPlace& b = many.tight[k];
+                EXPECT_TRUE(a.first == b.first && a.second == b.second && a.x == b.x &&
+                            a.y == b.y && a.apart == b.apart &&
+                            a.heightDifference == b.heightDifference)
+                    << workers << " threads, place " << k;
+            }
+            EXPECT_EQ(listing(many), listing(one)) << workers;
+        }
     }
 }
 

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Threads kept for the steps of one long job, as starting threads anew for each step would
+// cost as much as a short step. Each run() hands its tasks out in order to every member, this
+// thread among them, and returns once all are done; the first exception a task throws is
+// thrown there.
+class WorkerTeam {
+public:
+    // A team of one runs everything on this thread. A system short of threads gives fewer.
+    explicit WorkerTeam(unsigned size);
+    ~WorkerTeam();
+    WorkerTeam(const WorkerTeam&) = delete;
+    WorkerTeam& operator=(const WorkerTeam&) = delete;
+
+    unsigned size() const { return static_cast<unsigned>(threads_.size()) + 1; }
+    void run(size_t count, const std::function<void(size_t)>& task);
+
+private:
+    void work();
+    void serve();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void(size_t)>* task_ = nullptr;
+    size_t count_ = 0;
+    std::atomic<size_t> next_{0};
+    size_t busy_ = 0;
+    size_t round_ = 0;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> threads_;
+};
