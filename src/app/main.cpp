@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
+#include "app/layout_warm_up.h"
 #include "app/main_window.h"
 #include "automation/catalogue_command.h"
 #include "automation/check_command.h"
@@ -23,12 +24,16 @@ constexpr int kLayoutNotOpened = 3;
 // line must come after. The track menu's first paint measures the library's widest piece, so
 // the view gets its width before the layout is placed in it.
 bool openLayout(MainWindow& window, const std::string& path) {
+    // Not before: the first paint starts Qt's own threads, and a thread of ours any earlier
+    // would make the whole of Qt's start-up pay for locking.
+    LayoutWarmUp warmUp(path);
     QApplication::processEvents();
     window.layoutChildren();
     // Made absolute as bytes: a name that is not UTF-8 would not survive a trip through Qt.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     const uint32_t placements = window.state().layout.placements;
+    warmUp.handTo(window.state());
     const bool opened =
         OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
     window.layoutChildrenAfter(placements);

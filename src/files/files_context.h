@@ -6,6 +6,13 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+// Storage for the text and the link table of a layout file's read, made ahead of it.
+struct ReadBuffers {
+    std::string text;
+    std::vector<TrackNode**> links;
+};
 
 // The folders that stand side by side above the view share one view of the layout.
 struct FilesContext : virtual ViewContext {
@@ -15,4 +22,6 @@ struct FilesContext : virtual ViewContext {
     std::string TempFileName;
     // How many nodes the last copy put there.
     size_t TempFileNodes = 0;
+    // Taken by the next read of a layout file.
+    ReadBuffers readBuffers;
 };

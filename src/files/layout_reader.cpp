@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,7 +176,8 @@ private:
 class LayoutReader {
 public:
     LayoutReader(FilesContext& state, bool merge)
-        : state_(state), layout_(state.layout), merge_(merge) {}
+        : state_(state), layout_(state.layout), merge_(merge),
+          links_(std::exchange(state.readBuffers.links, {})) {}
 
     bool read(std::string_view text);
 
@@ -514,8 +516,40 @@ bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge) {
     return LayoutReader(state, merge).read(text);
 }
 
+std::optional<size_t> LayoutNodeCount(std::string_view text) {
+    size_t position = 0;
+    std::string_view line;
+    while (ReadLine(text, position, line, kLineSize) > 0) {
+        if (line.find('\0') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        line = SkipBlanks(line);
+        if (line.empty() || line[0] == ';') {
+            continue;
+        }
+        switch (line[0]) {
+        case '$':
+        case 'F':
+        case 'M':
+        case 'P':
+            continue;
+        case '+': {
+            const long count = Fields(line.substr(1)).nextInt();
+            if (count < 0 || count > long{kMaxNodes} + 1) {
+                return std::nullopt;
+            }
+            return static_cast<size_t>(count);
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
-    const InputFile file = ReadInputFile(path, kLayoutFileLimit);
+    const InputFile file =
+        ReadInputFile(path, kLayoutFileLimit, std::exchange(state.readBuffers.text, {}));
     if (file.status != InputFile::Read) {
         if (file.status == InputFile::TooLarge) {
             ReportError(*state.platform, "File too large: %s", BaseName(path).c_str());

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +18,7 @@ bool ReadLayout(FilesContext& state, const std::string& path, bool merge);
 
 // The same over the file's bytes.
 bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge);
+
+// The N of the count record as an open takes it from the records before the first node; none
+// when the text holds none there or holds one that an open refuses.
+std::optional<size_t> LayoutNodeCount(std::string_view text);

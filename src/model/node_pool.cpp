@@ -3,12 +3,27 @@
 #include "model/node_pool.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr size_t kLargePage = size_t{2} << 20;
+
+// Faults in the first `bytes` of a fresh block now rather than at each first write later.
+void makeResident(void* block, size_t bytes) {
+    if (::madvise(block, bytes, MADV_POPULATE_WRITE) == 0) {
+        return;
+    }
+    // Kernels before 5.14 lack the advice: one write per page does the same.
+    const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    auto* bytesOf = static_cast<volatile std::byte*>(block);
+    for (size_t at = 0; at < bytes; at += page) {
+        bytesOf[at] = std::byte{0};
+    }
+}
 
 } // namespace
 
@@ -16,22 +31,22 @@ void NodePool::FreeBlock::operator()(Slot* block) const {
     std::free(block);
 }
 
-void NodePool::reserve(size_t count) {
+void NodePool::reserve(size_t count, Touch touch) {
 #if defined(__SANITIZE_ADDRESS__)
     (void)count;
+    (void)touch;
 #else
     const size_t unused = chunks_.size() - nextChunk_;
     const size_t wanted = (count + kChunkNodes - 1) / kChunkNodes;
     if (wanted <= unused) {
         return;
     }
-    const size_t chunks = wanted - unused;
+    const size_t needed = (wanted - unused) * kChunkNodes * sizeof(Slot);
     // Less than a large page is left to the chunks taken as they are needed.
-    if (chunks * kChunkNodes * sizeof(Slot) < kLargePage) {
+    if (needed < kLargePage) {
         return;
     }
-    const size_t bytes =
-        (chunks * kChunkNodes * sizeof(Slot) + kLargePage - 1) / kLargePage * kLargePage;
+    const size_t bytes = (needed + kLargePage - 1) / kLargePage * kLargePage;
     // The count comes from a file and may promise more than follows: the room is only
     // address space until nodes are taken, and without it the nodes still come chunk by chunk.
     void* block = std::aligned_alloc(kLargePage, bytes);
@@ -39,11 +54,29 @@ void NodePool::reserve(size_t count) {
         return;
     }
     ::madvise(block, bytes, MADV_HUGEPAGE);
+    if (touch == Touch::Now) {
+        makeResident(block, needed);
+    }
     blocks_.emplace_back(static_cast<Slot*>(block));
     for (size_t i = 0; i < bytes / (kChunkNodes * sizeof(Slot)); ++i) {
         chunks_.push_back(static_cast<Slot*>(block) + i * kChunkNodes);
     }
 #endif
+}
+
+void NodePool::adopt(NodePool&& other) {
+    if (other.live_ != 0 || other.nextChunk_ != 0) {
+        return;
+    }
+    blocks_.insert(blocks_.end(), std::make_move_iterator(other.blocks_.begin()),
+                   std::make_move_iterator(other.blocks_.end()));
+    chunks_.insert(chunks_.end(), other.chunks_.begin(), other.chunks_.end());
+    other.blocks_.clear();
+    other.chunks_.clear();
+}
+
+size_t NodePool::room() const {
+    return (chunks_.size() - nextChunk_) * kChunkNodes + static_cast<size_t>(freshEnd_ - fresh_);
 }
 
 TrackNode* NodePool::take() {

@@ -25,7 +25,14 @@ public:
     size_t live() const { return live_; }
     // Makes room for `count` more nodes at once, as a file that states its size is read: one
     // block, on large pages where the system has them, rather than a page fault per 28 nodes.
-    void reserve(size_t count);
+    // Touch::Now also makes that room resident at once, for room made ahead of a read by a
+    // thread that has the time.
+    enum class Touch { Later, Now };
+    void reserve(size_t count, Touch touch = Touch::Later);
+    // Takes over the room of a pool that never handed out a node, made on another thread.
+    void adopt(NodePool&& other);
+    // How many more nodes fit before the pool asks the heap again.
+    size_t room() const;
 
 private:
     union Slot {

@@ -14,10 +14,16 @@ struct InputFile {
     // What the system said when the file could not be opened or read; 0 when it is there but
     // is no regular file.
     int error = 0;
+    // The whole file's size in bytes, once it was opened.
+    size_t size = 0;
     std::string text;
 };
 
-InputFile ReadInputFile(const std::string& path, size_t limit);
+// The text is read into `buffer`, which saves a fresh allocation when it is the file's size.
+InputFile ReadInputFile(const std::string& path, size_t limit, std::string buffer = {});
+// The start of a file that is about to be read whole: at most `bytes` of it, by the same rules,
+// with the system asked to fetch the rest meanwhile.
+InputFile PeekInputFile(const std::string& path, size_t limit, size_t bytes);
 
 // Limits that no file the program writes, nor any hand-made file of sense, comes near.
 constexpr size_t kLayoutFileLimit = size_t{1} << 30;

@@ -48,4 +48,32 @@ TEST(NodePool, HandsOutFreshDistinctNodesAcrossChunksAndReuse) {
     }
 }
 
+// Room made resident in another pool, as on another thread, is taken over and handed out; a
+// pool with a node still out keeps its room.
+TEST(NodePool, AdoptsTheRoomOfAPoolWithNoNodeOut) {
+    NodePool pool;
+    std::vector<TrackNode*> live{pool.take(), pool.take()};
+    NodePool made;
+    made.reserve(20000, NodePool::Touch::Now);
+    NodePool used;
+    used.reserve(20000);
+    TrackNode* kept = used.take();
+    const size_t room = pool.room() + made.room();
+    const size_t usedRoom = used.room();
+    pool.adopt(std::move(made));
+    pool.adopt(std::move(used));
+    EXPECT_EQ(pool.room(), room);
+    EXPECT_EQ(made.room(), 0u);
+    EXPECT_EQ(used.room(), usedRoom);
+    for (int i = 0; i < 20000; ++i) {
+        live.push_back(pool.take());
+        live.back()->x = i;
+    }
+    EXPECT_EQ(std::set<TrackNode*>(live.begin(), live.end()).size(), live.size());
+    for (TrackNode* node : live) {
+        pool.give(node);
+    }
+    used.give(kept);
+}
+
 } // namespace

@@ -57,6 +57,14 @@ TEST_F(InputFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
         const InputFile file = ReadInputFile(c.path, 100);
         EXPECT_EQ(file.status, c.status) << c.path;
         EXPECT_EQ(file.text, c.text) << c.path;
+        const InputFile start = PeekInputFile(c.path, 100, 3);
+        EXPECT_EQ(start.status, c.status) << c.path;
+        EXPECT_EQ(start.text, c.text.substr(0, 3)) << c.path;
+        EXPECT_EQ(start.size, c.text.size()) << c.path;
+        // A buffer made ahead, of whatever size and content, holds only the file afterwards.
+        for (const size_t buffer : {0, 3, 8, 200}) {
+            EXPECT_EQ(ReadInputFile(c.path, 100, std::string(buffer, 'q')).text, c.text) << c.path;
+        }
     }
     EXPECT_EQ(ReadInputFile(path("big.lot"), 101).text.size(), 101u);
     EXPECT_EQ(ReadInputFile(path("missing.lot"), 100).error, ENOENT);

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "files/layout_storage.h"
+
+#include <string>
+#include <thread>
+
+// Warms the storage of the layout named on the command line while the window is first painted
+// and tiled: a thread of its own makes storage that nothing else sees until handTo() has
+// waited for it.
+class LayoutWarmUp {
+public:
+    // Starts nothing for an empty path; the thread is waited for at the latest on destruction.
+    explicit LayoutWarmUp(const std::string& path);
+    ~LayoutWarmUp();
+    LayoutWarmUp(const LayoutWarmUp&) = delete;
+    LayoutWarmUp& operator=(const LayoutWarmUp&) = delete;
+
+    // Waits for the thread and hands what it made over, before the layout is read.
+    void handTo(FilesContext& state);
+
+private:
+    LayoutStorage storage_;
+    std::thread worker_;
+};
