@@ -46,9 +46,10 @@ struct Graph {
     // Each node's class once every join and gap is known, for reading from several threads.
     std::vector<int> root;
     std::vector<int> openEnds;
-    // The nodes of piece i, itself first: pieceNodes[pieceStart[i] .. pieceStart[i + 1]).
-    std::vector<int> pieceStart;
-    std::vector<int> pieceNodes;
+    // How many nodes the walk took from node i on, itself among them. The walk takes a
+    // node's followers in turn, each with all that hangs off it, so piece i's followers are
+    // i + 1 and then each the one before it plus its count, up to i + subtree[i].
+    std::vector<int> subtree;
     // Whether a node of the piece meets another node at a join or a gap.
     std::vector<uint8_t> pieceMeets;
 
@@ -68,6 +69,26 @@ struct Graph {
         }
         same[find(a)] = find(b);
     }
+    // The nodes of piece i: itself, then its followers.
+    template <typename Visit> void pieceNodes(int i, Visit&& visit) const {
+        visit(i);
+        for (int follower = i + 1; follower < i + subtree[i]; follower += subtree[follower]) {
+            visit(follower);
+        }
+    }
+    // What the joins and gaps will fill in, once the walk is done.
+    void prepareJoins() {
+        const size_t count = nodes.size();
+        subtree.assign(count, 1);
+        for (size_t j = count; j-- > 0;) {
+            if (owner[j] >= 0) {
+                subtree[owner[j]] += subtree[j];
+            }
+        }
+        same.resize(count);
+        std::iota(same.begin(), same.end(), 0);
+        pieceMeets.assign(count, 0);
+    }
     void settle() {
         root.resize(same.size());
         for (size_t i = 0; i < same.size(); ++i) {
@@ -83,20 +104,16 @@ Graph collect(const Layout& layout) {
     graph.nodes.reserve(expected);
     graph.numbers.reserve(expected);
     graph.owner.reserve(expected);
-    graph.pieceStart.reserve(expected + 1);
-    graph.pieceNodes.reserve(2 * expected);
     struct Pending {
         const TrackNode* node;
         int owner;
-        // Where the node's index goes among its owner's nodes.
-        int slot;
     };
     std::vector<Pending> pending;
     for (const TrackNode* root : layout.LayerRoot) {
         if (!root || root->isOpenEnd()) {
             continue;
         }
-        pending.push_back({root, -1, -1});
+        pending.push_back({root, -1});
         while (!pending.empty()) {
             const Pending at = pending.back();
             pending.pop_back();
@@ -104,28 +121,16 @@ Graph collect(const Layout& layout) {
             graph.nodes.push_back(at.node);
             graph.numbers.push_back(at.node->number);
             graph.owner.push_back(at.owner);
-            if (at.slot >= 0) {
-                graph.pieceNodes[at.slot] = i;
-            }
             if (at.node->isOpenEnd()) {
                 graph.openEnds.push_back(i);
             }
-            graph.pieceStart.push_back(static_cast<int>(graph.pieceNodes.size()));
-            graph.pieceNodes.push_back(i);
             for (int end = at.node->ends(); end-- > 0;) {
                 if (at.node->next[end]) {
-                    pending.push_back(
-                        {at.node->next[end], i, static_cast<int>(graph.pieceNodes.size())});
-                    graph.pieceNodes.push_back(-1);
+                    pending.push_back({at.node->next[end], i});
                 }
             }
         }
     }
-    graph.pieceStart.push_back(static_cast<int>(graph.pieceNodes.size()));
-    const size_t count = graph.nodes.size();
-    graph.same.resize(count);
-    std::iota(graph.same.begin(), graph.same.end(), 0);
-    graph.pieceMeets.assign(count, 0);
     return graph;
 }
 
@@ -482,15 +487,11 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     if (!graph.pieceMeets[first] || !graph.pieceMeets[second]) {
         return false;
     }
-    for (int i = graph.pieceStart[first]; i < graph.pieceStart[first + 1]; ++i) {
-        const int a = graph.root[graph.pieceNodes[i]];
-        for (int j = graph.pieceStart[second]; j < graph.pieceStart[second + 1]; ++j) {
-            if (graph.root[graph.pieceNodes[j]] == a) {
-                return true;
-            }
-        }
-    }
-    return false;
+    bool met = false;
+    graph.pieceNodes(first, [&](int a) {
+        graph.pieceNodes(second, [&](int b) { met = met || graph.root[a] == graph.root[b]; });
+    });
+    return met;
 }
 
 // A place found for a pair of pieces, named by their nodes' indices until it is sorted.
@@ -727,15 +728,21 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         }
     });
 
-    // The outlines and what the open ends ask of each node, by runs of nodes.
+    // The outlines and what the open ends ask of each node, by runs of nodes, beside what the
+    // joins will need.
     const size_t nodes = graph.nodes.size();
     std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex gapCells;
     gapCells.nodes.resize(nodes);
     gapCells.keys.resize(nodes);
-    team.run(runs.size(), [&](size_t r) {
-        outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
-                   runs[r], gapCells);
+    team.run(1 + runs.size(), [&](size_t task) {
+        if (task == 0) {
+            graph.prepareJoins();
+        } else {
+            const size_t r = task - 1;
+            outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
+                       runs[r], gapCells);
+        }
     });
     size_t partCount = 0;
     for (const PartRun& run : runs) {
