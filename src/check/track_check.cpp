@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <thread>
 #include <tuple>
 
@@ -39,6 +40,7 @@ double length2d(double dx, double dy) {
 // Every node that takes part, with the piece's nodes and the class of nodes that meet.
 struct Graph {
     std::vector<const TrackNode*> nodes;
+    std::vector<int32_t> numbers;
     std::vector<int> owner;
     std::vector<int> same;
     // Each node's class once every join and gap is known, for reading from several threads.
@@ -79,6 +81,7 @@ Graph collect(const Layout& layout) {
     // Numbers run up to the next one in practice, which makes a fair guess at the count.
     const size_t expected = static_cast<size_t>(std::max(0, layout.NextNodeNumber));
     graph.nodes.reserve(expected);
+    graph.numbers.reserve(expected);
     graph.owner.reserve(expected);
     graph.pieceStart.reserve(expected + 1);
     graph.pieceNodes.reserve(2 * expected);
@@ -99,6 +102,7 @@ Graph collect(const Layout& layout) {
             pending.pop_back();
             const int i = static_cast<int>(graph.nodes.size());
             graph.nodes.push_back(at.node);
+            graph.numbers.push_back(at.node->number);
             graph.owner.push_back(at.owner);
             if (at.slot >= 0) {
                 graph.pieceNodes[at.slot] = i;
@@ -360,8 +364,14 @@ struct PartRun {
     double right = -INFINITY;
     double top = -INFINITY;
     double size = 0.0;
-    // The parts that reach into each band of the grid's rows.
-    std::vector<std::vector<BandPart>> bands;
+    // The parts that reach into each band of the grid's rows: band b's are
+    // listed[bandStart[b] .. bandStart[b + 1]).
+    std::vector<BandPart> listed;
+    std::vector<int> bandStart;
+
+    std::span<const BandPart> band(int b) const {
+        return {listed.data() + bandStart[b], listed.data() + bandStart[b + 1]};
+    }
 };
 
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, PartRun& run,
@@ -436,32 +446,30 @@ struct Bands {
     }
 };
 
+// By bands in one counting pass, as the parts' own order is kept within each.
 void placeInGrid(const Grid& grid, const Bands& bands, PartRun& run) {
-    run.bands.resize(bands.count);
+    std::vector<BandPart> placed;
+    placed.reserve(run.parts.size());
+    run.bandStart.assign(bands.count + 1, 0);
     for (const Part& part : run.parts) {
         const Box& box = part.box;
-        const BandPart listed{box,
-                              part.piece,
-                              grid.column(box.left),
-                              grid.row(box.bottom),
-                              grid.column(box.right),
-                              grid.row(box.top),
-                              &part.outline};
-        for (int b = bands.of(listed.row); b <= bands.of(listed.lastRow); ++b) {
-            run.bands[b].push_back(listed);
+        placed.push_back({box, part.piece, grid.column(box.left), grid.row(box.bottom),
+                          grid.column(box.right), grid.row(box.top), &part.outline});
+        for (int b = bands.of(placed.back().row); b <= bands.of(placed.back().lastRow); ++b) {
+            ++run.bandStart[b + 1];
+        }
+    }
+    for (int b = 0; b < bands.count; ++b) {
+        run.bandStart[b + 1] += run.bandStart[b];
+    }
+    run.listed.resize(run.bandStart.back());
+    std::vector<int> next(run.bandStart.begin(), run.bandStart.end() - 1);
+    for (const BandPart& part : placed) {
+        for (int b = bands.of(part.row); b <= bands.of(part.lastRow); ++b) {
+            run.listed[next[b]++] = part;
         }
     }
 }
-
-// A part in the list of a cell: a cell's pairs are sifted reading its list in order, and only
-// the pairs whose boxes meet look at their parts.
-struct Entry {
-    Box box;
-    const OutlinePart* outline;
-    int piece;
-    // Whether the cell lies in the first column, or the first row, of the part's cells.
-    bool firstColumn, firstRow;
-};
 
 // In the tree of pieces, two share a node only where one leaves an end of the other.
 bool shareNode(const Graph& graph, int first, int second) {
@@ -541,30 +549,29 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
         }
     };
     for (const PartRun& run : runs) {
-        for (const BandPart& part : run.bands[band]) {
+        for (const BandPart& part : run.band(band)) {
             cellsOf(part, [&start](int, int, size_t c) { ++start[c + 1]; });
         }
     }
     for (size_t c = 1; c < start.size(); ++c) {
         start[c] += start[c - 1];
     }
-    std::vector<Entry> entries(start.back());
+    // Each cell lists its parts in their order, so that a pair's first part is the one that
+    // comes first in the layout.
+    std::vector<const BandPart*> listed(start.back());
     std::vector<int> fill(start.begin(), start.end() - 1);
     for (const PartRun& run : runs) {
-        for (const BandPart& e : run.bands[band]) {
-            Entry entry{e.box, e.outline, e.piece, false, false};
-            cellsOf(e, [&](int row, int column, size_t c) {
-                entry.firstColumn = column == e.column;
-                entry.firstRow = row == e.row;
-                entries[fill[c]++] = entry;
-            });
+        for (const BandPart& part : run.band(band)) {
+            cellsOf(part, [&](int, int, size_t c) { listed[fill[c]++] = &part; });
         }
     }
     for (size_t c = 0; c + 1 < start.size(); ++c) {
+        const int row = firstRow + static_cast<int>(c / columns);
+        const int column = static_cast<int>(c % columns);
         for (int i = start[c]; i < start[c + 1]; ++i) {
-            const Entry& na = entries[i];
+            const BandPart& na = *listed[i];
             for (int j = i + 1; j < start[c + 1]; ++j) {
-                const Entry& nb = entries[j];
+                const BandPart& nb = *listed[j];
                 const Box& a = na.box;
                 const Box& b = nb.box;
                 if (na.piece == nb.piece || a.left > b.right || b.left > a.right ||
@@ -573,7 +580,8 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
                 }
                 // Both cover the cell, so it is the first they share where it is the first
                 // column and the first row of one of them; only that one counts.
-                if (!(na.firstColumn || nb.firstColumn) || !(na.firstRow || nb.firstRow)) {
+                if ((na.column != column && nb.column != column) ||
+                    (na.row != row && nb.row != row)) {
                     continue;
                 }
                 // Heights that differ by the clearance all along need no geometry.
@@ -596,8 +604,8 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     }
     found.start.assign(ranges.count + 1, 0);
     for (Place& place : places) {
-        place.pieces = std::minmax(graph.nodes[place.pieces.first]->number,
-                                   graph.nodes[place.pieces.second]->number);
+        place.pieces =
+            std::minmax(graph.numbers[place.pieces.first], graph.numbers[place.pieces.second]);
         ++found.start[ranges.of(place.pieces.first) + 1];
     }
     for (int q = 0; q < ranges.count; ++q) {
