@@ -29,7 +29,8 @@ public:
     // thread that has the time.
     enum class Touch { Later, Now };
     void reserve(size_t count, Touch touch = Touch::Later);
-    // Takes over the room of a pool that never handed out a node, made on another thread.
+    // Takes over the room of a pool with no node out, such as one made on another thread; a
+    // pool with nodes out keeps its room.
     void adopt(NodePool&& other);
     // How many more nodes fit before the pool asks the heap again.
     size_t room() const;
