@@ -721,14 +721,24 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
     const Ranges ranges{team.size() == 1 ? 1 : 4 * static_cast<int>(team.size()),
                         std::max(1, state.layout.NextNodeNumber)};
     std::vector<BandPlaces> places(bands.count);
-    team.run(searches + bands.count, [&](size_t task) {
-        if (task < searches) {
-            for (size_t k = ends.size() * task / searches; k < ends.size() * (task + 1) / searches;
-                 ++k) {
+    // The most crowded bands first, so that none of them is left to the end on its own.
+    std::vector<std::pair<size_t, int>> crowded(bands.count);
+    for (int b = 0; b < bands.count; ++b) {
+        crowded[b] = {0, b};
+        for (const PartRun& run : runs) {
+            crowded[b].first += run.bands.of(b).size();
+        }
+    }
+    std::sort(crowded.begin(), crowded.end(), std::greater<>());
+    team.run(bands.count + searches, [&](size_t task) {
+        if (task >= static_cast<size_t>(bands.count)) {
+            const size_t search = task - bands.count;
+            for (size_t k = ends.size() * search / searches;
+                 k < ends.size() * (search + 1) / searches; ++k) {
                 nearest[k] = nearestMeeting(graph, gapCells, ends[k]);
             }
         } else {
-            const int b = static_cast<int>(task - searches);
+            const int b = crowded[task].second;
             siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, ranges, places[b]);
         }
     });
