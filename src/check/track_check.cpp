@@ -584,6 +584,11 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
 std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
                                    int range, double gauge) {
     std::vector<Place> kept;
+    size_t listed = 0;
+    for (const BandPlaces& band : bands) {
+        listed += band.of(range).size();
+    }
+    kept.reserve(listed);
     int lowest = INT32_MAX, highest = INT32_MIN;
     for (const BandPlaces& band : bands) {
         for (const Place& place : band.of(range)) {
@@ -607,6 +612,7 @@ std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPla
     }
     const std::vector<Place>& places = byFirst.values;
     std::vector<TightPlace> found;
+    found.reserve(places.size());
     for (const Place& place : places) {
         const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
         bool merged = false;
@@ -746,6 +752,11 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
     std::vector<std::vector<TightPlace>> found(ranges.count);
     team.run(found.size(),
              [&](size_t q) { found[q] = listPlaces(graph, places, static_cast<int>(q), gauge); });
+    size_t tight = 0;
+    for (const std::vector<TightPlace>& range : found) {
+        tight += range.size();
+    }
+    report.tight.reserve(tight);
     for (const std::vector<TightPlace>& range : found) {
         report.tight.insert(report.tight.end(), range.begin(), range.end());
     }
