@@ -583,27 +583,22 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
 // of one turnout meet another piece at nearly one place, which makes one finding.
 std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
                                    int range, double gauge) {
-    std::vector<Place> kept;
-    size_t listed = 0;
-    for (const BandPlaces& band : bands) {
-        listed += band.of(range).size();
-    }
-    kept.reserve(listed);
     int lowest = INT32_MAX, highest = INT32_MIN;
     for (const BandPlaces& band : bands) {
         for (const Place& place : band.of(range)) {
-            if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
-                kept.push_back(place);
-                lowest = std::min(lowest, place.pieces.first);
-                highest = std::max(highest, place.pieces.first);
-            }
+            lowest = std::min(lowest, place.pieces.first);
+            highest = std::max(highest, place.pieces.first);
         }
     }
     // By first piece in one counting pass, then each first piece's few places.
-    const size_t firsts = kept.empty() ? 0 : static_cast<size_t>(highest - lowest) + 1;
+    const size_t firsts = lowest > highest ? 0 : static_cast<size_t>(highest - lowest) + 1;
     KeyedLists<Place> byFirst = ListByKey<Place>(firsts, [&](auto put) {
-        for (const Place& place : kept) {
-            put(place.pieces.first - lowest, place);
+        for (const BandPlaces& band : bands) {
+            for (const Place& place : band.of(range)) {
+                if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
+                    put(place.pieces.first - lowest, place);
+                }
+            }
         }
     });
     for (size_t k = 0; k < firsts; ++k) {
