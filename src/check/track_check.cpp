@@ -204,23 +204,6 @@ struct GapNode {
     bool openEnd;
 };
 
-// The nodes in cells of the gap distance, for the open ends to look around them.
-struct GapIndex {
-    std::vector<GapNode> nodes;
-    std::vector<CellEntry> keys;
-    KeyedLists<CellEntry> cells;
-
-    // A power of two of groups, so that a mask picks one.
-    void group() {
-        const size_t groups = std::bit_ceil(std::max<size_t>(1, keys.size()));
-        cells = ListByKey<CellEntry>(groups, [this, groups](auto put) {
-            for (const CellEntry& e : keys) {
-                put(bucketOf(e.key, groups), e);
-            }
-        });
-    }
-};
-
 int64_t gapCell(double v) {
     return static_cast<int64_t>(std::floor(v / kGapDistance));
 }
@@ -229,10 +212,35 @@ int64_t gapKey(int64_t cx, int64_t cy) {
     return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
 }
 
+int64_t cellKey(const GapNode& n) {
+    return gapKey(gapCell(n.x), gapCell(n.y));
+}
+
+// The nodes in cells of the gap distance, for the open ends to look around them.
+struct GapIndex {
+    // By node, written by the runs of outlines.
+    std::unique_ptr<GapNode[]> nodes;
+    size_t count = 0;
+    KeyedLists<CellEntry> cells;
+
+    explicit GapIndex(size_t count)
+        : nodes(std::make_unique_for_overwrite<GapNode[]>(count)), count(count) {}
+
+    // A power of two of groups, so that a mask picks one.
+    void group() {
+        const size_t groups = std::bit_ceil(std::max<size_t>(1, count));
+        cells = ListByKey<CellEntry>(groups, [this, groups](auto put) {
+            for (size_t i = 0; i < count; ++i) {
+                const CellEntry e{cellKey(nodes[i]), static_cast<int>(i)};
+                put(bucketOf(e.key, groups), e);
+            }
+        });
+    }
+};
+
 void addGapNode(const Graph& graph, size_t i, GapIndex& index) {
     const TrackNode& n = *graph.nodes[i];
     const bool openEnd = n.isOpenEnd();
-    index.keys[i] = {gapKey(gapCell(n.x), gapCell(n.y)), static_cast<int>(i)};
     index.nodes[i] = {n.x, n.y, openEnd ? n.angle + std::numbers::pi : n.angle, graph.owner[i],
                       openEnd};
 }
@@ -687,9 +695,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
     // joins will need.
     const size_t nodes = graph.nodes.size();
     std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
-    GapIndex gapCells;
-    gapCells.nodes.resize(nodes);
-    gapCells.keys.resize(nodes);
+    GapIndex gapCells(nodes);
     team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
             graph.prepareJoins();
