@@ -12,6 +12,7 @@
 #include "units/numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -293,17 +294,11 @@ GapFound nearestMeeting(const Graph& graph, const GapIndex& index, int i) {
 struct Extent {
     double left, bottom, right, top;
     double low, high;
-    int piece;
 };
 
-Extent extentOf(const OutlinePart& p, int piece, double margin) {
-    Extent e{std::min(p.ax, p.bx),
-             std::min(p.ay, p.by),
-             std::max(p.ax, p.bx),
-             std::max(p.ay, p.by),
-             std::min(p.za, p.zb),
-             std::max(p.za, p.zb),
-             piece};
+Extent extentOf(const OutlinePart& p, double margin) {
+    Extent e{std::min(p.ax, p.bx), std::min(p.ay, p.by), std::max(p.ax, p.bx),
+             std::max(p.ay, p.by), std::min(p.za, p.zb), std::max(p.za, p.zb)};
     if (p.arc) {
         const double ux[] = {1.0, 0.0, -1.0, 0.0};
         const double uy[] = {0.0, 1.0, 0.0, -1.0};
@@ -362,34 +357,9 @@ struct BandPart {
 // The parts of a run of nodes, in the nodes' order, and what they cover together.
 struct PartRun {
     std::vector<Part> parts;
-    double left = INFINITY;
-    double bottom = INFINITY;
-    double right = -INFINITY;
-    double top = -INFINITY;
-    double size = 0.0;
     // The parts that reach into each band of the grid's rows.
     KeyedLists<BandPart> bands;
 };
-
-void outlineRun(const Graph& graph, size_t first, size_t last, double margin, PartRun& run,
-                GapIndex& gaps) {
-    std::vector<OutlinePart> outlines;
-    run.parts.reserve(last - first + (last - first) / 4);
-    for (size_t i = first; i < last; ++i) {
-        addGapNode(graph, i, gaps);
-        outlines.clear();
-        PieceOutline(*graph.nodes[i], outlines);
-        for (const OutlinePart& outline : outlines) {
-            const Extent e = extentOf(outline, static_cast<int>(i), margin);
-            run.parts.push_back({outline, boxOf(e), e.piece});
-            run.left = std::min(run.left, e.left);
-            run.bottom = std::min(run.bottom, e.bottom);
-            run.right = std::max(run.right, e.right);
-            run.top = std::max(run.top, e.top);
-            run.size += std::max(e.right - e.left, e.top - e.bottom);
-        }
-    }
-}
 
 // A uniform grid over the parts' boxes, with cells about as large as a part, so that most
 // parts cover few of them and few parts share one.
@@ -407,22 +377,59 @@ struct Grid {
     }
 };
 
-Grid gridOf(const std::vector<PartRun>& runs, size_t count, double gauge) {
-    Grid grid;
-    double right = -INFINITY, top = -INFINITY, size = 0.0;
-    grid.left = grid.bottom = INFINITY;
-    for (const PartRun& run : runs) {
-        grid.left = std::min(grid.left, run.left);
-        grid.bottom = std::min(grid.bottom, run.bottom);
-        right = std::max(right, run.right);
-        top = std::max(top, run.top);
-        size += run.size;
+// Where the nodes lie, and the distances from each to its followers, which size the grid of
+// the parts before any outline is known.
+struct Spread {
+    double left = INFINITY;
+    double bottom = INFINITY;
+    double right = -INFINITY;
+    double top = -INFINITY;
+    double reach = 0.0;
+    size_t links = 0;
+};
+
+Spread spreadOf(const Layout& layout) {
+    Spread spread;
+    std::vector<const TrackNode*> pending;
+    for (const TrackNode* root : layout.LayerRoot) {
+        if (root && !root->isOpenEnd()) {
+            pending.push_back(root);
+        }
     }
-    const double width = right - grid.left, height = top - grid.bottom;
+    while (!pending.empty()) {
+        const TrackNode& node = *pending.back();
+        pending.pop_back();
+        spread.left = std::min(spread.left, node.x);
+        spread.bottom = std::min(spread.bottom, node.y);
+        spread.right = std::max(spread.right, node.x);
+        spread.top = std::max(spread.top, node.y);
+        for (int end = 0; end < node.ends(); ++end) {
+            if (const TrackNode* follower = node.next[end]) {
+                spread.reach += length2d(follower->x - node.x, follower->y - node.y);
+                ++spread.links;
+                pending.push_back(follower);
+            }
+        }
+    }
+    return spread;
+}
+
+// Parts are about as long as the distance from a node to its follower. A part that reaches
+// beyond the nodes lands in the cells at the edge.
+Grid gridOf(const Spread& spread, size_t nodes, double gauge) {
+    Grid grid;
+    if (nodes == 0) {
+        return grid;
+    }
+    const double margin = gauge / 2.0;
+    grid.left = spread.left - margin;
+    grid.bottom = spread.bottom - margin;
+    const double width = spread.right + margin - grid.left;
+    const double height = spread.top + margin - grid.bottom;
+    const double part = (spread.links > 0 ? spread.reach / spread.links : 0.0) + gauge;
     // Parts scattered far apart would ask for more cells than parts; larger ones serve as well.
-    const double most = 4.0 * static_cast<double>(count);
-    grid.cell = std::max({size / static_cast<double>(count), gauge, width / most, height / most,
-                          std::sqrt(width * height / most)});
+    const double most = 4.0 * static_cast<double>(nodes);
+    grid.cell = std::max({part, width / most, height / most, std::sqrt(width * height / most)});
     if (!(grid.cell > 0.0)) {
         grid.cell = 1.0;
     }
@@ -443,8 +450,18 @@ struct Bands {
     }
 };
 
-// By bands in one counting pass, as the parts' own order is kept within each.
-void placeInGrid(const Grid& grid, const Bands& bands, PartRun& run) {
+void outlineRun(const Graph& graph, size_t first, size_t last, double margin, const Grid& grid,
+                const Bands& bands, PartRun& run, GapIndex& gaps) {
+    std::vector<OutlinePart> outlines;
+    run.parts.reserve(last - first + (last - first) / 4);
+    for (size_t i = first; i < last; ++i) {
+        addGapNode(graph, i, gaps);
+        outlines.clear();
+        PieceOutline(*graph.nodes[i], outlines);
+        for (const OutlinePart& outline : outlines) {
+            run.parts.push_back({outline, boxOf(extentOf(outline, margin)), static_cast<int>(i)});
+        }
+    }
     std::vector<BandPart> placed;
     placed.reserve(run.parts.size());
     for (const Part& part : run.parts) {
@@ -682,18 +699,25 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
     report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
     WorkerTeam team(workersFor(state.layout, workers));
 
+    // The walk that numbers the nodes, beside the grades and where the nodes lie.
     Graph graph;
-    team.run(2, [&](size_t task) {
+    Spread spread;
+    team.run(3, [&](size_t task) {
         if (task == 0) {
             graph = collect(state.layout);
-        } else {
+        } else if (task == 1) {
             steepStretches(state.layout, report.maxGrade, report.steep);
+        } else {
+            spread = spreadOf(state.layout);
         }
     });
 
-    // The outlines and what the open ends ask of each node, by runs of nodes, beside what the
-    // joins will need.
+    // The outlines and what the open ends ask of each node, by runs of nodes, listed by the
+    // bands of the grid, beside what the joins will need.
     const size_t nodes = graph.nodes.size();
+    const Grid grid = gridOf(spread, nodes, gauge);
+    const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
+    const Bands bands{std::min(grid.rows, bandCount), grid.rows};
     std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex gapCells(nodes);
     team.run(1 + runs.size(), [&](size_t task) {
@@ -702,26 +726,12 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         } else {
             const size_t r = task - 1;
             outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
-                       runs[r], gapCells);
-        }
-    });
-    size_t partCount = 0;
-    for (const PartRun& run : runs) {
-        partCount += run.parts.size();
-    }
-    const Grid grid = partCount > 0 ? gridOf(runs, partCount, gauge) : Grid{};
-    const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
-    const Bands bands{partCount > 0 ? std::min(grid.rows, bandCount) : 0, grid.rows};
-    team.run(1 + runs.size(), [&](size_t task) {
-        if (task == 0) {
-            gapCells.group();
-        } else {
-            placeInGrid(grid, bands, runs[task - 1]);
+                       grid, bands, runs[r], gapCells);
         }
     });
 
-    // The open ends look around them beside the sift of the bands, which leaves pieces that
-    // meet at a join to the listing, once every join is known.
+    // The bands are sifted while the open ends are grouped by their surroundings and then look
+    // around them; pieces that meet at a join are left to the listing, once every join is known.
     const std::vector<int>& ends = graph.openEnds;
     std::vector<GapFound> nearest(ends.size());
     const size_t searches = team.size();
@@ -737,16 +747,34 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         }
     }
     std::sort(crowded.begin(), crowded.end(), std::greater<>());
-    team.run(bands.count + searches, [&](size_t task) {
-        if (task >= static_cast<size_t>(bands.count)) {
-            const size_t search = task - bands.count;
+    // Tasks are handed out in order, so the grouping is under way before any search waits for
+    // it; a grouping that fails leaves the searches nothing to do, and the team throws.
+    enum Grouping { kGrouping, kGrouped, kFailed };
+    std::atomic<int> grouping{kGrouping};
+    team.run(1 + bands.count + searches, [&](size_t task) {
+        if (task == 0) {
+            try {
+                gapCells.group();
+                grouping = kGrouped;
+            } catch (...) {
+                grouping = kFailed;
+                grouping.notify_all();
+                throw;
+            }
+            grouping.notify_all();
+        } else if (task <= static_cast<size_t>(bands.count)) {
+            const int b = crowded[task - 1].second;
+            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, ranges, places[b]);
+        } else {
+            grouping.wait(kGrouping);
+            if (grouping != kGrouped) {
+                return;
+            }
+            const size_t search = task - 1 - bands.count;
             for (size_t k = ends.size() * search / searches;
                  k < ends.size() * (search + 1) / searches; ++k) {
                 nearest[k] = nearestMeeting(graph, gapCells, ends[k]);
             }
-        } else {
-            const int b = crowded[task].second;
-            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, ranges, places[b]);
         }
     });
     joinGaps(graph, nearest, report);
