@@ -2,6 +2,7 @@
 
 #include "check/track_check.h"
 
+#include "check/keyed_lists.h"
 #include "check/part_geometry.h"
 #include "check/piece_outline.h"
 #include "check/worker_team.h"
@@ -46,9 +47,10 @@ struct Graph {
     // Each node's class once every join and gap is known, for reading from several threads.
     std::vector<int> root;
     std::vector<int> openEnds;
-    // The nodes of piece i, itself first: pieceNodes[pieceStart[i] .. pieceStart[i + 1]).
-    std::vector<int> pieceStart;
-    std::vector<int> pieceNodes;
+    // How many nodes the walk took from node i on, itself among them. The walk takes a
+    // node's followers in turn, each with all that hangs off it, so piece i's followers are
+    // i + 1 and then each the one before it plus its count, up to i + subtree[i].
+    std::vector<int> subtree;
     // Whether a node of the piece meets another node at a join or a gap.
     std::vector<uint8_t> pieceMeets;
 
@@ -68,6 +70,26 @@ struct Graph {
         }
         same[find(a)] = find(b);
     }
+    // The nodes of piece i: itself, then its followers.
+    template <typename Visit> void pieceNodes(int i, Visit&& visit) const {
+        visit(i);
+        for (int follower = i + 1; follower < i + subtree[i]; follower += subtree[follower]) {
+            visit(follower);
+        }
+    }
+    // What the joins and gaps will fill in, once the walk is done.
+    void prepareJoins() {
+        const size_t count = nodes.size();
+        subtree.assign(count, 1);
+        for (size_t j = count; j-- > 0;) {
+            if (owner[j] >= 0) {
+                subtree[owner[j]] += subtree[j];
+            }
+        }
+        same.resize(count);
+        std::iota(same.begin(), same.end(), 0);
+        pieceMeets.assign(count, 0);
+    }
     void settle() {
         root.resize(same.size());
         for (size_t i = 0; i < same.size(); ++i) {
@@ -83,20 +105,16 @@ Graph collect(const Layout& layout) {
     graph.nodes.reserve(expected);
     graph.numbers.reserve(expected);
     graph.owner.reserve(expected);
-    graph.pieceStart.reserve(expected + 1);
-    graph.pieceNodes.reserve(2 * expected);
     struct Pending {
         const TrackNode* node;
         int owner;
-        // Where the node's index goes among its owner's nodes.
-        int slot;
     };
     std::vector<Pending> pending;
     for (const TrackNode* root : layout.LayerRoot) {
         if (!root || root->isOpenEnd()) {
             continue;
         }
-        pending.push_back({root, -1, -1});
+        pending.push_back({root, -1});
         while (!pending.empty()) {
             const Pending at = pending.back();
             pending.pop_back();
@@ -104,28 +122,16 @@ Graph collect(const Layout& layout) {
             graph.nodes.push_back(at.node);
             graph.numbers.push_back(at.node->number);
             graph.owner.push_back(at.owner);
-            if (at.slot >= 0) {
-                graph.pieceNodes[at.slot] = i;
-            }
             if (at.node->isOpenEnd()) {
                 graph.openEnds.push_back(i);
             }
-            graph.pieceStart.push_back(static_cast<int>(graph.pieceNodes.size()));
-            graph.pieceNodes.push_back(i);
             for (int end = at.node->ends(); end-- > 0;) {
                 if (at.node->next[end]) {
-                    pending.push_back(
-                        {at.node->next[end], i, static_cast<int>(graph.pieceNodes.size())});
-                    graph.pieceNodes.push_back(-1);
+                    pending.push_back({at.node->next[end], i});
                 }
             }
         }
     }
-    graph.pieceStart.push_back(static_cast<int>(graph.pieceNodes.size()));
-    const size_t count = graph.nodes.size();
-    graph.same.resize(count);
-    std::iota(graph.same.begin(), graph.same.end(), 0);
-    graph.pieceMeets.assign(count, 0);
     return graph;
 }
 
@@ -171,36 +177,16 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
               [](const SteepStretch& a, const SteepStretch& b) { return a.from < b.from; });
 }
 
-// Nodes grouped by a hash of their cell in one counting pass; a group may hold several
-// cells, which the entries' own keys tell apart.
+// A node and the cell it lies in; nodes are grouped by a hash of their cells, and a group may
+// hold several cells, which the entries' own keys tell apart.
 struct CellEntry {
     int64_t key;
     int node;
 };
 
-// A power of two of buckets, so that a mask picks one.
 size_t bucketOf(int64_t key, size_t buckets) {
     return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) &
            (buckets - 1);
-}
-
-std::vector<CellEntry> groupByCell(const std::vector<CellEntry>& entries,
-                                   std::vector<size_t>& groupStart) {
-    const size_t buckets = std::bit_ceil(std::max<size_t>(1, entries.size()));
-    auto bucketOf = [buckets](int64_t key) { return ::bucketOf(key, buckets); };
-    groupStart.assign(buckets + 1, 0);
-    for (const CellEntry& e : entries) {
-        ++groupStart[bucketOf(e.key) + 1];
-    }
-    for (size_t b = 0; b < buckets; ++b) {
-        groupStart[b + 1] += groupStart[b];
-    }
-    std::vector<size_t> fill(groupStart.begin(), groupStart.end() - 1);
-    std::vector<CellEntry> grouped(entries.size());
-    for (const CellEntry& e : entries) {
-        grouped[fill[bucketOf(e.key)]++] = e;
-    }
-    return grouped;
 }
 
 double angleBetween(double a, double b) {
@@ -222,8 +208,17 @@ struct GapNode {
 struct GapIndex {
     std::vector<GapNode> nodes;
     std::vector<CellEntry> keys;
-    std::vector<CellEntry> cells;
-    std::vector<size_t> groupStart;
+    KeyedLists<CellEntry> cells;
+
+    // A power of two of groups, so that a mask picks one.
+    void group() {
+        const size_t groups = std::bit_ceil(std::max<size_t>(1, keys.size()));
+        cells = ListByKey<CellEntry>(groups, [this, groups](auto put) {
+            for (const CellEntry& e : keys) {
+                put(bucketOf(e.key, groups), e);
+            }
+        });
+    }
 };
 
 int64_t gapCell(double v) {
@@ -253,15 +248,15 @@ struct GapFound {
 GapFound nearestMeeting(const Graph& graph, const GapIndex& index, int i) {
     const TrackNode& end = *graph.nodes[i];
     const int own = graph.owner[i];
-    const size_t buckets = index.groupStart.size() - 1;
+    const size_t buckets = index.cells.keys();
     GapFound best;
     for (int64_t dx = -1; dx <= 1; ++dx) {
         for (int64_t dy = -1; dy <= 1; ++dy) {
             const int64_t k = gapKey(gapCell(end.x) + dx, gapCell(end.y) + dy);
             const size_t bucket = bucketOf(k, buckets);
-            for (size_t at = index.groupStart[bucket]; at < index.groupStart[bucket + 1]; ++at) {
-                const int j = index.cells[at].node;
-                if (index.cells[at].key != k || j == i || j == own) {
+            for (const CellEntry& cell : index.cells.of(bucket)) {
+                const int j = cell.node;
+                if (cell.key != k || j == i || j == own) {
                     continue;
                 }
                 const GapNode& other = index.nodes[j];
@@ -364,14 +359,8 @@ struct PartRun {
     double right = -INFINITY;
     double top = -INFINITY;
     double size = 0.0;
-    // The parts that reach into each band of the grid's rows: band b's are
-    // listed[bandStart[b] .. bandStart[b + 1]).
-    std::vector<BandPart> listed;
-    std::vector<int> bandStart;
-
-    std::span<const BandPart> band(int b) const {
-        return {listed.data() + bandStart[b], listed.data() + bandStart[b + 1]};
-    }
+    // The parts that reach into each band of the grid's rows.
+    KeyedLists<BandPart> bands;
 };
 
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, PartRun& run,
@@ -450,25 +439,18 @@ struct Bands {
 void placeInGrid(const Grid& grid, const Bands& bands, PartRun& run) {
     std::vector<BandPart> placed;
     placed.reserve(run.parts.size());
-    run.bandStart.assign(bands.count + 1, 0);
     for (const Part& part : run.parts) {
         const Box& box = part.box;
         placed.push_back({box, part.piece, grid.column(box.left), grid.row(box.bottom),
                           grid.column(box.right), grid.row(box.top), &part.outline});
-        for (int b = bands.of(placed.back().row); b <= bands.of(placed.back().lastRow); ++b) {
-            ++run.bandStart[b + 1];
+    }
+    run.bands = ListByKey<BandPart>(bands.count, [&](auto put) {
+        for (const BandPart& part : placed) {
+            for (int b = bands.of(part.row); b <= bands.of(part.lastRow); ++b) {
+                put(b, part);
+            }
         }
-    }
-    for (int b = 0; b < bands.count; ++b) {
-        run.bandStart[b + 1] += run.bandStart[b];
-    }
-    run.listed.resize(run.bandStart.back());
-    std::vector<int> next(run.bandStart.begin(), run.bandStart.end() - 1);
-    for (const BandPart& part : placed) {
-        for (int b = bands.of(part.row); b <= bands.of(part.lastRow); ++b) {
-            run.listed[next[b]++] = part;
-        }
-    }
+    });
 }
 
 // In the tree of pieces, two share a node only where one leaves an end of the other.
@@ -482,15 +464,11 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     if (!graph.pieceMeets[first] || !graph.pieceMeets[second]) {
         return false;
     }
-    for (int i = graph.pieceStart[first]; i < graph.pieceStart[first + 1]; ++i) {
-        const int a = graph.root[graph.pieceNodes[i]];
-        for (int j = graph.pieceStart[second]; j < graph.pieceStart[second + 1]; ++j) {
-            if (graph.root[graph.pieceNodes[j]] == a) {
-                return true;
-            }
-        }
-    }
-    return false;
+    bool met = false;
+    graph.pieceNodes(first, [&](int a) {
+        graph.pieceNodes(second, [&](int b) { met = met || graph.root[a] == graph.root[b]; });
+    });
+    return met;
 }
 
 // A place found for a pair of pieces, named by their nodes' indices until it is sorted.
@@ -514,11 +492,8 @@ struct Ranges {
     }
 };
 
-// A band's places, ordered by their ranges: range q's are places[start[q] .. start[q + 1]).
-struct BandPlaces {
-    std::vector<Place> places;
-    std::vector<int> start;
-};
+// A band's places, listed by the ranges of their first pieces.
+using BandPlaces = KeyedLists<Place>;
 
 struct Clearances {
     double gauge;
@@ -540,38 +515,29 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     const int firstRow = bands.firstRow(band);
     const int endRow = bands.firstRow(band + 1);
     const int columns = grid.columns;
-    std::vector<int> start(static_cast<size_t>(endRow - firstRow) * columns + 1, 0);
-    auto cellsOf = [=](const BandPart& e, auto&& visit) {
-        for (int row = std::max(e.row, firstRow); row < std::min(e.lastRow + 1, endRow); ++row) {
-            for (int column = e.column; column <= e.lastColumn; ++column) {
-                visit(row, column, (row - firstRow) * static_cast<size_t>(columns) + column);
-            }
-        }
-    };
-    for (const PartRun& run : runs) {
-        for (const BandPart& part : run.band(band)) {
-            cellsOf(part, [&start](int, int, size_t c) { ++start[c + 1]; });
-        }
-    }
-    for (size_t c = 1; c < start.size(); ++c) {
-        start[c] += start[c - 1];
-    }
     // Each cell lists its parts in their order, so that a pair's first part is the one that
     // comes first in the layout.
-    std::vector<const BandPart*> listed(start.back());
-    std::vector<int> fill(start.begin(), start.end() - 1);
-    for (const PartRun& run : runs) {
-        for (const BandPart& part : run.band(band)) {
-            cellsOf(part, [&](int, int, size_t c) { listed[fill[c]++] = &part; });
+    const size_t cells = static_cast<size_t>(endRow - firstRow) * columns;
+    const KeyedLists<const BandPart*> listed = ListByKey<const BandPart*>(cells, [&](auto put) {
+        for (const PartRun& run : runs) {
+            for (const BandPart& part : run.bands.of(band)) {
+                for (int row = std::max(part.row, firstRow);
+                     row <= std::min(part.lastRow, endRow - 1); ++row) {
+                    for (int column = part.column; column <= part.lastColumn; ++column) {
+                        put((row - firstRow) * static_cast<size_t>(columns) + column, &part);
+                    }
+                }
+            }
         }
-    }
-    for (size_t c = 0; c + 1 < start.size(); ++c) {
+    });
+    for (size_t c = 0; c < cells; ++c) {
         const int row = firstRow + static_cast<int>(c / columns);
         const int column = static_cast<int>(c % columns);
-        for (int i = start[c]; i < start[c + 1]; ++i) {
-            const BandPart& na = *listed[i];
-            for (int j = i + 1; j < start[c + 1]; ++j) {
-                const BandPart& nb = *listed[j];
+        const std::span<const BandPart* const> cell = listed.of(c);
+        for (size_t i = 0; i < cell.size(); ++i) {
+            const BandPart& na = *cell[i];
+            for (size_t j = i + 1; j < cell.size(); ++j) {
+                const BandPart& nb = *cell[j];
                 const Box& a = na.box;
                 const Box& b = nb.box;
                 if (na.piece == nb.piece || a.left > b.right || b.left > a.right ||
@@ -602,55 +568,44 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
             }
         }
     }
-    found.start.assign(ranges.count + 1, 0);
     for (Place& place : places) {
         place.pieces =
             std::minmax(graph.numbers[place.pieces.first], graph.numbers[place.pieces.second]);
-        ++found.start[ranges.of(place.pieces.first) + 1];
     }
-    for (int q = 0; q < ranges.count; ++q) {
-        found.start[q + 1] += found.start[q];
-    }
-    found.places.resize(places.size());
-    std::vector<int> next(found.start.begin(), found.start.end() - 1);
-    for (const Place& place : places) {
-        found.places[next[ranges.of(place.pieces.first)]++] = place;
-    }
+    found = ListByKey<Place>(ranges.count, [&](auto put) {
+        for (const Place& place : places) {
+            put(ranges.of(place.pieces.first), place);
+        }
+    });
 }
 
 // The places whose first piece is numbered from `first` to before `end`, in order; the strokes
 // of one turnout meet another piece at nearly one place, which makes one finding.
 std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
                                    int range, double gauge) {
-    std::vector<Place> places;
+    std::vector<Place> kept;
     int lowest = INT32_MAX, highest = INT32_MIN;
     for (const BandPlaces& band : bands) {
-        for (int at = band.start[range]; at < band.start[range + 1]; ++at) {
-            const Place& place = band.places[at];
+        for (const Place& place : band.of(range)) {
             if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
-                places.push_back(place);
+                kept.push_back(place);
                 lowest = std::min(lowest, place.pieces.first);
                 highest = std::max(highest, place.pieces.first);
             }
         }
     }
     // By first piece in one counting pass, then each first piece's few places.
-    std::vector<int> start(places.empty() ? 1 : static_cast<size_t>(highest - lowest) + 2, 0);
-    for (const Place& place : places) {
-        ++start[place.pieces.first - lowest + 1];
+    const size_t firsts = kept.empty() ? 0 : static_cast<size_t>(highest - lowest) + 1;
+    KeyedLists<Place> byFirst = ListByKey<Place>(firsts, [&](auto put) {
+        for (const Place& place : kept) {
+            put(place.pieces.first - lowest, place);
+        }
+    });
+    for (size_t k = 0; k < firsts; ++k) {
+        std::sort(byFirst.values.begin() + byFirst.start[k],
+                  byFirst.values.begin() + byFirst.start[k + 1], placeOrder);
     }
-    for (size_t k = 1; k < start.size(); ++k) {
-        start[k] += start[k - 1];
-    }
-    std::vector<Place> sorted(places.size());
-    std::vector<int> fill(start.begin(), start.end() - 1);
-    for (const Place& place : places) {
-        sorted[fill[place.pieces.first - lowest]++] = place;
-    }
-    for (size_t k = 0; k + 1 < start.size(); ++k) {
-        std::sort(sorted.begin() + start[k], sorted.begin() + start[k + 1], placeOrder);
-    }
-    places.swap(sorted);
+    const std::vector<Place>& places = byFirst.values;
     std::vector<TightPlace> found;
     for (const Place& place : places) {
         const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
@@ -727,15 +682,21 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
         }
     });
 
-    // The outlines and what the open ends ask of each node, by runs of nodes.
+    // The outlines and what the open ends ask of each node, by runs of nodes, beside what the
+    // joins will need.
     const size_t nodes = graph.nodes.size();
     std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex gapCells;
     gapCells.nodes.resize(nodes);
     gapCells.keys.resize(nodes);
-    team.run(runs.size(), [&](size_t r) {
-        outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
-                   runs[r], gapCells);
+    team.run(1 + runs.size(), [&](size_t task) {
+        if (task == 0) {
+            graph.prepareJoins();
+        } else {
+            const size_t r = task - 1;
+            outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
+                       runs[r], gapCells);
+        }
     });
     size_t partCount = 0;
     for (const PartRun& run : runs) {
@@ -746,7 +707,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
     const Bands bands{partCount > 0 ? std::min(grid.rows, bandCount) : 0, grid.rows};
     team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
-            gapCells.cells = groupByCell(gapCells.keys, gapCells.groupStart);
+            gapCells.group();
         } else {
             placeInGrid(grid, bands, runs[task - 1]);
         }
