@@ -95,6 +95,11 @@ def main():
               f"{statistics.median(recomputes[program]):.2f} ms, both "
               f"{statistics.median(both):.2f} ms (medians of {args.runs})")
         print(f"  ratio: {statistics.median(both) / statistics.median(warm):.2f} x")
+        # A run is fast or slow as a whole, by the host's load, so the spread says more.
+        quartiles = statistics.quantiles(both, n=4)
+        print(f"  both, quartiles: {quartiles[0]:.2f} and {quartiles[2]:.2f} ms, "
+              f"{quartiles[0] / statistics.median(warm):.2f} and "
+              f"{quartiles[2] / statistics.median(warm):.2f} x")
     return 0
 
 

@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 constexpr size_t kLargePage = size_t{2} << 20;
@@ -26,6 +27,7 @@ void makeResident(void* block, size_t bytes) {
 }
 
 } // namespace
+#endif
 
 void NodePool::FreeBlock::operator()(Slot* block) const {
     std::free(block);
