@@ -30,7 +30,7 @@ constexpr double kJoinAngle = 0.05;
 // Heights and grades read from a file carry rounding of their own.
 constexpr double kSlack = 1e-6;
 constexpr double kTurn = 2.0 * std::numbers::pi;
-// Below this many nodes a check takes about a millisecond, less than starting threads costs.
+// Fewer nodes than this take a few milliseconds at the most on one thread.
 constexpr size_t kNodesWorthThreads = 4096;
 constexpr unsigned kMostWorkers = 12;
 
