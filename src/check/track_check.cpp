@@ -2,6 +2,7 @@
 
 #include "check/track_check.h"
 
+#include "check/gap_search.h"
 #include "check/keyed_lists.h"
 #include "check/part_geometry.h"
 #include "check/piece_outline.h"
@@ -13,9 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <span>
 #include <thread>
@@ -23,13 +22,10 @@
 
 namespace {
 
-constexpr double kGapDistance = 5.0;
-constexpr double kGapAngle = 5.0;
 constexpr double kJoinDistance = 0.1;
 constexpr double kJoinAngle = 0.05;
 // Heights and grades read from a file carry rounding of their own.
 constexpr double kSlack = 1e-6;
-constexpr double kTurn = 2.0 * std::numbers::pi;
 // Fewer nodes than this take a few milliseconds at the most on one thread.
 constexpr size_t kNodesWorthThreads = 4096;
 constexpr unsigned kMostWorkers = 12;
@@ -98,6 +94,7 @@ struct Graph {
         }
     }
 };
+
 // The nodes in the order of a walk of their own, which knows each node's piece as it goes.
 Graph collect(const Layout& layout) {
     Graph graph;
@@ -178,119 +175,7 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
               [](const SteepStretch& a, const SteepStretch& b) { return a.from < b.from; });
 }
 
-// A node and the cell it lies in; nodes are grouped by a hash of their cells, and a group may
-// hold several cells, which the entries' own keys tell apart.
-struct CellEntry {
-    int64_t key;
-    int node;
-};
-
-size_t bucketOf(int64_t key, size_t buckets) {
-    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) &
-           (buckets - 1);
-}
-
-double angleBetween(double a, double b) {
-    double d = std::fmod(std::fabs(a - b), kTurn);
-    return d > std::numbers::pi ? kTurn - d : d;
-}
-
-// What the search of an open end asks of a node, kept apart from the node itself so that the
-// search reads only this.
-struct GapNode {
-    double x, y;
-    // The heading that an open end meeting the node would have: an open end's turned round.
-    double heading;
-    int owner;
-    bool openEnd;
-};
-
-int64_t gapCell(double v) {
-    return static_cast<int64_t>(std::floor(v / kGapDistance));
-}
-
-int64_t gapKey(int64_t cx, int64_t cy) {
-    return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
-}
-
-int64_t cellKey(const GapNode& n) {
-    return gapKey(gapCell(n.x), gapCell(n.y));
-}
-
-// The nodes in cells of the gap distance, for the open ends to look around them.
-struct GapIndex {
-    // By node, written by the runs of outlines.
-    std::unique_ptr<GapNode[]> nodes;
-    size_t count = 0;
-    KeyedLists<CellEntry> cells;
-
-    explicit GapIndex(size_t count)
-        : nodes(std::make_unique_for_overwrite<GapNode[]>(count)), count(count) {}
-
-    // A power of two of groups, so that a mask picks one.
-    void group() {
-        const size_t groups = std::bit_ceil(std::max<size_t>(1, count));
-        cells = ListByKey<CellEntry>(groups, [this, groups](auto put) {
-            for (size_t i = 0; i < count; ++i) {
-                const CellEntry e{cellKey(nodes[i]), static_cast<int>(i)};
-                put(bucketOf(e.key, groups), e);
-            }
-        });
-    }
-};
-
-void addGapNode(const Graph& graph, size_t i, GapIndex& index) {
-    const TrackNode& n = *graph.nodes[i];
-    const bool openEnd = n.isOpenEnd();
-    index.nodes[i] = {n.x, n.y, openEnd ? n.angle + std::numbers::pi : n.angle, graph.owner[i],
-                      openEnd};
-}
-
-// The node nearest an open end that it nearly meets, if any.
-struct GapFound {
-    int other = -1;
-    double distance = 0.0;
-    double angle = 0.0;
-};
-
-// A loop that closes meets its first node with the same heading, two open ends meet head-on.
-GapFound nearestMeeting(const Graph& graph, const GapIndex& index, int i) {
-    const TrackNode& end = *graph.nodes[i];
-    const int own = graph.owner[i];
-    const size_t buckets = index.cells.keys();
-    GapFound best;
-    for (int64_t dx = -1; dx <= 1; ++dx) {
-        for (int64_t dy = -1; dy <= 1; ++dy) {
-            const int64_t k = gapKey(gapCell(end.x) + dx, gapCell(end.y) + dy);
-            const size_t bucket = bucketOf(k, buckets);
-            for (const CellEntry& cell : index.cells.of(bucket)) {
-                const int j = cell.node;
-                if (cell.key != k || j == i || j == own) {
-                    continue;
-                }
-                const GapNode& other = index.nodes[j];
-                if (other.owner == own) {
-                    continue;
-                }
-                // Two open ends are one meeting, counted from the first of them.
-                if (other.openEnd && j < i) {
-                    continue;
-                }
-                const double distance = length2d(other.x - end.x, other.y - end.y);
-                const double angle = RadToDeg(angleBetween(end.angle, other.heading));
-                if (distance > kGapDistance + kSlack || angle > kGapAngle + kSlack) {
-                    continue;
-                }
-                if (best.other < 0 || distance < best.distance) {
-                    best = {j, distance, angle};
-                }
-            }
-        }
-    }
-    return best;
-}
-
-// A part's box widened by half the gauge, with its heights and the cells it covers.
+// A part's box widened by half the gauge, and its heights.
 struct Extent {
     double left, bottom, right, top;
     double low, high;
@@ -354,7 +239,7 @@ struct BandPart {
     const OutlinePart* outline;
 };
 
-// The parts of a run of nodes, in the nodes' order, and what they cover together.
+// The parts of a run of nodes, in the nodes' order.
 struct PartRun {
     std::vector<Part> parts;
     // The parts that reach into each band of the grid's rows.
@@ -455,7 +340,7 @@ void outlineRun(const Graph& graph, size_t first, size_t last, double margin, co
     std::vector<OutlinePart> outlines;
     run.parts.reserve(last - first + (last - first) / 4);
     for (size_t i = first; i < last; ++i) {
-        addGapNode(graph, i, gaps);
+        gaps.set(i, *graph.nodes[i], graph.owner[i]);
         outlines.clear();
         PieceOutline(*graph.nodes[i], outlines);
         for (const OutlinePart& outline : outlines) {
@@ -525,8 +410,8 @@ struct Clearances {
     double clearance;
 };
 
-// Places before the grid's bands come together: sorted by their pieces' numbers, and where one
-// pair of pieces meets more than once, by position.
+// The order of the listing: by the pieces' numbers, and where one pair of pieces meets more
+// than once, by position.
 bool placeOrder(const Place& a, const Place& b) {
     return a.pieces != b.pieces
                ? a.pieces < b.pieces
@@ -604,8 +489,8 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     });
 }
 
-// The places whose first piece is numbered from `first` to before `end`, in order; the strokes
-// of one turnout meet another piece at nearly one place, which makes one finding.
+// The places of one range of first pieces, in order; the strokes of one turnout meet another
+// piece at nearly one place, which makes one finding.
 std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
                                    int range, double gauge) {
     int lowest = INT32_MAX, highest = INT32_MIN;
@@ -773,7 +658,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, uns
             const size_t search = task - 1 - bands.count;
             for (size_t k = ends.size() * search / searches;
                  k < ends.size() * (search + 1) / searches; ++k) {
-                nearest[k] = nearestMeeting(graph, gapCells, ends[k]);
+                nearest[k] = gapCells.nearest(*graph.nodes[ends[k]], ends[k]);
             }
         }
     });

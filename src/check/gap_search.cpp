@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "check/gap_search.h"
+
+#include "model/track_node.h"
+#include "units/numbers.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kGapDistance = 5.0;
+constexpr double kGapAngle = 5.0;
+// Positions and angles read from a file carry rounding of their own.
+constexpr double kSlack = 1e-6;
+constexpr double kTurn = 2.0 * std::numbers::pi;
+
+// A power of two of buckets, so that a mask picks one.
+size_t bucketOf(int64_t key, size_t buckets) {
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) &
+           (buckets - 1);
+}
+
+double angleBetween(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), kTurn);
+    return d > std::numbers::pi ? kTurn - d : d;
+}
+
+int64_t gapCell(double v) {
+    return static_cast<int64_t>(std::floor(v / kGapDistance));
+}
+
+int64_t gapKey(int64_t cx, int64_t cy) {
+    return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
+}
+
+} // namespace
+
+GapIndex::GapIndex(size_t count)
+    : nodes_(std::make_unique_for_overwrite<Node[]>(count)), count_(count) {}
+
+void GapIndex::set(size_t i, const TrackNode& node, int owner) {
+    const bool openEnd = node.isOpenEnd();
+    nodes_[i] = {node.x, node.y, openEnd ? node.angle + std::numbers::pi : node.angle, owner,
+                 openEnd};
+}
+
+void GapIndex::group() {
+    const size_t groups = std::bit_ceil(std::max<size_t>(1, count_));
+    cells_ = ListByKey<CellEntry>(groups, [this, groups](auto put) {
+        for (size_t i = 0; i < count_; ++i) {
+            const CellEntry e{gapKey(gapCell(nodes_[i].x), gapCell(nodes_[i].y)),
+                              static_cast<int>(i)};
+            put(bucketOf(e.key, groups), e);
+        }
+    });
+}
+
+GapFound GapIndex::nearest(const TrackNode& end, int i) const {
+    const int own = nodes_[i].owner;
+    const size_t buckets = cells_.keys();
+    GapFound best;
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            const int64_t k = gapKey(gapCell(end.x) + dx, gapCell(end.y) + dy);
+            for (const CellEntry& cell : cells_.of(bucketOf(k, buckets))) {
+                const int j = cell.node;
+                if (cell.key != k || j == i || j == own) {
+                    continue;
+                }
+                const Node& other = nodes_[j];
+                if (other.owner == own) {
+                    continue;
+                }
+                // Two open ends are one meeting, counted from the first of them.
+                if (other.openEnd && j < i) {
+                    continue;
+                }
+                const double distance = std::sqrt((other.x - end.x) * (other.x - end.x) +
+                                                  (other.y - end.y) * (other.y - end.y));
+                const double angle = RadToDeg(angleBetween(end.angle, other.heading));
+                if (distance > kGapDistance + kSlack || angle > kGapAngle + kSlack) {
+                    continue;
+                }
+                if (best.other < 0 || distance < best.distance) {
+                    best = {j, distance, angle};
+                }
+            }
+        }
+    }
+    return best;
+}

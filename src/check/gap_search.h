@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "check/keyed_lists.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct TrackNode;
+
+// The node nearest an open end that it nearly meets, if any.
+struct GapFound {
+    int other = -1;
+    double distance = 0.0;
+    double angle = 0.0;
+};
+
+// The nodes of a layout by index, in cells of the gap distance, for the open ends to look
+// around them: within 5 mm and 5 degrees. A loop that closes meets its first node with the
+// same heading, two open ends meet head-on.
+class GapIndex {
+public:
+    explicit GapIndex(size_t count);
+
+    // Node i, whose piece is node `owner`'s; every node is set before group().
+    void set(size_t i, const TrackNode& node, int owner);
+    void group();
+    // For open end i, the node `end`; nodes of its own piece are not met.
+    GapFound nearest(const TrackNode& end, int i) const;
+
+private:
+    // What the search asks of a node, kept apart from the node itself so that it reads only this.
+    struct Node {
+        double x, y;
+        // The heading that an open end meeting the node would have: an open end's turned round.
+        double heading;
+        int owner;
+        bool openEnd;
+    };
+    // A node and the cell it lies in; nodes are grouped by a hash of their cells, and a group
+    // may hold several cells, which the entries' own keys tell apart.
+    struct CellEntry {
+        int64_t key;
+        int node;
+    };
+
+    std::unique_ptr<Node[]> nodes_;
+    size_t count_ = 0;
+    KeyedLists<CellEntry> cells_;
+};
