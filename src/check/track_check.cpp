@@ -482,11 +482,18 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
         place.pieces =
             std::minmax(graph.numbers[place.pieces.first], graph.numbers[place.pieces.second]);
     }
-    found = ListByKey<Place>(ranges.count, [&](auto put) {
-        for (const Place& place : places) {
-            put(ranges.of(place.pieces.first), place);
-        }
-    });
+    // Ordered where they are rather than copied, as fresh memory costs more than the sort; the
+    // listing orders each range's places in full.
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return a.pieces.first < b.pieces.first; });
+    found.start.assign(ranges.count + 1, 0);
+    for (const Place& place : places) {
+        ++found.start[ranges.of(place.pieces.first) + 1];
+    }
+    for (int q = 0; q < ranges.count; ++q) {
+        found.start[q + 1] += found.start[q];
+    }
+    found.values = std::move(places);
 }
 
 // The places of one range of first pieces, in order; the strokes of one turnout meet another
