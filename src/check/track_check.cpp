@@ -368,7 +368,7 @@ bool shareNode(const Graph& graph, int first, int second) {
     return graph.owner[first] == second || graph.owner[second] == first;
 }
 
-// Pieces whose nodes meet at a join or a gap run into each other by design, as do those that
+// Pieces whose nodes meet at a join or a gap run into each other by design, like those that
 // share a node.
 bool meetAtJoin(const Graph& graph, int first, int second) {
     if (!graph.pieceMeets[first] || !graph.pieceMeets[second]) {
@@ -381,7 +381,8 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     return met;
 }
 
-// A place found for a pair of pieces, named by their nodes' indices until it is sorted.
+// A place found for a pair of pieces, named by their indices while their band is sifted and by
+// their numbers from then on.
 struct Place {
     std::pair<int, int> pieces;
     PartMeeting meeting;
