@@ -21,6 +21,7 @@ struct SteepStretch {
     int32_t to = 0;
     // Percent; infinite where the two heights stand at one station.
     double grade = 0.0;
+    // mm, from the first height to the second.
     double rise = 0.0;
 };
 
