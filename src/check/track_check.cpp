@@ -552,14 +552,8 @@ std::string length(double mm, bool inch) {
     return std::string(FormatLength(mm, 1, inch)) + (inch ? " in" : " mm");
 }
 
-unsigned workersFor(const Layout& layout, unsigned asked) {
-    if (asked > 0) {
-        return asked;
-    }
-    if (layout.NextNodeNumber < static_cast<int>(kNodesWorthThreads)) {
-        return 1;
-    }
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+bool worthThreads(const Layout& layout) {
+    return layout.NextNodeNumber >= static_cast<int>(kNodesWorthThreads);
 }
 
 // The open ends' meetings in the report, and the class of every node once they are joined.
@@ -585,12 +579,24 @@ void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, CheckReport& r
 
 } // namespace
 
+unsigned CheckWorkers() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+}
+
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers) {
+    WorkerTeam team(!worthThreads(state.layout) ? 1 : workers > 0 ? workers : CheckWorkers());
+    return CheckTrack(state, limits, team);
+}
+
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, WorkerTeam& team) {
+    if (team.size() > 1 && !worthThreads(state.layout)) {
+        WorkerTeam alone(1);
+        return CheckTrack(state, limits, alone);
+    }
     CheckReport report;
     const double gauge = state.library.TrackGauge;
     report.maxGrade = limits.maxGrade;
     report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
-    WorkerTeam team(workersFor(state.layout, workers));
 
     // The walk that numbers the nodes, beside the grades and where the nodes lie.
     Graph graph;

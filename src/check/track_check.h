@@ -7,6 +7,7 @@
 #include <vector>
 
 struct ModelContext;
+class WorkerTeam;
 
 struct CheckLimits {
     // Percent; a stretch steeper than this is listed.
@@ -57,9 +58,13 @@ struct CheckReport {
 
 // The grades, the clearances and the ends of the whole layout on every layer, from the heights
 // and positions of the last placement. Layers that carry no piece take no part. A large layout
-// is checked on several threads (`workers`, or for 0 as many as suit the machine); the report
-// is the same for any number.
+// is checked on the threads of `team` (a small one on this thread alone); the report is the
+// same for any number. A team kept between checks saves starting its threads for each.
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, WorkerTeam& team);
+// The same on a team of its own, of `workers` threads, or for 0 of CheckWorkers().
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers = 0);
+// As many threads as the check of a large layout makes good use of on this machine.
+unsigned CheckWorkers();
 
 // One line of the list, and the node that selecting it makes current.
 struct CheckLine {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "check/track_check.h"
+#include "check/worker_team.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
 #include "support/layout_generator.h"
@@ -116,12 +117,16 @@ TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
     Platform platform;
     AppState generated(platform);
     GenerateLayout(generated, 12000, 2);
+    // Kept for every check, as the check window keeps its team; the team of two is started anew.
+    WorkerTeam kept(7);
     for (const CheckLimits limits : {CheckLimits{}, CheckLimits{1.0, 200.0}}) {
         const CheckReport one = CheckTrack(generated, limits, 1);
         ASSERT_GT(one.tight.size(), 100U);
         ASSERT_FALSE(one.steep.empty());
         for (const unsigned workers : {2U, 7U}) {
-            const CheckReport many = CheckTrack(generated, limits, workers);
+            const CheckReport many = workers == kept.size()
+                                         ? CheckTrack(generated, limits, kept)
+                                         : CheckTrack(generated, limits, workers);
             ASSERT_EQ(many.tight.size(), one.tight.size()) << workers;
             for (size_t k = 0; k < one.tight.size(); ++k) {
                 const TightPlace& a = one.tight[k];

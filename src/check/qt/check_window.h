@@ -3,6 +3,7 @@
 #pragma once
 
 #include "check/track_check.h"
+#include "check/worker_team.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -30,6 +31,8 @@ signals:
 
 private:
     ViewContext& state_;
+    // Kept while the window lives, so that checking again does not start threads anew.
+    WorkerTeam team_{CheckWorkers()};
     std::vector<CheckLine> lines_;
     QDoubleSpinBox* maxGrade_;
     QDoubleSpinBox* clearance_;
