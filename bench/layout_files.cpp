@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "check/track_check.h"
-#include "check/worker_team.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/track_list.h"
@@ -117,20 +116,20 @@ void BM_ReadLayoutFirst(benchmark::State& bench) {
 BENCHMARK(BM_ReadLayoutFirst)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 
 // The layout check of the same layout, to be set beside its reading: on as many threads as it
-// takes (second argument 0), and on one. The team of threads is kept from check to check, as
-// the check window keeps it; the third argument 0 starts a team for each check instead, as a
-// headless check does. Wall time, with the CPU time of all threads beside it.
+// takes (second argument 0), and on one. The threads and working memory are kept from check to
+// check, as the check window keeps them; the third argument 0 starts them anew for each check
+// instead, as a headless check does. Wall time, with the CPU time of all threads beside it.
 void BM_CheckTrack(benchmark::State& bench) {
     Files& f = files(bench.range(0));
     ReadLayout(f.state, f.layoutPath, false);
     RecomputeLayout(f.state);
     const auto workers = static_cast<unsigned>(bench.range(1));
     const bool kept = bench.range(2) != 0;
-    WorkerTeam team(workers > 0 ? workers : CheckWorkers());
+    CheckWorkspace workspace(workers);
     size_t findings = 0;
     for (auto _ : bench) {
         const CheckReport report =
-            kept ? CheckTrack(f.state, {}, team) : CheckTrack(f.state, {}, workers);
+            kept ? CheckTrack(f.state, {}, workspace) : CheckTrack(f.state, {}, workers);
         findings = report.steep.size() + report.tight.size() + report.gaps.size();
         benchmark::DoNotOptimize(findings);
     }

@@ -39,8 +39,13 @@ int64_t gapKey(int64_t cx, int64_t cy) {
 
 } // namespace
 
-GapIndex::GapIndex(size_t count)
-    : nodes_(std::make_unique_for_overwrite<Node[]>(count)), count_(count) {}
+void GapIndex::reset(size_t count) {
+    if (count > room_) {
+        nodes_ = std::make_unique_for_overwrite<Node[]>(count);
+        room_ = count;
+    }
+    count_ = count;
+}
 
 void GapIndex::set(size_t i, const TrackNode& node, int owner) {
     const bool openEnd = node.isOpenEnd();
@@ -50,7 +55,7 @@ void GapIndex::set(size_t i, const TrackNode& node, int owner) {
 
 void GapIndex::group() {
     const size_t groups = std::bit_ceil(std::max<size_t>(1, count_));
-    cells_ = ListByKey<CellEntry>(groups, [this, groups](auto put) {
+    ListByKey(cells_, groups, [this, groups](auto put) {
         for (size_t i = 0; i < count_; ++i) {
             const CellEntry e{gapKey(gapCell(nodes_[i].x), gapCell(nodes_[i].y)),
                               static_cast<int>(i)};

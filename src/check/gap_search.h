@@ -22,8 +22,8 @@ struct GapFound {
 // same heading, two open ends meet head-on.
 class GapIndex {
 public:
-    explicit GapIndex(size_t count);
-
+    // Room for `count` nodes, in the memory of the last layout where it is enough.
+    void reset(size_t count);
     // Node i, whose piece is node `owner`'s; every node is set before group().
     void set(size_t i, const TrackNode& node, int owner);
     void group();
@@ -48,5 +48,6 @@ private:
 
     std::unique_ptr<Node[]> nodes_;
     size_t count_ = 0;
+    size_t room_ = 0;
     KeyedLists<CellEntry> cells_;
 };

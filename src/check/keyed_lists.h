@@ -2,7 +2,9 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -18,18 +20,17 @@ template <typename Value> struct KeyedLists {
     }
 };
 
-// `items(put)` calls put(key, value) for each value under each of its keys below `keys`, the
-// same way both times it is called.
+// Lists in `lists`, in the memory it already holds: `items(put)` calls put(key, value) for each
+// value under each of its keys below `keys`, the same way both times it is called.
 template <typename Value, typename Items>
-KeyedLists<Value> ListByKey(size_t keys, const Items& items) {
-    KeyedLists<Value> lists;
-    lists.start.assign(keys + 1, 0);
-    items([&lists](size_t key, const Value&) { ++lists.start[key + 1]; });
-    for (size_t k = 0; k < keys; ++k) {
-        lists.start[k + 1] += lists.start[k];
-    }
-    lists.values.resize(lists.start[keys]);
-    std::vector<int> next(lists.start.begin(), lists.start.end() - 1);
-    items([&](size_t key, const Value& value) { lists.values[next[key]++] = value; });
-    return lists;
+void ListByKey(KeyedLists<Value>& lists, size_t keys, const Items& items) {
+    std::vector<int>& start = lists.start;
+    start.assign(keys + 1, 0);
+    items([&start](size_t key, const Value&) { ++start[key + 1]; });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    lists.values.resize(start[keys]);
+    // Each key's start serves as its cursor, which ends at the next key's start.
+    items([&](size_t key, const Value& value) { lists.values[start[key]++] = value; });
+    std::copy_backward(start.begin(), start.end() - 1, start.end());
+    start[0] = 0;
 }

@@ -96,8 +96,11 @@ struct Graph {
 };
 
 // The nodes in the order of a walk of their own, which knows each node's piece as it goes.
-Graph collect(const Layout& layout) {
-    Graph graph;
+void collect(const Layout& layout, Graph& graph) {
+    graph.nodes.clear();
+    graph.numbers.clear();
+    graph.owner.clear();
+    graph.openEnds.clear();
     // Numbers run up to the next one in practice, which makes a fair guess at the count.
     const size_t expected = static_cast<size_t>(std::max(0, layout.NextNodeNumber));
     graph.nodes.reserve(expected);
@@ -130,7 +133,6 @@ Graph collect(const Layout& layout) {
             }
         }
     }
-    return graph;
 }
 
 // The stretches between fixed heights, as the heights were interpolated along them.
@@ -242,6 +244,7 @@ struct BandPart {
 // The parts of a run of nodes, in the nodes' order.
 struct PartRun {
     std::vector<Part> parts;
+    std::vector<BandPart> placed;
     // The parts that reach into each band of the grid's rows.
     KeyedLists<BandPart> bands;
 };
@@ -338,6 +341,7 @@ struct Bands {
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, const Grid& grid,
                 const Bands& bands, PartRun& run, GapIndex& gaps) {
     std::vector<OutlinePart> outlines;
+    run.parts.clear();
     run.parts.reserve(last - first + (last - first) / 4);
     for (size_t i = first; i < last; ++i) {
         gaps.set(i, *graph.nodes[i], graph.owner[i]);
@@ -347,15 +351,14 @@ void outlineRun(const Graph& graph, size_t first, size_t last, double margin, co
             run.parts.push_back({outline, boxOf(extentOf(outline, margin)), static_cast<int>(i)});
         }
     }
-    std::vector<BandPart> placed;
-    placed.reserve(run.parts.size());
+    run.placed.clear();
     for (const Part& part : run.parts) {
         const Box& box = part.box;
-        placed.push_back({box, part.piece, grid.column(box.left), grid.row(box.bottom),
-                          grid.column(box.right), grid.row(box.top), &part.outline});
+        run.placed.push_back({box, part.piece, grid.column(box.left), grid.row(box.bottom),
+                              grid.column(box.right), grid.row(box.top), &part.outline});
     }
-    run.bands = ListByKey<BandPart>(bands.count, [&](auto put) {
-        for (const BandPart& part : placed) {
+    ListByKey(run.bands, bands.count, [&](auto put) {
+        for (const BandPart& part : run.placed) {
             for (int b = bands.of(part.row); b <= bands.of(part.lastRow); ++b) {
                 put(b, part);
             }
@@ -403,8 +406,11 @@ struct Ranges {
     }
 };
 
-// A band's places, listed by the ranges of their first pieces.
-using BandPlaces = KeyedLists<Place>;
+// A band's places, listed by the ranges of their first pieces, and its cells' parts.
+struct BandPlaces {
+    KeyedLists<Place> places;
+    KeyedLists<const BandPart*> cells;
+};
 
 struct Clearances {
     double gauge;
@@ -421,15 +427,17 @@ bool placeOrder(const Place& a, const Place& b) {
 
 // The band's cells, each pair of parts looked at in the first cell the two share.
 void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, const Grid& grid,
-              const Graph& graph, Clearances limits, const Ranges& ranges, BandPlaces& found) {
-    std::vector<Place> places;
+              const Graph& graph, Clearances limits, const Ranges& ranges, BandPlaces& sifted) {
+    std::vector<Place>& places = sifted.places.values;
+    places.clear();
     const int firstRow = bands.firstRow(band);
     const int endRow = bands.firstRow(band + 1);
     const int columns = grid.columns;
     // Each cell lists its parts in their order, so that a pair's first part is the one that
     // comes first in the layout.
     const size_t cells = static_cast<size_t>(endRow - firstRow) * columns;
-    const KeyedLists<const BandPart*> listed = ListByKey<const BandPart*>(cells, [&](auto put) {
+    KeyedLists<const BandPart*>& listed = sifted.cells;
+    ListByKey(listed, cells, [&](auto put) {
         for (const PartRun& run : runs) {
             for (const BandPart& part : run.bands.of(band)) {
                 for (int row = std::max(part.row, firstRow);
@@ -487,32 +495,37 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
     // listing orders each range's places in full.
     std::sort(places.begin(), places.end(),
               [](const Place& a, const Place& b) { return a.pieces.first < b.pieces.first; });
-    found.start.assign(ranges.count + 1, 0);
+    std::vector<int>& start = sifted.places.start;
+    start.assign(ranges.count + 1, 0);
     for (const Place& place : places) {
-        ++found.start[ranges.of(place.pieces.first) + 1];
+        ++start[ranges.of(place.pieces.first) + 1];
     }
-    for (int q = 0; q < ranges.count; ++q) {
-        found.start[q + 1] += found.start[q];
-    }
-    found.values = std::move(places);
+    std::partial_sum(start.begin(), start.end(), start.begin());
 }
+
+// The findings of a range of first pieces, and the places they come from in order.
+struct RangeListing {
+    KeyedLists<Place> byFirst;
+    std::vector<TightPlace> found;
+};
 
 // The places of one range of first pieces, in order; the strokes of one turnout meet another
 // piece at nearly one place, which makes one finding.
-std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands,
-                                   int range, double gauge) {
+void listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands, int range, double gauge,
+                RangeListing& listing) {
     int lowest = INT32_MAX, highest = INT32_MIN;
     for (const BandPlaces& band : bands) {
-        for (const Place& place : band.of(range)) {
+        for (const Place& place : band.places.of(range)) {
             lowest = std::min(lowest, place.pieces.first);
             highest = std::max(highest, place.pieces.first);
         }
     }
     // By first piece in one counting pass, then each first piece's few places.
     const size_t firsts = lowest > highest ? 0 : static_cast<size_t>(highest - lowest) + 1;
-    KeyedLists<Place> byFirst = ListByKey<Place>(firsts, [&](auto put) {
+    KeyedLists<Place>& byFirst = listing.byFirst;
+    ListByKey(byFirst, firsts, [&](auto put) {
         for (const BandPlaces& band : bands) {
-            for (const Place& place : band.of(range)) {
+            for (const Place& place : band.places.of(range)) {
                 if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
                     put(place.pieces.first - lowest, place);
                 }
@@ -524,8 +537,8 @@ std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPla
                   byFirst.values.begin() + byFirst.start[k + 1], placeOrder);
     }
     const std::vector<Place>& places = byFirst.values;
-    std::vector<TightPlace> found;
-    found.reserve(places.size());
+    std::vector<TightPlace>& found = listing.found;
+    found.clear();
     for (const Place& place : places) {
         const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
         bool merged = false;
@@ -545,7 +558,6 @@ std::vector<TightPlace> listPlaces(const Graph& graph, const std::vector<BandPla
             found.push_back({pieces.first, pieces.second, m.x, m.y, m.apart, m.heightDifference});
         }
     }
-    return found;
 }
 
 std::string length(double mm, bool inch) {
@@ -583,27 +595,42 @@ unsigned CheckWorkers() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
+struct CheckWorkspace::Memory {
+    Graph graph;
+    std::vector<PartRun> runs;
+    GapIndex gapCells;
+    std::vector<GapFound> nearest;
+    std::vector<BandPlaces> bands;
+    std::vector<RangeListing> ranges;
+};
+
+CheckWorkspace::CheckWorkspace(unsigned workers)
+    : team_(std::make_unique<WorkerTeam>(workers > 0 ? workers : CheckWorkers())),
+      memory_(std::make_unique<Memory>()) {}
+
+CheckWorkspace::~CheckWorkspace() = default;
+
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers) {
-    WorkerTeam team(!worthThreads(state.layout) ? 1 : workers > 0 ? workers : CheckWorkers());
-    return CheckTrack(state, limits, team);
+    CheckWorkspace workspace(worthThreads(state.layout) ? workers : 1);
+    return CheckTrack(state, limits, workspace);
 }
 
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, WorkerTeam& team) {
-    if (team.size() > 1 && !worthThreads(state.layout)) {
-        WorkerTeam alone(1);
-        return CheckTrack(state, limits, alone);
-    }
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
+                       CheckWorkspace& workspace) {
+    WorkerTeam alone(1);
+    WorkerTeam& team = worthThreads(state.layout) ? workspace.team() : alone;
+    CheckWorkspace::Memory& memory = workspace.memory();
     CheckReport report;
     const double gauge = state.library.TrackGauge;
     report.maxGrade = limits.maxGrade;
     report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
 
     // The walk that numbers the nodes, beside the grades and where the nodes lie.
-    Graph graph;
+    Graph& graph = memory.graph;
     Spread spread;
     team.run(3, [&](size_t task) {
         if (task == 0) {
-            graph = collect(state.layout);
+            collect(state.layout, graph);
         } else if (task == 1) {
             steepStretches(state.layout, report.maxGrade, report.steep);
         } else {
@@ -617,8 +644,10 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, Wor
     const Grid grid = gridOf(spread, nodes, gauge);
     const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
     const Bands bands{std::min(grid.rows, bandCount), grid.rows};
-    std::vector<PartRun> runs(team.size() == 1 ? 1 : 4 * team.size());
-    GapIndex gapCells(nodes);
+    std::vector<PartRun>& runs = memory.runs;
+    runs.resize(team.size() == 1 ? 1 : 4 * team.size());
+    GapIndex& gapCells = memory.gapCells;
+    gapCells.reset(nodes);
     team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
             graph.prepareJoins();
@@ -632,11 +661,13 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, Wor
     // The bands are sifted while the open ends are grouped by their surroundings and then look
     // around them; pieces that meet at a join are left to the listing, once every join is known.
     const std::vector<int>& ends = graph.openEnds;
-    std::vector<GapFound> nearest(ends.size());
+    std::vector<GapFound>& nearest = memory.nearest;
+    nearest.assign(ends.size(), {});
     const size_t searches = team.size();
     const Ranges ranges{team.size() == 1 ? 1 : 4 * static_cast<int>(team.size()),
                         std::max(1, state.layout.NextNodeNumber)};
-    std::vector<BandPlaces> places(bands.count);
+    std::vector<BandPlaces>& places = memory.bands;
+    places.resize(bands.count);
     // The most crowded bands first, so that none of them is left to the end on its own.
     std::vector<std::pair<size_t, int>> crowded(bands.count);
     for (int b = 0; b < bands.count; ++b) {
@@ -677,16 +708,17 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, Wor
         }
     });
     joinGaps(graph, nearest, report);
-    std::vector<std::vector<TightPlace>> found(ranges.count);
-    team.run(found.size(),
-             [&](size_t q) { found[q] = listPlaces(graph, places, static_cast<int>(q), gauge); });
+    std::vector<RangeListing>& listed = memory.ranges;
+    listed.resize(ranges.count);
+    team.run(listed.size(),
+             [&](size_t q) { listPlaces(graph, places, static_cast<int>(q), gauge, listed[q]); });
     size_t tight = 0;
-    for (const std::vector<TightPlace>& range : found) {
-        tight += range.size();
+    for (const RangeListing& range : listed) {
+        tight += range.found.size();
     }
     report.tight.reserve(tight);
-    for (const std::vector<TightPlace>& range : found) {
-        report.tight.insert(report.tight.end(), range.begin(), range.end());
+    for (const RangeListing& range : listed) {
+        report.tight.insert(report.tight.end(), range.found.begin(), range.found.end());
     }
     return report;
 }

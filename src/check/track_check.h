@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,15 +57,37 @@ struct CheckReport {
     bool empty() const { return steep.empty() && tight.empty() && gaps.empty(); }
 };
 
-// The grades, the clearances and the ends of the whole layout on every layer, from the heights
-// and positions of the last placement. Layers that carry no piece take no part. A large layout
-// is checked on the threads of `team` (a small one on this thread alone); the report is the
-// same for any number. A team kept between checks saves starting its threads for each.
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, WorkerTeam& team);
-// The same on a team of its own, of `workers` threads, or for 0 of CheckWorkers().
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers = 0);
 // As many threads as the check of a large layout makes good use of on this machine.
 unsigned CheckWorkers();
+
+// The threads and the working memory of the check, kept from one check to the next, as
+// checking again asks for about as much again: on fresh threads and fresh memory a check
+// spends much of its time on their start.
+class CheckWorkspace {
+public:
+    // `workers` threads, or for 0 CheckWorkers().
+    explicit CheckWorkspace(unsigned workers = 0);
+    ~CheckWorkspace();
+    CheckWorkspace(const CheckWorkspace&) = delete;
+    CheckWorkspace& operator=(const CheckWorkspace&) = delete;
+
+    struct Memory;
+    WorkerTeam& team() { return *team_; }
+    Memory& memory() { return *memory_; }
+
+private:
+    std::unique_ptr<WorkerTeam> team_;
+    std::unique_ptr<Memory> memory_;
+};
+
+// The grades, the clearances and the ends of the whole layout on every layer, from the heights
+// and positions of the last placement. Layers that carry no piece take no part. A large layout
+// is checked on the workspace's threads, a small one on this thread alone; the report is the
+// same for any number.
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
+                       CheckWorkspace& workspace);
+// The same in a workspace of its own, of `workers` threads, or for 0 of CheckWorkers().
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers = 0);
 
 // One line of the list, and the node that selecting it makes current.
 struct CheckLine {

@@ -115,28 +115,33 @@ std::string listing(const CheckReport& report) {
 
 TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
     Platform platform;
-    AppState generated(platform);
-    GenerateLayout(generated, 12000, 2);
-    // Kept for every check, as the check window keeps its team; the team of two is started anew.
-    WorkerTeam kept(7);
-    for (const CheckLimits limits : {CheckLimits{}, CheckLimits{1.0, 200.0}}) {
-        const CheckReport one = CheckTrack(generated, limits, 1);
-        ASSERT_GT(one.tight.size(), 100U);
-        ASSERT_FALSE(one.steep.empty());
-        for (const unsigned workers : {2U, 7U}) {
-            const CheckReport many = workers == kept.size()
-                                         ? CheckTrack(generated, limits, kept)
-                                         : CheckTrack(generated, limits, workers);
-            ASSERT_EQ(many.tight.size(), one.tight.size()) << workers;
-            for (size_t k = 0; k < one.tight.size(); ++k) {
-                const TightPlace& a = one.tight[k];
-                const TightPlace& b = many.tight[k];
-                EXPECT_TRUE(a.first == b.first && a.second == b.second && a.x == b.x &&
-                            a.y == b.y && a.apart == b.apart &&
-                            a.heightDifference == b.heightDifference)
-                    << workers << " threads, place " << k;
+    AppState large(platform);
+    AppState other(platform);
+    GenerateLayout(large, 12000, 2);
+    GenerateLayout(other, 6000, 3);
+    // One workspace for the checks of both layouts with both limits, as the check window keeps
+    // it, so that nothing of one check may reach the next; the workspace of two is new each time.
+    CheckWorkspace kept(7);
+    for (const AppState* generated : {&large, &other}) {
+        for (const CheckLimits limits : {CheckLimits{}, CheckLimits{1.0, 200.0}}) {
+            const CheckReport one = CheckTrack(*generated, limits, 1);
+            ASSERT_GT(one.tight.size(), 100U);
+            ASSERT_FALSE(one.steep.empty());
+            for (const unsigned workers : {2U, 7U}) {
+                const CheckReport many = workers == kept.team().size()
+                                             ? CheckTrack(*generated, limits, kept)
+                                             : CheckTrack(*generated, limits, workers);
+                ASSERT_EQ(many.tight.size(), one.tight.size()) << workers;
+                for (size_t k = 0; k < one.tight.size(); ++k) {
+                    const TightPlace& a = one.tight[k];
+                    const TightPlace& b = many.tight[k];
+                    EXPECT_TRUE(a.first == b.first && a.second == b.second && a.x == b.x &&
+                                a.y == b.y && a.apart == b.apart &&
+                                a.heightDifference == b.heightDifference)
+                        << workers << " threads, place " << k;
+                }
+                EXPECT_EQ(listing(many), listing(one)) << workers;
             }
-            EXPECT_EQ(listing(many), listing(one)) << workers;
         }
     }
 }

@@ -56,7 +56,8 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
 
 void CheckWindow::runCheck() {
     const WaitCursorScope wait(*state_.platform);
-    const CheckReport report = CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, team_);
+    const CheckReport report =
+        CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_);
     lines_ = CheckLines(report, state_.switches.InchUnits);
     list_->clear();
     for (const CheckLine& line : lines_) {

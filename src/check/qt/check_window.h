@@ -3,7 +3,6 @@
 #pragma once
 
 #include "check/track_check.h"
-#include "check/worker_team.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -31,8 +30,9 @@ signals:
 
 private:
     ViewContext& state_;
-    // Kept while the window lives, so that checking again does not start threads anew.
-    WorkerTeam team_{CheckWorkers()};
+    // Kept while the window lives, so that checking again starts no threads and takes no
+    // fresh memory.
+    CheckWorkspace workspace_;
     std::vector<CheckLine> lines_;
     QDoubleSpinBox* maxGrade_;
     QDoubleSpinBox* clearance_;
