@@ -155,7 +155,7 @@ TEST_F(TrackMenuTest, IconHeightsAndMarkerCountsByKind) {
 
 TEST_F(TrackMenuTest, RowsAboveThePaneAreNotDrawnButCountInTheHeight) {
     for (int i = 0; i < 10; ++i) {
-        straight("S" + std::to_string(i), 50.0);
+        straight(std::string("S").append(std::to_string(i)), 50.0);
     }
     TrackType* flex = entry(KindFlex, "FLEX", 1, 1);
     paint(2000);
