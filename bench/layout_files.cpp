@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,12 +125,14 @@ void BM_CheckTrack(benchmark::State& bench) {
     ReadLayout(f.state, f.layoutPath, false);
     RecomputeLayout(f.state);
     const auto workers = static_cast<unsigned>(bench.range(1));
-    const bool kept = bench.range(2) != 0;
-    CheckWorkspace workspace(workers);
+    std::optional<CheckWorkspace> kept;
+    if (bench.range(2) != 0) {
+        kept.emplace(workers);
+    }
     size_t findings = 0;
     for (auto _ : bench) {
         const CheckReport report =
-            kept ? CheckTrack(f.state, {}, workspace) : CheckTrack(f.state, {}, workers);
+            kept ? CheckTrack(f.state, {}, *kept) : CheckTrack(f.state, {}, workers);
         findings = report.steep.size() + report.tight.size() + report.gaps.size();
         benchmark::DoNotOptimize(findings);
     }
