@@ -610,6 +610,10 @@ CheckWorkspace::CheckWorkspace(unsigned workers)
 
 CheckWorkspace::~CheckWorkspace() = default;
 
+void CheckWorkspace::releaseMemory() {
+    *memory_ = Memory();
+}
+
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers) {
     CheckWorkspace workspace(worthThreads(state.layout) ? workers : 1);
     return CheckTrack(state, limits, workspace);

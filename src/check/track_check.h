@@ -74,6 +74,9 @@ public:
     struct Memory;
     WorkerTeam& team() { return *team_; }
     Memory& memory() { return *memory_; }
+    // Gives the working memory back, which for a large layout is several times the layout's
+    // own, while no check is coming; the threads stay.
+    void releaseMemory();
 
 private:
     std::unique_ptr<WorkerTeam> team_;

@@ -144,6 +144,9 @@ TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
             }
         }
     }
+    // And in memory given back and taken anew.
+    kept.releaseMemory();
+    EXPECT_EQ(listing(CheckTrack(large, {}, kept)), listing(CheckTrack(large, {}, 1)));
 }
 
 TEST_F(TrackCheck, AnEmptyLayoutHasNothingToList) {

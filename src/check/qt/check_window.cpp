@@ -54,6 +54,11 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
     resize(620, 340);
 }
 
+void CheckWindow::hideEvent(QHideEvent* event) {
+    workspace_.releaseMemory();
+    QWidget::hideEvent(event);
+}
+
 void CheckWindow::runCheck() {
     const WaitCursorScope wait(*state_.platform);
     const CheckReport report =

@@ -28,10 +28,13 @@ public:
 signals:
     void nodeChosen(int32_t number);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     ViewContext& state_;
-    // Kept while the window lives, so that checking again starts no threads and takes no
-    // fresh memory.
+    // Kept while the window lives, so that checking again starts no threads, and while it is
+    // shown, so that it takes no fresh memory.
     CheckWorkspace workspace_;
     std::vector<CheckLine> lines_;
     QDoubleSpinBox* maxGrade_;

@@ -75,6 +75,15 @@ TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
     check->findChild<QDoubleSpinBox*>(QStringLiteral("CheckMaxGrade"))->setValue(50.0);
     check->runCheck();
     EXPECT_EQ(check->list()->count(), 0);
+
+    // Closed, the window gives its working memory back; opened again, it checks as before.
+    check->close();
+    window.dispatchCommand(4204);
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(check->list()->count(), 0);
+    check->findChild<QDoubleSpinBox*>(QStringLiteral("CheckMaxGrade"))->setValue(3.0);
+    check->runCheck();
+    EXPECT_EQ(check->list()->count(), 1);
 }
 
 } // namespace
