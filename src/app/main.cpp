@@ -10,6 +10,7 @@
 #include "automation/qt/script_runner.h"
 #include "files/layout_commands.h"
 #include "platform/qt/out_of_memory.h"
+#include "platform/temporary_files.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -86,6 +87,9 @@ void dropQtNotices(QtMsgType type, const QMessageLogContext& context, const QStr
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A run ended by the session or by Ctrl+C leaves none of its temporary files behind; the
+    // recovery copy, which is no temporary file, stays to recover the work from.
+    RemoveTemporaryFilesOnSignals();
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.mode) {
     case CommandLine::Help:

@@ -174,9 +174,11 @@ void CatalogueImportDialog::save() {
     if (std::find(ticked.begin(), ticked.end(), false) != ticked.end()) {
         source.selection = "A selection of the catalogue's pieces, chosen in the import.";
     }
-    if (WriteFileAtomically(path, WriteCatalogueLibrary(import_, ticked, source)) !=
+    WriteFailure failure;
+    if (WriteFileAtomically(path, WriteCatalogueLibrary(import_, ticked, source), &failure) !=
         WriteResult::Written) {
-        warn(this, QStringLiteral("Cannot save %1").arg(PathToQt(path)));
+        warn(this, QStringLiteral("Cannot save %1\n%2")
+                       .arg(PathToQt(path), PathToQt(WriteFailureReason(path, failure))));
         return;
     }
     saved_ = path;

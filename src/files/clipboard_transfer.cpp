@@ -13,8 +13,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +28,56 @@ namespace {
 std::string temporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
     return folder && *folder ? folder : "/tmp";
+}
+
+constexpr std::string_view kPrefix = "FRV";
+constexpr size_t kUniqueLength = 6;
+
+// "FRV<pid>-XXXXXX": the process id in the name tells whether the run that made it still lives.
+std::optional<pid_t> ownerOf(std::string_view name) {
+    if (name.size() < kPrefix.size() + 2 + kUniqueLength ||
+        name.substr(0, kPrefix.size()) != kPrefix) {
+        return std::nullopt;
+    }
+    const std::string_view pid =
+        name.substr(kPrefix.size(), name.size() - kPrefix.size() - kUniqueLength - 1);
+    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto alnum = [&](char c) {
+        return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    if (pid.empty() || pid.size() > 9 || pid.front() == '0' ||
+        !std::all_of(pid.begin(), pid.end(), digit) ||
+        name[name.size() - kUniqueLength - 1] != '-' ||
+        !std::all_of(unique.begin(), unique.end(), alnum)) {
+        return std::nullopt;
+    }
+    pid_t number = 0;
+    for (const char c : pid) {
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// Only the clipboard files of this user's runs that are gone: a second instance keeps its own.
+// A run that no signal handler saw end (killed, crashed) leaves its file for this.
+void removeFilesOfEndedRuns(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<pid_t> pid = ownerOf(entry->d_name);
+        if (!pid || *pid == ::getpid() || ::kill(*pid, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
@@ -60,12 +114,16 @@ bool writeFile(const std::string& path, const std::string& text) {
 } // namespace
 
 ClipboardFile::ClipboardFile(FilesContext& state) : state_(state) {
-    std::string name = temporaryFolder() + "/FRVXXXXXX";
+    const std::string folder = temporaryFolder();
+    removeFilesOfEndedRuns(folder);
+    std::string name = folder + "/" + std::string(kPrefix) + std::to_string(::getpid()) + "-" +
+                       std::string(kUniqueLength, 'X');
     // mkstemp makes the file new and private (mode 0600), so no one else can plant or read it.
     const int fd = ::mkstemp(name.data());
     if (fd >= 0) {
         ::close(fd);
         path_ = name;
+        mark_.emplace(path_);
     }
     state_.TempFileName = path_;
 }

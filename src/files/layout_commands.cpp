@@ -16,12 +16,18 @@
 void SaveLayout(FilesContext& state, bool saveAs) {
     std::string path = saveAs ? std::string() : state.LayoutFileName;
     WriteResult result = WriteResult::CannotCreate;
+    WriteFailure failure;
     std::string text;
     if (!path.empty()) {
         WriteLayout(state, text);
-        result = WriteFileAtomically(path, text);
+        result = WriteFileAtomically(path, text, &failure);
     }
     if (result == WriteResult::CannotCreate) {
+        // Save asks for another place to put the layout; the user should know why it asks.
+        if (!path.empty()) {
+            ReportError(*state.platform, "Cannot save layout %s\n%s", path.c_str(),
+                        WriteFailureReason(path, failure).c_str());
+        }
         const auto chosen = ChooseSaveFile(*state.platform, SaveKind::Layout);
         if (!chosen) {
             return;
@@ -30,10 +36,11 @@ void SaveLayout(FilesContext& state, bool saveAs) {
         if (text.empty()) {
             WriteLayout(state, text);
         }
-        result = WriteFileAtomically(path, text);
+        result = WriteFileAtomically(path, text, &failure);
     }
     if (result != WriteResult::Written) {
-        ReportError(*state.platform, "Cannot save layout %s", path.c_str());
+        ReportError(*state.platform, "Cannot save layout %s\n%s", path.c_str(),
+                    WriteFailureReason(path, failure).c_str());
         return;
     }
     state.layout.Modified = false;

@@ -7,8 +7,8 @@
 struct FilesContext;
 
 // Save (saveAs false) writes to LayoutFileName and asks for a name only when there is none or
-// the file cannot be created there; Save As always asks. A failed write keeps the old file and
-// Modified as they were and reports "Cannot save layout".
+// the file cannot be created there, after saying why; Save As always asks. A failed write keeps
+// the old file and Modified as they were and reports "Cannot save layout" with the reason.
 void SaveLayout(FilesContext& state, bool saveAs);
 
 // Open, once the discard question allowed it. A cancelled dialog changes nothing. The caller

@@ -111,7 +111,9 @@ void WriteTrackList(FilesContext& state) {
     WaitCursorScope wait(*state.platform);
     std::string text;
     TrackListText(state, text);
-    if (WriteFileAtomically(*path, text) != WriteResult::Written) {
-        ReportError(*state.platform, "Cannot save track list %s", path->c_str());
+    WriteFailure failure;
+    if (WriteFileAtomically(*path, text, &failure) != WriteResult::Written) {
+        ReportError(*state.platform, "Cannot save track list %s\n%s", path->c_str(),
+                    WriteFailureReason(*path, failure).c_str());
     }
 }

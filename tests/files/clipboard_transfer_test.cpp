@@ -9,8 +9,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -43,6 +46,9 @@ TEST_F(ClipboardTransfer, ClipboardFileIsPrivateAndGoneAtExit) {
     {
         ClipboardFile file(state);
         name = file.path();
+        EXPECT_EQ(std::filesystem::path(name).filename().string().rfind(
+                      "FRV" + std::to_string(::getpid()) + "-", 0),
+                  0u);
         EXPECT_EQ(state.TempFileName, name);
         struct stat info {};
         ASSERT_EQ(::stat(name.c_str(), &info), 0);
@@ -51,6 +57,81 @@ TEST_F(ClipboardTransfer, ClipboardFileIsPrivateAndGoneAtExit) {
     }
     EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_EQ(state.TempFileName, "");
+}
+
+class ClipboardFiles : public FilesTest {
+protected:
+    ClipboardFiles() {
+        const char* previous = std::getenv("TMPDIR");
+        previous_ = previous ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("TMPDIR", path("").c_str(), 1);
+    }
+    ~ClipboardFiles() override {
+        if (previous_) {
+            ::setenv("TMPDIR", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path(""))) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The clipboard files of ended runs go at the next start; those of live runs, of files that
+// only look like ours, and anything not a plain file stay.
+TEST_F(ClipboardFiles, AStartRemovesTheClipboardFilesOfEndedRunsOnly) {
+    const std::string ended = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> removed = {"FRV" + ended + "-a1B2c3", "FRV" + ended + "-ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        "FRV" + alive + "-a1B2c3",  // a second instance still running
+        "FRVa1B2c3",                // no process id: whose it is cannot be told
+        "FRV" + ended + "-a1B2c",   // not a name of ours
+        "FRV" + ended + "a1B2c3",   // not a name of ours
+        "FRV0" + ended + "-a1B2c3", // not a name of ours
+        "FRV" + ended + "-a1B2c3.txt",
+        "XRV" + ended + "-a1B2c3",
+    };
+    for (const std::string& name : removed) {
+        writeFile(path(name), "+ 1\r\n");
+    }
+    for (const std::string& name : kept) {
+        writeFile(path(name), "+ 1\r\n");
+    }
+    const std::string folder = "FRV" + ended + "-fold12";
+    std::filesystem::create_directory(path(folder));
+
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert({"lot_test.frm", "lot_test.trk", folder});
+    {
+        ClipboardFile file(state);
+        ASSERT_FALSE(file.path().empty());
+        std::set<std::string> withOurs = expected;
+        withOurs.insert(std::filesystem::path(file.path()).filename().string());
+        EXPECT_EQ(names(), withOurs);
+        // A second instance leaves the first one's file alone.
+        ClipboardFile second(state);
+        EXPECT_TRUE(std::filesystem::exists(file.path()));
+    }
+    EXPECT_EQ(names(), expected);
 }
 
 TEST_F(ClipboardTransfer, CopyWritesTheTreeFromTheCurrentNodeAndLeavesTheLayout) {

@@ -6,6 +6,7 @@
 #include "files/track_list.h"
 #include "files_fixture.h"
 #include "model/check_layout.h"
+#include "support/child_process.h"
 #include "view/frame_file.h"
 
 #include <fcntl.h>
@@ -65,13 +66,47 @@ TEST_F(LayoutCommands, CancelledSaveAsChangesNothing) {
     EXPECT_TRUE(platform.titles.empty());
 }
 
-TEST_F(LayoutCommands, SaveAsksWhenTheFileCannotBeCreatedWhereItWas) {
+TEST_F(LayoutCommands, SaveAsksWhenTheFileCannotBeCreatedWhereItWasAndSaysWhy) {
     state.LayoutFileName = path("gone/yard.lot");
     platform.files = {path("yard.lot")};
     SaveLayout(state, false);
     EXPECT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(platform.warnings,
+              std::vector<std::string>{"Cannot save layout " + path("gone/yard.lot") +
+                                       "\ncannot save: the folder does not exist"});
     EXPECT_TRUE(std::filesystem::exists(path("yard.lot")));
     EXPECT_EQ(state.LayoutFileName, path("yard.lot"));
+}
+
+// The file itself may be written, but its folder lets no temporary file be made beside it. The
+// old file is never written over in place: a write that failed half way would lose it. Save
+// says why, then asks for another place, as it does for a file that cannot be created.
+TEST_F(LayoutCommands, SaveInAReadOnlyFolderSaysSoAndKeepsTheOldFile) {
+    ::chmod(path("").c_str(), 0755);
+    std::filesystem::create_directory(path("locked"));
+    const std::string file = path("locked/x.lot");
+    writeFile(file, "old");
+    ::chmod(path("locked").c_str(), 0555);
+    state.LayoutFileName = file;
+    state.layout.Modified = true;
+    const std::optional<std::string> seen = RunWherePermissionsHold({file}, [&] {
+        SaveLayout(state, false);
+        std::string text = std::to_string(platform.fileDialogs.size()) +
+                           (state.layout.Modified ? " modified" : " saved");
+        for (const std::string& warning : platform.warnings) {
+            text += "\n" + warning;
+        }
+        return text;
+    });
+    ::chmod(path("locked").c_str(), 0755);
+    if (!seen) {
+        GTEST_SKIP() << "running as root, which could not drop its rights to see permissions";
+    }
+    EXPECT_EQ(*seen, "1 modified\nCannot save layout " + file +
+                         "\ncannot save: the folder is read-only, so x.lot cannot be replaced "
+                         "safely");
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(filesIn(path("locked")), 1u);
 }
 
 TEST_F(LayoutCommands, FailedSaveIsReportedAndKeepsModified) {
@@ -80,7 +115,8 @@ TEST_F(LayoutCommands, FailedSaveIsReportedAndKeepsModified) {
     state.layout.Modified = true;
     SaveLayout(state, false);
     EXPECT_EQ(platform.warnings,
-              std::vector<std::string>{"Cannot save layout " + path("taken.lot")});
+              std::vector<std::string>{"Cannot save layout " + path("taken.lot") +
+                                       "\ncannot save: taken.lot is a folder"});
     EXPECT_TRUE(state.layout.Modified);
     EXPECT_EQ(state.LayoutFileName, "");
     EXPECT_TRUE(std::filesystem::is_directory(path("taken.lot")));
@@ -239,12 +275,16 @@ TEST_F(LayoutCommands, SavesThroughLinksAndNeverOverAPipe) {
     EXPECT_EQ(readFile(path("real/old.lot")), expected);
     EXPECT_TRUE(fs::is_symlink(path("linked.lot")));
     EXPECT_EQ(platform.warnings,
-              std::vector<std::string>{"Cannot save layout " + path("pipe.lot")});
+              std::vector<std::string>{"Cannot save layout " + path("pipe.lot") +
+                                       "\ncannot save: pipe.lot is not a plain file"});
     EXPECT_TRUE(fs::is_fifo(path("pipe.lot")));
     EXPECT_EQ(state.LayoutFileName, path("linked.lot"));
 
     fs::create_symlink("loop.lot", path("loop.lot"));
-    EXPECT_EQ(WriteFileAtomically(path("loop.lot"), "x"), WriteResult::CannotCreate);
+    WriteFailure failure;
+    EXPECT_EQ(WriteFileAtomically(path("loop.lot"), "x", &failure), WriteResult::CannotCreate);
+    EXPECT_EQ(WriteFailureReason(path("loop.lot"), failure),
+              "cannot save: the links to loop.lot go round in a circle");
     EXPECT_TRUE(fs::is_symlink(path("loop.lot")));
 }
 

@@ -244,10 +244,12 @@ std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
     if (file.result.status != ExportStatus::Done) {
         return ExportProblem(file.result, path);
     }
-    if (WriteFileAtomically(path, std::string_view(file.bytes.constData(),
-                                                   static_cast<size_t>(file.bytes.size()))) !=
-        WriteResult::Written) {
-        return FormatText("Cannot write %s", path.c_str());
+    WriteFailure failure;
+    if (WriteFileAtomically(
+            path, std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())),
+            &failure) != WriteResult::Written) {
+        return FormatText("Cannot write %s\n%s", path.c_str(),
+                          WriteFailureReason(path, failure).c_str());
     }
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include "print/qt/print_layout.h"
 
+#include "files/write_failure.h"
+#include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "print/print_context.h"
 #include "print/print_pages.h"
@@ -14,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -35,6 +38,15 @@ bool showPrintDialog(QPrinter& printer, QWidget* owner) {
 PrintDialogRunner& dialogRunner() {
     static PrintDialogRunner runner = showPrintDialog;
     return runner;
+}
+
+// Qt tells nothing of why a job did not start. Printed to a file, the file is looked at.
+std::string whyNotStarted(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const std::string path = PathFromQt(printer.outputFileName());
+        return WriteFailureReason(path, WhyNotWritable(path));
+    }
+    return "cannot print: the printer could not be started";
 }
 
 } // namespace
@@ -81,7 +93,7 @@ bool PrintLayout(QWidget& mainWindow, PrintContext& state, DialogsContext& dialo
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        ReportError(*state.platform, "Cannot print");
+        ReportError(*state.platform, "Cannot print\n%s", whyNotStarted(printer).c_str());
         return false;
     }
     // Window-modal, the dialog shuts the main window off from input as long as it is open, while

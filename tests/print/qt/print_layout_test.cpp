@@ -10,6 +10,7 @@
 #include "view/recompute.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -136,11 +139,23 @@ TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
     EXPECT_EQ(platform.invalidations, 0);
 }
 
-TEST_F(PrintLayoutTest, AJobThatCannotStartIsReported) {
-    SetPrintDialogRunner(PrintToPdfFile(dir.filePath(QStringLiteral("missing/layout.pdf")), 1));
-    EXPECT_FALSE(PrintLayout(owner, state, state));
-    EXPECT_EQ(platform.warnings, std::vector<std::string>{"Cannot print"});
-    EXPECT_FALSE(state.switches.Printing);
+TEST_F(PrintLayoutTest, AJobThatCannotStartIsReportedWithTheReason) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sheets.pdf")));
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"missing/layout.pdf", "cannot save: the folder does not exist"},
+        {"sheets.pdf", "cannot save: sheets.pdf is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        platform.warnings.clear();
+        SetPrintDialogRunner(PrintToPdfFile(dir.filePath(QString::fromUtf8(c.file)), 1));
+        EXPECT_FALSE(PrintLayout(owner, state, state));
+        EXPECT_EQ(platform.warnings, std::vector<std::string>{"Cannot print\n"s + c.reason});
+        EXPECT_FALSE(state.switches.Printing);
+    }
 }
 
 } // namespace
