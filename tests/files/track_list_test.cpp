@@ -88,4 +88,16 @@ TEST_F(TrackList, CommandWritesTheChosenFile) {
     EXPECT_EQ(platform.fileDialogs.back().title, "Save List");
 }
 
+TEST_F(TrackList, AListThatCannotBeWrittenSaysWhy) {
+    std::filesystem::create_directory(path("list.txt"));
+    platform.files = {path("list.txt"), path("missing/list.txt")};
+    WriteTrackList(state);
+    WriteTrackList(state);
+    EXPECT_EQ(platform.warnings,
+              (std::vector<std::string>{"Cannot save track list " + path("list.txt") +
+                                            "\ncannot save: list.txt is a folder",
+                                        "Cannot save track list " + path("missing/list.txt") +
+                                            "\ncannot save: the folder does not exist"}));
+}
+
 } // namespace
