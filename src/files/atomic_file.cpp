@@ -2,7 +2,6 @@
 
 #include "files/atomic_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,8 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr size_t kUniqueLength = 6;
 
 // The file that path names once every link on the way is followed, even when the last link
 // leads nowhere yet: saving through it then makes the file that it names. None for a loop.
@@ -48,13 +45,6 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// What mkstemp puts in place of the X's.
-bool isUniquePart(std::string_view text) {
-    return text.size() == kUniqueLength && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
-}
-
 // Only our own temporary names for this one file, only plain files of this user, and only when
 // nothing has touched them for a long while.
 void removeStaleTemporaries(const std::string& folder, const std::string& name) {
@@ -66,9 +56,9 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view entryName(entry->d_name);
-        if (entryName.size() != prefix.size() + kUniqueLength ||
+        if (entryName.size() != prefix.size() + kUniqueSuffixLength ||
             entryName.substr(0, prefix.size()) != prefix ||
-            !isUniquePart(entryName.substr(prefix.size()))) {
+            !IsUniqueSuffix(entryName.substr(prefix.size()))) {
             continue;
         }
         struct stat info {};
@@ -135,7 +125,7 @@ bool AtomicFile::open(const std::string& path) {
     const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     removeStaleTemporaries(folder, name);
-    std::string temporary = folder + "." + name + "." + std::string(kUniqueLength, 'X');
+    std::string temporary = folder + "." + name + "." + std::string(kUniqueSuffixLength, 'X');
     fd_ = ::mkstemp(temporary.data());
     if (fd_ < 0) {
         return fail(WriteStep::Create, errno);

@@ -31,25 +31,20 @@ std::string temporaryFolder() {
 }
 
 constexpr std::string_view kPrefix = "FRV";
-constexpr size_t kUniqueLength = 6;
 
 // "FRV<pid>-XXXXXX": the process id in the name tells whether the run that made it still lives.
 std::optional<pid_t> ownerOf(std::string_view name) {
-    if (name.size() < kPrefix.size() + 2 + kUniqueLength ||
+    if (name.size() < kPrefix.size() + 2 + kUniqueSuffixLength ||
         name.substr(0, kPrefix.size()) != kPrefix) {
         return std::nullopt;
     }
     const std::string_view pid =
-        name.substr(kPrefix.size(), name.size() - kPrefix.size() - kUniqueLength - 1);
-    const std::string_view unique = name.substr(name.size() - kUniqueLength);
+        name.substr(kPrefix.size(), name.size() - kPrefix.size() - kUniqueSuffixLength - 1);
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto alnum = [&](char c) {
-        return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
     if (pid.empty() || pid.size() > 9 || pid.front() == '0' ||
         !std::all_of(pid.begin(), pid.end(), digit) ||
-        name[name.size() - kUniqueLength - 1] != '-' ||
-        !std::all_of(unique.begin(), unique.end(), alnum)) {
+        name[name.size() - kUniqueSuffixLength - 1] != '-' ||
+        !IsUniqueSuffix(name.substr(name.size() - kUniqueSuffixLength))) {
         return std::nullopt;
     }
     pid_t number = 0;
@@ -117,7 +112,7 @@ ClipboardFile::ClipboardFile(FilesContext& state) : state_(state) {
     const std::string folder = temporaryFolder();
     removeFilesOfEndedRuns(folder);
     std::string name = folder + "/" + std::string(kPrefix) + std::to_string(::getpid()) + "-" +
-                       std::string(kUniqueLength, 'X');
+                       std::string(kUniqueSuffixLength, 'X');
     // mkstemp makes the file new and private (mode 0600), so no one else can plant or read it.
     const int fd = ::mkstemp(name.data());
     if (fd >= 0) {

@@ -2,6 +2,7 @@
 
 #include "platform/temporary_files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -44,6 +45,12 @@ void removeMarkedFiles(int signal) {
 }
 
 } // namespace
+
+bool IsUniqueSuffix(std::string_view text) {
+    return text.size() == kUniqueSuffixLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
 
 TemporaryFileMark::TemporaryFileMark(const std::string& path) : slot_(-1) {
     if (path.empty() || path.size() >= PATH_MAX) {

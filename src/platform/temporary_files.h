@@ -2,7 +2,14 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+// A temporary file's name ends in what mkstemp puts in place of "XXXXXX"; the clean-up of stale
+// files removes only names that end so.
+constexpr size_t kUniqueSuffixLength = 6;
+bool IsUniqueSuffix(std::string_view text);
 
 // A temporary file of this run that a terminating signal must not leave behind. While the mark
 // lives, SIGTERM, SIGINT and SIGHUP remove the file before they end the program (once
