@@ -94,6 +94,18 @@ void takeRead(FilesContext& state, FilesContext& scratch) {
     state.switches.InchUnits = scratch.switches.InchUnits;
 }
 
+// A library that a refused file named has shown its title; the library still loaded shows its
+// own again.
+void showLibraryTitle(FilesContext& state) {
+    for (int row = state.library.TrackTypeCount - 1; row >= 0; --row) {
+        const TrackType& type = state.library.TrackTypes[static_cast<size_t>(row)];
+        if (type.kind == KindText) {
+            SetStatusPart(state, 3, type.name);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool OpenLayoutFile(FilesContext& state, const std::string& path) {
@@ -108,6 +120,9 @@ bool OpenLayoutFile(FilesContext& state, const std::string& path, const std::str
     prepareScratch(*scratch, state, madeAhead);
     if (!ReadLayout(*scratch, path, false, folder)) {
         ReportError(*state.platform, "File load error");
+        if (scratch->library.LibraryPath != state.library.LibraryPath) {
+            showLibraryTitle(state);
+        }
         ShowNodeStatus(state, state.layout.CurNode);
         return false;
     }
