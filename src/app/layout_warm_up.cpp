@@ -27,9 +27,9 @@ LayoutWarmUp::~LayoutWarmUp() {
     }
 }
 
-void LayoutWarmUp::handTo(FilesContext& state) {
+LayoutStorage& LayoutWarmUp::storage() {
     if (worker_.joinable()) {
         worker_.join();
     }
-    HandOverLayoutStorage(storage_, state);
+    return storage_;
 }

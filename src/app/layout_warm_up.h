@@ -8,7 +8,7 @@
 #include <thread>
 
 // Warms the storage of the layout named on the command line while the window is first painted
-// and tiled: a thread of its own makes storage that nothing else sees until handTo() has
+// and tiled: a thread of its own makes storage that nothing else sees until storage() has
 // waited for it.
 class LayoutWarmUp {
 public:
@@ -18,8 +18,8 @@ public:
     LayoutWarmUp(const LayoutWarmUp&) = delete;
     LayoutWarmUp& operator=(const LayoutWarmUp&) = delete;
 
-    // Waits for the thread and hands what it made over, before the layout is read.
-    void handTo(FilesContext& state);
+    // Waits for the thread and gives what it made, for the read of the layout.
+    LayoutStorage& storage();
 
 private:
     LayoutStorage storage_;

@@ -9,6 +9,7 @@
 #include "automation/qt/headless_export.h"
 #include "automation/qt/script_runner.h"
 #include "files/layout_commands.h"
+#include "platform/file_search.h"
 #include "platform/qt/out_of_memory.h"
 #include "platform/temporary_files.h"
 
@@ -34,9 +35,8 @@ bool openLayout(MainWindow& window, const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     const uint32_t placements = window.state().layout.placements;
-    warmUp.handTo(window.state());
-    const bool opened =
-        OpenLayoutFile(window.state(), error ? path : absolute.lexically_normal().string());
+    const std::string file = error ? path : absolute.lexically_normal().string();
+    const bool opened = OpenLayoutFile(window.state(), file, FolderOf(file), &warmUp.storage());
     window.layoutChildrenAfter(placements);
     return opened;
 }

@@ -21,6 +21,7 @@
 #include "library/library_file.h"
 #include "library/line_reader.h"
 #include "model/nodes.h"
+#include "platform/file_search.h"
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
@@ -351,15 +352,17 @@ void MainWindow::exitProgram() {
 }
 
 bool MainWindow::allowSessionEnd() {
-    return !confirmDiscard();
-}
-
-bool MainWindow::confirmDiscard() {
-    if (ConfirmDiscard(state_)) {
-        return true;
+    if (confirmDiscard()) {
+        return false;
     }
     recovery_.remove();
-    return false;
+    return true;
+}
+
+// The recovery copy stays until the work is really gone: an open that is cancelled or refused
+// keeps the layout with its changes.
+bool MainWindow::confirmDiscard() {
+    return ConfirmDiscard(state_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -400,19 +403,24 @@ void MainWindow::offerRecovery() {
             RecoveryCopy::discard(copy);
             continue;
         }
-        state_.layout.Modified = false;
         const uint32_t placements = state_.layout.placements;
-        OpenLayoutFile(state_, PathFromQt(copy.path));
-        settings_.removeRecentFile(PathFromQt(QFileInfo(copy.path).absoluteFilePath()));
-        RecoveryCopy::discard(copy);
-        if (!state_.LayoutFileName.empty()) {
-            // The work is unsaved: it belongs to the user's file, not to the copy.
-            state_.layout.Modified = true;
-            state_.LayoutFileName = copy.layoutFile;
-            setTitle(state_.LayoutFileName);
-            recovery_.writeNow();
+        // The library and frame lie beside the user's file, not beside the copy.
+        const std::string path = PathFromQt(copy.path);
+        if (!OpenLayoutFile(state_, path, FolderOf(copy.layoutFile))) {
+            ReportError(platform_,
+                        "The recovery copy of %s is kept as %s: the next start offers it again.",
+                        name.c_str(), path.c_str());
+            continue;
         }
+        settings_.removeRecentFile(PathFromQt(QFileInfo(copy.path).absoluteFilePath()));
+        // The work is unsaved: it belongs to the user's file, not to the copy.
+        state_.layout.Modified = true;
+        state_.LayoutFileName = copy.layoutFile;
+        setTitle(state_.LayoutFileName);
         layoutChildrenAfter(placements);
+        // The old copy goes only once the work is shown and kept safe by a copy of this run.
+        recovery_.writeNow();
+        RecoveryCopy::discard(copy);
         return;
     }
 }

@@ -53,8 +53,8 @@ public:
     void exitProgram();
     // Whether the session may end now; asks when the layout has changes.
     bool allowSessionEnd();
-    // The discard question: true when the caller must not go on. Work given up takes its
-    // recovery copy with it.
+    // The discard question: true when the caller must not go on. The recovery copy goes with
+    // the work, when another layout has taken its place or the program ends.
     bool confirmDiscard();
     // Shows the window where the user left it last time, or maximized; from then on its place
     // is remembered at exit.

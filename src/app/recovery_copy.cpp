@@ -8,6 +8,7 @@
 #include "model/nodes.h"
 #include "platform/input_file.h"
 #include "platform/qt/file_names.h"
+#include "platform/reports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,6 +84,21 @@ bool RecoveryCopy::writeNow() {
     if (folder_.isEmpty() || !state_.layout.Modified) {
         return false;
     }
+    if (write()) {
+        return true;
+    }
+    // Once a run: the user can do nothing about it but save, and every two minutes would nag.
+    if (!warned_) {
+        warned_ = true;
+        ReportError(*state_.platform,
+                    "Cannot write a recovery copy in %s\nYour unsaved work is not protected by "
+                    "recovery copies: save it to keep it.",
+                    PathFromQt(folder_).c_str());
+    }
+    return false;
+}
+
+bool RecoveryCopy::write() {
     // The copies hold the user's work: nobody else may read them.
     if (!QDir().mkpath(folder_)) {
         return false;

@@ -32,7 +32,8 @@ public:
     const QString& folder() const { return folder_; }
     QString path() const;
 
-    // Writes the copy when the layout has unsaved changes; true when one was written.
+    // Writes the copy when the layout has unsaved changes; true when one was written. The first
+    // copy of a run that cannot be written says so.
     bool writeNow();
     // The work is saved or given up: the copy goes.
     void remove();
@@ -49,8 +50,10 @@ public:
 
 private:
     QString pathFor(qint64 pid, const QString& suffix) const;
+    bool write();
 
     AppState& state_;
     QString folder_;
     QTimer timer_;
+    bool warned_ = false;
 };

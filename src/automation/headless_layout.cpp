@@ -6,6 +6,7 @@
 #include "files/layout_reader.h"
 #include "library/library_file.h"
 #include "model/nodes.h"
+#include "platform/file_search.h"
 #include "view/frame_file.h"
 #include "view/recompute.h"
 
@@ -36,7 +37,7 @@ bool OpenHeadlessLayout(FilesContext& state, StreamPlatform& platform, const std
         err << "ferrovel: cannot read " << name << ": no such file\n";
         return false;
     }
-    if (!ReadLayout(state, layout.string(), false)) {
+    if (!ReadLayout(state, layout.string(), false, FolderOf(layout.string()))) {
         err << "ferrovel: cannot read " << name;
         for (const std::string& warning : platform.warnings) {
             err << ": " << OneLine(warning);

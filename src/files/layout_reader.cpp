@@ -175,8 +175,8 @@ private:
 
 class LayoutReader {
 public:
-    LayoutReader(FilesContext& state, bool merge)
-        : state_(state), layout_(state.layout), merge_(merge),
+    LayoutReader(FilesContext& state, bool merge, const std::string& folder)
+        : state_(state), layout_(state.layout), merge_(merge), folder_(folder),
           links_(std::exchange(state.readBuffers.links, {})) {}
 
     bool read(std::string_view text);
@@ -195,6 +195,7 @@ private:
     FilesContext& state_;
     Layout& layout_;
     bool merge_;
+    const std::string& folder_;
     bool counted_ = false;
     long count_ = 0;
     // The slot that is to receive the node of each number.
@@ -262,13 +263,14 @@ bool LayoutReader::readLine(std::string_view line) {
             return true;
         }
         // Nodes refer to rows of the table, which a second library would change under them.
-        if (nodesMade_ > 0 || !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))))) {
+        if (nodesMade_ > 0 ||
+            !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))), folder_)) {
             return false;
         }
         types_.clear();
         return true;
     case 'F':
-        return merge_ || LoadNamedFrame(state_, std::string(TrimRight(SkipBlanks(rest))));
+        return merge_ || LoadNamedFrame(state_, std::string(TrimRight(SkipBlanks(rest))), folder_);
     case 'M':
         if (!merge_ && equalsIgnoringCase(TrimRight(SkipBlanks(rest)), "inch")) {
             state_.switches.InchUnits = true;
@@ -508,12 +510,13 @@ void LayoutReader::discard() {
 
 } // namespace
 
-bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge) {
+bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge,
+                    const std::string& folder) {
     if (merge && (!state.layout.CurNode || !state.layout.CurNode->prev)) {
         return false;
     }
     WaitCursorScope wait(*state.platform);
-    return LayoutReader(state, merge).read(text);
+    return LayoutReader(state, merge, folder).read(text);
 }
 
 std::optional<size_t> LayoutNodeCount(std::string_view text) {
@@ -547,7 +550,8 @@ std::optional<size_t> LayoutNodeCount(std::string_view text) {
     return std::nullopt;
 }
 
-bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
+bool ReadLayout(FilesContext& state, const std::string& path, bool merge,
+                const std::string& folder) {
     const InputFile file =
         ReadInputFile(path, kLayoutFileLimit, std::exchange(state.readBuffers.text, {}));
     if (file.status != InputFile::Read) {
@@ -559,5 +563,5 @@ bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
         }
         return false;
     }
-    return ReadLayoutText(state, file.text, merge);
+    return ReadLayoutText(state, file.text, merge, folder);
 }

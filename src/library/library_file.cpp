@@ -176,8 +176,8 @@ void LoadDefaultLibrary(LibraryContext& state) {
     LoadTrackLibrary(state, *path);
 }
 
-bool LoadNamedLibrary(LibraryContext& state, const std::string& name) {
-    const std::optional<std::string> path = FindDataFile(name);
+bool LoadNamedLibrary(LibraryContext& state, const std::string& name, const std::string& folder) {
+    const std::optional<std::string> path = FindDataFile(name, folder);
     if (!path) {
         ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
         return false;

@@ -25,5 +25,7 @@ int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string&
 
 // "roco-n.trk" from the data directories, at the first creation of the layout view.
 void LoadDefaultLibrary(LibraryContext& state);
-// The library named by a layout file; false when no such file is found.
-bool LoadNamedLibrary(LibraryContext& state, const std::string& name);
+// The library named by a layout file, looked for first in the layout's folder; false when no
+// such file is found.
+bool LoadNamedLibrary(LibraryContext& state, const std::string& name,
+                      const std::string& folder = {});

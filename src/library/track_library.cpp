@@ -14,6 +14,18 @@ TrackLibrary::TrackLibrary() {
     TrackTypeCount = 1;
 }
 
+void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
+    to.TrackTypes = from.TrackTypes;
+    to.TrackTypeCount = from.TrackTypeCount;
+    to.LibraryMaxRadius = from.LibraryMaxRadius;
+    to.LibraryMaxAngle = from.LibraryMaxAngle;
+    to.LibraryMaxDx = from.LibraryMaxDx;
+    to.LibraryArcHeight = from.LibraryArcHeight;
+    to.TrackGauge = from.TrackGauge;
+    to.ScaleName = from.ScaleName;
+    to.LibraryPath = from.LibraryPath;
+}
+
 TrackType* NewTrackType(LibraryContext& state) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {

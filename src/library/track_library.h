@@ -34,6 +34,10 @@ struct TrackLibrary {
     const TrackType* endType() const { return &TrackTypes[0]; }
 };
 
+// Writes the rows and figures of `from` over those of `to`: a node that points at a row of `to`
+// now sees what the row of the same place in `from` holds.
+void CopyLibrary(TrackLibrary& to, const TrackLibrary& from);
+
 // Appends a fresh row; with the table full it warns "Too many types" and gives none.
 TrackType* NewTrackType(LibraryContext& state);
 

@@ -38,3 +38,9 @@ struct Layout {
 
 // Frees a whole tree in traversal order; nothing else refers to it any more.
 void FreeTree(Layout& layout, TrackNode* node);
+
+// Gives `to` the trees of `from` with the references into them, the numbering and the pool they
+// live in; `from` is left with no trees and `to`'s pool, so `to` must have freed its own trees
+// and every node that anything else holds. The layers shown, the active layer and the placement
+// count stay with each layout.
+void MoveTrees(Layout& from, Layout& to);

@@ -7,6 +7,7 @@
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 #if !defined(__SANITIZE_ADDRESS__)
 namespace {
@@ -75,6 +76,16 @@ void NodePool::adopt(NodePool&& other) {
     chunks_.insert(chunks_.end(), other.chunks_.begin(), other.chunks_.end());
     other.blocks_.clear();
     other.chunks_.clear();
+}
+
+void NodePool::swap(NodePool& other) noexcept {
+    blocks_.swap(other.blocks_);
+    chunks_.swap(other.chunks_);
+    std::swap(free_, other.free_);
+    std::swap(fresh_, other.fresh_);
+    std::swap(freshEnd_, other.freshEnd_);
+    std::swap(nextChunk_, other.nextChunk_);
+    std::swap(live_, other.live_);
 }
 
 size_t NodePool::room() const {

@@ -34,6 +34,8 @@ public:
     void adopt(NodePool&& other);
     // How many more nodes fit before the pool asks the heap again.
     size_t room() const;
+    // Each pool takes the other's nodes and room; the nodes stay where they are.
+    void swap(NodePool& other) noexcept;
 
 private:
     union Slot {

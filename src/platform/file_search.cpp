@@ -97,11 +97,17 @@ std::optional<std::string> FindFileIn(const std::string& directory, const std::s
     return std::nullopt;
 }
 
-std::optional<std::string> FindDataFile(const std::string& written) {
+std::optional<std::string> FindDataFile(const std::string& written,
+                                        const std::string& firstFolder) {
     const size_t slash = written.find_last_of("/\\");
     const std::string name = slash == std::string::npos ? written : written.substr(slash + 1);
     if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) {
         return std::nullopt;
+    }
+    if (!firstFolder.empty()) {
+        if (auto found = FindFileIn(firstFolder, name)) {
+            return found;
+        }
     }
     std::error_code error;
     const fs::path current = fs::current_path(error);
@@ -122,6 +128,10 @@ std::optional<std::string> FindDataFile(const std::string& written) {
         }
     }
     return std::nullopt;
+}
+
+std::string FolderOf(const std::string& path) {
+    return fs::path(path).parent_path().string();
 }
 
 std::vector<std::string> LibraryDirectories(const std::vector<std::string>& dataDirectories) {

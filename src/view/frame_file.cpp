@@ -106,8 +106,8 @@ void LoadDefaultFrame(ViewContext& state) {
     LoadFrameFile(state, *path);
 }
 
-bool LoadNamedFrame(ViewContext& state, const std::string& name) {
-    const std::optional<std::string> path = FindDataFile(name);
+bool LoadNamedFrame(ViewContext& state, const std::string& name, const std::string& folder) {
+    const std::optional<std::string> path = FindDataFile(name, folder);
     if (!path) {
         ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
         return false;

@@ -49,7 +49,8 @@ int LoadFrameFile(ViewContext& state, std::istream& in, const std::string& path)
 
 // "default.frm" from the data directories, at the first creation of the layout view.
 void LoadDefaultFrame(ViewContext& state);
-// The frame named by a layout file; false when no such file is found.
-bool LoadNamedFrame(ViewContext& state, const std::string& name);
+// The frame named by a layout file, looked for first in the layout's folder; false when no such
+// file is found.
+bool LoadNamedFrame(ViewContext& state, const std::string& name, const std::string& folder = {});
 // "Load &Frame...".
 void LoadFrameCommand(ViewContext& state);

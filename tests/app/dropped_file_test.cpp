@@ -95,9 +95,11 @@ TEST_F(DroppedFileTest, ALibraryLoadsOnlyWhileLoadingIsAllowed) {
 
 // Opening places the layout, and so does the tiling that follows only when the open did not.
 TEST_F(DroppedFileTest, EachDroppedFilePlacesTheLayoutOnce) {
-    const std::string files[] = {kOval,
+    // The library first: a refused layout keeps the one before it, which a library loaded
+    // under its pieces would break.
+    const std::string files[] = {kData + "/lot_test.trk",
                                  FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot",
-                                 kData + "/lot_test.trk"};
+                                 kOval};
     for (const std::string& file : files) {
         state().switches.TrackLibraryChangeable = true;
         const uint32_t placements = state().layout.placements;

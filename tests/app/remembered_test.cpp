@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/dropped_file.h"
 #include "app/main_window.h"
 #include "app/recovery_copy.h"
 #include "app/user_settings.h"
 #include "files/layout_file.h"
+#include "model/layout_history.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/main_window_fixture.h"
 
@@ -194,6 +196,110 @@ TEST_F(RecoveryTest, OpenedCopyIsUnsavedWorkOnTheUsersFile) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - yard"));
     EXPECT_TRUE(copyExists()) << "the work is kept safe again at once";
     EXPECT_EQ(window.settings().recentFiles(), Paths({"/layouts/yard.lot"}));
+}
+
+// A copy that does not open stays where it is, and the user is told where; the layout on screen
+// is left as it was.
+TEST_F(RecoveryTest, CopyThatDoesNotOpenIsKept) {
+    std::string whole;
+    WriteLayout(state(), whole);
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* warning;
+    } cases[] = {
+        {"library missing", "$ nosuch.trk\r\n" + QByteArray::fromStdString(whole),
+         "File not found: nosuch.trk"},
+        {"truncated", "$ roco-n.trk\r\n+ 3\r\n@ 1 1 0 0 0\r\n  1 \"G1\" 0 2\r\n",
+         "File load error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnswerBoxes boxes(QMessageBox::Yes);
+        const QString left = leaveCopy(c.text, "/layouts/yard.lot");
+        window.offerRecovery();
+        ASSERT_GE(boxes.asked.size(), 3u);
+        EXPECT_TRUE(boxes.asked[1].text.contains(QLatin1String(c.warning)));
+        EXPECT_EQ(boxes.asked.back().text, QStringLiteral("The recovery copy of yard is kept as ") +
+                                               left +
+                                               QStringLiteral(": the next start offers it again."));
+        EXPECT_TRUE(QFile::exists(left));
+        EXPECT_EQ(recovery().leftBehind().size(), 1u);
+        EXPECT_FALSE(state().layout.Modified);
+        EXPECT_EQ(state().LayoutFileName, "");
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - (untitled)"));
+    }
+}
+
+// The copy's library lies beside the user's file, however far from the folder the program was
+// started in; the copy goes once its work is shown and kept safe by this run's own copy.
+TEST_F(RecoveryTest, CopyFindsTheLibraryBesideTheUsersFile) {
+    AnswerBoxes boxes(QMessageBox::Yes);
+    QDir().mkpath(scratch.filePath(QStringLiteral("layouts")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERROVEL_TEST_DATA "/lot_test.trk"),
+                            scratch.filePath(QStringLiteral("layouts/mylib.trk"))));
+    QByteArray text = readAll(QStringLiteral(FERROVEL_TEST_DATA "/lot_branches.lot"));
+    text.replace("$ lot_test.trk", "$ mylib.trk");
+    text.replace("F lot_test.frm", "");
+    const QString yard = scratch.filePath(QStringLiteral("layouts/yard.lot"));
+    const QString left = leaveCopy(text, yard.toUtf8());
+    window.offerRecovery();
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_EQ(state().library.LibraryPath,
+              scratch.filePath(QStringLiteral("layouts/mylib.trk")).toStdString());
+    EXPECT_TRUE(state().layout.Modified);
+    EXPECT_EQ(state().LayoutFileName, yard.toStdString());
+    EXPECT_TRUE(copyExists());
+}
+
+TEST_F(RecoveryTest, AFolderThatCannotBeWrittenIsReportedOnceARun) {
+    AnswerBoxes boxes(QMessageBox::Ok);
+    writeFile(scratch.filePath(QStringLiteral("state")), "a plain file");
+    state().layout.Modified = true;
+    EXPECT_FALSE(recovery().writeNow());
+    EXPECT_FALSE(recovery().writeNow());
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_EQ(boxes.asked[0].text,
+              QStringLiteral("Cannot write a recovery copy in ") + recovery().folder() +
+                  QStringLiteral("\nYour unsaved work is not protected by recovery copies: save "
+                                 "it to keep it."));
+    state().layout.Modified = false;
+    EXPECT_FALSE(recovery().writeNow());
+    EXPECT_EQ(boxes.asked.size(), 1u);
+}
+
+// Yes to the discard question gives up the work only when another layout takes its place.
+TEST_F(RecoveryTest, RefusedOpenKeepsTheEditedLayoutAndItsCopy) {
+    AnswerBoxes boxes(QMessageBox::Yes);
+    const std::string oval = FERROVEL_RESOURCES "/../examples/oval.lot";
+    OpenDroppedFile(window, oval);
+    {
+        LayoutEdit edit(state(), "Move");
+        edit.touch(state().layout.LayerRoot[0]);
+        state().layout.LayerRoot[0]->x += 25.0;
+    }
+    state().layout.Modified = true;
+    ASSERT_TRUE(recovery().writeNow());
+    std::string before;
+    WriteLayout(state(), before);
+    const std::string library = state().library.LibraryPath;
+    const QString title = window.windowTitle();
+    boxes.asked.clear();
+
+    OpenDroppedFile(window, FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot");
+    ASSERT_EQ(boxes.asked.size(), 2u);
+    EXPECT_EQ(boxes.asked[0].text, QStringLiteral("Discard all editing?"));
+    EXPECT_EQ(boxes.asked[1].text, QStringLiteral("File load error"));
+    EXPECT_TRUE(state().layout.Modified);
+    EXPECT_EQ(state().LayoutFileName, oval);
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_EQ(state().library.LibraryPath, library);
+    EXPECT_TRUE(state().history.canUndo());
+    EXPECT_TRUE(copyExists());
+    std::string after;
+    WriteLayout(state(), after);
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

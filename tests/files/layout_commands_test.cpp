@@ -6,6 +6,7 @@
 #include "files/track_list.h"
 #include "files_fixture.h"
 #include "model/check_layout.h"
+#include "model/layout_history.h"
 #include "support/child_process.h"
 #include "view/frame_file.h"
 
@@ -198,20 +199,106 @@ TEST_F(LayoutCommands, CancelledOpenKeepsTheLayoutModified) {
     EXPECT_TRUE(platform.titles.empty());
 }
 
-TEST_F(LayoutCommands, FailedOpenGivesANewUntitledLayout) {
-    writeFile(path("bad.lot"), "+ 3\r\n@ 1 1 0 0 0\r\n  2 \"END\" 0\r\n");
-    platform.files = {path("bad.lot")};
-    state.LayoutFileName = path("old.lot");
-    state.switches.TrackLibraryChangeable = false;
+// A refused file must not cost the user the layout on screen: the pieces, the changes, the
+// undo history, the library and frame, the name and the title stay as they were.
+TEST_F(LayoutCommands, RefusedOpenKeepsTheEditedLayout) {
+    writeFile(path("other.trk"), readFile(path("lot_test.trk")));
+    writeFile(path("other.frm"), readFile(path("lot_test.frm")));
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"bad node", "+ 3\r\n@ 1 1 0 0 0\r\n  2 \"END\" 0\r\n", {"Trackindex was 0"}},
+        {"bad node after its library and frame",
+         "$ other.trk\r\nF other.frm\r\nM mm\r\n+ 3\r\n@ 1 1 0 0 0\r\n  1 \"NOSUCH\" 0 2\r\n",
+         {}},
+        {"truncated", fixture("lot_branches.lot").substr(0, 300), {}},
+        {"missing library", "$ nosuch.trk\r\n", {"File not found: nosuch.trk"}},
+    };
+    writeFile(path("branches.lot"), fixture("lot_branches.lot"));
+    ASSERT_TRUE(OpenLayoutFile(state, path("branches.lot")));
+    const std::string library = state.library.LibraryPath;
+    const TrackType* const straight = state.layout.LayerRoot[0]->type;
+    const std::string straightName = straight->name;
+    {
+        LayoutEdit edit(state, "Move");
+        edit.touch(state.layout.LayerRoot[1]);
+        state.layout.LayerRoot[1]->x += 25.0;
+    }
     state.layout.Modified = true;
-    OpenLayout(state);
-    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Trackindex was 0", "File load error"}));
-    EXPECT_FALSE(state.layout.Modified);
-    EXPECT_EQ(state.LayoutFileName, "");
-    EXPECT_EQ(platform.titles, std::vector<std::string>{""});
-    EXPECT_TRUE(state.switches.TrackLibraryChangeable);
-    EXPECT_EQ(nodeCount(), 8);
+    std::string before;
+    WriteLayout(state, before);
+    const int nodes = nodeCount();
+    const size_t titles = platform.titles.size();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("bad.lot"), c.text);
+        platform.warnings.clear();
+        EXPECT_FALSE(OpenLayoutFile(state, path("bad.lot")));
+        std::vector<std::string> warnings = c.warnings;
+        warnings.push_back("File load error");
+        EXPECT_EQ(platform.warnings, warnings);
+        EXPECT_TRUE(state.layout.Modified);
+        EXPECT_EQ(state.LayoutFileName, path("branches.lot"));
+        EXPECT_EQ(platform.titles.size(), titles);
+        EXPECT_FALSE(state.switches.TrackLibraryChangeable);
+        EXPECT_TRUE(state.switches.InchUnits);
+        EXPECT_EQ(state.library.LibraryPath, library);
+        EXPECT_EQ(state.layout.LayerRoot[0]->type, straight);
+        EXPECT_EQ(straight->name, straightName);
+        EXPECT_EQ(state.frame.FramePath, path("lot_test.frm"));
+        EXPECT_EQ(nodeCount(), nodes);
+        EXPECT_TRUE(state.history.canUndo());
+        EXPECT_EQ(CheckLayout(state), "");
+        std::string after;
+        WriteLayout(state, after);
+        EXPECT_EQ(after, before);
+    }
+
+    // The history still undoes the edit; a good file then replaces layout and history alike.
+    state.history.undo();
     EXPECT_EQ(CheckLayout(state), "");
+    ASSERT_TRUE(OpenLayoutFile(state, path("branches.lot")));
+    EXPECT_FALSE(state.history.canUndo());
+    EXPECT_FALSE(state.history.canRedo());
+    EXPECT_FALSE(state.layout.Modified);
+    EXPECT_EQ(CheckLayout(state), "");
+    std::string reopened;
+    WriteLayout(state, reopened);
+    EXPECT_EQ(reopened, fixture("lot_branches.lot"));
+}
+
+// Named by its own folder, a layout finds the library and frame beside it from anywhere; only the
+// file name of the record counts, and a file of that name in the current folder comes second.
+TEST_F(LayoutCommands, LibraryAndFrameBesideTheLayoutAreFoundFromAnotherFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directory(path("layouts"));
+    fs::create_directory(path("elsewhere"));
+    fs::copy_file(path("lot_test.trk"), path("layouts/mylib.trk"));
+    fs::copy_file(path("lot_test.frm"), path("layouts/myframe.frm"));
+    writeFile(path("elsewhere/mylib.trk"), "garbage\n");
+    std::string text = fixture("lot_branches.lot");
+    text.replace(text.find("lot_test.trk"), 12, "/nowhere/mylib.trk");
+    text.replace(text.find("lot_test.frm"), 12, "myframe.frm");
+    writeFile(path("layouts/yard.lot"), text);
+    fs::current_path(path("elsewhere"));
+
+    ASSERT_TRUE(OpenLayoutFile(state, path("layouts/yard.lot")));
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_EQ(state.library.LibraryPath, path("layouts/mylib.trk"));
+    EXPECT_EQ(state.frame.FramePath, path("layouts/myframe.frm"));
+    EXPECT_EQ(CheckLayout(state), "");
+
+    // A copy of the layout kept elsewhere looks beside the layout it was made from.
+    fs::copy_file(path("layouts/yard.lot"), path("copy.lot"));
+    fs::remove(path("elsewhere/mylib.trk"));
+    ASSERT_TRUE(OpenLayoutFile(state, path("copy.lot"), path("layouts")));
+    EXPECT_EQ(state.library.LibraryPath, path("layouts/mylib.trk"));
+    EXPECT_FALSE(OpenLayoutFile(state, path("copy.lot"), ""));
+    EXPECT_EQ(platform.warnings,
+              (std::vector<std::string>{"File not found: /nowhere/mylib.trk", "File load error"}));
 }
 
 TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
@@ -236,7 +323,7 @@ TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
         state.LayoutFileName = path("old.lot");
         OpenLayoutFile(state, c.path);
         EXPECT_EQ(platform.warnings, c.warnings);
-        EXPECT_EQ(state.LayoutFileName, "");
+        EXPECT_EQ(state.LayoutFileName, path("old.lot"));
         EXPECT_EQ(nodeCount(), 8);
         EXPECT_EQ(CheckLayout(state), "");
     }

@@ -71,6 +71,26 @@ TEST_F(FileSearch, CurrentDirectoryFirstThenDataDirectories) {
     EXPECT_FALSE(FindDataFile(""));
 }
 
+// A layout's own folder comes before all the others, and only the file name counts there too.
+TEST_F(FileSearch, TheLayoutsFolderFirst) {
+    fs::create_directories(root / "layouts" / "sub");
+    const std::string layouts = (root / "layouts").string();
+    touch(root / "work" / "yard.trk");
+    EXPECT_EQ(FindDataFile("yard.trk", layouts), (root / "work" / "yard.trk").string());
+    touch(root / "layouts" / "Yard.trk");
+    touch(root / "layouts" / "sub" / "yard.trk");
+    const std::string beside = (root / "layouts" / "Yard.trk").string();
+    for (const char* name : {"yard.trk", "sub/yard.trk", "/elsewhere/YARD.TRK", "..\\yard.trk"}) {
+        EXPECT_EQ(FindDataFile(name, layouts), beside) << name;
+    }
+    EXPECT_EQ(FindDataFile("yard.trk", ""), (root / "work" / "yard.trk").string());
+    EXPECT_EQ(FindDataFile("yard.trk", (root / "missing").string()),
+              (root / "work" / "yard.trk").string());
+    EXPECT_FALSE(FindDataFile("..", layouts));
+    EXPECT_EQ(FolderOf(beside), layouts);
+    EXPECT_EQ(FolderOf("yard.lot"), "");
+}
+
 TEST_F(FileSearch, LibraryFoldersComeAfterEveryDataDirectory) {
     fs::create_directories(root / "home" / "ferrovel" / "libraries");
     fs::create_directories(root / "system" / "ferrovel" / "libraries");
