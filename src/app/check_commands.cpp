@@ -6,7 +6,9 @@
 
 void ProfileCommand(MainWindow& window, const CommandEvent& event) {
     const Layout& layout = window.state().layout;
-    const TrackNode* from = event.id == 4203 && layout.NodeHit ? layout.NodeHit : layout.CurNode;
+    const TrackNode* from = event.id == Command::ProfileFromSelected && layout.NodeHit
+                                ? layout.NodeHit
+                                : layout.CurNode;
     window.showProfile(from);
 }
 

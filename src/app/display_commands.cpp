@@ -10,19 +10,20 @@
 namespace {
 
 struct SwitchRow {
-    int id;
+    Command id;
     bool Switches::*flag;
 };
 
 constexpr SwitchRow kSwitchRows[] = {
-    {3011, &Switches::ShowCentres}, {3016, &Switches::ShowFrame},  {3018, &Switches::ShowGrid},
-    {3020, &Switches::ShowBoxes},   {3027, &Switches::ShowLegend}, {3028, &Switches::ShowNumbers},
-    {3033, &Switches::ShowText},    {4201, &Switches::ShowGrades},
+    {Command::ShowCentres, &Switches::ShowCentres}, {Command::ShowFrame, &Switches::ShowFrame},
+    {Command::ShowGrid, &Switches::ShowGrid},       {Command::ShowBoxes, &Switches::ShowBoxes},
+    {Command::ShowLegend, &Switches::ShowLegend},   {Command::ShowNumbers, &Switches::ShowNumbers},
+    {Command::ShowText, &Switches::ShowText},       {Command::ShowGrades, &Switches::ShowGrades},
 };
 
 } // namespace
 
-bool Switches::*DisplaySwitch(int id) {
+bool Switches::*DisplaySwitch(Command id) {
     for (const SwitchRow& row : kSwitchRows) {
         if (row.id == id) {
             return row.flag;
@@ -50,13 +51,14 @@ void ToggleInsertModeCommand(MainWindow& window, const CommandEvent&) {
 }
 
 void InsertModeButtonCommand(MainWindow& window, const CommandEvent& event) {
-    window.state().switches.InsertMode = event.id == 3019;
+    window.state().switches.InsertMode = event.id == Command::InsertMode;
 }
 
 void ProjectedCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
     bool& projected = state.switches.Projected;
-    projected = event.id == 2045 ? !projected : event.id == 3024;
+    projected =
+        event.id == Command::ToggleProjected ? !projected : event.id == Command::ProjectedMode;
     RecomputeLayout(state);
     state.platform->invalidateView();
 }
@@ -64,13 +66,13 @@ void ProjectedCommand(MainWindow& window, const CommandEvent& event) {
 void ColorCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
     bool& color = state.switches.ColorMode;
-    color = event.id == 2050 ? !color : event.id == 2052;
+    color = event.id == Command::ToggleColors ? !color : event.id == Command::ColorsOn;
     state.platform->invalidateView();
 }
 
 void UnitsCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    state.switches.InchUnits = event.id == 2062;
+    state.switches.InchUnits = event.id == Command::UnitsInch;
     state.platform->invalidateView();
 }
 

@@ -5,10 +5,8 @@
 #include "app/command_table.h"
 #include "model/switches.h"
 
-// The display switch that a switch command (3011, 3016, 3018, 3020, 3027, 3028, 3033,
-// 4201) inverts,
-// or null for any other id.
-bool Switches::*DisplaySwitch(int id);
+// The display switch that a switch command inverts, or null for any other command.
+bool Switches::*DisplaySwitch(Command id);
 
 void SwitchCommand(MainWindow& window, const CommandEvent& event);
 void ThickCommand(MainWindow& window, const CommandEvent& event);            // 2042

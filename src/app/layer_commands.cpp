@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kActivateFirst = 2000;
-constexpr int kShowFirst = 2027;
-constexpr int kButtonFirst = 3001;
 constexpr uint8_t kChecked = 0x01;
 constexpr uint8_t kMarked = 0x20;
 constexpr uint8_t kRightClick = 0x80;
@@ -19,7 +16,7 @@ constexpr uint8_t kRightClick = 0x80;
 
 void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    const int layer = event.id - kActivateFirst;
+    const int layer = CommandOffset(event.id, Command::ActivateLayer1);
     if (layer == state.layout.ActiveLayer) {
         return;
     }
@@ -29,7 +26,7 @@ void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
 
 void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    const int layer = event.id - kShowFirst;
+    const int layer = CommandOffset(event.id, Command::DisplayLayer1);
     bool& shown = state.layout.LayerShown[layer];
     if (shown && layer == state.layout.ActiveLayer) {
         return;
@@ -40,7 +37,7 @@ void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
 
 void LayerButtonCommand(MainWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    const int layer = event.id - kButtonFirst;
+    const int layer = CommandOffset(event.id, Command::LayerButton1);
     bool checked = (event.state & kChecked) != 0;
     if ((event.state & kRightClick) && layer != state.layout.ActiveLayer) {
         ActivateLayer(state, layer);

@@ -7,6 +7,7 @@
 #include "app/recovery_copy.h"
 #include "app/user_settings.h"
 #include "files/clipboard_transfer.h"
+#include "platform/command.h"
 
 #include <QMainWindow>
 #include <cstdint>
@@ -95,7 +96,7 @@ private:
     void makeActions();
     void makeMenus();
     void refreshRecentMenu();
-    void showHelp(int id);
+    void showHelp(Command id);
     void restoreStatus();
     void toolbarNotification(int command, int code);
     void createToolbar();
@@ -109,7 +110,7 @@ private:
     ClipboardFile clipboardFile_;
     UserSettings settings_;
     RecoveryCopy recovery_;
-    std::map<int, QAction*> actions_;
+    std::map<Command, QAction*> actions_;
     QMenu* recentMenu_ = nullptr;
     bool rememberWindow_ = false;
     QWidget* client_;

@@ -9,7 +9,7 @@
 #include "view/qt/layout_view.h"
 
 void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
-    SelectPrintScale(window.state(), static_cast<uint16_t>(event.id));
+    SelectPrintScale(window.state(), static_cast<uint16_t>(CommandId(event.id)));
 }
 
 void PrintCommand(MainWindow& window, const CommandEvent&) {

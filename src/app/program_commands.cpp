@@ -133,15 +133,15 @@ void LoadLibraryAndRetile(MainWindow& window, const CommandEvent&) {
 }
 
 void SelectScaleCommand(MainWindow& window, const CommandEvent& event) {
-    SelectScale(window.state(), static_cast<uint16_t>(event.id));
+    SelectScale(window.state(), static_cast<uint16_t>(CommandId(event.id)));
 }
 
 void SwapCommand(MainWindow& window, const CommandEvent& event) {
-    SwapEnds(window.state(), event.id == 2040 ? 0 : 1);
+    SwapEnds(window.state(), event.id == Command::SwapEnds12 ? 0 : 1);
 }
 
 void StepCommand(MainWindow& window, const CommandEvent& event) {
-    StepCurNode(window.state(), event.id);
+    StepCurNode(window.state(), CommandId(event.id));
 }
 
 void ShowHitCommand(MainWindow& window, const CommandEvent&) {

@@ -127,7 +127,7 @@ TEST(CatalogueImportDialog, TicksWhatFitsAndCountsTheRows) {
 
 TEST_F(CatalogueDialogs, ImportTrackSavesTheLibraryInTheUsersFolderAndLoadsIt) {
     window.state().switches.TrackLibraryChangeable = true;
-    run(kImportTrackCommand, [&](QWidget& modal) {
+    run(CommandId(Command::ImportTrack), [&](QWidget& modal) {
         if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
             if (files->windowTitle() == QStringLiteral("Import track")) {
                 files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))

@@ -43,7 +43,7 @@ std::string unknownCommand(const ScriptAction& action) {
         (action.verb != ScriptAction::Popup || action.none)) {
         return {};
     }
-    const Command* command = FindCommand(action.id);
+    const CommandRow* command = FindCommand(static_cast<Command>(action.id));
     if (command == nullptr) {
         return "no command " + std::to_string(action.id);
     }
