@@ -2,9 +2,9 @@
 
 #include "app/check_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 
-void ProfileCommand(MainWindow& window, const CommandEvent& event) {
+void ProfileCommand(CommandWindow& window, const CommandEvent& event) {
     const Layout& layout = window.state().layout;
     const TrackNode* from = event.id == Command::ProfileFromSelected && layout.NodeHit
                                 ? layout.NodeHit
@@ -12,6 +12,6 @@ void ProfileCommand(MainWindow& window, const CommandEvent& event) {
     window.showProfile(from);
 }
 
-void CheckLayoutCommand(MainWindow& window, const CommandEvent&) {
+void CheckLayoutCommand(CommandWindow& window, const CommandEvent&) {
     window.showCheck();
 }

@@ -3,7 +3,7 @@
 #include "app/command_state.h"
 
 #include "app/app_state.h"
-#include "app/display_commands.h"
+#include "app/display_switch.h"
 #include "controls/tool_bar.h"
 
 namespace {

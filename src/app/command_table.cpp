@@ -4,11 +4,11 @@
 
 #include "app/catalogue_commands.h"
 #include "app/check_commands.h"
+#include "app/command_window.h"
 #include "app/display_commands.h"
 #include "app/export_commands.h"
 #include "app/help_commands.h"
 #include "app/layer_commands.h"
-#include "app/main_window.h"
 #include "app/print_commands.h"
 #include "app/program_commands.h"
 #include "app/recent_commands.h"
@@ -27,7 +27,7 @@
 namespace {
 
 // A command that is one operation on the state.
-template <auto Operation> void Run(MainWindow& window, const CommandEvent&) {
+template <auto Operation> void Run(CommandWindow& window, const CommandEvent&) {
     Operation(window.state());
 }
 

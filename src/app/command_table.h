@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-class MainWindow;
+class CommandWindow;
 
 // A command as it reaches the main window: which one, and for a toolbar button the button's state
 // byte (0x01 checked, 0x20 marked, 0x80 right click); 0 from menus and keys.
@@ -17,7 +17,7 @@ struct CommandEvent {
     uint8_t state = 0;
 };
 
-using CommandHandler = void (*)(MainWindow& window, const CommandEvent& event);
+using CommandHandler = void (*)(CommandWindow& window, const CommandEvent& event);
 
 // One row of the command table, from which the menus, the accelerators, the help texts of the
 // menu and the toolbar and the dispatch are made. Missing texts are null.

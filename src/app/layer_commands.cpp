@@ -3,7 +3,7 @@
 #include "app/layer_commands.h"
 
 #include "app/app_state.h"
-#include "app/main_window.h"
+#include "app/command_window.h"
 #include "view/node_info.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr uint8_t kRightClick = 0x80;
 
 } // namespace
 
-void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
+void ActivateLayerCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
     const int layer = CommandOffset(event.id, Command::ActivateLayer1);
     if (layer == state.layout.ActiveLayer) {
@@ -24,7 +24,7 @@ void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
     state.platform->invalidateView();
 }
 
-void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
+void ShowLayerCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
     const int layer = CommandOffset(event.id, Command::DisplayLayer1);
     bool& shown = state.layout.LayerShown[layer];
@@ -35,7 +35,7 @@ void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
     state.platform->invalidateView();
 }
 
-void LayerButtonCommand(MainWindow& window, const CommandEvent& event) {
+void LayerButtonCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
     const int layer = CommandOffset(event.id, Command::LayerButton1);
     bool checked = (event.state & kChecked) != 0;

@@ -249,7 +249,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    OpenDroppedFile(*this, path);
+    const uint32_t placements = state_.layout.placements;
+    // A layout replaces the work, so it asks first.
+    const bool refused = DroppedFileKind(path) == DroppedKind::Layout && confirmDiscard();
+    if (!refused && OpenDroppedFile(state_, path)) {
+        layoutChildrenAfter(placements);
+    }
     syncControls();
     takeKeysBack();
 }

@@ -2,8 +2,8 @@
 
 #include "app/recent_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 
-void RecentFileCommand(MainWindow& window, const CommandEvent& event) {
+void RecentFileCommand(CommandWindow& window, const CommandEvent& event) {
     window.openRecentFile(CommandOffset(event.id, Command::RecentFile1));
 }
