@@ -141,7 +141,7 @@ void MainWindow::makeActions() {
         action->setData(CommandId(command.id));
         action->setCheckable(MenuCheck(state_, command.id).has_value());
         const Command id = command.id;
-        connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(CommandId(id)); });
+        connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
         actions_[id] = action;
     }
 }
@@ -179,7 +179,7 @@ void MainWindow::refreshRecentMenu() {
         QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
         const Command id = NthCommand(Command::RecentFile1, i);
         item->setData(CommandId(id));
-        connect(item, &QAction::triggered, this, [this, id] { dispatchCommand(CommandId(id)); });
+        connect(item, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
     }
     actions_.at(Command::RecentFiles)->setEnabled(!paths.empty());
 }
@@ -203,8 +203,8 @@ void MainWindow::openRecentFile(int index) {
     layoutChildrenAfter(placements);
 }
 
-QAction* MainWindow::commandAction(int id) const {
-    const auto found = actions_.find(static_cast<Command>(id));
+QAction* MainWindow::commandAction(Command id) const {
+    const auto found = actions_.find(id);
     return found != actions_.end() ? found->second : nullptr;
 }
 
@@ -212,8 +212,8 @@ TrackMenu* MainWindow::trackMenu() const {
     return state_.switches.TrackMenuShown ? trackMenu_ : nullptr;
 }
 
-void MainWindow::dispatchCommand(int id, uint8_t toolbarState) {
-    const CommandRow* command = FindCommand(static_cast<Command>(id));
+void MainWindow::dispatchCommand(Command id, uint8_t toolbarState) {
+    const CommandRow* command = FindCommand(id);
     if (command == nullptr || command->handler == nullptr) {
         return;
     }
@@ -457,8 +457,9 @@ void MainWindow::createToolbar() {
         return QString::fromStdString(CommandHelp(static_cast<Command>(command)));
     });
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
-    connect(toolbar_, &ToolBarControl::commandTriggered, this,
-            [this](int command, int state) { dispatchCommand(command, state & 0xFF); });
+    connect(toolbar_, &ToolBarControl::commandTriggered, this, [this](int command, int state) {
+        dispatchCommand(static_cast<Command>(command), state & 0xFF);
+    });
     toolbar_->setCommandText([](int command) {
         QString text = QString::fromStdString(CommandHelp(static_cast<Command>(command)));
         const CommandRow* row = FindCommand(static_cast<Command>(command));
@@ -474,7 +475,7 @@ void MainWindow::createToolbar() {
 void MainWindow::createPanes() {
     layoutView_ = new LayoutView(state_, client_);
     connect(layoutView_, &LayoutView::commandTriggered, this,
-            [this](int id) { dispatchCommand(id); });
+            [this](int id) { dispatchCommand(static_cast<Command>(id)); });
     connect(layoutView_, &LayoutView::commandHovered, this,
             [this](int id) { showHelp(static_cast<Command>(id)); });
     connect(layoutView_, &LayoutView::popupClosed, this, &MainWindow::restoreStatus);

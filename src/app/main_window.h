@@ -40,9 +40,9 @@ public:
     UserSettings& settings() { return settings_; }
     RecoveryCopy& recovery() { return recovery_; }
 
-    // Carries out the command of that id through the command table; ids without a row and rows
+    // Carries out the command through the command table; commands without a row and rows
     // without a handler are ignored. toolbarState is a toolbar button's state byte.
-    void dispatchCommand(int id, uint8_t toolbarState = 0);
+    void dispatchCommand(Command id, uint8_t toolbarState = 0);
 
     void layoutChildren() override;
     void layoutChildrenAfter(uint32_t placements) override;
@@ -67,7 +67,7 @@ public:
     ProfileWindow* profileWindow() const { return profile_; }
     CheckWindow* checkWindow() const { return check_; }
 
-    QAction* commandAction(int id) const;
+    QAction* commandAction(Command id) const;
     QWidget* clientArea() const { return client_; }
     ToolBarControl* toolbar() const { return toolbar_; }
     StatusBarControl* statusBarControl() const { return statusBar_; }
