@@ -2,16 +2,16 @@
 
 #include "app/catalogue_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 #include "dialogs/catalogue_import_dialog.h"
 #include "library/library_file.h"
 
-void ImportTrackCommand(MainWindow& window, const CommandEvent&) {
+void ImportTrackCommand(CommandWindow& window, const CommandEvent&) {
     if (!window.state().switches.TrackLibraryChangeable) {
         return;
     }
     const std::optional<std::string> path =
-        window.platform().chooseOpenFile({"Import track", "Catalogues", "*.xtp", "xtp"});
+        window.state().platform->chooseOpenFile({"Import track", "Catalogues", "*.xtp", "xtp"});
     if (!path) {
         return;
     }
@@ -19,8 +19,8 @@ void ImportTrackCommand(MainWindow& window, const CommandEvent&) {
     window.layoutChildren();
 }
 
-void ImportCatalogueAndLoad(MainWindow& window, const std::string& path) {
-    const std::optional<std::string> saved = RunCatalogueImport(&window, path);
+void ImportCatalogueAndLoad(CommandWindow& window, const std::string& path) {
+    const std::optional<std::string> saved = RunCatalogueImport(&window.dialogParent(), path);
     if (saved && window.state().switches.TrackLibraryChangeable) {
         LoadTrackLibrary(window.state(), *saved);
     }

@@ -6,11 +6,9 @@
 
 #include <string>
 
-inline constexpr int kImportTrackCommand = 4140;
-
 // "&Import Track...": choose a catalogue, its pieces, and save them as a library, which is
 // loaded; only while the library may change.
-void ImportTrackCommand(MainWindow& window, const CommandEvent& event); // 4140
+void ImportTrackCommand(CommandWindow& window, const CommandEvent& event);
 
 // The import of the catalogue at path; the library saved is loaded while loading is allowed.
-void ImportCatalogueAndLoad(MainWindow& window, const std::string& path);
+void ImportCatalogueAndLoad(CommandWindow& window, const std::string& path);

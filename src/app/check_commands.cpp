@@ -2,14 +2,16 @@
 
 #include "app/check_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 
-void ProfileCommand(MainWindow& window, const CommandEvent& event) {
+void ProfileCommand(CommandWindow& window, const CommandEvent& event) {
     const Layout& layout = window.state().layout;
-    const TrackNode* from = event.id == 4203 && layout.NodeHit ? layout.NodeHit : layout.CurNode;
+    const TrackNode* from = event.id == Command::ProfileFromSelected && layout.NodeHit
+                                ? layout.NodeHit
+                                : layout.CurNode;
     window.showProfile(from);
 }
 
-void CheckLayoutCommand(MainWindow& window, const CommandEvent&) {
+void CheckLayoutCommand(CommandWindow& window, const CommandEvent&) {
     window.showCheck();
 }

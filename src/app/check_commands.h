@@ -4,6 +4,7 @@
 
 #include "app/command_table.h"
 
-// The profile from the current node (4202) or from the node picked with the right button (4203).
-void ProfileCommand(MainWindow& window, const CommandEvent& event);
-void CheckLayoutCommand(MainWindow& window, const CommandEvent& event); // 4204
+// The profile from the current node (Profile) or from the node picked with the right button
+// (ProfileFromSelected).
+void ProfileCommand(CommandWindow& window, const CommandEvent& event);
+void CheckLayoutCommand(CommandWindow& window, const CommandEvent& event);

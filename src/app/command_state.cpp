@@ -3,65 +3,71 @@
 #include "app/command_state.h"
 
 #include "app/app_state.h"
-#include "app/display_commands.h"
+#include "app/display_switch.h"
 #include "controls/tool_bar.h"
 
 namespace {
 
 constexpr int kOnState = 5;
 constexpr int kOffState = 4;
+constexpr int kScaleCount = 6;
 
-constexpr int kSwitchButtons[] = {3011, 3016, 3018, 3020, 3027, 3028, 3033};
+constexpr Command kSwitchButtons[] = {
+    Command::ShowCentres, Command::ShowFrame,   Command::ShowGrid, Command::ShowBoxes,
+    Command::ShowLegend,  Command::ShowNumbers, Command::ShowText};
 
 struct ModeButtons {
     bool Switches::*mode;
-    int whenOn;
-    int whenOff;
+    Command whenOn;
+    Command whenOff;
 };
 
 constexpr ModeButtons kModeButtons[] = {
-    {&Switches::InsertMode, 3019, 3000},
-    {&Switches::Projected, 3024, 3029},
-    {&Switches::ColorMode, 2052, 2051},
+    {&Switches::InsertMode, Command::InsertMode, Command::ChangeMode},
+    {&Switches::Projected, Command::ProjectedMode, Command::StationMode},
+    {&Switches::ColorMode, Command::ColorsOn, Command::ColorsOff},
 };
 
-bool inRange(int id, int first, int count) {
-    return id >= first && id < first + count;
+// The place of the command in the run of `count` commands from `first`, if it is one of them.
+std::optional<int> inRun(Command id, Command first, int count) {
+    const int offset = CommandOffset(id, first);
+    return offset >= 0 && offset < count ? std::optional<int>(offset) : std::nullopt;
 }
 
 } // namespace
 
-std::optional<bool> MenuCheck(const AppState& state, int id) {
+std::optional<bool> MenuCheck(const AppState& state, Command id) {
     const Switches& switches = state.switches;
-    if (inRange(id, 2000, kLayerCount)) {
-        return id - 2000 == state.layout.ActiveLayer;
+    if (const std::optional<int> layer = inRun(id, Command::ActivateLayer1, kLayerCount)) {
+        return *layer == state.layout.ActiveLayer;
     }
-    if (inRange(id, 2027, kLayerCount)) {
-        return state.layout.LayerShown[id - 2027];
+    if (const std::optional<int> layer = inRun(id, Command::DisplayLayer1, kLayerCount)) {
+        return state.layout.LayerShown[*layer];
     }
-    if (inRange(id, 2021, 6) || id == 2047) {
-        return id == state.view.ScaleCmd;
+    if (inRun(id, Command::Scale1to1, kScaleCount) || id == Command::CustomScale) {
+        return CommandId(id) == state.view.ScaleCmd;
     }
-    if (inRange(id, 2014, 6)) {
-        return id == state.print.PrintScaleCmd;
+    if (inRun(id, Command::PrintScale1to1, kScaleCount)) {
+        return CommandId(id) == state.print.PrintScaleCmd;
     }
-    if (id != 3011) {
+    // The centres have a toolbar button only.
+    if (id != Command::ShowCentres) {
         if (bool Switches::*flag = DisplaySwitch(id)) {
             return switches.*flag;
         }
     }
     switch (id) {
-    case 2039:
+    case Command::ShowTrackMenu:
         return switches.TrackMenuShown;
-    case 2042:
+    case Command::ThickTrack:
         return switches.ThickTrack;
-    case 2045:
+    case Command::ToggleProjected:
         return switches.Projected;
-    case 2050:
+    case Command::ToggleColors:
         return switches.ColorMode;
-    case 2061:
+    case Command::UnitsMm:
         return !switches.InchUnits;
-    case 2062:
+    case Command::UnitsInch:
         return switches.InchUnits;
     default:
         return std::nullopt;
@@ -69,16 +75,17 @@ std::optional<bool> MenuCheck(const AppState& state, int id) {
 }
 
 void SyncToolbar(ToolBarControl& toolbar, const AppState& state) {
-    for (int id : kSwitchButtons) {
-        toolbar.setState(id, state.switches.*DisplaySwitch(id) ? kOnState : kOffState);
+    for (Command id : kSwitchButtons) {
+        toolbar.setState(CommandId(id), state.switches.*DisplaySwitch(id) ? kOnState : kOffState);
     }
     for (const ModeButtons& buttons : kModeButtons) {
         const bool on = state.switches.*buttons.mode;
-        toolbar.setState(buttons.whenOn, on ? kOnState : kOffState);
-        toolbar.setState(buttons.whenOff, on ? kOffState : kOnState);
+        toolbar.setState(CommandId(buttons.whenOn), on ? kOnState : kOffState);
+        toolbar.setState(CommandId(buttons.whenOff), on ? kOffState : kOnState);
     }
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        toolbar.checkButton(3001 + layer, state.layout.LayerShown[layer]);
-        toolbar.markButton(3001 + layer, layer == state.layout.ActiveLayer);
+        const int button = CommandId(NthCommand(Command::LayerButton1, layer));
+        toolbar.checkButton(button, state.layout.LayerShown[layer]);
+        toolbar.markButton(button, layer == state.layout.ActiveLayer);
     }
 }

@@ -2,13 +2,16 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 #include <optional>
 
 struct AppState;
 class ToolBarControl;
 
-// Whether the menu item of that id bears a check mark in this state; none for items without one.
-std::optional<bool> MenuCheck(const AppState& state, int id);
+// Whether the menu item of that command bears a check mark in this state; none for items without
+// one.
+std::optional<bool> MenuCheck(const AppState& state, Command id);
 
 // Brings the layer, switch and mode buttons in line with the state: the switch and mode buttons
 // take state 5 when on and 4 when off, the layer buttons are checked while shown and the active

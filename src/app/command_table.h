@@ -2,36 +2,38 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 
-class MainWindow;
+class CommandWindow;
 
-// A command as it reaches the main window: its id, and for a toolbar button the button's state
+// A command as it reaches the main window: which one, and for a toolbar button the button's state
 // byte (0x01 checked, 0x20 marked, 0x80 right click); 0 from menus and keys.
 struct CommandEvent {
-    int id = 0;
+    Command id{};
     uint8_t state = 0;
 };
 
-using CommandHandler = void (*)(MainWindow& window, const CommandEvent& event);
+using CommandHandler = void (*)(CommandWindow& window, const CommandEvent& event);
 
 // One row of the command table, from which the menus, the accelerators, the help texts of the
 // menu and the toolbar and the dispatch are made. Missing texts are null.
-struct Command {
-    int id;
+struct CommandRow {
+    Command id;
     const char* text;       // the "Ferrovel" menu item; null for keys and buttons only
     const char* key;        // the accelerators, in QKeySequence's portable form, "; " between
     const char* help;       // shown in the message pane while the item or button is held
     CommandHandler handler; // null: the command does nothing
 };
 
-std::span<const Command> CommandTable();
+std::span<const CommandRow> CommandTable();
 
-// The row of that id, or null: ids without a row are ignored.
-const Command* FindCommand(int id);
+// The row of that command, or null: commands without a row are ignored.
+const CommandRow* FindCommand(Command id);
 
-// The help text of that id, cut to the 49 characters that the message pane takes; empty when
-// the command has none.
-std::string CommandHelp(int id);
+// The help text of that command, cut to the 49 characters that the message pane takes; empty
+// when the command has none.
+std::string CommandHelp(Command id);

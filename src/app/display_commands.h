@@ -3,19 +3,20 @@
 #pragma once
 
 #include "app/command_table.h"
-#include "model/switches.h"
 
-// The display switch that a switch command (3011, 3016, 3018, 3020, 3027, 3028, 3033,
-// 4201) inverts,
-// or null for any other id.
-bool Switches::*DisplaySwitch(int id);
-
-void SwitchCommand(MainWindow& window, const CommandEvent& event);
-void ThickCommand(MainWindow& window, const CommandEvent& event);            // 2042
-void ToggleInsertModeCommand(MainWindow& window, const CommandEvent& event); // 2008
-void InsertModeButtonCommand(MainWindow& window, const CommandEvent& event); // 3000, 3019
-void ProjectedCommand(MainWindow& window, const CommandEvent& event);        // 2045, 3024, 3029
-void ColorCommand(MainWindow& window, const CommandEvent& event);            // 2050, 2051, 2052
-void UnitsCommand(MainWindow& window, const CommandEvent& event);            // 2061, 2062
-void TrackMenuCommand(MainWindow& window, const CommandEvent& event);        // 2039
-void MemoryCommand(MainWindow& window, const CommandEvent& event);           // 2038
+void SwitchCommand(CommandWindow& window, const CommandEvent& event);
+// ThickTrack
+void ThickCommand(CommandWindow& window, const CommandEvent& event);
+void ToggleInsertModeCommand(CommandWindow& window, const CommandEvent& event);
+// ChangeMode, InsertMode
+void InsertModeButtonCommand(CommandWindow& window, const CommandEvent& event);
+// ToggleProjected, ProjectedMode, StationMode
+void ProjectedCommand(CommandWindow& window, const CommandEvent& event);
+// ToggleColors, ColorsOff, ColorsOn
+void ColorCommand(CommandWindow& window, const CommandEvent& event);
+// UnitsMm, UnitsInch
+void UnitsCommand(CommandWindow& window, const CommandEvent& event);
+// ShowTrackMenu
+void TrackMenuCommand(CommandWindow& window, const CommandEvent& event);
+// ShowMemory
+void MemoryCommand(CommandWindow& window, const CommandEvent& event);

@@ -2,7 +2,7 @@
 
 #include "app/dropped_file.h"
 
-#include "app/main_window.h"
+#include "app/app_state.h"
 #include "files/layout_commands.h"
 #include "library/library_file.h"
 
@@ -19,25 +19,20 @@ DroppedKind DroppedFileKind(const std::string& path) {
     return DroppedKind::None;
 }
 
-void OpenDroppedFile(MainWindow& window, const std::string& path) {
-    AppState& state = window.state();
-    const uint32_t placements = state.layout.placements;
+bool OpenDroppedFile(AppState& state, const std::string& path) {
     switch (DroppedFileKind(path)) {
     case DroppedKind::Layout:
-        if (window.confirmDiscard()) {
-            return;
-        }
         OpenLayoutFile(state, path);
-        break;
+        return true;
     case DroppedKind::Library:
         if (!state.switches.TrackLibraryChangeable) {
             state.platform->beep();
-            return;
+            return false;
         }
         LoadTrackLibrary(state, path);
-        break;
+        return true;
     case DroppedKind::None:
-        return;
+        return false;
     }
-    window.layoutChildrenAfter(placements);
+    return false;
 }

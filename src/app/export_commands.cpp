@@ -2,7 +2,7 @@
 
 #include "app/export_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 #include "dialogs/export_box.h"
 #include "export/qt/export_writers.h"
 #include "platform/reports.h"
@@ -36,12 +36,12 @@ struct Target {
 };
 
 // The path and its type: the extension typed, or else the chosen filter's, which is added.
-std::optional<Target> chooseTarget(MainWindow& window) {
+std::optional<Target> chooseTarget(CommandWindow& window) {
     QStringList filters;
     for (const ExportType& type : kTypes) {
         filters << QString::fromLatin1(type.filter);
     }
-    QFileDialog box(&window, QStringLiteral("Export"), QString(),
+    QFileDialog box(&window.dialogParent(), QStringLiteral("Export"), QString(),
                     filters.join(QStringLiteral(";;")));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
@@ -69,7 +69,7 @@ std::optional<Target> chooseTarget(MainWindow& window) {
     return target;
 }
 
-void writeExport(MainWindow& window, const Target& target) {
+void writeExport(CommandWindow& window, const Target& target) {
     AppState& state = window.state();
     WaitCursorScope wait(*state.platform);
     const std::string message = WriteExportFile(state, target.options, target.path);
@@ -80,7 +80,7 @@ void writeExport(MainWindow& window, const Target& target) {
 
 } // namespace
 
-void ExportCommand(MainWindow& window, const CommandEvent&) {
+void ExportCommand(CommandWindow& window, const CommandEvent&) {
     std::optional<Target> target = chooseTarget(window);
     if (!target) {
         return;
@@ -92,7 +92,7 @@ void ExportCommand(MainWindow& window, const CommandEvent&) {
         start.layers = state.layout.LayerShown;
         start.grid = state.switches.ShowGrid;
         start.frame = state.switches.ShowFrame;
-        ExportBox box(*state.platform, start, &window);
+        ExportBox box(*state.platform, start, &window.dialogParent());
         if (box.exec() != QDialog::Accepted) {
             return;
         }
@@ -101,7 +101,7 @@ void ExportCommand(MainWindow& window, const CommandEvent&) {
     writeExport(window, *target);
 }
 
-void ExportPartsListCommand(MainWindow& window, const CommandEvent&) {
+void ExportPartsListCommand(CommandWindow& window, const CommandEvent&) {
     const std::optional<std::string> path = window.state().platform->chooseSaveFile(
         {"Export Parts List", "CSV parts lists", "*.csv", "csv"});
     if (!path) {

@@ -4,5 +4,5 @@
 
 #include "app/command_table.h"
 
-void ExportCommand(MainWindow& window, const CommandEvent& event);          // 4120
-void ExportPartsListCommand(MainWindow& window, const CommandEvent& event); // 4121
+void ExportCommand(CommandWindow& window, const CommandEvent& event);
+void ExportPartsListCommand(CommandWindow& window, const CommandEvent& event);

@@ -2,24 +2,24 @@
 
 #include "app/help_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 #include "dialogs/guide_window.h"
 #include "platform/reports.h"
 
 namespace {
 
-void showGuide(MainWindow& window, bool keysOnly) {
-    if (!ShowGuide(&window, keysOnly)) {
+void showGuide(CommandWindow& window, bool keysOnly) {
+    if (!ShowGuide(&window.dialogParent(), keysOnly)) {
         ReportError(*window.state().platform, "Missing file: %s", "guide.md");
     }
 }
 
 } // namespace
 
-void GuideCommand(MainWindow& window, const CommandEvent&) {
+void GuideCommand(CommandWindow& window, const CommandEvent&) {
     showGuide(window, false);
 }
 
-void KeysCommand(MainWindow& window, const CommandEvent&) {
+void KeysCommand(CommandWindow& window, const CommandEvent&) {
     showGuide(window, true);
 }

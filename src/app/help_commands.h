@@ -4,5 +4,7 @@
 
 #include "app/command_table.h"
 
-void GuideCommand(MainWindow& window, const CommandEvent& event); // 4101
-void KeysCommand(MainWindow& window, const CommandEvent& event);  // 4102
+// UserGuide
+void GuideCommand(CommandWindow& window, const CommandEvent& event);
+// KeysAndMouse
+void KeysCommand(CommandWindow& window, const CommandEvent& event);

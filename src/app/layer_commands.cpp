@@ -3,23 +3,20 @@
 #include "app/layer_commands.h"
 
 #include "app/app_state.h"
-#include "app/main_window.h"
+#include "app/command_window.h"
 #include "view/node_info.h"
 
 namespace {
 
-constexpr int kActivateFirst = 2000;
-constexpr int kShowFirst = 2027;
-constexpr int kButtonFirst = 3001;
 constexpr uint8_t kChecked = 0x01;
 constexpr uint8_t kMarked = 0x20;
 constexpr uint8_t kRightClick = 0x80;
 
 } // namespace
 
-void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
+void ActivateLayerCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    const int layer = event.id - kActivateFirst;
+    const int layer = CommandOffset(event.id, Command::ActivateLayer1);
     if (layer == state.layout.ActiveLayer) {
         return;
     }
@@ -27,9 +24,9 @@ void ActivateLayerCommand(MainWindow& window, const CommandEvent& event) {
     state.platform->invalidateView();
 }
 
-void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
+void ShowLayerCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    const int layer = event.id - kShowFirst;
+    const int layer = CommandOffset(event.id, Command::DisplayLayer1);
     bool& shown = state.layout.LayerShown[layer];
     if (shown && layer == state.layout.ActiveLayer) {
         return;
@@ -38,9 +35,9 @@ void ShowLayerCommand(MainWindow& window, const CommandEvent& event) {
     state.platform->invalidateView();
 }
 
-void LayerButtonCommand(MainWindow& window, const CommandEvent& event) {
+void LayerButtonCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    const int layer = event.id - kButtonFirst;
+    const int layer = CommandOffset(event.id, Command::LayerButton1);
     bool checked = (event.state & kChecked) != 0;
     if ((event.state & kRightClick) && layer != state.layout.ActiveLayer) {
         ActivateLayer(state, layer);

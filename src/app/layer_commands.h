@@ -6,9 +6,11 @@
 
 struct AppState;
 
-// Layer menu 2000..2007: activates the layer, showing it when it is hidden.
-void ActivateLayerCommand(MainWindow& window, const CommandEvent& event);
-// Display menu 2027..2034: shows or hides the layer; the active layer stays shown.
-void ShowLayerCommand(MainWindow& window, const CommandEvent& event);
-// Toolbar layer buttons 3001..3008: a left click shows or hides, a right click activates.
-void LayerButtonCommand(MainWindow& window, const CommandEvent& event);
+// Layer menu, ActivateLayer1..ActivateLayer8: activates the layer, showing it when it is hidden.
+void ActivateLayerCommand(CommandWindow& window, const CommandEvent& event);
+// Display menu, DisplayLayer1..DisplayLayer8: shows or hides the layer; the active layer stays
+// shown.
+void ShowLayerCommand(CommandWindow& window, const CommandEvent& event);
+// Toolbar layer buttons, LayerButton1..LayerButton8: a left click shows or hides, a right click
+// activates.
+void LayerButtonCommand(CommandWindow& window, const CommandEvent& event);

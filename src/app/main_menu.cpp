@@ -4,17 +4,47 @@
 
 namespace {
 
-constexpr int kFile[] = {2013, 3021, 4110, 3026, 2020, 0, 2010,
-                         4140, 2009, 2011, 4120, 4121, 0, 3015};
-constexpr int kEdit[] = {4001, 4002, 0, 2008, 0,    3012, 3013, 3022, 3014, 0,
-                         2040, 2041, 0, 2012, 3025, 3017, 2060, 0,    3010, 4204};
-constexpr int kLayer[] = {2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007};
-constexpr int kDisplay[] = {2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 0, 3018, 3016, 3020,
-                            3027, 3028, 3033, 2042, 4201, 0,    2050, 2045, 0, 2039, 3032, 4202};
+constexpr Command kFile[] = {Command::New,       Command::Open,        Command::RecentFiles,
+                             Command::Save,      Command::SaveAs,      kSeparator,
+                             Command::LoadTrack, Command::ImportTrack, Command::LoadFrame,
+                             Command::TrackList, Command::Export,      Command::ExportPartsList,
+                             kSeparator,         Command::Exit};
+constexpr Command kEdit[] = {Command::Undo,       Command::Redo,
+                             kSeparator,          Command::ToggleInsertMode,
+                             kSeparator,          Command::Copy,
+                             Command::Cut,        Command::Paste,
+                             Command::Delete,     kSeparator,
+                             Command::SwapEnds12, Command::SwapEnds23,
+                             kSeparator,          Command::ModifyCurrent,
+                             Command::Rotate,     Command::Goto,
+                             Command::Align,      kSeparator,
+                             Command::Calculator, Command::CheckLayout};
+constexpr Command kLayer[] = {Command::ActivateLayer1, Command::ActivateLayer2,
+                              Command::ActivateLayer3, Command::ActivateLayer4,
+                              Command::ActivateLayer5, Command::ActivateLayer6,
+                              Command::ActivateLayer7, Command::ActivateLayer8};
+constexpr Command kDisplay[] = {
+    Command::DisplayLayer1, Command::DisplayLayer2,   Command::DisplayLayer3,
+    Command::DisplayLayer4, Command::DisplayLayer5,   Command::DisplayLayer6,
+    Command::DisplayLayer7, Command::DisplayLayer8,   kSeparator,
+    Command::ShowGrid,      Command::ShowFrame,       Command::ShowBoxes,
+    Command::ShowLegend,    Command::ShowNumbers,     Command::ShowText,
+    Command::ThickTrack,    Command::ShowGrades,      kSeparator,
+    Command::ToggleColors,  Command::ToggleProjected, kSeparator,
+    Command::ShowTrackMenu, Command::ZRange,          Command::Profile};
 // Scales from the largest to the smallest, whatever their ids.
-constexpr int kScale[] = {2021, 2023, 2025, 2022, 2024, 2026, 2047, 0, 2063, 0, 2061, 2062};
-constexpr int kPrint[] = {3023, 4103, 0, 2014, 2016, 2018, 2015, 2017, 2019};
-constexpr int kHelp[] = {4101, 4102, 0, 2036, 2037, 2038, 2035, 0, 3009};
+constexpr Command kScale[] = {Command::Scale1to1,   Command::Scale1to2,  Command::Scale1to5,
+                              Command::Scale1to10,  Command::Scale1to20, Command::Scale1to50,
+                              Command::CustomScale, kSeparator,          Command::FitLayout,
+                              kSeparator,           Command::UnitsMm,    Command::UnitsInch};
+constexpr Command kPrint[] = {
+    Command::Print,           Command::PrintPreview,    kSeparator,
+    Command::PrintScale1to1,  Command::PrintScale1to2,  Command::PrintScale1to5,
+    Command::PrintScale1to10, Command::PrintScale1to20, Command::PrintScale1to50};
+constexpr Command kHelp[] = {
+    Command::UserGuide,   Command::KeysAndMouse, kSeparator,     Command::ShowExtent,
+    Command::ShowScaling, Command::ShowMemory,   Command::Debug, kSeparator,
+    Command::About};
 
 constexpr MenuLayout kMenus[] = {
     {"&File", kFile},   {"&Edit", kEdit},   {"&Layer", kLayer}, {"&Display", kDisplay},

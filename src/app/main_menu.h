@@ -2,13 +2,18 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 #include <span>
 
-// One drop-down of the "Ferrovel" menu: its title and its items' command ids in order, 0 for a
-// separator. Item texts come from the command table.
+// Stands in a drop-down's items for a separator; no command has its number.
+inline constexpr Command kSeparator{0};
+
+// One drop-down of the "Ferrovel" menu: its title and its items' commands in order, kSeparator
+// for a separator. Item texts come from the command table.
 struct MenuLayout {
     const char* title;
-    std::span<const int> items;
+    std::span<const Command> items;
 };
 
 std::span<const MenuLayout> FerrovelMenu();
@@ -16,5 +21,3 @@ std::span<const MenuLayout> FerrovelMenu();
 inline constexpr int kFileMenu = 0;
 inline constexpr int kEditMenu = 1;
 inline constexpr int kDisplayMenu = 3;
-inline constexpr int kRecentFilesMenu = 4110;
-inline constexpr int kFirstRecentFile = 4111;

@@ -49,10 +49,6 @@
 
 namespace {
 
-constexpr int kEditModeItem = 2008;
-constexpr int kLoadTrackItem = 2010;
-constexpr int kUndoItem = 4001;
-constexpr int kRedoItem = 4002;
 constexpr int kTrackMenuMinChars = 20;
 
 DisplayMetrics displayMetrics(const QWidget& window) {
@@ -77,6 +73,11 @@ std::string droppedPath(const QMimeData* data) {
         }
     }
     return {};
+}
+
+// The command of a menu item; none for a separator.
+Command commandOf(const QAction* action) {
+    return static_cast<Command>(action->data().toInt());
 }
 
 } // namespace
@@ -126,7 +127,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::makeActions() {
-    for (const Command& command : CommandTable()) {
+    for (const CommandRow& command : CommandTable()) {
         if (command.text == nullptr && command.key == nullptr) {
             continue;
         }
@@ -138,9 +139,9 @@ void MainWindow::makeActions() {
             action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.key)));
             addAction(action);
         }
-        action->setData(command.id);
+        action->setData(CommandId(command.id));
         action->setCheckable(MenuCheck(state_, command.id).has_value());
-        const int id = command.id;
+        const Command id = command.id;
         connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
         actions_[id] = action;
     }
@@ -149,23 +150,23 @@ void MainWindow::makeActions() {
 void MainWindow::makeMenus() {
     for (const MenuLayout& layout : FerrovelMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(layout.title));
-        for (int id : layout.items) {
-            if (id == 0) {
+        for (Command id : layout.items) {
+            if (id == kSeparator) {
                 menu->addSeparator();
             } else {
                 menu->addAction(actions_.at(id));
             }
-            if (id == kRecentFilesMenu) {
+            if (id == Command::RecentFiles) {
                 recentMenu_ = new QMenu(this);
                 actions_.at(id)->setMenu(recentMenu_);
                 connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshRecentMenu);
                 connect(recentMenu_, &QMenu::hovered, this,
-                        [this](QAction* action) { showHelp(action->data().toInt()); });
+                        [this](QAction* action) { showHelp(commandOf(action)); });
             }
         }
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::syncControls);
         connect(menu, &QMenu::hovered, this,
-                [this](QAction* action) { showHelp(action->data().toInt()); });
+                [this](QAction* action) { showHelp(commandOf(action)); });
         connect(menu, &QMenu::aboutToHide, this, &MainWindow::restoreStatus);
     }
 }
@@ -177,11 +178,11 @@ void MainWindow::refreshRecentMenu() {
         QString path = DisplayText(paths[i]);
         path.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
-        const int id = kFirstRecentFile + i;
-        item->setData(id);
+        const Command id = NthCommand(Command::RecentFile1, i);
+        item->setData(CommandId(id));
         connect(item, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
     }
-    actions_.at(kRecentFilesMenu)->setEnabled(!paths.empty());
+    actions_.at(Command::RecentFiles)->setEnabled(!paths.empty());
 }
 
 void MainWindow::openRecentFile(int index) {
@@ -203,7 +204,7 @@ void MainWindow::openRecentFile(int index) {
     layoutChildrenAfter(placements);
 }
 
-QAction* MainWindow::commandAction(int id) const {
+QAction* MainWindow::commandAction(Command id) const {
     const auto found = actions_.find(id);
     return found != actions_.end() ? found->second : nullptr;
 }
@@ -212,12 +213,12 @@ TrackMenu* MainWindow::trackMenu() const {
     return state_.switches.TrackMenuShown ? trackMenu_ : nullptr;
 }
 
-void MainWindow::dispatchCommand(int id, uint8_t toolbarState) {
-    const Command* command = FindCommand(id);
+void MainWindow::dispatchCommand(Command id, uint8_t toolbarState) {
+    const CommandRow* command = FindCommand(id);
     if (command == nullptr || command->handler == nullptr) {
         return;
     }
-    command->handler(*this, {id, toolbarState});
+    command->handler(*this, {command->id, toolbarState});
     syncControls();
     takeKeysBack();
 }
@@ -249,7 +250,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    OpenDroppedFile(*this, path);
+    const uint32_t placements = state_.layout.placements;
+    // A layout replaces the work, so it asks first.
+    const bool refused = DroppedFileKind(path) == DroppedKind::Layout && confirmDiscard();
+    if (!refused && OpenDroppedFile(state_, path)) {
+        layoutChildrenAfter(placements);
+    }
     syncControls();
     takeKeysBack();
 }
@@ -260,20 +266,20 @@ void MainWindow::syncControls() {
             action->setChecked(*checked);
         }
     }
-    actions_.at(kEditModeItem)
+    actions_.at(Command::ToggleInsertMode)
         ->setText(state_.switches.InsertMode ? QStringLiteral("&Change")
                                              : QStringLiteral("&Insert"));
-    actions_.at(kLoadTrackItem)->setEnabled(state_.switches.TrackLibraryChangeable);
-    actions_.at(kImportTrackCommand)->setEnabled(state_.switches.TrackLibraryChangeable);
+    actions_.at(Command::LoadTrack)->setEnabled(state_.switches.TrackLibraryChangeable);
+    actions_.at(Command::ImportTrack)->setEnabled(state_.switches.TrackLibraryChangeable);
     const LayoutHistory& history = state_.history;
     const auto named = [](const char* item, const char* step, const char* key) {
         return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)
                     : QStringLiteral("%1\t%2").arg(item, key);
     };
-    actions_.at(kUndoItem)->setText(named("&Undo", history.undoName(), "Ctrl+Z"));
-    actions_.at(kUndoItem)->setEnabled(history.canUndo());
-    actions_.at(kRedoItem)->setText(named("Re&do", history.redoName(), "Ctrl+Y"));
-    actions_.at(kRedoItem)->setEnabled(history.canRedo());
+    actions_.at(Command::Undo)->setText(named("&Undo", history.undoName(), "Ctrl+Z"));
+    actions_.at(Command::Undo)->setEnabled(history.canUndo());
+    actions_.at(Command::Redo)->setText(named("Re&do", history.redoName(), "Ctrl+Y"));
+    actions_.at(Command::Redo)->setEnabled(history.canRedo());
     if (toolbar_ != nullptr) {
         SyncToolbar(*toolbar_, state_);
     }
@@ -318,7 +324,7 @@ void MainWindow::chooseNode(int32_t number) {
     syncControls();
 }
 
-void MainWindow::showHelp(int id) {
+void MainWindow::showHelp(Command id) {
     platform_.setStatusPart(0, CommandHelp(id));
 }
 
@@ -328,7 +334,7 @@ void MainWindow::restoreStatus() {
 
 void MainWindow::toolbarNotification(int command, int code) {
     if (code == ToolBarNotifyDown) {
-        showHelp(command);
+        showHelp(static_cast<Command>(command));
     } else if (code == ToolBarNotifyUp) {
         restoreStatus();
     }
@@ -455,14 +461,16 @@ void MainWindow::createToolbar() {
     state_.layout.LayerShown.fill(true);
     toolbar_ = ToolBarCreate(client_, ToolbarControlId, ToolbarGlyphCount,
                              QString::fromLatin1(ToolbarGlyphResource), ProgramToolbarButtons);
-    toolbar_->setToolTipSource(
-        [](int command) { return QString::fromStdString(CommandHelp(command)); });
+    toolbar_->setToolTipSource([](int command) {
+        return QString::fromStdString(CommandHelp(static_cast<Command>(command)));
+    });
     connect(toolbar_, &ToolBarControl::notification, this, &MainWindow::toolbarNotification);
-    connect(toolbar_, &ToolBarControl::commandTriggered, this,
-            [this](int command, int state) { dispatchCommand(command, state & 0xFF); });
+    connect(toolbar_, &ToolBarControl::commandTriggered, this, [this](int command, int state) {
+        dispatchCommand(static_cast<Command>(command), state & 0xFF);
+    });
     toolbar_->setCommandText([](int command) {
-        QString text = QString::fromStdString(CommandHelp(command));
-        const Command* row = FindCommand(command);
+        QString text = QString::fromStdString(CommandHelp(static_cast<Command>(command)));
+        const CommandRow* row = FindCommand(static_cast<Command>(command));
         if (text.isEmpty() && row != nullptr && row->text != nullptr) {
             text = QString::fromUtf8(row->text).remove(QLatin1Char('&'));
         }
@@ -475,8 +483,9 @@ void MainWindow::createToolbar() {
 void MainWindow::createPanes() {
     layoutView_ = new LayoutView(state_, client_);
     connect(layoutView_, &LayoutView::commandTriggered, this,
-            [this](int id) { dispatchCommand(id); });
-    connect(layoutView_, &LayoutView::commandHovered, this, &MainWindow::showHelp);
+            [this](int id) { dispatchCommand(static_cast<Command>(id)); });
+    connect(layoutView_, &LayoutView::commandHovered, this,
+            [this](int id) { showHelp(static_cast<Command>(id)); });
     connect(layoutView_, &LayoutView::popupClosed, this, &MainWindow::restoreStatus);
     connect(layoutView_, &LayoutView::nodePicked, this, &MainWindow::syncControls);
     platform_.setLayoutView(layoutView_);

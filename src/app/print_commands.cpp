@@ -2,22 +2,22 @@
 
 #include "app/print_commands.h"
 
-#include "app/main_window.h"
+#include "app/command_window.h"
 #include "print/print_scale.h"
 #include "print/qt/print_layout.h"
 #include "print/qt/print_preview.h"
 #include "view/qt/layout_view.h"
 
-void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
-    SelectPrintScale(window.state(), static_cast<uint16_t>(event.id));
+void SelectPrintScaleCommand(CommandWindow& window, const CommandEvent& event) {
+    SelectPrintScale(window.state(), static_cast<uint16_t>(CommandId(event.id)));
 }
 
-void PrintCommand(MainWindow& window, const CommandEvent&) {
-    PrintLayout(window, window.state(), window.state());
+void PrintCommand(CommandWindow& window, const CommandEvent&) {
+    PrintLayout(window.dialogParent(), window.state(), window.state());
     window.layoutView()->adoptViewportSize();
 }
 
-void PrintPreviewCommand(MainWindow& window, const CommandEvent&) {
-    PreviewLayout(window, window.state());
+void PrintPreviewCommand(CommandWindow& window, const CommandEvent&) {
+    PreviewLayout(window.dialogParent(), window.state());
     window.layoutView()->adoptViewportSize();
 }

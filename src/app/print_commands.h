@@ -4,6 +4,7 @@
 
 #include "app/command_table.h"
 
-void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event); // 2014..2019
-void PrintCommand(MainWindow& window, const CommandEvent& event);            // 3023
-void PrintPreviewCommand(MainWindow& window, const CommandEvent& event);     // 4103
+// PrintScale1to1..PrintScale1to50
+void SelectPrintScaleCommand(CommandWindow& window, const CommandEvent& event);
+void PrintCommand(CommandWindow& window, const CommandEvent& event);
+void PrintPreviewCommand(CommandWindow& window, const CommandEvent& event);

@@ -3,8 +3,8 @@
 #include "app/program_commands.h"
 
 #include "app/app_state.h"
+#include "app/command_window.h"
 #include "app/confirm_discard.h"
-#include "app/main_window.h"
 #include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_commands.h"
@@ -38,7 +38,7 @@ void runModify(AppState& state) {
 
 } // namespace
 
-void NewCommand(MainWindow& window, const CommandEvent&) {
+void NewCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
     if (window.confirmDiscard()) {
         return;
@@ -51,28 +51,28 @@ void NewCommand(MainWindow& window, const CommandEvent&) {
     state.platform->invalidateView();
 }
 
-void ExitCommand(MainWindow& window, const CommandEvent&) {
+void ExitCommand(CommandWindow& window, const CommandEvent&) {
     if (window.confirmDiscard()) {
         return;
     }
     window.exitProgram();
 }
 
-void ModifyCurrentCommand(MainWindow& window, const CommandEvent&) {
+void ModifyCurrentCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
     state.layout.NodeHit = state.layout.CurNode;
     runModify(state);
 }
 
-void ModifyHitCommand(MainWindow& window, const CommandEvent&) {
+void ModifyHitCommand(CommandWindow& window, const CommandEvent&) {
     runModify(window.state());
 }
 
-void RotateCommand(MainWindow& window, const CommandEvent&) {
+void RotateCommand(CommandWindow& window, const CommandEvent&) {
     runEditingDialog(window.state(), "ROTATEBOX");
 }
 
-void GotoCommand(MainWindow& window, const CommandEvent&) {
+void GotoCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
     TrackNode* remembered = state.layout.CurNode;
     if (state.platform->runDialog("GOTOBOX") != kOk) {
@@ -86,15 +86,15 @@ void GotoCommand(MainWindow& window, const CommandEvent&) {
     ShowNodeStatus(state, state.layout.CurNode);
 }
 
-void AboutCommand(MainWindow& window, const CommandEvent&) {
+void AboutCommand(CommandWindow& window, const CommandEvent&) {
     window.state().platform->runDialog("ABOUTBOX");
 }
 
-void CalculatorCommand(MainWindow& window, const CommandEvent&) {
+void CalculatorCommand(CommandWindow& window, const CommandEvent&) {
     window.state().platform->runDialog("CALCBOX");
 }
 
-void ZRangeCommand(MainWindow& window, const CommandEvent&) {
+void ZRangeCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
     ComputeExtent(state);
     if (state.platform->runDialog("ZRANGEBOX") == kOk) {
@@ -102,7 +102,7 @@ void ZRangeCommand(MainWindow& window, const CommandEvent&) {
     }
 }
 
-void OpenCommand(MainWindow& window, const CommandEvent&) {
+void OpenCommand(CommandWindow& window, const CommandEvent&) {
     if (window.confirmDiscard()) {
         return;
     }
@@ -111,20 +111,20 @@ void OpenCommand(MainWindow& window, const CommandEvent&) {
     window.layoutChildrenAfter(placements);
 }
 
-void SaveCommand(MainWindow& window, const CommandEvent&) {
+void SaveCommand(CommandWindow& window, const CommandEvent&) {
     SaveLayout(window.state(), false);
 }
 
-void SaveAsCommand(MainWindow& window, const CommandEvent&) {
+void SaveAsCommand(CommandWindow& window, const CommandEvent&) {
     SaveLayout(window.state(), true);
 }
 
-void LoadFrameAndRedraw(MainWindow& window, const CommandEvent&) {
+void LoadFrameAndRedraw(CommandWindow& window, const CommandEvent&) {
     LoadFrameCommand(window.state());
     window.state().platform->invalidateView();
 }
 
-void LoadLibraryAndRetile(MainWindow& window, const CommandEvent&) {
+void LoadLibraryAndRetile(CommandWindow& window, const CommandEvent&) {
     if (!window.state().switches.TrackLibraryChangeable) {
         return;
     }
@@ -132,23 +132,23 @@ void LoadLibraryAndRetile(MainWindow& window, const CommandEvent&) {
     window.layoutChildren();
 }
 
-void SelectScaleCommand(MainWindow& window, const CommandEvent& event) {
-    SelectScale(window.state(), static_cast<uint16_t>(event.id));
+void SelectScaleCommand(CommandWindow& window, const CommandEvent& event) {
+    SelectScale(window.state(), static_cast<uint16_t>(CommandId(event.id)));
 }
 
-void SwapCommand(MainWindow& window, const CommandEvent& event) {
-    SwapEnds(window.state(), event.id == 2040 ? 0 : 1);
+void SwapCommand(CommandWindow& window, const CommandEvent& event) {
+    SwapEnds(window.state(), event.id == Command::SwapEnds12 ? 0 : 1);
 }
 
-void StepCommand(MainWindow& window, const CommandEvent& event) {
-    StepCurNode(window.state(), event.id);
+void StepCommand(CommandWindow& window, const CommandEvent& event) {
+    StepCurNode(window.state(), CommandId(event.id));
 }
 
-void ShowHitCommand(MainWindow& window, const CommandEvent&) {
+void ShowHitCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
     ShowNodeStatus(state, state.layout.NodeHit);
 }
 
-void CopyCommand(MainWindow& window, const CommandEvent&) {
+void CopyCommand(CommandWindow& window, const CommandEvent&) {
     CopyTrack(window.state());
 }

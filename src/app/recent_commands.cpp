@@ -2,9 +2,8 @@
 
 #include "app/recent_commands.h"
 
-#include "app/main_menu.h"
-#include "app/main_window.h"
+#include "app/command_window.h"
 
-void RecentFileCommand(MainWindow& window, const CommandEvent& event) {
-    window.openRecentFile(event.id - kFirstRecentFile);
+void RecentFileCommand(CommandWindow& window, const CommandEvent& event) {
+    window.openRecentFile(CommandOffset(event.id, Command::RecentFile1));
 }

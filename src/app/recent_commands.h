@@ -4,4 +4,5 @@
 
 #include "app/command_table.h"
 
-void RecentFileCommand(MainWindow& window, const CommandEvent& event); // 4111..4118
+// RecentFile1..RecentFile8
+void RecentFileCommand(CommandWindow& window, const CommandEvent& event);

@@ -2,6 +2,8 @@
 
 #include "controls/program_controls.h"
 
+#include "platform/command.h"
+
 namespace {
 
 constexpr std::uint8_t On = ToolBarButton::Enabled;
@@ -12,52 +14,57 @@ constexpr std::uint8_t CheckGroup = ToolBarButton::Check | ToolBarButton::Group;
 constexpr std::uint8_t Layer = ToolBarButton::Check | ToolBarButton::RightNotify;
 constexpr ToolBarButton Gap{-1, -1, 0, ToolBarButton::Separator};
 
+constexpr ToolBarButton Button(std::int16_t glyph, Command command, std::uint8_t state,
+                               std::uint8_t style) {
+    return {glyph, static_cast<std::int16_t>(CommandId(command)), state, style};
+}
+
 } // namespace
 
 const std::array<ToolBarButton, 45> ProgramToolbarButtons{{
-    {4, 3021, On, Plain}, // open
-    {5, 3026, On, Plain}, // save
+    Button(4, Command::Open, On, Plain),
+    Button(5, Command::Save, On, Plain),
     Gap,
-    {0, 3014, On, Plain},  // delete
-    {22, 3013, On, Plain}, // cut
-    {1, 3012, On, Plain},  // copy
-    {2, 3022, On, Plain},  // paste
-    {16, 3025, On, Plain}, // rotate
-    {19, 3017, On, Plain}, // goto
+    Button(0, Command::Delete, On, Plain),
+    Button(22, Command::Cut, On, Plain),
+    Button(1, Command::Copy, On, Plain),
+    Button(2, Command::Paste, On, Plain),
+    Button(16, Command::Rotate, On, Plain),
+    Button(19, Command::Goto, On, Plain),
     Gap,
-    {14, 3000, OnChecked, CheckGroup}, // change mode
-    {15, 3019, On, CheckGroup},        // insert mode
+    Button(14, Command::ChangeMode, OnChecked, CheckGroup),
+    Button(15, Command::InsertMode, On, CheckGroup),
     Gap,
-    {10, 3018, OnChecked, Check}, // grid
-    {18, 3016, OnChecked, Check}, // frame
-    {13, 3020, OnChecked, Check}, // boxes
-    {8, 3011, On, Check},         // centres
-    {12, 3027, On, Check},        // legend
-    {11, 3028, On, Check},        // numbers
-    {36, 3033, On, Check},        // text
+    Button(10, Command::ShowGrid, OnChecked, Check),
+    Button(18, Command::ShowFrame, OnChecked, Check),
+    Button(13, Command::ShowBoxes, OnChecked, Check),
+    Button(8, Command::ShowCentres, On, Check),
+    Button(12, Command::ShowLegend, On, Check),
+    Button(11, Command::ShowNumbers, On, Check),
+    Button(36, Command::ShowText, On, Check),
     Gap,
-    {17, 3029, OnChecked, CheckGroup}, // station
-    {3, 3024, On, CheckGroup},         // projected
+    Button(17, Command::StationMode, OnChecked, CheckGroup),
+    Button(3, Command::ProjectedMode, On, CheckGroup),
     Gap,
-    {34, 2051, On, CheckGroup},        // colours off
-    {35, 2052, OnChecked, CheckGroup}, // colours on
+    Button(34, Command::ColorsOff, On, CheckGroup),
+    Button(35, Command::ColorsOn, OnChecked, CheckGroup),
     Gap,
-    {20, 3031, On, Plain}, // zoom out
-    {21, 3030, On, Plain}, // zoom in
-    {33, 2049, On, Plain}, // pan
-    {32, 3032, On, Plain}, // z range
+    Button(20, Command::ZoomOut, On, Plain),
+    Button(21, Command::ZoomIn, On, Plain),
+    Button(33, Command::Pan, On, Plain),
+    Button(32, Command::ZRange, On, Plain),
     Gap,
-    {24, 3001, OnChecked | ToolBarButton::Marked, Layer},
-    {25, 3002, OnChecked, Layer},
-    {26, 3003, OnChecked, Layer},
-    {27, 3004, OnChecked, Layer},
-    {28, 3005, OnChecked, Layer},
-    {29, 3006, OnChecked, Layer},
-    {30, 3007, OnChecked, Layer},
-    {31, 3008, OnChecked, Layer},
+    Button(24, Command::LayerButton1, OnChecked | ToolBarButton::Marked, Layer),
+    Button(25, Command::LayerButton2, OnChecked, Layer),
+    Button(26, Command::LayerButton3, OnChecked, Layer),
+    Button(27, Command::LayerButton4, OnChecked, Layer),
+    Button(28, Command::LayerButton5, OnChecked, Layer),
+    Button(29, Command::LayerButton6, OnChecked, Layer),
+    Button(30, Command::LayerButton7, OnChecked, Layer),
+    Button(31, Command::LayerButton8, OnChecked, Layer),
     Gap,
-    {23, 3010, On, Plain}, // calculator
-    {6, 3023, On, Plain},  // print
-    {7, 3009, On, Plain},  // about
-    {9, 3015, On, Plain},  // exit
+    Button(23, Command::Calculator, On, Plain),
+    Button(6, Command::Print, On, Plain),
+    Button(7, Command::About, On, Plain),
+    Button(9, Command::Exit, On, Plain),
 }};

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 #include <cstdint>
 
 constexpr int kScrollRange = 5000;
@@ -21,7 +23,7 @@ struct ViewState {
     int16_t YPan = -50;
     int16_t ViewWidth = 0;
     int16_t ViewHeight = 0;
-    uint16_t ScaleCmd = 2022;
+    uint16_t ScaleCmd = CommandId(Command::Scale1to10);
     double CustomScale = 10.0;
     int16_t PanMode = 0;
     int16_t PanLastX = 0;

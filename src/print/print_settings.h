@@ -2,13 +2,15 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 #include <cstdint>
 #include <string>
 
 // The print scale chosen in the Print menu and what one print job needs to know; the scale
 // keeps its value for the whole run, independent of the view's scale.
 struct PrintSettings {
-    uint16_t PrintScaleCmd = 2015;
+    uint16_t PrintScaleCmd = CommandId(Command::PrintScale1to10);
     double PrintScale = 10.0;
     bool PrintAborted = false;
     std::string PrintTitle;

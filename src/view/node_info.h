@@ -2,13 +2,15 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 struct ViewContext;
 struct TrackNode;
 
-constexpr int kStepUp = 2056;
-constexpr int kStepDown = 2057;
-constexpr int kStepLeft = 2058;
-constexpr int kStepRight = 2059;
+constexpr int kStepUp = CommandId(Command::StepUp);
+constexpr int kStepDown = CommandId(Command::StepDown);
+constexpr int kStepLeft = CommandId(Command::StepLeft);
+constexpr int kStepRight = CommandId(Command::StepRight);
 
 // The status line about one node, or "Node: NONE".
 void ShowNodeStatus(ViewContext& state, const TrackNode* node);

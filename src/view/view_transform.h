@@ -4,19 +4,20 @@
 
 #include "geometry/projection.h"
 #include "geometry/view_state.h"
+#include "platform/command.h"
 
 #include <cstdint>
 
 struct ViewContext;
 struct TrackNode;
 
-constexpr uint16_t kScale1to1 = 2021;
-constexpr uint16_t kScale1to10 = 2022;
-constexpr uint16_t kScale1to2 = 2023;
-constexpr uint16_t kScale1to20 = 2024;
-constexpr uint16_t kScale1to5 = 2025;
-constexpr uint16_t kScale1to50 = 2026;
-constexpr uint16_t kScaleCustom = 2047;
+constexpr uint16_t kScale1to1 = CommandId(Command::Scale1to1);
+constexpr uint16_t kScale1to10 = CommandId(Command::Scale1to10);
+constexpr uint16_t kScale1to2 = CommandId(Command::Scale1to2);
+constexpr uint16_t kScale1to20 = CommandId(Command::Scale1to20);
+constexpr uint16_t kScale1to5 = CommandId(Command::Scale1to5);
+constexpr uint16_t kScale1to50 = CommandId(Command::Scale1to50);
+constexpr uint16_t kScaleCustom = CommandId(Command::CustomScale);
 
 // Pixels per world mm at the scale 1:s on this display; nothing is redrawn.
 void SetScale(ViewState& view, double s);

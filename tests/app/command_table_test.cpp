@@ -10,36 +10,37 @@ namespace {
 TEST(CommandTable, IdsAscendSoThatLookupFindsEveryRow) {
     const auto table = CommandTable();
     for (size_t i = 1; i < table.size(); ++i) {
-        EXPECT_LT(table[i - 1].id, table[i].id) << table[i].id;
+        EXPECT_LT(table[i - 1].id, table[i].id) << CommandId(table[i].id);
     }
-    for (const Command& row : table) {
-        EXPECT_EQ(FindCommand(row.id), &row) << row.id;
+    for (const CommandRow& row : table) {
+        EXPECT_EQ(FindCommand(row.id), &row) << CommandId(row.id);
     }
+    // Numbers that no command has: the toolbar's control id, gaps and ids out of range.
     for (int id : {0, 666, 1999, 2054, 3034, 9999}) {
-        EXPECT_EQ(FindCommand(id), nullptr) << id;
+        EXPECT_EQ(FindCommand(static_cast<Command>(id)), nullptr) << id;
     }
 }
 
 TEST(CommandTable, EveryMenuItemHasARowWithItsText) {
     for (const MenuLayout& menu : FerrovelMenu()) {
-        for (int id : menu.items) {
-            if (id == 0) {
+        for (Command id : menu.items) {
+            if (id == kSeparator) {
                 continue;
             }
-            const Command* row = FindCommand(id);
-            ASSERT_NE(row, nullptr) << id;
-            EXPECT_NE(row->text, nullptr) << id;
+            const CommandRow* row = FindCommand(id);
+            ASSERT_NE(row, nullptr) << CommandId(id);
+            EXPECT_NE(row->text, nullptr) << CommandId(id);
         }
     }
 }
 
 TEST(CommandTable, HelpTextsAsThePaneShowsThem) {
-    EXPECT_EQ(CommandHelp(3024), "Show in procjected mode");
-    EXPECT_EQ(CommandHelp(2040), "Swap node 1 & 2 on turnout");
-    EXPECT_EQ(CommandHelp(3033), "");
-    EXPECT_EQ(CommandHelp(4242), "");
-    for (const Command& row : CommandTable()) {
-        EXPECT_LE(CommandHelp(row.id).size(), 49u) << row.id;
+    EXPECT_EQ(CommandHelp(Command::ProjectedMode), "Show in procjected mode");
+    EXPECT_EQ(CommandHelp(Command::SwapEnds12), "Swap node 1 & 2 on turnout");
+    EXPECT_EQ(CommandHelp(Command::ShowText), "");
+    EXPECT_EQ(CommandHelp(static_cast<Command>(4242)), "");
+    for (const CommandRow& row : CommandTable()) {
+        EXPECT_LE(CommandHelp(row.id).size(), 49u) << CommandId(row.id);
     }
 }
 

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kExport = 4120;
-constexpr int kExportPartsList = 4121;
-
 // Plays the user's part in the modal dialogs to come, each step in the next one shown.
 class ModalSteps {
 public:
@@ -98,7 +95,7 @@ protected:
         OpenLayoutFile(window.state(), std::string(FERROVEL_RESOURCES) + "/../examples/oval.lot");
     }
 
-    void run(int command, std::deque<ModalSteps::Step> steps) {
+    void run(Command command, std::deque<ModalSteps::Step> steps) {
         ModalSteps modal(std::move(steps));
         window.dispatchCommand(command);
         EXPECT_TRUE(modal.done());
@@ -109,28 +106,30 @@ protected:
 
 TEST_F(ExportCommands, TheTypedExtensionOrTheChosenTypeDecides) {
     AnswerBoxes boxes;
-    run(kExport, {chooseFile(folder.filePath("plan.svg")), options(ExportBox::kFirstScale + 3)});
+    run(Command::Export,
+        {chooseFile(folder.filePath("plan.svg")), options(ExportBox::kFirstScale + 3)});
     EXPECT_EQ(contents(folder.filePath("plan.svg")).rfind("<?xml", 0), 0u);
 
-    run(kExport, {chooseFile(folder.filePath("poster"), "Poster PDF on A4 sheets (*.pdf)"),
-                  options(ExportBox::kFirstScale)});
+    run(Command::Export, {chooseFile(folder.filePath("poster"), "Poster PDF on A4 sheets (*.pdf)"),
+                          options(ExportBox::kFirstScale)});
     EXPECT_EQ(pdfPages(contents(folder.filePath("poster.pdf"))), 6);
 
-    run(kExport, {chooseFile(folder.filePath("list"), "CSV parts lists (*.csv)")});
+    run(Command::Export, {chooseFile(folder.filePath("list"), "CSV parts lists (*.csv)")});
     EXPECT_EQ(contents(folder.filePath("list.csv")).rfind("Name,Kind,Count,Length (mm)\r\n", 0),
               0u);
 
-    run(kExportPartsList, {chooseFile(folder.filePath("parts.csv"))});
+    run(Command::ExportPartsList, {chooseFile(folder.filePath("parts.csv"))});
     EXPECT_EQ(contents(folder.filePath("parts.csv")), contents(folder.filePath("list.csv")));
     EXPECT_TRUE(boxes.asked.empty());
 }
 
 TEST_F(ExportCommands, CancelledOptionsWriteNothingAndAFailureIsReported) {
     AnswerBoxes boxes;
-    run(kExport, {chooseFile(folder.filePath("plan.pdf")), options(0, false)});
+    run(Command::Export, {chooseFile(folder.filePath("plan.pdf")), options(0, false)});
     EXPECT_FALSE(QFile::exists(folder.filePath("plan.pdf")));
 
-    run(kExport, {chooseFile(folder.filePath("missing/plan.png")), options(ExportBox::kFitScale)});
+    run(Command::Export,
+        {chooseFile(folder.filePath("missing/plan.png")), options(ExportBox::kFitScale)});
     ASSERT_EQ(boxes.asked.size(), 1u);
     EXPECT_TRUE(boxes.asked[0].text.contains(QStringLiteral("missing/plan.png")));
 }

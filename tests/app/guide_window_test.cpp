@@ -44,13 +44,14 @@ TEST(Guide, KeysTableListsEveryAcceleratorOfTheProgram) {
     const QString keys = KeysAndMouseSection(repositoryGuide());
     ASSERT_TRUE(keys.startsWith(QLatin1String("## Keys and mouse"))) << keys.left(40).toStdString();
     EXPECT_FALSE(keys.contains(QLatin1String("\n## ")));
-    for (const Command& command : CommandTable()) {
+    for (const CommandRow& command : CommandTable()) {
         if (command.key == nullptr) {
             continue;
         }
         for (const QString& key : QString::fromLatin1(command.key).split(QStringLiteral("; "))) {
             const QString spelling = guideSpelling(key);
-            EXPECT_TRUE(keys.contains(spelling)) << command.id << " " << spelling.toStdString();
+            EXPECT_TRUE(keys.contains(spelling))
+                << CommandId(command.id) << " " << spelling.toStdString();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "controls/tool_bar.h"
 #include "editing/editing.h"
 #include "platform/reports.h"
+#include "support/command_print.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/main_window_fixture.h"
 #include "support/qt/qt_print.h"
@@ -26,18 +27,18 @@ namespace {
 
 class MainWindowTest : public MainWindowFixture {
 protected:
-    QAction* action(int id) { return window.commandAction(id); }
-    bool checked(int id) { return action(id)->isChecked(); }
-    int button(int id) { return window.toolbar()->buttonState(id); }
+    QAction* action(Command id) { return window.commandAction(id); }
+    bool checked(Command id) { return action(id)->isChecked(); }
+    int button(Command id) { return window.toolbar()->buttonState(CommandId(id)); }
     QString pane(int index) { return window.statusBarControl()->text(index); }
     AppState& state() { return window.state(); }
 
     QMenu* menu(int position) { return window.menuBar()->actions().at(position)->menu(); }
 
     // Where the toolbar button of that command is drawn, in toolbar coordinates.
-    QPoint buttonCentre(int command) {
-        const ToolBarRect rect =
-            window.toolbar()->rules().buttonRect(window.toolbar()->commandToIndex(command));
+    QPoint buttonCentre(Command command) {
+        const ToolBarRect rect = window.toolbar()->rules().buttonRect(
+            window.toolbar()->commandToIndex(CommandId(command)));
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
@@ -57,66 +58,71 @@ TEST_F(MainWindowTest, StartsUntitledWithTheProgramsMenus) {
 
 TEST_F(MainWindowTest, MenuItemsCarryTheirTextsAndAccelerators) {
     const struct {
-        int id;
+        Command id;
         const char* text;
         const char* key;
     } items[] = {
-        {2013, "&New", "Ctrl+N"},
-        {3021, "&Open...", "Ctrl+O"},
-        {3026, "&Save", "Ctrl+S"},
-        {2020, "Save &As...", "Ctrl+Shift+S"},
-        {2010, "&Load Track...", ""},
-        {3015, "E&xit", "Ctrl+Q"},
-        {3023, "&Print", "Ctrl+P"},
-        {2063, "&Fit Layout", "Home"},
-        {4101, "User &Guide", "F1"},
-        {3012, "&Copy\tCtrl+C", "Ctrl+C"},
-        {3013, "Cu&t\tCtrl+X", "Ctrl+X"},
-        {3022, "&Paste\tCtrl+V", "Ctrl+V"},
-        {3014, "&Delete", "Del"},
-        {2008, "&Insert", "Ins"},
-        {2000, "Layer &1", "1"},
-        {2007, "Layer &8", "8"},
-        {2027, "Layer &1", "Alt+1"},
-        {2034, "Layer &8", "Alt+8"},
-        {2022, "1:10", ""},
-        {2019, "1:50", ""},
-        {2060, "Align", ""},
-        {3033, "Te&xt", ""},
-        {2053, "", "H"},
-        {2055, "", "M"},
-        {2056, "", "Up"},
-        {3030, "", "+"},
-        {3031, "", "-"},
+        {Command::New, "&New", "Ctrl+N"},
+        {Command::Open, "&Open...", "Ctrl+O"},
+        {Command::Save, "&Save", "Ctrl+S"},
+        {Command::SaveAs, "Save &As...", "Ctrl+Shift+S"},
+        {Command::LoadTrack, "&Load Track...", ""},
+        {Command::Exit, "E&xit", "Ctrl+Q"},
+        {Command::Print, "&Print", "Ctrl+P"},
+        {Command::FitLayout, "&Fit Layout", "Home"},
+        {Command::UserGuide, "User &Guide", "F1"},
+        {Command::Copy, "&Copy\tCtrl+C", "Ctrl+C"},
+        {Command::Cut, "Cu&t\tCtrl+X", "Ctrl+X"},
+        {Command::Paste, "&Paste\tCtrl+V", "Ctrl+V"},
+        {Command::Delete, "&Delete", "Del"},
+        {Command::ToggleInsertMode, "&Insert", "Ins"},
+        {Command::ActivateLayer1, "Layer &1", "1"},
+        {Command::ActivateLayer8, "Layer &8", "8"},
+        {Command::DisplayLayer1, "Layer &1", "Alt+1"},
+        {Command::DisplayLayer8, "Layer &8", "Alt+8"},
+        {Command::Scale1to10, "1:10", ""},
+        {Command::PrintScale1to50, "1:50", ""},
+        {Command::Align, "Align", ""},
+        {Command::ShowText, "Te&xt", ""},
+        {Command::ToggleHidden, "", "H"},
+        {Command::ModifyCurrentKey, "", "M"},
+        {Command::StepUp, "", "Up"},
+        {Command::ZoomIn, "", "+"},
+        {Command::ZoomOut, "", "-"},
     };
     for (const auto& item : items) {
         ASSERT_NE(action(item.id), nullptr) << item.id;
         EXPECT_EQ(action(item.id)->text(), QString::fromUtf8(item.text)) << item.id;
         EXPECT_EQ(action(item.id)->shortcut().toString(), QString::fromUtf8(item.key)) << item.id;
     }
-    EXPECT_EQ(action(3011), nullptr);
-    EXPECT_EQ(action(2043), nullptr);
+    EXPECT_EQ(action(Command::ShowCentres), nullptr);
+    EXPECT_EQ(action(Command::ShowDistance), nullptr);
 }
 
 TEST_F(MainWindowTest, InitialCheckMarksFollowTheStartState) {
-    for (int id : {2000, 2027, 2034, 3018, 3016, 3020, 2050, 2039, 2061, 2022, 2015}) {
+    for (Command id : {Command::ActivateLayer1, Command::DisplayLayer1, Command::DisplayLayer8,
+                       Command::ShowGrid, Command::ShowFrame, Command::ShowBoxes,
+                       Command::ToggleColors, Command::ShowTrackMenu, Command::UnitsMm,
+                       Command::Scale1to10, Command::PrintScale1to10}) {
         EXPECT_TRUE(checked(id)) << id;
     }
-    for (int id : {2001, 3027, 3028, 3033, 2042, 2045, 2062, 2021, 2014}) {
+    for (Command id : {Command::ActivateLayer2, Command::ShowLegend, Command::ShowNumbers,
+                       Command::ShowText, Command::ThickTrack, Command::ToggleProjected,
+                       Command::UnitsInch, Command::Scale1to1, Command::PrintScale1to1}) {
         EXPECT_FALSE(checked(id)) << id;
     }
-    EXPECT_FALSE(action(2013)->isCheckable());
+    EXPECT_FALSE(action(Command::New)->isCheckable());
 }
 
 TEST_F(MainWindowTest, ToolbarStartsWithLayerOneMarkedAndTheStartModes) {
-    EXPECT_EQ(button(3001), 0x25);
-    EXPECT_EQ(button(3002), 0x05);
-    EXPECT_EQ(button(3000), 0x05);
-    EXPECT_EQ(button(3019), 0x04);
-    EXPECT_EQ(button(3029), 0x05);
-    EXPECT_EQ(button(2052), 0x05);
-    EXPECT_EQ(button(3018), 0x05);
-    EXPECT_EQ(button(3011), 0x04);
+    EXPECT_EQ(button(Command::LayerButton1), 0x25);
+    EXPECT_EQ(button(Command::LayerButton2), 0x05);
+    EXPECT_EQ(button(Command::ChangeMode), 0x05);
+    EXPECT_EQ(button(Command::InsertMode), 0x04);
+    EXPECT_EQ(button(Command::StationMode), 0x05);
+    EXPECT_EQ(button(Command::ColorsOn), 0x05);
+    EXPECT_EQ(button(Command::ShowGrid), 0x05);
+    EXPECT_EQ(button(Command::ShowCentres), 0x04);
 }
 
 TEST_F(MainWindowTest, FirstTilingReadsTheDefaultsOnceAndMakesANewLayout) {
@@ -128,125 +134,129 @@ TEST_F(MainWindowTest, FirstTilingReadsTheDefaultsOnceAndMakesANewLayout) {
     EXPECT_TRUE(boxes.asked.empty());
 
     state().frame.FrameCount = 0;
-    window.dispatchCommand(2039);
-    window.dispatchCommand(2039);
+    window.dispatchCommand(Command::ShowTrackMenu);
+    window.dispatchCommand(Command::ShowTrackMenu);
     EXPECT_EQ(state().frame.FrameCount, 0);
 }
 
 TEST_F(MainWindowTest, ActivatingALayerMovesTheCheckMarkAndTheToolbarMark) {
-    window.dispatchCommand(2002);
+    window.dispatchCommand(Command::ActivateLayer3);
     EXPECT_EQ(state().layout.ActiveLayer, 2);
     EXPECT_EQ(state().layout.CurNode, state().layout.LayerRoot[2]);
-    EXPECT_FALSE(checked(2000));
-    EXPECT_TRUE(checked(2002));
-    EXPECT_EQ(button(3001), 0x05);
-    EXPECT_EQ(button(3003), 0x25);
+    EXPECT_FALSE(checked(Command::ActivateLayer1));
+    EXPECT_TRUE(checked(Command::ActivateLayer3));
+    EXPECT_EQ(button(Command::LayerButton1), 0x05);
+    EXPECT_EQ(button(Command::LayerButton3), 0x25);
 
     // Pressing 3 again, then Alt+3, changes nothing: the active layer stays shown.
-    window.dispatchCommand(2002);
-    window.dispatchCommand(2029);
+    window.dispatchCommand(Command::ActivateLayer3);
+    window.dispatchCommand(Command::DisplayLayer3);
     EXPECT_EQ(state().layout.ActiveLayer, 2);
     EXPECT_TRUE(state().layout.LayerShown[2]);
-    EXPECT_TRUE(checked(2029));
-    EXPECT_EQ(button(3003), 0x25);
+    EXPECT_TRUE(checked(Command::DisplayLayer3));
+    EXPECT_EQ(button(Command::LayerButton3), 0x25);
 }
 
 TEST_F(MainWindowTest, ActivatingAHiddenLayerShowsIt) {
-    window.dispatchCommand(2030);
+    window.dispatchCommand(Command::DisplayLayer4);
     EXPECT_FALSE(state().layout.LayerShown[3]);
-    EXPECT_FALSE(checked(2030));
-    EXPECT_EQ(button(3004), 0x04);
+    EXPECT_FALSE(checked(Command::DisplayLayer4));
+    EXPECT_EQ(button(Command::LayerButton4), 0x04);
 
-    window.dispatchCommand(2003);
+    window.dispatchCommand(Command::ActivateLayer4);
     EXPECT_TRUE(state().layout.LayerShown[3]);
-    EXPECT_TRUE(checked(2030));
-    EXPECT_TRUE(checked(2003));
-    EXPECT_EQ(button(3004), 0x25);
+    EXPECT_TRUE(checked(Command::DisplayLayer4));
+    EXPECT_TRUE(checked(Command::ActivateLayer4));
+    EXPECT_EQ(button(Command::LayerButton4), 0x25);
 
-    window.dispatchCommand(2030);
+    window.dispatchCommand(Command::DisplayLayer4);
     EXPECT_TRUE(state().layout.LayerShown[3]);
 }
 
 TEST_F(MainWindowTest, ShowLayerTogglesAnInactiveLayer) {
-    window.dispatchCommand(2033);
+    window.dispatchCommand(Command::DisplayLayer7);
     EXPECT_FALSE(state().layout.LayerShown[6]);
-    window.dispatchCommand(2033);
+    window.dispatchCommand(Command::DisplayLayer7);
     EXPECT_TRUE(state().layout.LayerShown[6]);
-    EXPECT_TRUE(checked(2033));
-    EXPECT_EQ(button(3007), 0x05);
+    EXPECT_TRUE(checked(Command::DisplayLayer7));
+    EXPECT_EQ(button(Command::LayerButton7), 0x05);
 }
 
 TEST_F(MainWindowTest, LayerButtonStatesFromTheToolbar) {
     const struct {
-        int command;
+        Command command;
         uint8_t state;
         int active;
         bool shown;
     } steps[] = {
-        {3002, 0x04, 0, false}, // left click on a shown layer hides it
-        {3002, 0x05, 0, true},  // and shows it again
-        {3001, 0x24, 0, true},  // the active layer's button stays checked
-        {3005, 0x85, 4, true},  // right click makes the layer active
-        {3006, 0x84, 5, true},  // right click on a hidden-looking button shows the layer too
-        {3006, 0xA5, 5, true},  // right click on the active layer changes nothing
+        {Command::LayerButton2, 0x04, 0, false}, // left click on a shown layer hides it
+        {Command::LayerButton2, 0x05, 0, true},  // and shows it again
+        {Command::LayerButton1, 0x24, 0, true},  // the active layer's button stays checked
+        {Command::LayerButton5, 0x85, 4, true},  // right click makes the layer active
+        {Command::LayerButton6, 0x84, 5,
+         true}, // right click on a hidden-looking button shows the layer too
+        {Command::LayerButton6, 0xA5, 5, true}, // right click on the active layer changes nothing
     };
     for (const auto& step : steps) {
         window.dispatchCommand(step.command, step.state);
-        const int layer = step.command - 3001;
+        const int layer = CommandOffset(step.command, Command::LayerButton1);
         EXPECT_EQ(state().layout.ActiveLayer, step.active) << step.command;
         EXPECT_EQ(state().layout.LayerShown[layer], step.shown) << step.command;
-        EXPECT_EQ(checked(2027 + layer), step.shown) << step.command;
+        EXPECT_EQ(checked(NthCommand(Command::DisplayLayer1, layer)), step.shown) << step.command;
         EXPECT_EQ(button(step.command) & 0x21,
                   (step.shown ? 0x01 : 0) | (layer == step.active ? 0x20 : 0))
             << step.command;
     }
-    EXPECT_TRUE(checked(2005));
-    EXPECT_EQ(button(3005), 0x05);
+    EXPECT_TRUE(checked(Command::ActivateLayer6));
+    EXPECT_EQ(button(Command::LayerButton5), 0x05);
 }
 
 TEST_F(MainWindowTest, LayerButtonsThroughRealMouseClicks) {
-    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3003));
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::LayerButton3));
     EXPECT_FALSE(state().layout.LayerShown[2]);
-    EXPECT_EQ(button(3003), 0x04);
+    EXPECT_EQ(button(Command::LayerButton3), 0x04);
 
-    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3001));
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::LayerButton1));
     EXPECT_TRUE(state().layout.LayerShown[0]);
-    EXPECT_EQ(button(3001), 0x25);
+    EXPECT_EQ(button(Command::LayerButton1), 0x25);
 
-    QTest::mousePress(window.toolbar(), Qt::RightButton, {}, buttonCentre(3003));
-    QTest::mouseRelease(window.toolbar(), Qt::RightButton, {}, buttonCentre(3003));
+    QTest::mousePress(window.toolbar(), Qt::RightButton, {}, buttonCentre(Command::LayerButton3));
+    QTest::mouseRelease(window.toolbar(), Qt::RightButton, {}, buttonCentre(Command::LayerButton3));
     EXPECT_EQ(state().layout.ActiveLayer, 2);
     EXPECT_TRUE(state().layout.LayerShown[2]);
-    EXPECT_EQ(button(3003), 0x25);
-    EXPECT_EQ(button(3001), 0x05);
-    EXPECT_TRUE(checked(2002));
+    EXPECT_EQ(button(Command::LayerButton3), 0x25);
+    EXPECT_EQ(button(Command::LayerButton1), 0x05);
+    EXPECT_TRUE(checked(Command::ActivateLayer3));
 }
 
 TEST_F(MainWindowTest, SwitchAndModeButtonsThroughRealMouseClicks) {
-    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3018));
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::ShowGrid));
     EXPECT_FALSE(state().switches.ShowGrid);
-    EXPECT_FALSE(checked(3018));
-    EXPECT_EQ(button(3018), 0x04);
+    EXPECT_FALSE(checked(Command::ShowGrid));
+    EXPECT_EQ(button(Command::ShowGrid), 0x04);
 
-    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3000));
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::ChangeMode));
     EXPECT_FALSE(state().switches.InsertMode);
-    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3019));
+    QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::InsertMode));
     EXPECT_TRUE(state().switches.InsertMode);
-    EXPECT_EQ(button(3019), 0x05);
-    EXPECT_EQ(button(3000), 0x04);
-    EXPECT_EQ(action(2008)->text(), QStringLiteral("&Change"));
+    EXPECT_EQ(button(Command::InsertMode), 0x05);
+    EXPECT_EQ(button(Command::ChangeMode), 0x04);
+    EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Change"));
 }
 
 TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
     const struct {
-        int id;
+        Command id;
         bool Switches::*flag;
         bool hasMenuItem;
     } switches[] = {
-        {3011, &Switches::ShowCentres, false}, {3016, &Switches::ShowFrame, true},
-        {3018, &Switches::ShowGrid, true},     {3020, &Switches::ShowBoxes, true},
-        {3027, &Switches::ShowLegend, true},   {3028, &Switches::ShowNumbers, true},
-        {3033, &Switches::ShowText, true},
+        {Command::ShowCentres, &Switches::ShowCentres, false},
+        {Command::ShowFrame, &Switches::ShowFrame, true},
+        {Command::ShowGrid, &Switches::ShowGrid, true},
+        {Command::ShowBoxes, &Switches::ShowBoxes, true},
+        {Command::ShowLegend, &Switches::ShowLegend, true},
+        {Command::ShowNumbers, &Switches::ShowNumbers, true},
+        {Command::ShowText, &Switches::ShowText, true},
     };
     for (const auto& row : switches) {
         const bool before = state().switches.*row.flag;
@@ -257,31 +267,39 @@ TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
             EXPECT_EQ(checked(row.id), !before) << row.id;
         }
     }
-    window.dispatchCommand(2042);
+    window.dispatchCommand(Command::ThickTrack);
     EXPECT_TRUE(state().switches.ThickTrack);
-    EXPECT_TRUE(checked(2042));
+    EXPECT_TRUE(checked(Command::ThickTrack));
 }
 
 TEST_F(MainWindowTest, ModeButtonsActAsTwoWaySelectors) {
     const struct {
-        int id;
+        Command id;
         bool Switches::*mode;
         bool on;
-        int onButton;
-        int offButton;
+        Command onButton;
+        Command offButton;
     } steps[] = {
-        {3019, &Switches::InsertMode, true, 3019, 3000},
-        {2008, &Switches::InsertMode, false, 3019, 3000},
-        {2008, &Switches::InsertMode, true, 3019, 3000},
-        {3000, &Switches::InsertMode, false, 3019, 3000},
-        {3024, &Switches::Projected, true, 3024, 3029},
-        {2045, &Switches::Projected, false, 3024, 3029},
-        {2045, &Switches::Projected, true, 3024, 3029},
-        {3029, &Switches::Projected, false, 3024, 3029},
-        {2051, &Switches::ColorMode, false, 2052, 2051},
-        {2050, &Switches::ColorMode, true, 2052, 2051},
-        {2050, &Switches::ColorMode, false, 2052, 2051},
-        {2052, &Switches::ColorMode, true, 2052, 2051},
+        {Command::InsertMode, &Switches::InsertMode, true, Command::InsertMode,
+         Command::ChangeMode},
+        {Command::ToggleInsertMode, &Switches::InsertMode, false, Command::InsertMode,
+         Command::ChangeMode},
+        {Command::ToggleInsertMode, &Switches::InsertMode, true, Command::InsertMode,
+         Command::ChangeMode},
+        {Command::ChangeMode, &Switches::InsertMode, false, Command::InsertMode,
+         Command::ChangeMode},
+        {Command::ProjectedMode, &Switches::Projected, true, Command::ProjectedMode,
+         Command::StationMode},
+        {Command::ToggleProjected, &Switches::Projected, false, Command::ProjectedMode,
+         Command::StationMode},
+        {Command::ToggleProjected, &Switches::Projected, true, Command::ProjectedMode,
+         Command::StationMode},
+        {Command::StationMode, &Switches::Projected, false, Command::ProjectedMode,
+         Command::StationMode},
+        {Command::ColorsOff, &Switches::ColorMode, false, Command::ColorsOn, Command::ColorsOff},
+        {Command::ToggleColors, &Switches::ColorMode, true, Command::ColorsOn, Command::ColorsOff},
+        {Command::ToggleColors, &Switches::ColorMode, false, Command::ColorsOn, Command::ColorsOff},
+        {Command::ColorsOn, &Switches::ColorMode, true, Command::ColorsOn, Command::ColorsOff},
     };
     for (const auto& step : steps) {
         window.dispatchCommand(step.id, 0x05);
@@ -292,32 +310,32 @@ TEST_F(MainWindowTest, ModeButtonsActAsTwoWaySelectors) {
 }
 
 TEST_F(MainWindowTest, EditItemNamesTheModeThatChoosingItSwitchesTo) {
-    EXPECT_EQ(action(2008)->text(), QStringLiteral("&Insert"));
-    window.dispatchCommand(2008);
-    EXPECT_EQ(action(2008)->text(), QStringLiteral("&Change"));
+    EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Insert"));
+    window.dispatchCommand(Command::ToggleInsertMode);
+    EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Change"));
     state().switches.InsertMode = false;
     emit menu(1)->aboutToShow();
-    EXPECT_EQ(action(2008)->text(), QStringLiteral("&Insert"));
+    EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Insert"));
 }
 
 TEST_F(MainWindowTest, UndoAndRedoItemsNameTheStepAndAreGreyedWithoutOne) {
     window.layoutChildren();
-    EXPECT_FALSE(action(4001)->isEnabled());
-    EXPECT_FALSE(action(4002)->isEnabled());
-    EXPECT_EQ(action(4001)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_FALSE(action(Command::Undo)->isEnabled());
+    EXPECT_FALSE(action(Command::Redo)->isEnabled());
+    EXPECT_EQ(action(Command::Undo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
     state().layout.CurNode = state().layout.LayerRoot[0];
     LayPiece(state(), &state().library.TrackTypes[1]);
     emit menu(1)->aboutToShow();
-    EXPECT_TRUE(action(4001)->isEnabled());
-    EXPECT_EQ(action(4001)->text(), QStringLiteral("&Undo Lay Track\tCtrl+Z"));
-    window.dispatchCommand(4001);
+    EXPECT_TRUE(action(Command::Undo)->isEnabled());
+    EXPECT_EQ(action(Command::Undo)->text(), QStringLiteral("&Undo Lay Track\tCtrl+Z"));
+    window.dispatchCommand(Command::Undo);
     EXPECT_FALSE(state().layout.Modified);
-    EXPECT_FALSE(action(4001)->isEnabled());
-    EXPECT_EQ(action(4002)->text(), QStringLiteral("Re&do Lay Track\tCtrl+Y"));
-    EXPECT_EQ(action(4002)->shortcuts().size(), 2);
-    window.dispatchCommand(4002);
+    EXPECT_FALSE(action(Command::Undo)->isEnabled());
+    EXPECT_EQ(action(Command::Redo)->text(), QStringLiteral("Re&do Lay Track\tCtrl+Y"));
+    EXPECT_EQ(action(Command::Redo)->shortcuts().size(), 2);
+    window.dispatchCommand(Command::Redo);
     EXPECT_TRUE(state().layout.Modified);
-    EXPECT_EQ(action(4002)->text(), QStringLiteral("Re&do\tCtrl+Y"));
+    EXPECT_EQ(action(Command::Redo)->text(), QStringLiteral("Re&do\tCtrl+Y"));
 }
 
 TEST_F(MainWindowTest, MenusOpenWithLoadTrackAndProjectedFromTheState) {
@@ -325,71 +343,77 @@ TEST_F(MainWindowTest, MenusOpenWithLoadTrackAndProjectedFromTheState) {
     state().switches.Projected = true;
     emit menu(0)->aboutToShow();
     emit menu(3)->aboutToShow();
-    EXPECT_FALSE(action(2010)->isEnabled());
-    EXPECT_TRUE(checked(2045));
+    EXPECT_FALSE(action(Command::LoadTrack)->isEnabled());
+    EXPECT_TRUE(checked(Command::ToggleProjected));
     state().switches.TrackLibraryChangeable = true;
     emit menu(0)->aboutToShow();
-    EXPECT_TRUE(action(2010)->isEnabled());
+    EXPECT_TRUE(action(Command::LoadTrack)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ColorCheckMarkFollowsTheColourMode) {
-    window.dispatchCommand(2051);
-    EXPECT_FALSE(checked(2050));
-    window.dispatchCommand(2052);
-    EXPECT_TRUE(checked(2050));
+    window.dispatchCommand(Command::ColorsOff);
+    EXPECT_FALSE(checked(Command::ToggleColors));
+    window.dispatchCommand(Command::ColorsOn);
+    EXPECT_TRUE(checked(Command::ToggleColors));
 }
 
 TEST_F(MainWindowTest, UnitsKeepExactlyOneCheckMark) {
-    window.dispatchCommand(2062);
+    window.dispatchCommand(Command::UnitsInch);
     EXPECT_TRUE(state().switches.InchUnits);
-    EXPECT_TRUE(checked(2062));
-    EXPECT_FALSE(checked(2061));
-    window.dispatchCommand(2061);
+    EXPECT_TRUE(checked(Command::UnitsInch));
+    EXPECT_FALSE(checked(Command::UnitsMm));
+    window.dispatchCommand(Command::UnitsMm);
     EXPECT_FALSE(state().switches.InchUnits);
-    EXPECT_TRUE(checked(2061));
-    EXPECT_FALSE(checked(2062));
+    EXPECT_TRUE(checked(Command::UnitsMm));
+    EXPECT_FALSE(checked(Command::UnitsInch));
 }
 
 TEST_F(MainWindowTest, ZoomMovesTheScaleCheckMark) {
-    window.dispatchCommand(3030);
-    EXPECT_NE(state().view.ScaleCmd, 2022);
-    for (int id : {2021, 2022, 2023, 2024, 2025, 2026, 2047}) {
-        EXPECT_EQ(checked(id), id == state().view.ScaleCmd) << id;
+    window.dispatchCommand(Command::ZoomIn);
+    EXPECT_NE(state().view.ScaleCmd, CommandId(Command::Scale1to10));
+    for (Command id :
+         {Command::Scale1to1, Command::Scale1to10, Command::Scale1to2, Command::Scale1to20,
+          Command::Scale1to5, Command::Scale1to50, Command::CustomScale}) {
+        EXPECT_EQ(checked(id), CommandId(id) == state().view.ScaleCmd) << id;
     }
-    window.dispatchCommand(2026);
-    EXPECT_EQ(state().view.ScaleCmd, 2026);
-    EXPECT_TRUE(checked(2026));
+    window.dispatchCommand(Command::Scale1to50);
+    EXPECT_EQ(state().view.ScaleCmd, CommandId(Command::Scale1to50));
+    EXPECT_TRUE(checked(Command::Scale1to50));
 }
 
 TEST_F(MainWindowTest, PrintScaleMovesItsOwnCheckMarkOnly) {
-    window.dispatchCommand(2019);
-    EXPECT_EQ(state().print.PrintScaleCmd, 2019);
-    EXPECT_TRUE(checked(2019));
-    EXPECT_FALSE(checked(2015));
-    EXPECT_TRUE(checked(2022));
+    window.dispatchCommand(Command::PrintScale1to50);
+    EXPECT_EQ(state().print.PrintScaleCmd, CommandId(Command::PrintScale1to50));
+    EXPECT_TRUE(checked(Command::PrintScale1to50));
+    EXPECT_FALSE(checked(Command::PrintScale1to10));
+    EXPECT_TRUE(checked(Command::Scale1to10));
 }
 
 TEST_F(MainWindowTest, UnknownAndInertCommandsChangeNothing) {
-    for (int id : {0, 666, 2054, 2035, 2048, 9999}) {
-        window.dispatchCommand(id);
+    // Numbers that no command has.
+    for (int id : {0, 666, 2054, 9999}) {
+        window.dispatchCommand(static_cast<Command>(id));
     }
+    // A command without a handler and the greyed popup item.
+    window.dispatchCommand(Command::Debug);
+    window.dispatchCommand(Command::SelectedNumber);
     EXPECT_EQ(state().layout.ActiveLayer, 0);
-    EXPECT_EQ(button(3001), 0x25);
+    EXPECT_EQ(button(Command::LayerButton1), 0x25);
     EXPECT_TRUE(boxes.asked.empty());
 }
 
 TEST_F(MainWindowTest, MemoryShowsTheTrackTypeCountAndKeepsIt) {
     state().library.TrackTypeCount = 42;
-    window.dispatchCommand(2038);
+    window.dispatchCommand(Command::ShowMemory);
     EXPECT_EQ(pane(0), QStringLiteral("Menu: 42"));
     EXPECT_EQ(state().statusText, "Menu: 42");
 }
 
 TEST_F(MainWindowTest, MenuHelpShowsWhileBrowsingAndTheStatusComesBack) {
     SetStatusText(state(), "node 1 open end");
-    emit menu(0)->hovered(action(3021));
+    emit menu(0)->hovered(action(Command::Open));
     EXPECT_EQ(pane(0), QStringLiteral("Open layout file"));
-    emit menu(1)->hovered(action(2060));
+    emit menu(1)->hovered(action(Command::Align));
     EXPECT_EQ(pane(0), QString());
     emit menu(1)->aboutToHide();
     EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
@@ -397,7 +421,7 @@ TEST_F(MainWindowTest, MenuHelpShowsWhileBrowsingAndTheStatusComesBack) {
 
 TEST_F(MainWindowTest, ToolbarHelpShowsWhileAButtonIsHeld) {
     SetStatusText(state(), "node 1 open end");
-    QTest::mousePress(window.toolbar(), Qt::LeftButton, {}, buttonCentre(3010));
+    QTest::mousePress(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::Calculator));
     EXPECT_EQ(pane(0), QStringLiteral("Calculator"));
     QTest::mouseMove(window.toolbar(), QPoint(2, 2));
     QTest::mouseRelease(window.toolbar(), Qt::LeftButton, {}, QPoint(2, 2));
@@ -407,9 +431,11 @@ TEST_F(MainWindowTest, ToolbarHelpShowsWhileAButtonIsHeld) {
 
 TEST_F(MainWindowTest, ToolbarButtonsShowTheirHelpAsATooltip) {
     const struct {
-        int command;
+        Command command;
         const char* tip;
-    } cases[] = {{3021, "Open layout file"}, {3001, "Enable layer 1"}, {3033, ""}};
+    } cases[] = {{Command::Open, "Open layout file"},
+                 {Command::LayerButton1, "Enable layer 1"},
+                 {Command::ShowText, ""}};
     const QString status = pane(0);
     for (const auto& c : cases) {
         const QPoint at = buttonCentre(c.command);
@@ -426,11 +452,11 @@ TEST_F(MainWindowTest, ToolbarButtonsShowTheirHelpAsATooltip) {
 
 TEST_F(MainWindowTest, NodePopupItemsReachTheCommandsWithTheirHelp) {
     SetStatusText(state(), "node 1 open end");
-    emit window.layoutView()->commandHovered(2048);
+    emit window.layoutView()->commandHovered(CommandId(Command::SelectedNumber));
     EXPECT_EQ(pane(0), QStringLiteral("Selected track node number"));
     emit window.layoutView()->popupClosed();
     EXPECT_EQ(pane(0), QStringLiteral("node 1 open end"));
-    emit window.layoutView()->commandTriggered(2049);
+    emit window.layoutView()->commandTriggered(CommandId(Command::Pan));
     EXPECT_EQ(state().view.PanMode, 1);
 }
 
@@ -456,13 +482,13 @@ TEST_F(MainWindowTest, TilingGivesEachChildItsPlace) {
 
 TEST_F(MainWindowTest, HidingTheTrackMenuGivesTheViewTheFullWidth) {
     const int shownWidth = window.trkMenuWidth();
-    window.dispatchCommand(2039);
-    EXPECT_FALSE(checked(2039));
+    window.dispatchCommand(Command::ShowTrackMenu);
+    EXPECT_FALSE(checked(Command::ShowTrackMenu));
     EXPECT_EQ(window.trkMenuWidth(), 0);
     EXPECT_EQ(window.trackMenu(), nullptr);
     EXPECT_EQ(window.layoutView()->width(), window.clientArea()->width());
-    window.dispatchCommand(2039);
-    EXPECT_TRUE(checked(2039));
+    window.dispatchCommand(Command::ShowTrackMenu);
+    EXPECT_TRUE(checked(Command::ShowTrackMenu));
     EXPECT_EQ(window.trkMenuWidth(), shownWidth);
     EXPECT_TRUE(window.trackMenu()->isVisible());
 }
@@ -482,7 +508,7 @@ TEST_F(MainWindowTest, ResizingTilesAgainOnceTheEventsAreThrough) {
 }
 
 TEST_F(MainWindowTest, ExitWithoutChangesAsksNothing) {
-    window.dispatchCommand(3015);
+    window.dispatchCommand(Command::Exit);
     EXPECT_TRUE(boxes.asked.empty());
     EXPECT_FALSE(window.isVisible());
 }
@@ -490,9 +516,9 @@ TEST_F(MainWindowTest, ExitWithoutChangesAsksNothing) {
 TEST_F(MainWindowTest, DiscardQuestionGuardsExitCloseNewAndTheSession) {
     state().layout.Modified = true;
     state().switches.TrackLibraryChangeable = false;
-    window.dispatchCommand(3015);
+    window.dispatchCommand(Command::Exit);
     window.close();
-    window.dispatchCommand(2013);
+    window.dispatchCommand(Command::New);
     EXPECT_FALSE(window.allowSessionEnd());
     ASSERT_EQ(boxes.asked.size(), 4u);
     for (const MessageBoxRequest& request : boxes.asked) {
@@ -508,10 +534,10 @@ TEST_F(MainWindowTest, DiscardQuestionGuardsExitCloseNewAndTheSession) {
 
     boxes.answer = QMessageBox::Yes;
     EXPECT_TRUE(window.allowSessionEnd());
-    window.dispatchCommand(2013);
+    window.dispatchCommand(Command::New);
     EXPECT_FALSE(state().layout.Modified);
     EXPECT_TRUE(state().switches.TrackLibraryChangeable);
-    EXPECT_TRUE(action(2010)->isEnabled());
+    EXPECT_TRUE(action(Command::LoadTrack)->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewForgetsTheLayoutFile) {
@@ -519,7 +545,7 @@ TEST_F(MainWindowTest, NewForgetsTheLayoutFile) {
     state().LayoutFileName = "/home/anna/yard.lot";
     window.setTitle(state().LayoutFileName);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - yard"));
-    window.dispatchCommand(2013);
+    window.dispatchCommand(Command::New);
     EXPECT_TRUE(state().LayoutFileName.empty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - (untitled)"));
     EXPECT_GT(state().layout.LayerRoot[0]->number, oldNumber);
@@ -544,7 +570,7 @@ TEST_F(MainWindowTest, AcceleratorsReachTheCommands) {
     QTest::keyClick(&window, Qt::Key_Insert);
     EXPECT_TRUE(state().switches.InsertMode);
     QTest::keyClick(window.layoutView(), Qt::Key_Plus);
-    EXPECT_EQ(state().view.ScaleCmd, 2025);
+    EXPECT_EQ(state().view.ScaleCmd, CommandId(Command::Scale1to5));
 }
 
 TEST_F(MainWindowTest, StandardKeysGoThroughTheirMenuCommands) {
@@ -568,7 +594,7 @@ TEST_F(MainWindowTest, StandardKeysGoThroughTheirMenuCommands) {
     EXPECT_EQ(state().LayoutFileName, saved.string());
 
     QTest::keyClick(window.layoutView(), Qt::Key_Home);
-    EXPECT_TRUE(checked(state().view.ScaleCmd));
+    EXPECT_TRUE(checked(static_cast<Command>(state().view.ScaleCmd)));
     for (const TrackNode* root : state().layout.LayerRoot) {
         EXPECT_GT(root->screenX, 0);
         EXPECT_LT(root->screenX, state().view.ViewWidth);
@@ -580,11 +606,11 @@ TEST_F(MainWindowTest, KeysComeBackToTheMainWindowAfterACommand) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    window.dispatchCommand(2037);
+    window.dispatchCommand(Command::ShowScaling);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), window.layoutView());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
-    EXPECT_EQ(state().view.ScaleCmd, 2024);
+    EXPECT_EQ(state().view.ScaleCmd, CommandId(Command::Scale1to20));
 }
 
 } // namespace

@@ -151,23 +151,23 @@ TEST_F(RecoveryTest, SavingOrGivingUpTheWorkRemovesTheCopy) {
     AnswerBoxes boxes(QMessageBox::No);
     state().layout.Modified = true;
     ASSERT_TRUE(recovery().writeNow());
-    window.dispatchCommand(2013);
+    window.dispatchCommand(Command::New);
     EXPECT_TRUE(copyExists()) << "the user kept the work";
 
     boxes.answer = QMessageBox::Yes;
-    window.dispatchCommand(2013);
+    window.dispatchCommand(Command::New);
     EXPECT_FALSE(copyExists());
 
     state().layout.Modified = true;
     ASSERT_TRUE(recovery().writeNow());
     state().LayoutFileName = scratch.filePath(QStringLiteral("saved.lot")).toStdString();
-    window.dispatchCommand(3026);
+    window.dispatchCommand(Command::Save);
     EXPECT_FALSE(state().layout.Modified);
     EXPECT_FALSE(copyExists());
 
     state().layout.Modified = true;
     ASSERT_TRUE(recovery().writeNow());
-    window.dispatchCommand(3015);
+    window.dispatchCommand(Command::Exit);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(copyExists());
 }

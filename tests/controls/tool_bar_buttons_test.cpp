@@ -2,6 +2,7 @@
 
 #include "controls/program_controls.h"
 #include "controls/tool_bar_buttons.h"
+#include "platform/command.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(ToolBarButtons, ProgramRowLaysOutFromEightWithSharedBorders) {
     EXPECT_EQ(buttons.buttonRect(3), (ToolBarRect{62, 2, 86, 24}));
     EXPECT_EQ(buttons.buttonRect(2), (ToolBarRect{54, 2, 62, 24}));
     EXPECT_EQ(buttons.button(32)->state, 0x25);
-    EXPECT_EQ(buttons.button(39)->command, 3008);
+    EXPECT_EQ(buttons.button(39)->command, CommandId(Command::LayerButton8));
 }
 
 TEST(ToolBarButtons, HitTest) {
@@ -80,20 +81,22 @@ TEST(ToolBarButtons, HitTest) {
 TEST(ToolBarButtons, HidingAButtonShiftsTheRestLeft) {
     ToolBarButtons buttons = programButtons();
     const int before = buttons.buttonLeft(5);
-    EXPECT_EQ(buttons.hideButton(3014, true), 1);
+    EXPECT_EQ(buttons.hideButton(CommandId(Command::Delete), true), 1);
     EXPECT_EQ(buttons.buttonLeft(5), before - 23);
     EXPECT_EQ(buttons.hitTest(62, 12), 4);
-    EXPECT_EQ(buttons.isButtonHidden(3014), ToolBarButton::Hidden);
+    EXPECT_EQ(buttons.isButtonHidden(CommandId(Command::Delete)), ToolBarButton::Hidden);
 }
 
 TEST(ToolBarButtons, PressAndReleaseOnAButtonSendsTheCommand) {
     ToolBarButtons buttons = programButtons();
     const int x = middleOf(buttons, 0);
-    EXPECT_EQ(buttons.leftDown(x, 12), (std::vector<E>{{E::Notify, 3021, 513}}));
-    EXPECT_EQ(buttons.isButtonPressed(3021), ToolBarButton::Pressed);
+    EXPECT_EQ(buttons.leftDown(x, 12),
+              (std::vector<E>{{E::Notify, CommandId(Command::Open), 513}}));
+    EXPECT_EQ(buttons.isButtonPressed(CommandId(Command::Open)), ToolBarButton::Pressed);
     EXPECT_EQ(buttons.leftUp(x, 12),
-              (std::vector<E>{{E::Notify, 3021, 515}, {E::Command, 3021, 0x04}}));
-    EXPECT_EQ(buttons.isButtonPressed(3021), 0);
+              (std::vector<E>{{E::Notify, CommandId(Command::Open), 515},
+                              {E::Command, CommandId(Command::Open), 0x04}}));
+    EXPECT_EQ(buttons.isButtonPressed(CommandId(Command::Open)), 0);
     EXPECT_EQ(buttons.captured(), -1);
 }
 
@@ -102,63 +105,73 @@ TEST(ToolBarButtons, DragOffAndBack) {
     const int x = middleOf(buttons, 0);
     buttons.leftDown(x, 12);
     EXPECT_TRUE(buttons.mouseMove(x, 30));
-    EXPECT_EQ(buttons.isButtonPressed(3021), 0);
+    EXPECT_EQ(buttons.isButtonPressed(CommandId(Command::Open)), 0);
     EXPECT_FALSE(buttons.mouseMove(x + 23, 12));
-    EXPECT_EQ(buttons.leftUp(x + 23, 12), (std::vector<E>{{E::Notify, 3021, 515}}));
+    EXPECT_EQ(buttons.leftUp(x + 23, 12),
+              (std::vector<E>{{E::Notify, CommandId(Command::Open), 515}}));
 
     buttons.leftDown(x, 12);
     buttons.mouseMove(x, 30);
     EXPECT_TRUE(buttons.mouseMove(x, 12));
-    EXPECT_EQ(buttons.isButtonPressed(3021), ToolBarButton::Pressed);
-    EXPECT_EQ(buttons.leftUp(x, 12).back(), (E{E::Command, 3021, 0x04}));
+    EXPECT_EQ(buttons.isButtonPressed(CommandId(Command::Open)), ToolBarButton::Pressed);
+    EXPECT_EQ(buttons.leftUp(x, 12).back(), (E{E::Command, CommandId(Command::Open), 0x04}));
 }
 
 TEST(ToolBarButtons, CheckGroupsAndToggles) {
     ToolBarButtons buttons = programButtons();
     Click click{buttons};
-    const int change = buttons.commandToIndex(3000);
-    const int insert = buttons.commandToIndex(3019);
-    EXPECT_EQ(click(change), (std::vector<E>{{E::Notify, 3000, 513}, {E::Notify, 3000, 515}}));
-    EXPECT_EQ(click(insert).back(), (E{E::Command, 3019, 0x05}));
-    EXPECT_EQ(buttons.buttonState(3000), 0x04);
-    EXPECT_EQ(click(change).back(), (E{E::Command, 3000, 0x05}));
-    EXPECT_EQ(buttons.buttonState(3019), 0x04);
+    const int change = buttons.commandToIndex(CommandId(Command::ChangeMode));
+    const int insert = buttons.commandToIndex(CommandId(Command::InsertMode));
+    EXPECT_EQ(click(change), (std::vector<E>{{E::Notify, CommandId(Command::ChangeMode), 513},
+                                             {E::Notify, CommandId(Command::ChangeMode), 515}}));
+    EXPECT_EQ(click(insert).back(), (E{E::Command, CommandId(Command::InsertMode), 0x05}));
+    EXPECT_EQ(buttons.buttonState(CommandId(Command::ChangeMode)), 0x04);
+    EXPECT_EQ(click(change).back(), (E{E::Command, CommandId(Command::ChangeMode), 0x05}));
+    EXPECT_EQ(buttons.buttonState(CommandId(Command::InsertMode)), 0x04);
 
-    EXPECT_EQ(click(buttons.commandToIndex(3001)).back(), (E{E::Command, 3001, 0x24}));
-    EXPECT_EQ(click(buttons.commandToIndex(3001)).back(), (E{E::Command, 3001, 0x25}));
-    EXPECT_EQ(click(buttons.commandToIndex(3018)).back(), (E{E::Command, 3018, 0x04}));
+    EXPECT_EQ(click(buttons.commandToIndex(CommandId(Command::LayerButton1))).back(),
+              (E{E::Command, CommandId(Command::LayerButton1), 0x24}));
+    EXPECT_EQ(click(buttons.commandToIndex(CommandId(Command::LayerButton1))).back(),
+              (E{E::Command, CommandId(Command::LayerButton1), 0x25}));
+    EXPECT_EQ(click(buttons.commandToIndex(CommandId(Command::ShowGrid))).back(),
+              (E{E::Command, CommandId(Command::ShowGrid), 0x04}));
 }
 
 TEST(ToolBarButtons, CheckRequestClearsTheGroupsOtherButtonOnly) {
     ToolBarButtons buttons = programButtons();
-    EXPECT_EQ(buttons.checkButton(3024, true), 1);
-    EXPECT_EQ(buttons.isButtonChecked(3029), 0);
-    EXPECT_EQ(buttons.isButtonChecked(2052), ToolBarButton::Checked); // a neighbouring group
-    EXPECT_EQ(buttons.checkButton(3024, false), 1);
-    EXPECT_EQ(buttons.isButtonChecked(3029), 0);
-    EXPECT_EQ(buttons.checkButton(3002, true), 1); // layer buttons are no group
-    EXPECT_EQ(buttons.isButtonChecked(3003), ToolBarButton::Checked);
+    EXPECT_EQ(buttons.checkButton(CommandId(Command::ProjectedMode), true), 1);
+    EXPECT_EQ(buttons.isButtonChecked(CommandId(Command::StationMode)), 0);
+    EXPECT_EQ(buttons.isButtonChecked(CommandId(Command::ColorsOn)),
+              ToolBarButton::Checked); // a neighbouring group
+    EXPECT_EQ(buttons.checkButton(CommandId(Command::ProjectedMode), false), 1);
+    EXPECT_EQ(buttons.isButtonChecked(CommandId(Command::StationMode)), 0);
+    EXPECT_EQ(buttons.checkButton(CommandId(Command::LayerButton2), true),
+              1); // layer buttons are no group
+    EXPECT_EQ(buttons.isButtonChecked(CommandId(Command::LayerButton3)), ToolBarButton::Checked);
 }
 
 TEST(ToolBarButtons, RightClickNotifiesOnlyFlaggedEnabledButtons) {
     ToolBarButtons buttons = programButtons();
-    const int layer1 = middleOf(buttons, buttons.commandToIndex(3001));
-    const int layer2 = middleOf(buttons, buttons.commandToIndex(3002));
-    EXPECT_EQ(buttons.rightDown(layer1, 12), (std::vector<E>{{E::Command, 3001, 0xA5}}));
-    EXPECT_EQ(buttons.rightDown(layer2, 12), (std::vector<E>{{E::Command, 3002, 0x85}}));
+    const int layer1 = middleOf(buttons, buttons.commandToIndex(CommandId(Command::LayerButton1)));
+    const int layer2 = middleOf(buttons, buttons.commandToIndex(CommandId(Command::LayerButton2)));
+    EXPECT_EQ(buttons.rightDown(layer1, 12),
+              (std::vector<E>{{E::Command, CommandId(Command::LayerButton1), 0xA5}}));
+    EXPECT_EQ(buttons.rightDown(layer2, 12),
+              (std::vector<E>{{E::Command, CommandId(Command::LayerButton2), 0x85}}));
     EXPECT_TRUE(buttons.rightDown(middleOf(buttons, 0), 12).empty());
-    buttons.enableButton(3002, false);
+    buttons.enableButton(CommandId(Command::LayerButton2), false);
     EXPECT_TRUE(buttons.rightDown(layer2, 12).empty());
     EXPECT_EQ(buttons.captured(), -1);
 }
 
 TEST(ToolBarButtons, DisabledButtonNotifiesButNeverPressesOrCommands) {
     ToolBarButtons buttons = programButtons();
-    buttons.enableButton(3026, false);
+    buttons.enableButton(CommandId(Command::Save), false);
     Click click{buttons};
-    EXPECT_EQ(click(1), (std::vector<E>{{E::Notify, 3026, 513}, {E::Notify, 3026, 515}}));
+    EXPECT_EQ(click(1), (std::vector<E>{{E::Notify, CommandId(Command::Save), 513},
+                                        {E::Notify, CommandId(Command::Save), 515}}));
     buttons.leftDown(middleOf(buttons, 1), 12);
-    EXPECT_EQ(buttons.isButtonPressed(3026), 0);
+    EXPECT_EQ(buttons.isButtonPressed(CommandId(Command::Save)), 0);
     EXPECT_FALSE(buttons.mouseMove(0, 0));
 }
 
@@ -166,9 +179,9 @@ TEST(ToolBarButtons, ButtonDisabledWhileHeldIsNotLeftPressed) {
     ToolBarButtons buttons = programButtons();
     const int x = middleOf(buttons, 0);
     buttons.leftDown(x, 12);
-    buttons.enableButton(3021, false);
-    EXPECT_EQ(buttons.leftUp(x, 12), (std::vector<E>{{E::Notify, 3021, 515}}));
-    EXPECT_EQ(buttons.buttonState(3021), 0);
+    buttons.enableButton(CommandId(Command::Open), false);
+    EXPECT_EQ(buttons.leftUp(x, 12), (std::vector<E>{{E::Notify, CommandId(Command::Open), 515}}));
+    EXPECT_EQ(buttons.buttonState(CommandId(Command::Open)), 0);
 }
 
 TEST(ToolBarButtons, DeletingTheHeldButtonForgetsIt) {
@@ -189,25 +202,25 @@ TEST(ToolBarButtons, RequestsByNumber) {
         int value;
         int answer;
     } cases[] = {
-        {TBM_ISCHECKED, 3018, 0, 1},
-        {TBM_CHECK, 3018, 0, 1},
-        {TBM_ISCHECKED, 3018, 0, 0},
-        {TBM_MARK, 3002, 1, 1},
-        {TBM_ISMARKED, 3002, 0, 0x20},
-        {TBM_GETSTATE, 3002, 0, 0x25},
-        {TBM_SETSTATE, 3002, 0x10004, 1},
-        {TBM_GETSTATE, 3002, 0, 0x04},
+        {TBM_ISCHECKED, CommandId(Command::ShowGrid), 0, 1},
+        {TBM_CHECK, CommandId(Command::ShowGrid), 0, 1},
+        {TBM_ISCHECKED, CommandId(Command::ShowGrid), 0, 0},
+        {TBM_MARK, CommandId(Command::LayerButton2), 1, 1},
+        {TBM_ISMARKED, CommandId(Command::LayerButton2), 0, 0x20},
+        {TBM_GETSTATE, CommandId(Command::LayerButton2), 0, 0x25},
+        {TBM_SETSTATE, CommandId(Command::LayerButton2), 0x10004, 1},
+        {TBM_GETSTATE, CommandId(Command::LayerButton2), 0, 0x04},
         {TBM_ENABLE, 9999, 1, 0},
         {TBM_ISENABLED, 9999, 0, -1},
         {TBM_GETSTATE, 9999, 0, -1},
         {TBM_SETSTATE, 9999, 5, 0},
-        {TBM_PRESS, 3021, 1, 1},
-        {TBM_ISPRESSED, 3021, 0, 2},
-        {TBM_INDETERMINATE, 3021, 1, 1},
-        {TBM_ISINDETERMINATE, 3021, 0, 0x10},
-        {TBM_HIDE, 3021, 1, 1},
-        {TBM_ISHIDDEN, 3021, 0, 8},
-        {TBM_COMMANDTOINDEX, 3015, 0, 44},
+        {TBM_PRESS, CommandId(Command::Open), 1, 1},
+        {TBM_ISPRESSED, CommandId(Command::Open), 0, 2},
+        {TBM_INDETERMINATE, CommandId(Command::Open), 1, 1},
+        {TBM_ISINDETERMINATE, CommandId(Command::Open), 0, 0x10},
+        {TBM_HIDE, CommandId(Command::Open), 1, 1},
+        {TBM_ISHIDDEN, CommandId(Command::Open), 0, 8},
+        {TBM_COMMANDTOINDEX, CommandId(Command::Exit), 0, 44},
         {TBM_COMMANDTOINDEX, -1, 0, 2},
         {TBM_BUTTONCOUNT, 0, 0, 45},
         {TBM_DELETEBUTTON, 45, 0, 0},

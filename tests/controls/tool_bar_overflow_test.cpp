@@ -3,6 +3,7 @@
 #include "controls/pixel_art.h"
 #include "controls/program_controls.h"
 #include "controls/tool_bar.h"
+#include "platform/command.h"
 
 #include <QAction>
 #include <QMenu>
@@ -73,31 +74,31 @@ TEST_F(ToolBarOverflow, ButtonsPastTheNarrowBarAreReachedThroughItsMenu) {
         EXPECT_EQ(toolbar->isOverflowed(i), toolbar->buttonGeometry(i).right() >= overflow.left())
             << i;
     }
-    EXPECT_FALSE(toolbar->isOverflowed(index(3008 - 2)));
+    EXPECT_FALSE(toolbar->isOverflowed(index(CommandId(Command::LayerButton6))));
     openOverflow();
     EXPECT_EQ(offered, QStringList({"3007*", "3008*", "-", "3010", "3023", "3009", "3015"}));
     EXPECT_TRUE(events.empty());
 
     choose = QStringLiteral("3023");
     openOverflow();
-    EXPECT_EQ(events, (std::vector<E>{{E::Command, 3023, 0x04}}));
+    EXPECT_EQ(events, (std::vector<E>{{E::Command, CommandId(Command::Print), 0x04}}));
 }
 
 TEST_F(ToolBarOverflow, ChosenCheckButtonTogglesAsAClickWould) {
     choose = QStringLiteral("3008");
     openOverflow();
-    EXPECT_EQ(events, (std::vector<E>{{E::Command, 3008, 0x04}}));
+    EXPECT_EQ(events, (std::vector<E>{{E::Command, CommandId(Command::LayerButton8), 0x04}}));
     choose.clear();
     openOverflow();
     EXPECT_EQ(offered.at(1), QStringLiteral("3008")) << "the menu shows the button's state";
     choose = QStringLiteral("3008");
     openOverflow();
-    EXPECT_EQ(events.back(), (E{E::Command, 3008, 0x05}));
+    EXPECT_EQ(events.back(), (E{E::Command, CommandId(Command::LayerButton8), 0x05}));
 }
 
 // A script's click goes to the button itself, so that a story plays the same on any width.
 TEST_F(ToolBarOverflow, ClickNotFromTheMouseReachesTheButtonUnderTheOverflowButton) {
-    const QPoint at = toolbar->buttonGeometry(index(3007)).center();
+    const QPoint at = toolbar->buttonGeometry(index(CommandId(Command::LayerButton7))).center();
     ASSERT_TRUE(toolbar->overflowGeometry().contains(at));
     QMouseEvent press(QEvent::MouseButtonPress, at, toolbar->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, {});
@@ -105,7 +106,7 @@ TEST_F(ToolBarOverflow, ClickNotFromTheMouseReachesTheButtonUnderTheOverflowButt
                         Qt::NoButton, {});
     QApplication::sendEvent(toolbar, &press);
     QApplication::sendEvent(toolbar, &release);
-    EXPECT_EQ(events, (std::vector<E>{{E::Command, 3007, 0x04}}));
+    EXPECT_EQ(events, (std::vector<E>{{E::Command, CommandId(Command::LayerButton7), 0x04}}));
     EXPECT_TRUE(offered.isEmpty());
 }
 

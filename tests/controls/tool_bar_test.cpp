@@ -3,6 +3,7 @@
 #include "controls/program_controls.h"
 #include "controls/system_colours.h"
 #include "controls/tool_bar.h"
+#include "platform/command.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,74 +56,81 @@ TEST_F(ToolBarStory, SpansTheParentsTopAndFollowsItsWidth) {
 }
 
 TEST_F(ToolBarStory, PressAndReleaseNotifiesAndSendsTheCommand) {
-    const QImage raised = buttonPicture(3021);
-    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3021));
-    EXPECT_EQ(events, (std::vector<E>{{E::Notify, 3021, 513}}));
-    EXPECT_NE(buttonPicture(3021), raised);
-    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3021));
-    EXPECT_EQ(
-        events,
-        (std::vector<E>{{E::Notify, 3021, 513}, {E::Notify, 3021, 515}, {E::Command, 3021, 0x04}}));
-    EXPECT_EQ(buttonPicture(3021), raised);
+    const QImage raised = buttonPicture(CommandId(Command::Open));
+    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Open)));
+    EXPECT_EQ(events, (std::vector<E>{{E::Notify, CommandId(Command::Open), 513}}));
+    EXPECT_NE(buttonPicture(CommandId(Command::Open)), raised);
+    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Open)));
+    EXPECT_EQ(events, (std::vector<E>{{E::Notify, CommandId(Command::Open), 513},
+                                      {E::Notify, CommandId(Command::Open), 515},
+                                      {E::Command, CommandId(Command::Open), 0x04}}));
+    EXPECT_EQ(buttonPicture(CommandId(Command::Open)), raised);
 }
 
 TEST_F(ToolBarStory, DragOffThenReleaseSendsNoCommandDragBackDoes) {
-    const QPoint off = centre(3021) + QPoint(0, 20);
-    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3021));
+    const QPoint off = centre(CommandId(Command::Open)) + QPoint(0, 20);
+    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Open)));
     QTest::mouseMove(toolbar, off);
-    EXPECT_EQ(toolbar->isButtonPressed(3021), 0);
+    EXPECT_EQ(toolbar->isButtonPressed(CommandId(Command::Open)), 0);
     QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, off);
-    EXPECT_EQ(events, (std::vector<E>{{E::Notify, 3021, 513}, {E::Notify, 3021, 515}}));
+    EXPECT_EQ(events, (std::vector<E>{{E::Notify, CommandId(Command::Open), 513},
+                                      {E::Notify, CommandId(Command::Open), 515}}));
 
     events.clear();
-    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3021));
-    QTest::mouseMove(toolbar, centre(3026));
-    QTest::mouseMove(toolbar, centre(3021));
-    EXPECT_EQ(toolbar->isButtonPressed(3021), ToolBarButton::Pressed);
-    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3021));
-    EXPECT_EQ(events.back(), (E{E::Command, 3021, 0x04}));
+    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Open)));
+    QTest::mouseMove(toolbar, centre(CommandId(Command::Save)));
+    QTest::mouseMove(toolbar, centre(CommandId(Command::Open)));
+    EXPECT_EQ(toolbar->isButtonPressed(CommandId(Command::Open)), ToolBarButton::Pressed);
+    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Open)));
+    EXPECT_EQ(events.back(), (E{E::Command, CommandId(Command::Open), 0x04}));
     EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(ToolBarStory, RightClickOnLayerButtons) {
-    QTest::mouseClick(toolbar, Qt::RightButton, Qt::NoModifier, centre(3001));
-    QTest::mouseClick(toolbar, Qt::RightButton, Qt::NoModifier, centre(3002));
-    QTest::mouseClick(toolbar, Qt::RightButton, Qt::NoModifier, centre(3021));
-    EXPECT_EQ(events, (std::vector<E>{{E::Command, 3001, 0xA5}, {E::Command, 3002, 0x85}}));
+    QTest::mouseClick(toolbar, Qt::RightButton, Qt::NoModifier,
+                      centre(CommandId(Command::LayerButton1)));
+    QTest::mouseClick(toolbar, Qt::RightButton, Qt::NoModifier,
+                      centre(CommandId(Command::LayerButton2)));
+    QTest::mouseClick(toolbar, Qt::RightButton, Qt::NoModifier, centre(CommandId(Command::Open)));
+    EXPECT_EQ(events, (std::vector<E>{{E::Command, CommandId(Command::LayerButton1), 0xA5},
+                                      {E::Command, CommandId(Command::LayerButton2), 0x85}}));
 }
 
 TEST_F(ToolBarStory, CheckGroupsAndLayerToggles) {
-    click(3000);
+    click(CommandId(Command::ChangeMode));
     EXPECT_EQ(events.size(), 2u); // already checked: notifications only
-    click(3019);
-    EXPECT_EQ(events.back(), (E{E::Command, 3019, 0x05}));
-    EXPECT_EQ(toolbar->buttonState(3000), 0x04);
-    click(3003);
-    EXPECT_EQ(events.back(), (E{E::Command, 3003, 0x04}));
+    click(CommandId(Command::InsertMode));
+    EXPECT_EQ(events.back(), (E{E::Command, CommandId(Command::InsertMode), 0x05}));
+    EXPECT_EQ(toolbar->buttonState(CommandId(Command::ChangeMode)), 0x04);
+    click(CommandId(Command::LayerButton3));
+    EXPECT_EQ(events.back(), (E{E::Command, CommandId(Command::LayerButton3), 0x04}));
 }
 
 TEST_F(ToolBarStory, DisabledButtonNotifiesButStaysUpAndSendsNothing) {
-    toolbar->enableButton(3026, false);
-    const QImage before = buttonPicture(3026);
-    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3026));
-    EXPECT_EQ(buttonPicture(3026), before);
-    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3026));
-    EXPECT_EQ(events, (std::vector<E>{{E::Notify, 3026, 513}, {E::Notify, 3026, 515}}));
+    toolbar->enableButton(CommandId(Command::Save), false);
+    const QImage before = buttonPicture(CommandId(Command::Save));
+    QTest::mousePress(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Save)));
+    EXPECT_EQ(buttonPicture(CommandId(Command::Save)), before);
+    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(CommandId(Command::Save)));
+    EXPECT_EQ(events, (std::vector<E>{{E::Notify, CommandId(Command::Save), 513},
+                                      {E::Notify, CommandId(Command::Save), 515}}));
 }
 
 TEST_F(ToolBarStory, DoubleClickActsAsOneClick) {
     // The second press of a double click arrives as the double-click event.
-    click(3018);
-    QTest::mouseDClick(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3018));
-    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier, centre(3018));
-    EXPECT_EQ(
-        events,
-        (std::vector<E>{{E::Notify, 3018, 513}, {E::Notify, 3018, 515}, {E::Command, 3018, 0x04}}));
+    click(CommandId(Command::ShowGrid));
+    QTest::mouseDClick(toolbar, Qt::LeftButton, Qt::NoModifier,
+                       centre(CommandId(Command::ShowGrid)));
+    QTest::mouseRelease(toolbar, Qt::LeftButton, Qt::NoModifier,
+                        centre(CommandId(Command::ShowGrid)));
+    EXPECT_EQ(events, (std::vector<E>{{E::Notify, CommandId(Command::ShowGrid), 513},
+                                      {E::Notify, CommandId(Command::ShowGrid), 515},
+                                      {E::Command, CommandId(Command::ShowGrid), 0x04}}));
 }
 
 TEST_F(ToolBarStory, EdgeRowsHitNothing) {
     // One pixel of border lies between the widget and its client area.
-    const int x = centre(3021).x();
+    const int x = centre(CommandId(Command::Open)).x();
     for (const int clientY : {1, 24}) {
         QTest::mouseClick(toolbar, Qt::LeftButton, Qt::NoModifier, QPoint(x, clientY + 1));
     }
@@ -132,8 +140,8 @@ TEST_F(ToolBarStory, EdgeRowsHitNothing) {
 }
 
 TEST_F(ToolBarStory, HidingRepaintsTheRowShifted) {
-    const QImage save = buttonPicture(3026);
-    toolbar->hideButton(3021, true);
+    const QImage save = buttonPicture(CommandId(Command::Save));
+    toolbar->hideButton(CommandId(Command::Open), true);
     EXPECT_EQ(toolbar->grab(toolbar->buttonGeometry(0)).toImage(), save);
 }
 
@@ -143,7 +151,7 @@ TEST_F(ToolBarStory, NewSystemColoursReachFramesAndGlyphs) {
     palette.setColor(QPalette::Shadow, QColor(200, 0, 0));
     palette.setColor(QPalette::ButtonText, QColor(0, 250, 0));
     toolbar->setPalette(palette);
-    const QImage picture = buttonPicture(3026);
+    const QImage picture = buttonPicture(CommandId(Command::Save));
     EXPECT_EQ(picture.pixelColor(1, 0), QColor(200, 0, 0));  // frame
     EXPECT_EQ(picture.pixelColor(2, 2), QColor(10, 20, 30)); // face around the glyph
     EXPECT_EQ(picture.pixelColor(3, 3), QColor(0, 250, 0));  // the glyph's black outline

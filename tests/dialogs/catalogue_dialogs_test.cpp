@@ -64,7 +64,7 @@ protected:
     }
 
     // Plays the user's part in each modal window as it comes up, until the command returns.
-    void run(int command, std::function<void(QWidget&)> act) {
+    void run(Command command, std::function<void(QWidget&)> act) {
         QTimer timer;
         bool pending = false;
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -127,7 +127,7 @@ TEST(CatalogueImportDialog, TicksWhatFitsAndCountsTheRows) {
 
 TEST_F(CatalogueDialogs, ImportTrackSavesTheLibraryInTheUsersFolderAndLoadsIt) {
     window.state().switches.TrackLibraryChangeable = true;
-    run(kImportTrackCommand, [&](QWidget& modal) {
+    run(Command::ImportTrack, [&](QWidget& modal) {
         if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
             if (files->windowTitle() == QStringLiteral("Import track")) {
                 files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
@@ -149,7 +149,7 @@ TEST_F(CatalogueDialogs, LoadTrackOffersTheLibrariesFoundBesideTheFileDialog) {
     fs::copy_file(FERROVEL_TEST_DATA "/lot_test.trk", home / "ferrovel" / "libraries" / "mine.trk");
     window.state().switches.TrackLibraryChangeable = true;
     QStringList listed;
-    run(2010, [&](QWidget& modal) {
+    run(Command::LoadTrack, [&](QWidget& modal) {
         auto* chooser = modal.findChild<LibraryChooser*>();
         ASSERT_NE(chooser, nullptr);
         auto* list = chooser->findChild<QTreeWidget*>();

@@ -19,7 +19,7 @@ class DialogCommands : public MainWindowFixture {
 protected:
     // Runs the command and gives the template of the dialog it opened, after act has played
     // the user's part in it.
-    std::string dialogOf(int command, std::function<void(TemplateDialog&)> act) {
+    std::string dialogOf(Command command, std::function<void(TemplateDialog&)> act) {
         std::string opened;
         QTimer::singleShot(0, [&opened, act] {
             if (auto* dialog = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget())) {
@@ -36,22 +36,28 @@ protected:
 
 TEST_F(DialogCommands, EveryDialogCommandOpensItsDialog) {
     const struct {
-        int command;
+        Command command;
         const char* name;
     } commands[] = {
-        {2012, "MODIFYBOX"}, {2044, "MODIFYBOX"}, {2055, "MODIFYBOX"},
-        {3025, "ROTATEBOX"}, {3032, "ZRANGEBOX"}, {2047, "SCALEDLG"},
-        {3010, "CALCBOX"},   {3017, "GOTOBOX"},   {3009, "ABOUTBOX"},
+        {Command::ModifyCurrent, "MODIFYBOX"},
+        {Command::ModifySelected, "MODIFYBOX"},
+        {Command::ModifyCurrentKey, "MODIFYBOX"},
+        {Command::Rotate, "ROTATEBOX"},
+        {Command::ZRange, "ZRANGEBOX"},
+        {Command::CustomScale, "SCALEDLG"},
+        {Command::Calculator, "CALCBOX"},
+        {Command::Goto, "GOTOBOX"},
+        {Command::About, "ABOUTBOX"},
     };
     for (const auto& c : commands) {
-        EXPECT_EQ(dialogOf(c.command, cancel), c.name) << c.command;
+        EXPECT_EQ(dialogOf(c.command, cancel), c.name) << CommandId(c.command);
     }
 }
 
 TEST_F(DialogCommands, MoveAndRotateOkMovesTheLayerAndMarksTheLayoutChanged) {
     AppState& state = window.state();
     state.layout.Modified = false;
-    dialogOf(3025, [](TemplateDialog& dialog) {
+    dialogOf(Command::Rotate, [](TemplateDialog& dialog) {
         qobject_cast<QLineEdit*>(dialog.control(410))->setText(QStringLiteral("40*2"));
         qobject_cast<QAbstractButton*>(dialog.control(kIdOk))->click();
     });

@@ -43,7 +43,7 @@ std::string unknownCommand(const ScriptAction& action) {
         (action.verb != ScriptAction::Popup || action.none)) {
         return {};
     }
-    const Command* command = FindCommand(action.id);
+    const CommandRow* command = FindCommand(static_cast<Command>(action.id));
     if (command == nullptr) {
         return "no command " + std::to_string(action.id);
     }
@@ -121,13 +121,14 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     case ScriptAction::Command:
         // As a menu does when it opens, the items first show what can be chosen now.
         window_.syncControls();
-        if (const QAction* item = window_.commandAction(action.id); item && !item->isEnabled()) {
+        if (const QAction* item = window_.commandAction(static_cast<Command>(action.id));
+            item && !item->isEnabled()) {
             return "command " + std::to_string(action.id) + " is disabled";
         }
         // Delivered as an event, as a chosen menu item is, so that a command that fails is
         // caught and reported where any other event's failure is.
         QMetaObject::invokeMethod(
-            &window_, [this, id = action.id] { window_.dispatchCommand(id); },
+            &window_, [this, id = static_cast<Command>(action.id)] { window_.dispatchCommand(id); },
             Qt::QueuedConnection);
         QCoreApplication::sendPostedEvents(&window_, QEvent::MetaCall);
         return {};

@@ -3,7 +3,7 @@
 #include "view/qt/glyph_cache.h"
 
 #include "view/marker_glyph.h"
-#include "view/qt/qt_canvas.h"
+#include "view/qt/qt_font.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -131,8 +131,7 @@ GlyphFont& GlyphFont::of(const Font& font, int dpiY) {
 }
 
 GlyphFont::GlyphFont(const Font& font, int dpiY)
-    : raw_(QRawFont::fromFont(QtCanvas::qtFont(font, dpiY))),
-      markerFace_(font.face == kMarkerFace) {
+    : raw_(QRawFont::fromFont(QtFont(font, dpiY))), markerFace_(font.face == kMarkerFace) {
     height_ = static_cast<int>(std::ceil(raw_.ascent() + raw_.descent()));
     ascent_ = static_cast<int>(std::lround(raw_.ascent()));
     markerWidth_ = glyph(U'@').advance;

@@ -3,6 +3,7 @@
 #include "view/qt/layout_view.h"
 
 #include "editing/layer_drag.h"
+#include "platform/command.h"
 #include "units/numbers.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
@@ -26,15 +27,16 @@ constexpr int kWheelStep = 120;
 constexpr double kPinchStep = 0.25;
 
 struct PopupItem {
-    int id;
+    Command id;
     const char* text;
 };
 
 constexpr PopupItem kPopupItems[] = {
-    {2043, "&Distance"}, {2044, "&Modify"}, {2046, "&Show"},
-    {2049, "&Pan"},      {2060, "&Align"},  {4203, "Pr&ofile"},
+    {Command::ShowDistance, "&Distance"}, {Command::ModifySelected, "&Modify"},
+    {Command::ShowSelected, "&Show"},     {Command::Pan, "&Pan"},
+    {Command::Align, "&Align"},           {Command::ProfileFromSelected, "Pr&ofile"},
 };
-constexpr int kPopupNodeItem = 2048;
+constexpr Command kPopupNodeItem = Command::SelectedNumber;
 
 } // namespace
 
@@ -343,10 +345,10 @@ void LayoutView::showNodePopup(int px, int py, const std::string& text) {
     QMenu popup(this);
     popup.setObjectName(QStringLiteral("POPMENU"));
     for (const PopupItem& item : kPopupItems) {
-        popup.addAction(QString::fromLatin1(item.text))->setData(item.id);
+        popup.addAction(QString::fromLatin1(item.text))->setData(CommandId(item.id));
     }
     QAction* node = popup.addAction(QString::fromStdString(text));
-    node->setData(kPopupNodeItem);
+    node->setData(CommandId(kPopupNodeItem));
     node->setEnabled(false);
     connect(&popup, &QMenu::hovered, this,
             [this](QAction* action) { emit commandHovered(action->data().toInt()); });

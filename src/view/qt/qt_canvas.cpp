@@ -7,7 +7,6 @@
 #include <QGlyphRun>
 #include <QLineF>
 #include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -126,19 +125,6 @@ QtCanvas::QtCanvas(QPainter& painter, int dpiY, QRect visible)
         painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
         raster = RasterTarget(*image, visible);
     }
-}
-
-QFont QtCanvas::qtFont(const Font& font, int dpiY) {
-    QFont qfont(font.face == kMarkerFace ? QStringLiteral("sans-serif")
-                                         : QString::fromStdString(font.face));
-    qfont.setStyleHint(QFont::SansSerif);
-    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * dpiY / 72.0))));
-    qfont.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
-    if (font.face == kMarkerFace) {
-        // Small labels stay crisp, as from a bitmap font.
-        qfont.setStyleStrategy(QFont::NoAntialias);
-    }
-    return qfont;
 }
 
 GlyphFont& QtCanvas::glyphFont() {

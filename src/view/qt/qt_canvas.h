@@ -5,7 +5,6 @@
 #include "view/canvas.h"
 #include "view/qt/glyph_cache.h"
 
-#include <QFont>
 #include <QList>
 #include <QPen>
 #include <QPoint>
@@ -50,9 +49,6 @@ public:
     // Thin lines along an axis are filled as spans of device pixels unless they are to stay
     // strokes, as a drawing program or a PDF viewer at any zoom needs them.
     void keepStrokes() { strokesOnly = true; }
-
-    // The Qt font for a face at a size in points on a device of dpiY pixels per inch.
-    static QFont qtFont(const Font& font, int dpiY);
 
 private:
     GlyphFont& glyphFont();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "automation/qt/script_answers.h"
+#include "platform/command.h"
 #include "platform/qt/control_id.h"
 #include "platform/qt/message_box.h"
 
@@ -92,18 +93,18 @@ TEST(ScriptAnswers, APopupItemThatIsNotThereOrDisabledIsAFailure) {
     std::ostringstream err;
     ScriptAnswers answers(err);
     QMenu menu;
-    menu.addAction(QStringLiteral("Align"))->setData(2060);
+    menu.addAction(QStringLiteral("Align"))->setData(CommandId(Command::Align));
     QAction* node = menu.addAction(QStringLiteral("Node 12"));
-    node->setData(2048);
+    node->setData(CommandId(Command::SelectedNumber));
     node->setEnabled(false);
 
-    answers.queuePopup(2060);
+    answers.queuePopup(CommandId(Command::Align));
     answers.queuePopup(std::nullopt);
     EXPECT_EQ(answers.choosePopup(menu), menu.actions().front());
     EXPECT_EQ(answers.choosePopup(menu), nullptr);
     EXPECT_EQ(answers.takeFailure(), "") << "none queued chooses nothing, as asked";
 
-    for (const int id : {2043, 2048}) {
+    for (const int id : {CommandId(Command::ShowDistance), CommandId(Command::SelectedNumber)}) {
         answers.queuePopup(id);
         EXPECT_EQ(answers.choosePopup(menu), nullptr);
         EXPECT_EQ(answers.takeFailure(), "no item " + std::to_string(id) + " in the node popup");

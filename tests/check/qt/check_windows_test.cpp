@@ -33,7 +33,7 @@ protected:
 TEST_F(CheckWindows, TheProfileFollowsEditsUndoAndTheCurrentNode) {
     TrackNode* root = state().layout.LayerRoot[0];
     state().layout.CurNode = root;
-    window.dispatchCommand(4202);
+    window.dispatchCommand(Command::Profile);
     ASSERT_NE(window.profileWindow(), nullptr);
     EXPECT_TRUE(window.profileWindow()->isVisible());
     EXPECT_EQ(profilePoints(), 1U);
@@ -42,7 +42,7 @@ TEST_F(CheckWindows, TheProfileFollowsEditsUndoAndTheCurrentNode) {
     LayPiece(state(), straight());
     emit window.trackMenu()->clicked();
     EXPECT_EQ(profilePoints(), 3U);
-    window.dispatchCommand(4001);
+    window.dispatchCommand(Command::Undo);
     EXPECT_EQ(profilePoints(), 2U);
 
     // Along the line the start stays; a node elsewhere starts the profile again.
@@ -62,7 +62,7 @@ TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
     top->flags |= kFixedZ;
     top->z = 10.0;
     RecomputeLayout(state());
-    window.dispatchCommand(4204);
+    window.dispatchCommand(Command::CheckLayout);
     CheckWindow* check = window.checkWindow();
     ASSERT_NE(check, nullptr);
     ASSERT_EQ(check->list()->count(), 1);
@@ -78,7 +78,7 @@ TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
 
     // Closed, the window gives its working memory back; opened again, it checks as before.
     check->close();
-    window.dispatchCommand(4204);
+    window.dispatchCommand(Command::CheckLayout);
     EXPECT_TRUE(check->isVisible());
     EXPECT_EQ(check->list()->count(), 0);
     check->findChild<QDoubleSpinBox*>(QStringLiteral("CheckMaxGrade"))->setValue(3.0);

@@ -22,26 +22,27 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    bool checked(int id) { return window.commandAction(id)->isChecked(); }
+    bool checked(Command id) { return window.commandAction(id)->isChecked(); }
 
     AnswerBoxes boxes;
 };
 
 TEST_F(PrintCommandsTest, PrintScaleMenuCarriesOneCheckMark) {
-    EXPECT_TRUE(checked(2015));
-    window.dispatchCommand(2017);
+    EXPECT_TRUE(checked(Command::PrintScale1to10));
+    window.dispatchCommand(Command::PrintScale1to20);
     EXPECT_EQ(window.state().print.PrintScale, 20.0);
-    for (int id = 2014; id <= 2019; ++id) {
-        EXPECT_EQ(checked(id), id == 2017) << id;
+    for (int k = 0; k < 6; ++k) {
+        const Command id = NthCommand(Command::PrintScale1to1, k);
+        EXPECT_EQ(checked(id), id == Command::PrintScale1to20) << CommandId(id);
     }
-    EXPECT_TRUE(checked(2022)) << "the view keeps its own scale";
+    EXPECT_TRUE(checked(Command::Scale1to10)) << "the view keeps its own scale";
 }
 
 TEST_F(PrintCommandsTest, PrintCommandPrintsTheLayout) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
     SetPrintDialogRunner(PrintToPdfFile(path, 1));
-    window.dispatchCommand(3023);
+    window.dispatchCommand(Command::Print);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
@@ -59,7 +60,7 @@ TEST_F(PrintCommandsTest, ViewResizedWhilePrintingTakesItsSizeAfterTheJob) {
                            [view] { view->resize(view->width() - 40, view->height() - 30); });
         return toFile(printer, owner);
     });
-    window.dispatchCommand(3023);
+    window.dispatchCommand(Command::Print);
     EXPECT_EQ(window.state().view.ViewWidth, view->viewport()->width());
     EXPECT_EQ(window.state().view.ViewHeight, view->viewport()->height());
 }

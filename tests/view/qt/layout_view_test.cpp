@@ -215,7 +215,7 @@ TEST_F(LayoutViewTest, PopupCommandsGoToTheMainWindow) {
     chooseFromPopup = 6;
     click(at(root(0)), Qt::RightButton);
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).toInt(), 2043);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), CommandId(Command::ShowDistance));
 }
 
 TEST_F(LayoutViewTest, MousePositionInWholeMillimetresOrInches) {

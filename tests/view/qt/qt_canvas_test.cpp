@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "view/qt/qt_canvas.h"
+#include "view/qt/qt_font.h"
 
 #include <QImage>
 #include <QPainter>
@@ -154,8 +155,8 @@ TEST(QtCanvas, LongLinesAreDrawnWhereTheyCrossTheView) {
 }
 
 TEST(QtCanvas, FontsAreSizedInPointsForTheDevice) {
-    EXPECT_EQ(QtCanvas::qtFont(Font{"arial", 6}, 96).pixelSize(), 8);
-    EXPECT_EQ(QtCanvas::qtFont(Font{"arial", 6}, 600).pixelSize(), 50);
+    EXPECT_EQ(QtFont(Font{"arial", 6}, 96).pixelSize(), 8);
+    EXPECT_EQ(QtFont(Font{"arial", 6}, 600).pixelSize(), 50);
 }
 
 } // namespace

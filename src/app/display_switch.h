@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "model/switches.h"
+#include "platform/command.h"
+
+// The display switch that a switch command inverts, or null for any other command. The menu's
+// check marks and the toolbar's switch buttons follow the same switches.
+bool Switches::*DisplaySwitch(Command id);
