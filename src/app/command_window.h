@@ -30,8 +30,8 @@ public:
     virtual void setTitle(const std::string& fileName) = 0;
     // Closes the window without asking again.
     virtual void exitProgram() = 0;
-    // The discard question: true when the caller must not go on. Work given up takes its
-    // recovery copy with it.
+    // The discard question: true when the caller must not go on. The recovery copy stays until
+    // another layout has taken the place of the work or the program ends.
     virtual bool confirmDiscard() = 0;
     // The recent file at that place in the list, after the discard question; a file that is
     // gone is taken off the list.

@@ -50,8 +50,6 @@ public:
     void exitProgram() override;
     // Whether the session may end now; asks when the layout has changes.
     bool allowSessionEnd();
-    // The recovery copy goes with the work, when another layout has taken its place or the
-    // program ends.
     bool confirmDiscard() override;
     // Shows the window where the user left it last time, or maximized; from then on its place
     // is remembered at exit.

@@ -5,11 +5,6 @@
 #include "support/qt/answer_boxes.h"
 #include "support/qt/main_window_fixture.h"
 
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,25 +21,6 @@ protected:
     void TearDown() override {
         window.platform().setBeepHandler({});
         MainWindowFixture::TearDown();
-    }
-
-    // A drag from a file manager that enters the window and, when it is taken, is let go.
-    bool drop(const std::vector<std::string>& paths) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const std::string& path : paths) {
-            urls << QUrl::fromLocalFile(QString::fromStdString(path));
-        }
-        data.setUrls(urls);
-        const QPoint at(100, 100);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &enter);
-        if (!enter.isAccepted()) {
-            return false;
-        }
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &dropped);
-        return true;
     }
 
     AppState& state() { return window.state(); }

@@ -273,7 +273,7 @@ TEST_F(RecoveryTest, AFolderThatCannotBeWrittenIsReportedOnceARun) {
 TEST_F(RecoveryTest, RefusedOpenKeepsTheEditedLayoutAndItsCopy) {
     AnswerBoxes boxes(QMessageBox::Yes);
     const std::string oval = FERROVEL_RESOURCES "/../examples/oval.lot";
-    OpenDroppedFile(window, oval);
+    ASSERT_TRUE(drop({oval}));
     {
         LayoutEdit edit(state(), "Move");
         edit.touch(state().layout.LayerRoot[0]);
@@ -287,7 +287,7 @@ TEST_F(RecoveryTest, RefusedOpenKeepsTheEditedLayoutAndItsCopy) {
     const QString title = window.windowTitle();
     boxes.asked.clear();
 
-    OpenDroppedFile(window, FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot");
+    ASSERT_TRUE(drop({FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot"}));
     ASSERT_EQ(boxes.asked.size(), 2u);
     EXPECT_EQ(boxes.asked[0].text, QStringLiteral("Discard all editing?"));
     EXPECT_EQ(boxes.asked[1].text, QStringLiteral("File load error"));
