@@ -64,9 +64,18 @@ ScriptRunner::~ScriptRunner() {
     window_.platform().setBeepHandler({});
 }
 
-bool ScriptRunner::load(std::istream& script) {
+bool ScriptRunner::load(std::istream& script, const std::string& name) {
     std::string text;
-    for (int number = 1; std::getline(script, text); ++number) {
+    size_t taken = 0;
+    std::string refusal;
+    for (int number = 1;; ++number) {
+        if (!ReadScriptLine(script, text, taken, refusal)) {
+            if (!refusal.empty()) {
+                err_ << "script:" << number << ": " << name << ": " << refusal << '\n';
+                return false;
+            }
+            break;
+        }
         const ScriptParse parse = ParseScriptLine(text);
         const std::string error =
             parse.action ? unknownCommand(*parse.action) : std::string(parse.error);
