@@ -11,6 +11,7 @@
 #include "check/qt/profile_window.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "library/line_reader.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/qt/layout_view.h"
@@ -228,7 +229,7 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
             return action.variant == 1 ? "the profile is not shown" : "the check is not shown";
         }
         if (!shown->grab().save(QString::fromStdString(action.text))) {
-            return "cannot write " + action.text;
+            return "cannot write " + QuotedText(action.text);
         }
         return {};
     }
@@ -285,7 +286,7 @@ std::string ScriptRunner::clickTrackMenu(const std::string& name, int variant) {
             }
         }
     }
-    return "no track menu marker for \"" + name + "\" " + std::to_string(variant);
+    return "no track menu marker for \"" + QuotedText(name) + "\" " + std::to_string(variant);
 }
 
 std::string ScriptRunner::clickView(double x, double y, Qt::MouseButton button,
