@@ -6,6 +6,7 @@
 #include "catalogue/load_catalogue.h"
 #include "catalogue/text_pattern.h"
 #include "files/atomic_file.h"
+#include "library/line_reader.h"
 
 #include <filesystem>
 
@@ -26,7 +27,7 @@ int RunCatalogueImport(const std::string& catalogue, const std::string& output,
         std::string error;
         pattern = TextPattern::compile(*only, error);
         if (!pattern) {
-            return fail(err, "--only " + *only, "not a pattern: " + error);
+            return fail(err, "--only " + QuotedText(*only), "not a pattern: " + error);
         }
     }
     const LoadedCatalogue loaded = LoadCatalogue(catalogue);

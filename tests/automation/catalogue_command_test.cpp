@@ -102,6 +102,8 @@ TEST(CatalogueCommand, FailuresNameTheFileAndWriteNothing) {
         {kData + "kinds.xtp", "no such piece", kData + "kinds.xtp: no piece matches the pattern"},
         {kData + "kinds.xtp", "(", "--only (: not a pattern: a ( without its )"},
         {kData + "kinds.xtp", "(a)\\1", "--only (a)\\1: not a pattern: back-references are not"},
+        {kData + "kinds.xtp", std::string(100000, '('),
+         "--only " + std::string(60, '(') + ": not a pattern: groups nest more than 100 deep\n"},
     };
     for (const auto& c : cases) {
         const std::string output = temp("never.trk");
