@@ -5,16 +5,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
+#include <sstream>
+#include <string>
 
 // Any bytes as a batch script, line by line as the runner reads it: every line is blank, an
 // action or a malformed line with a reason, and an action's numbers are the ones it can use.
+// A line that is read keeps to the limits of a script.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::string line;
+    std::string error;
+    size_t taken = 0;
+    while (ReadScriptLine(in, line, taken, error)) {
+        if (line.size() > kScriptLineLimit || line.find('\0') != std::string::npos ||
+            taken > kScriptSizeLimit || !error.empty()) {
+            std::abort();
+        }
         const ScriptParse parse = ParseScriptLine(line);
         const int outcomes =
             int{parse.blank} + int{parse.action.has_value()} + int{!parse.error.empty()};

@@ -62,13 +62,19 @@ int runScript(MainWindow& window, const std::string& path, const std::string& la
     ScriptRunner runner(window, std::cout, std::cerr);
     std::ifstream file;
     if (path != "-") {
+        // A device or a pipe is read as a script, within the script's limits.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) {
+            std::cerr << "script: cannot read " << path << ": a folder\n";
+            return 2;
+        }
         file.open(path);
         if (!file) {
             std::cerr << "script: cannot read " << path << '\n';
             return 2;
         }
     }
-    if (!runner.load(path == "-" ? std::cin : file)) {
+    if (!runner.load(path == "-" ? std::cin : file, path == "-" ? "standard input" : path)) {
         return 2;
     }
     if (!layout.empty() && !openLayout(window, layout)) {

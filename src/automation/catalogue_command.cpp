@@ -4,10 +4,11 @@
 
 #include "catalogue/catalogue_import.h"
 #include "catalogue/load_catalogue.h"
+#include "catalogue/text_pattern.h"
 #include "files/atomic_file.h"
+#include "library/line_reader.h"
 
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -21,12 +22,12 @@ int fail(std::ostream& err, const std::string& file, const std::string& message)
 int RunCatalogueImport(const std::string& catalogue, const std::string& output,
                        const std::optional<std::string>& only, std::ostream& out,
                        std::ostream& err) {
-    std::regex pattern;
+    std::optional<TextPattern> pattern;
     if (only) {
-        try {
-            pattern.assign(*only);
-        } catch (const std::regex_error& error) {
-            return fail(err, "--only " + *only, std::string("not a pattern: ") + error.what());
+        std::string error;
+        pattern = TextPattern::compile(*only, error);
+        if (!pattern) {
+            return fail(err, "--only " + QuotedText(*only), "not a pattern: " + error);
         }
     }
     const LoadedCatalogue loaded = LoadCatalogue(catalogue);
@@ -37,7 +38,7 @@ int RunCatalogueImport(const std::string& catalogue, const std::string& output,
     std::vector<bool> chosen;
     int count = 0;
     for (const ImportedPiece& piece : import.pieces) {
-        chosen.push_back(!only || std::regex_search(piece.matchText, pattern));
+        chosen.push_back(!pattern || pattern->foundIn(piece.matchText));
         count += chosen.back() ? 1 : 0;
     }
     out << PrintedSummary(import, chosen);

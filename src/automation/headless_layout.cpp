@@ -24,6 +24,18 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+std::string NotAFileToRead(const std::string& path) {
+    std::error_code problem;
+    const std::filesystem::file_status status = std::filesystem::status(path, problem);
+    if (std::filesystem::is_regular_file(status)) {
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "a folder";
+    }
+    return std::filesystem::exists(status) ? "not a regular file" : "no such file";
+}
+
 bool OpenHeadlessLayout(FilesContext& state, StreamPlatform& platform, const std::string& name,
                         std::ostream& err) {
     LoadDefaultLibrary(state);
@@ -33,8 +45,9 @@ bool OpenHeadlessLayout(FilesContext& state, StreamPlatform& platform, const std
 
     std::error_code problem;
     const std::filesystem::path layout = std::filesystem::absolute(name, problem);
-    if (problem || !std::filesystem::is_regular_file(layout, problem)) {
-        err << "ferrovel: cannot read " << name << ": no such file\n";
+    const std::string notReadable = problem ? "no such file" : NotAFileToRead(layout.string());
+    if (!notReadable.empty()) {
+        err << "ferrovel: cannot read " << name << ": " << notReadable << '\n';
         return false;
     }
     if (!ReadLayout(state, layout.string(), false, FolderOf(layout.string()))) {

@@ -29,6 +29,10 @@ private:
 // A message of several lines as one line of standard error.
 std::string OneLine(std::string text);
 
+// Why a file named on the command line is not one to read: "no such file", "a folder" or
+// "not a regular file" (a device or a pipe); empty for a regular file.
+std::string NotAFileToRead(const std::string& path);
+
 // Opens the layout named on the command line as the window does (the default library and frame
 // first, so that a layout naming neither still opens), placed and numbered. The reader's
 // warnings go to err, each naming the file; false, after a message naming the file, when it

@@ -2,6 +2,8 @@
 
 #include "automation/script.h"
 
+#include "library/line_reader.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -122,6 +124,24 @@ std::string restAfterVerb(std::string_view line) {
 
 } // namespace
 
+bool ReadScriptLine(std::istream& in, std::string& line, size_t& taken, std::string& error) {
+    error.clear();
+    // Room for the longest line, its CR LF and one byte more, which shows that it is longer.
+    const int consumed = ReadLine(in, line, static_cast<int>(kScriptLineLimit) + 3);
+    if (consumed == 0) {
+        return false;
+    }
+    taken += static_cast<size_t>(consumed);
+    if (line.size() > kScriptLineLimit) {
+        error = "the line is longer than " + std::to_string(kScriptLineLimit) + " bytes";
+    } else if (line.find('\0') != std::string::npos) {
+        error = "the line holds a NUL byte";
+    } else if (taken > kScriptSizeLimit) {
+        error = "the script is larger than " + std::to_string(kScriptSizeLimit >> 20) + " MB";
+    }
+    return error.empty();
+}
+
 std::optional<std::vector<std::string>> SplitScriptWords(std::string_view line) {
     std::vector<std::string> words;
     size_t i = 0;
@@ -176,12 +196,12 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         const auto id = parseInt(w[1]);
         if (!id) {
-            return fail("not a command id: " + w[1]);
+            return fail("not a command id: " + QuotedText(w[1]));
         }
         action.id = *id;
         if (args == 2) {
             if (w[2] != "right") {
-                return fail("expected right: " + w[2]);
+                return fail("expected right: " + QuotedText(w[2]));
             }
             action.right = true;
         }
@@ -201,7 +221,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         const auto variant = parseInt(w[2]);
         if (!variant || *variant < 0) {
-            return fail("not a variant: " + w[2]);
+            return fail("not a variant: " + QuotedText(w[2]));
         }
         action.verb = ScriptAction::TrackMenu;
         action.text = w[1];
@@ -226,7 +246,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
             } else if (w[3] == "right") {
                 action.right = true;
             } else {
-                return fail("expected shift or right: " + w[3]);
+                return fail("expected shift or right: " + QuotedText(w[3]));
             }
         }
         return ok(action);
@@ -242,7 +262,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         const auto steps = parseInt(w[3]);
         if (!steps || *steps == 0) {
-            return fail("not a count of notches: " + w[3]);
+            return fail("not a count of notches: " + QuotedText(w[3]));
         }
         action.verb = ScriptAction::Wheel;
         action.x = *x;
@@ -254,7 +274,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
             } else if (w[4] == "shift") {
                 action.shift = true;
             } else {
-                return fail("expected ctrl or shift: " + w[4]);
+                return fail("expected ctrl or shift: " + QuotedText(w[4]));
             }
         }
         return ok(action);
@@ -288,7 +308,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
         action.y2 = *at[3];
         if (args == 5) {
             if (w[5] != "middle") {
-                return fail("expected middle: " + w[5]);
+                return fail("expected middle: " + QuotedText(w[5]));
             }
             action.middle = true;
         }
@@ -352,7 +372,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
         if (args == 2) {
             const auto copies = parseInt(w[2]);
             if (!copies || *copies < 1) {
-                return fail("not a count of copies: " + w[2]);
+                return fail("not a count of copies: " + QuotedText(w[2]));
             }
             action.copies = *copies;
         }
@@ -366,7 +386,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
             ScriptAction::DialogStep step;
             const auto id = parseInt(token.substr(0, equals));
             if (!id) {
-                return fail("not a control id: " + token);
+                return fail("not a control id: " + QuotedText(token));
             }
             step.id = *id;
             if (equals != std::string::npos) {
@@ -388,7 +408,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
         }
         const auto id = parseInt(w[1]);
         if (!id) {
-            return fail("not a command id: " + w[1]);
+            return fail("not a command id: " + QuotedText(w[1]));
         }
         action.id = *id;
         return ok(action);
@@ -401,7 +421,7 @@ ScriptParse ParseScriptLine(std::string_view line) {
         if (args == 1) {
             const auto pane = parseInt(w[1]);
             if (!pane || *pane < 0 || *pane > 3) {
-                return fail("not a status pane: " + w[1]);
+                return fail("not a status pane: " + QuotedText(w[1]));
             }
             action.pane = *pane;
         }
@@ -419,5 +439,5 @@ ScriptParse ParseScriptLine(std::string_view line) {
         action.text = restAfterVerb(line);
         return ok(action);
     }
-    return fail("unknown action: " + verb);
+    return fail("unknown action: " + QuotedText(verb));
 }

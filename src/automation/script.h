@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +69,16 @@ struct ScriptParse {
     std::optional<ScriptAction> action;
     std::string error;
 };
+
+// A line is one action, and no action needs more than a long path and a few words; a script
+// of the largest size holds a few hundred thousand actions.
+constexpr size_t kScriptLineLimit = 8192;
+constexpr size_t kScriptSizeLimit = size_t{4} << 20;
+
+// Reads the next line of a script into line (without its line end); taken counts the bytes
+// read so far. False at the end of the script, and false with the reason in error when the
+// line is too long, holds a NUL byte or passes the script's size limit.
+bool ReadScriptLine(std::istream& in, std::string& line, size_t& taken, std::string& error);
 
 // Words are separated by blanks; a word in double quotes may hold blanks.
 std::optional<std::vector<std::string>> SplitScriptWords(std::string_view line);

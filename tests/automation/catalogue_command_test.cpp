@@ -54,6 +54,20 @@ TEST(CatalogueCommand, ConvertsAndPrintsTheSummary) {
     EXPECT_NE(text.find("match \"Turnouts .*right\""), std::string::npos);
 }
 
+// The standard search recursed on a description this long until the stack ran out.
+TEST(CatalogueCommand, PicksAmongPiecesOfAVeryLongDescription) {
+    const std::string catalogue = temp("long.xtp");
+    std::ofstream(catalogue) << "SUBCONTENTS Fine Track - Straight Track\nTURNOUT N \"T\t"
+                             << std::string(50000, 'd')
+                             << "\tS1\"\n\tE 0 0 270\n\tE 3.937008 0 90\n"
+                                "\tS 0 0 0 0 3.937008 0\nEND\n";
+    for (const std::string pattern : {"^(.*)*$", "^Fine Track - (Straight Track|Turnouts)\t"}) {
+        const ImportRun run = import(catalogue, temp("long.trk"), pattern);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.substr(0, 36), "1 pieces converted, 0 left out\n1 cho") << pattern;
+    }
+}
+
 TEST(CatalogueCommand, PrintsThePiecesLeftOutByReason) {
     const ImportRun run = import(kData + "left_out.xtp", temp("left_out.trk"));
     EXPECT_NE(run.out.find("left out by reason:\n  1 S-curve or easement\n"), std::string::npos);
@@ -86,7 +100,10 @@ TEST(CatalogueCommand, FailuresNameTheFileAndWriteNothing) {
         {kData, {}, kData + ": cannot read: not a regular file"},
         {big, {}, big + ": the pieces need 183 rows of the track table, which has 178"},
         {kData + "kinds.xtp", "no such piece", kData + "kinds.xtp: no piece matches the pattern"},
-        {kData + "kinds.xtp", "(", "--only (: not a pattern: "},
+        {kData + "kinds.xtp", "(", "--only (: not a pattern: a ( without its )"},
+        {kData + "kinds.xtp", "(a)\\1", "--only (a)\\1: not a pattern: back-references are not"},
+        {kData + "kinds.xtp", std::string(100000, '('),
+         "--only " + std::string(60, '(') + ": not a pattern: groups nest more than 100 deep\n"},
     };
     for (const auto& c : cases) {
         const std::string output = temp("never.trk");

@@ -3,6 +3,7 @@
 #include "automation/script.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 TEST(ScriptWords, QuotesHoldBlanks) {
     const auto words = SplitScriptWords("trackmenu  \"R1 30\"\t0 ");
@@ -100,4 +101,75 @@ TEST(ScriptLine, RefusesMalformedLines) {
         EXPECT_FALSE(parse.action) << line;
         EXPECT_FALSE(parse.error.empty()) << line;
     }
+}
+
+namespace {
+
+// Reads the whole script; the lines read, and the line number and reason of a refusal.
+struct ReadScript {
+    std::vector<std::string> lines;
+    int refusedAt = 0;
+    std::string error;
+};
+
+ReadScript readScript(const std::string& text) {
+    std::istringstream in(text);
+    ReadScript read;
+    std::string line;
+    size_t taken = 0;
+    while (ReadScriptLine(in, line, taken, read.error)) {
+        read.lines.push_back(line);
+    }
+    if (!read.error.empty()) {
+        read.refusedAt = static_cast<int>(read.lines.size()) + 1;
+    }
+    return read;
+}
+
+} // namespace
+
+TEST(ScriptReading, RefusesALineBeyondTheLimitAndANulByte) {
+    const std::string longest(kScriptLineLimit, 'x');
+    const struct {
+        std::string text;
+        size_t lines;
+        int refusedAt;
+        const char* error;
+    } cases[] = {
+        {"status\r\ntitle", 2, 0, ""},
+        {longest + "\r\n" + longest + "\n" + longest, 3, 0, ""},
+        {"title\n" + longest + "x\n", 1, 2, "the line is longer than 8192 bytes"},
+        {std::string(3'000'000, '\0'), 0, 1, "the line is longer than 8192 bytes"},
+        {std::string("title\nstatus\0\n", 14), 1, 2, "the line holds a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        const ReadScript read = readScript(c.text);
+        EXPECT_EQ(read.lines.size(), c.lines) << c.error;
+        EXPECT_EQ(read.refusedAt, c.refusedAt) << c.error;
+        EXPECT_EQ(read.error, c.error);
+    }
+    EXPECT_EQ(readScript("title\n" + longest).lines.back(), longest);
+}
+
+TEST(ScriptReading, RefusesTheLineThatPassesTheSizeLimit) {
+    const std::string line = "status 1\n";
+    std::string script;
+    while (script.size() + line.size() <= kScriptSizeLimit) {
+        script += line;
+    }
+    const size_t fitting = script.size() / line.size();
+    EXPECT_EQ(readScript(script).lines.size(), fitting);
+    EXPECT_TRUE(readScript(script).error.empty());
+
+    const ReadScript over = readScript(script + line);
+    EXPECT_EQ(over.refusedAt, static_cast<int>(fitting) + 1);
+    EXPECT_EQ(over.error, "the script is larger than 4 MB");
+}
+
+TEST(ScriptLine, QuotesAtMostSixtyBytesOfAWord) {
+    const ScriptParse parse = ParseScriptLine("command " + std::string(1000, '7') + "\x01");
+    EXPECT_EQ(parse.error, "not a command id: " + std::string(60, '7'));
+    EXPECT_EQ(ParseScriptLine(std::string(100, 'v') + "\x1b").error,
+              "unknown action: " + std::string(60, 'v'));
+    EXPECT_EQ(ParseScriptLine("\x1b[31m").error, "unknown action: ?[31m");
 }

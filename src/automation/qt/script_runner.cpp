@@ -11,6 +11,7 @@
 #include "check/qt/profile_window.h"
 #include "controls/status_bar.h"
 #include "controls/tool_bar.h"
+#include "library/line_reader.h"
 #include "platform/reports.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/qt/layout_view.h"
@@ -64,9 +65,18 @@ ScriptRunner::~ScriptRunner() {
     window_.platform().setBeepHandler({});
 }
 
-bool ScriptRunner::load(std::istream& script) {
+bool ScriptRunner::load(std::istream& script, const std::string& name) {
     std::string text;
-    for (int number = 1; std::getline(script, text); ++number) {
+    size_t taken = 0;
+    std::string refusal;
+    for (int number = 1;; ++number) {
+        if (!ReadScriptLine(script, text, taken, refusal)) {
+            if (!refusal.empty()) {
+                err_ << "script:" << number << ": " << name << ": " << refusal << '\n';
+                return false;
+            }
+            break;
+        }
         const ScriptParse parse = ParseScriptLine(text);
         const std::string error =
             parse.action ? unknownCommand(*parse.action) : std::string(parse.error);
@@ -220,7 +230,7 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
             return action.variant == 1 ? "the profile is not shown" : "the check is not shown";
         }
         if (!shown->grab().save(QString::fromStdString(action.text))) {
-            return "cannot write " + action.text;
+            return "cannot write " + QuotedText(action.text);
         }
         return {};
     }
@@ -277,7 +287,7 @@ std::string ScriptRunner::clickTrackMenu(const std::string& name, int variant) {
             }
         }
     }
-    return "no track menu marker for \"" + name + "\" " + std::to_string(variant);
+    return "no track menu marker for \"" + QuotedText(name) + "\" " + std::to_string(variant);
 }
 
 std::string ScriptRunner::clickView(double x, double y, Qt::MouseButton button,

@@ -25,8 +25,8 @@ public:
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Checks every line, command ids included; false after reporting the first malformed one as
-    // "script:LINE: reason".
-    bool load(std::istream& script);
+    // "script:LINE: reason", or one beyond the script's limits as "script:LINE: NAME: reason".
+    bool load(std::istream& script, const std::string& name);
     // Runs the lines in order. The exit status: 0 at the end, 2 after reporting a line that
     // cannot be carried out, as for a malformed one; a queued popup item or dialog control that
     // is not there counts against the line that opened the popup or dialog.

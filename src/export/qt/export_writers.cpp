@@ -7,6 +7,7 @@
 #include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
 #include "files/atomic_file.h"
+#include "files/atomic_file_writer.h"
 #include "files/files_context.h"
 #include "platform/reports.h"
 #include "view/qt/qt_canvas.h"
@@ -20,6 +21,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -139,13 +141,76 @@ private:
     QImage image_;
 };
 
-// Each part goes through a generator of its own and becomes one named group of the document.
+// Passes the primitives on to the canvas of a part and, every so many of them, has the
+// surface start the next stretch of the part.
+class StretchCanvas : public Canvas {
+public:
+    StretchCanvas(Canvas& inner, std::function<void()> nextStretch)
+        : inner_(inner), nextStretch_(std::move(nextStretch)) {}
+
+    void drawLine(int x1, int y1, int x2, int y2) override {
+        before();
+        inner_.drawLine(x1, y1, x2, y2);
+    }
+    void drawArc(const WinRect& box, int x1, int y1, int x2, int y2) override {
+        before();
+        inner_.drawArc(box, x1, y1, x2, y2);
+    }
+    void drawEllipse(const WinRect& box) override {
+        before();
+        inner_.drawEllipse(box);
+    }
+    void drawText(int x, int y, const std::string& text) override {
+        before();
+        inner_.drawText(x, y, text);
+    }
+    TextExtent textExtent(const std::string& text) override {
+        pass();
+        return inner_.textExtent(text);
+    }
+    int dpiY() const override { return inner_.dpiY(); }
+    bool mayShow(int left, int top, int right, int bottom) const override {
+        return inner_.mayShow(left, top, right, bottom);
+    }
+
+private:
+    // A generator holds everything it draws until it ends: a stretch of this many primitives
+    // keeps that to a few MB, however large the plan.
+    static constexpr int kPrimitivesPerStretch = 8192;
+
+    void before() {
+        if (++drawn_ > kPrimitivesPerStretch) {
+            nextStretch_();
+            drawn_ = 1;
+        }
+        pass();
+    }
+    // The inner canvas draws with this one's pen and font; a font passed on again would be
+    // looked up again.
+    void pass() {
+        inner_.setPen(pen());
+        inner_.setTextColour(textColour());
+        if (fontSelection() != fontPassed_) {
+            inner_.setFont(font());
+            fontPassed_ = fontSelection();
+        }
+    }
+
+    Canvas& inner_;
+    std::function<void()> nextStretch_;
+    int drawn_ = 0;
+    unsigned fontPassed_ = 0;
+};
+
+// Each part goes through generators of its own, one for each stretch of its drawing, and
+// becomes one named group of the document, which goes to the sink as it is made.
 class SvgSurface : public ExportSurface {
 public:
-    explicit SvgSurface(const std::string& title) : title_(title) {}
+    SvgSurface(const std::string& title, SvgDocument::Sink sink)
+        : title_(title), sink_(std::move(sink)) {}
 
     void begin(const ExportPage& page) override {
-        document_.emplace(page.widthMm, page.heightMm, QString::fromStdString(title_));
+        document_.emplace(sink_, page.widthMm, page.heightMm, QString::fromStdString(title_));
     }
     void nextPage() override {}
     void beginGroup(const std::string& id) override {
@@ -155,31 +220,64 @@ public:
     Canvas& openPart(const PixelBox& box, int dpi) override {
         box_ = box;
         dpi_ = dpi;
+        document_->beginPart(QRect(box.left, box.top, box.width, box.height), dpi);
+        startGenerator();
+        canvas_.emplace(painter_, dpi_, localRect(box));
+        canvas_->keepStrokes();
+        stretch_.emplace(*canvas_, [this] { nextStretch(); });
+        return *stretch_;
+    }
+    void closePart() override {
+        stretch_.reset();
+        canvas_.reset();
+        endGenerator();
+        document_->endPart();
+    }
+
+    void finish() {
+        if (document_) {
+            document_->finish();
+        }
+    }
+
+private:
+    void startGenerator() {
         part_.clear();
         buffer_.setBuffer(&part_);
         buffer_.open(QIODevice::WriteOnly);
         generator_ = std::make_unique<QSvgGenerator>();
         generator_->setOutputDevice(&buffer_);
         generator_->setResolution(dpi_);
-        generator_->setSize(QSize(box.width, box.height));
-        generator_->setViewBox(QRect(0, 0, box.width, box.height));
+        generator_->setSize(QSize(box_.width, box_.height));
+        generator_->setViewBox(QRect(0, 0, box_.width, box_.height));
         painter_.begin(generator_.get());
-        canvas_.emplace(painter_, dpi_, localRect(box));
-        canvas_->keepStrokes();
-        return *canvas_;
     }
-    void closePart() override {
-        canvas_.reset();
+    void endGenerator() {
         painter_.end();
         generator_.reset();
         buffer_.close();
-        document_->addPart(QRect(box_.left, box_.top, box_.width, box_.height), dpi_, part_);
+        document_->addStretch(part_);
+    }
+    // The next generator starts in the state that the canvas left the last one in.
+    void nextStretch() {
+        const QPen pen = painter_.pen();
+        const QBrush brush = painter_.brush();
+        const QFont font = painter_.font();
+        const QTransform transform = painter_.transform();
+        const Qt::BGMode background = painter_.backgroundMode();
+        const QPainter::RenderHints hints = painter_.renderHints();
+        endGenerator();
+        startGenerator();
+        painter_.setRenderHints(hints);
+        painter_.setBackgroundMode(background);
+        painter_.setTransform(transform);
+        painter_.setFont(font);
+        painter_.setBrush(brush);
+        painter_.setPen(pen);
     }
 
-    QByteArray finish() { return document_ ? document_->finish() : QByteArray(); }
-
-private:
     std::string title_;
+    SvgDocument::Sink sink_;
     std::optional<SvgDocument> document_;
     int dpi_ = 0;
     PixelBox box_;
@@ -188,6 +286,7 @@ private:
     std::unique_ptr<QSvgGenerator> generator_;
     QPainter painter_;
     std::optional<QtCanvas> canvas_;
+    std::optional<StretchCanvas> stretch_;
 };
 
 std::string layoutTitle(const FilesContext& state) {
@@ -212,9 +311,10 @@ ExportBytes ExportFileBytes(FilesContext& state, const ExportOptions& options,
         break;
     }
     case ExportFormat::Svg: {
-        SvgSurface surface(layoutTitle(state));
+        SvgSurface surface(layoutTitle(state),
+                           [&out](QByteArrayView piece) { out.bytes.append(piece); });
         out.result = ExportLayout(state, options, date, surface);
-        out.bytes = surface.finish();
+        surface.finish();
         break;
     }
     case ExportFormat::Png: {
@@ -238,8 +338,34 @@ std::string ExportDate() {
     return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
 
+namespace {
+
+// The drawing goes into the file as it is made, so that a plan of any size needs no more
+// memory than a stretch of it.
+std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
+                         const std::string& path) {
+    AtomicFileWriter file(path);
+    SvgSurface surface(layoutTitle(state), [&file](QByteArrayView piece) {
+        file.write(std::string_view(piece.data(), static_cast<size_t>(piece.size())));
+    });
+    const ExportResult result = ExportLayout(state, options, ExportDate(), surface);
+    if (result.status != ExportStatus::Done) {
+        return ExportProblem(result, path);
+    }
+    surface.finish();
+    if (file.commit() != WriteResult::Written) {
+        return FormatText("Cannot write %s", path.c_str());
+    }
+    return {};
+}
+
+} // namespace
+
 std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
                             const std::string& path) {
+    if (options.format == ExportFormat::Svg) {
+        return WriteSvgFile(state, options, path);
+    }
     const ExportBytes file = ExportFileBytes(state, options, ExportDate());
     if (file.result.status != ExportStatus::Done) {
         return ExportProblem(file.result, path);

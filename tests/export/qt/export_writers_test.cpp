@@ -103,6 +103,37 @@ TEST_F(ExportFiles, SvgIsInMillimetresWithANamedGroupPerLayer) {
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
 }
 
+// The file is written as the plan is drawn, in stretches of a few thousand primitives, and
+// holds what the same drawing gives in memory.
+TEST_F(ExportFiles, SvgFileIsTheDrawingWrittenAsItIsMade) {
+    std::string curves = "$ roco-n.trk\nF default.frm\nM mm\n+ 5001\n@ 1 1 0 0 0\n";
+    for (int node = 1; node <= 5000; ++node) {
+        curves += std::to_string(node) + " \"R1\" 0 " + std::to_string(node + 1) + "\n";
+    }
+    curves += "5001 \"END\" 0\nZ 1 0.00\n";
+    writeFile(path("curves.lot"), curves);
+    for (const char* name : {"oval.lot", "curves.lot"}) {
+        ASSERT_TRUE(ReadLayout(state, path(name), false)) << name;
+        state.LayoutFileName = path(name);
+        const ExportOptions svg = optionsFor(ExportFormat::Svg, 10.0);
+        const std::string out = path("plan.svg");
+        ASSERT_EQ(WriteExportFile(state, svg, out), "") << name;
+        const ExportBytes held = ExportFileBytes(state, svg, ExportDate());
+        const std::string written = readFile(out);
+        EXPECT_EQ(written, held.bytes.toStdString()) << name;
+
+        QXmlStreamReader reader(held.bytes);
+        int polylines = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            polylines += reader.isStartElement() && reader.name() == QLatin1String("polyline");
+        }
+        EXPECT_FALSE(reader.hasError()) << name << ": " << reader.errorString().toStdString();
+        EXPECT_GT(polylines, std::string(name) == "oval.lot" ? 20 : 10000) << name;
+        EXPECT_TRUE(QSvgRenderer(held.bytes).isValid()) << name;
+    }
+}
+
 TEST_F(ExportFiles, PdfIsOnePageAsLargeAsThePlanAtItsScale) {
     for (const double scale : {1.0, 10.0, 50.0}) {
         const std::string out = path("plan.pdf");

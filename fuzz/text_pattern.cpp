@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/text_pattern.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <string_view>
+
+// The first line is a pattern, the rest the text to search. Any pattern is taken or refused
+// with a reason, and any text searched; on short inputs, where the standard search does not
+// run out of stack, a pattern that both take finds what the standard search finds.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const size_t end = input.find('\n');
+    const std::string pattern(input.substr(0, end));
+    const std::string text(end == std::string_view::npos ? std::string_view()
+                                                         : input.substr(end + 1));
+    std::string error;
+    const std::optional<TextPattern> compiled = TextPattern::compile(pattern, error);
+    if (compiled.has_value() == !error.empty()) {
+        std::abort();
+    }
+    if (!compiled) {
+        return 0;
+    }
+    const bool found = compiled->foundIn(text);
+    if (pattern.size() > 24 || text.size() > 64) {
+        return 0;
+    }
+    std::regex standard;
+    try {
+        standard.assign(pattern);
+    } catch (const std::regex_error&) {
+        return 0;
+    }
+    try {
+        if (std::regex_search(text, standard) != found) {
+            std::abort();
+        }
+    } catch (const std::regex_error&) {
+    }
+    return 0;
+}
