@@ -154,4 +154,61 @@ TEST_F(AtomicFileTest, ASignalDuringASaveRemovesItsTemporaryFile) {
     }
 }
 
+// Files beside the target whose names start as the temporary files' do.
+int temporaries(const std::string& folder, const std::string& name) {
+    int count = 0;
+    for (const std::string& entry : namesIn(folder)) {
+        count += entry.rfind("." + name + ".", 0) == 0;
+    }
+    return count;
+}
+
+TEST_F(AtomicFileTest, PiecesTakeThePlaceOfTheOldFileOnlyOnCommit) {
+    writeFile(path("plan.svg"), "old");
+    ::chmod(path("plan.svg").c_str(), 0640);
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.open(path("plan.svg")));
+        EXPECT_TRUE(file.write("<svg>"));
+        EXPECT_TRUE(file.write(std::string(100000, ' ')));
+        EXPECT_EQ(readFile(path("plan.svg")), "old");
+        EXPECT_EQ(temporaries(path("."), "plan.svg"), 1);
+        EXPECT_TRUE(file.write("</svg>"));
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(readFile(path("plan.svg")), "<svg>" + std::string(100000, ' ') + "</svg>");
+    struct stat info {};
+    ASSERT_EQ(::stat(path("plan.svg").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(temporaries(path("."), "plan.svg"), 0);
+
+    // Through a link the file it names is replaced.
+    std::filesystem::create_symlink(path("plan.svg"), path("link.svg"));
+    AtomicFile linked;
+    ASSERT_TRUE(linked.open(path("link.svg")));
+    EXPECT_TRUE(linked.write("new"));
+    EXPECT_TRUE(linked.commit());
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.svg")));
+    EXPECT_EQ(readFile(path("plan.svg")), "new");
+}
+
+TEST_F(AtomicFileTest, PiecesDroppedOrRefusedLeaveTheOldFile) {
+    writeFile(path("plan.svg"), "old");
+    {
+        AtomicFile dropped;
+        ASSERT_TRUE(dropped.open(path("plan.svg")));
+        EXPECT_TRUE(dropped.write("half"));
+    }
+    EXPECT_EQ(readFile(path("plan.svg")), "old");
+    EXPECT_EQ(temporaries(path("."), "plan.svg"), 0);
+
+    std::filesystem::create_directory(path("folder.svg"));
+    AtomicFile folder;
+    EXPECT_FALSE(folder.open(path("folder.svg")));
+    EXPECT_FALSE(folder.write("x"));
+    EXPECT_FALSE(folder.commit());
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder.svg")));
+    EXPECT_EQ(temporaries(path("."), "folder.svg"), 0);
+}
+
 } // namespace

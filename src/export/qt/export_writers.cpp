@@ -7,7 +7,6 @@
 #include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
 #include "files/atomic_file.h"
-#include "files/atomic_file_writer.h"
 #include "files/files_context.h"
 #include "platform/reports.h"
 #include "view/qt/qt_canvas.h"
@@ -24,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -344,17 +344,30 @@ namespace {
 // memory than a stretch of it.
 std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
                          const std::string& path) {
-    AtomicFileWriter file(path);
-    SvgSurface surface(layoutTitle(state), [&file](QByteArrayView piece) {
-        file.write(std::string_view(piece.data(), static_cast<size_t>(piece.size())));
+    // The file is made at the first piece, so that a plan refused before it is drawn leaves no
+    // trace and gives the plan's own reason.
+    AtomicFile file;
+    bool opened = false;
+    bool written = true;
+    const auto put = [&](std::string_view piece) {
+        if (!opened) {
+            opened = true;
+            written = file.open(path);
+        }
+        written = written && file.write(piece);
+    };
+    SvgSurface surface(layoutTitle(state), [&put](QByteArrayView piece) {
+        put(std::string_view(piece.data(), static_cast<size_t>(piece.size())));
     });
     const ExportResult result = ExportLayout(state, options, ExportDate(), surface);
     if (result.status != ExportStatus::Done) {
         return ExportProblem(result, path);
     }
     surface.finish();
-    if (file.commit() != WriteResult::Written) {
-        return FormatText("Cannot write %s", path.c_str());
+    put({});
+    if (!written || !file.commit()) {
+        return FormatText("Cannot write %s\n%s", path.c_str(),
+                          WriteFailureReason(path, file.failure()).c_str());
     }
     return {};
 }
