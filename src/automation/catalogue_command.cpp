@@ -58,9 +58,10 @@ int RunCatalogueImport(const std::string& catalogue, const std::string& output,
                            "description and part number match \"" +
                            *only + "\".";
     }
-    if (WriteFileAtomically(output, WriteCatalogueLibrary(import, chosen, source)) !=
+    WriteFailure failure;
+    if (WriteFileAtomically(output, WriteCatalogueLibrary(import, chosen, source), &failure) !=
         WriteResult::Written) {
-        return fail(err, output, "cannot save the library");
+        return fail(err, output, "cannot save the library: " + WriteFailureCause(output, failure));
     }
     return 0;
 }

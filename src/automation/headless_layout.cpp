@@ -12,16 +12,19 @@
 
 #include <filesystem>
 
-std::string OneLine(std::string text) {
-    for (char& c : text) {
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
         if (c == '\n') {
-            c = ' ';
+            line += ": ";
+        } else {
+            line += c;
         }
     }
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
+    while (!line.empty() && (line.back() == ' ' || line.back() == ':')) {
+        line.pop_back();
     }
-    return text;
+    return line;
 }
 
 std::string NotAFileToRead(const std::string& path) {

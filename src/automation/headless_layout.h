@@ -27,7 +27,7 @@ private:
 };
 
 // A message of several lines as one line of standard error.
-std::string OneLine(std::string text);
+std::string OneLine(const std::string& text);
 
 // Why a file named on the command line is not one to read: "no such file", "a folder" or
 // "not a regular file" (a device or a pipe); empty for a regular file.

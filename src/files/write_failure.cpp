@@ -89,8 +89,12 @@ std::string because(const WriteFailure& failure, const std::string& name) {
 
 } // namespace
 
+std::string WriteFailureCause(const std::string& path, const WriteFailure& failure) {
+    return because(failure, fileName(path));
+}
+
 std::string WriteFailureReason(const std::string& path, const WriteFailure& failure) {
-    return "cannot save: " + because(failure, fileName(path));
+    return "cannot save: " + WriteFailureCause(path, failure);
 }
 
 WriteFailure WhyNotWritable(const std::string& path) {

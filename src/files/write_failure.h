@@ -28,6 +28,8 @@ struct WriteFailure {
 // The second line of a refusal to write the file that path names, in the user's words, such
 // as "cannot save: the disk is full". Every writer says the same things the same way.
 std::string WriteFailureReason(const std::string& path, const WriteFailure& failure);
+// The same without the verb, such as "the disk is full", for a message that has its own.
+std::string WriteFailureCause(const std::string& path, const WriteFailure& failure);
 
 // For a writer that reports no reason of its own: the first thing found that keeps the file
 // that path names from being written in place, without creating or changing anything; error 0

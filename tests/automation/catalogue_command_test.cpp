@@ -113,4 +113,9 @@ TEST(CatalogueCommand, FailuresNameTheFileAndWriteNothing) {
         EXPECT_EQ(run.err.rfind("ferrovel: " + c.message, 0), 0u) << run.err;
         EXPECT_FALSE(std::filesystem::exists(output)) << c.message;
     }
+    const std::string nowhere = temp("no/such/folder/kinds.trk");
+    const ImportRun unsaved = import(kData + "kinds.xtp", nowhere);
+    EXPECT_EQ(unsaved.status, 1);
+    EXPECT_EQ(unsaved.err,
+              "ferrovel: " + nowhere + ": cannot save the library: the folder does not exist\n");
 }
