@@ -51,7 +51,8 @@ void OpenLayout(FilesContext& state) {
 bool OpenLayoutFile(FilesContext& state, const std::string& path) {
     state.layout.Modified = false;
     if (!ReadLayout(state, path, false)) {
-        ReportError(*state.platform, "File load error");
+        ReportError(*state.platform, "File load error%s%s",
+                    state.LayoutReadReason.empty() ? "" : "\n", state.LayoutReadReason.c_str());
         state.LayoutFileName.clear();
         state.platform->setTitle("");
         state.switches.TrackLibraryChangeable = true;

@@ -16,8 +16,10 @@ struct FilesContext;
 // left for the caller to discard; on failure nothing in the layout has changed.
 bool ReadLayout(FilesContext& state, const std::string& path, bool merge);
 
-// The same over the file's bytes.
-bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge);
+// The same over the file's bytes; path names the file in the reason of a failure.
+// Either way FilesContext::LayoutReadReason says why a read failed, or is empty.
+bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge,
+                    std::string_view path = {});
 
 // The N of the count record as an open takes it from the records before the first node; none
 // when the text holds none there or holds one that an open refuses.

@@ -3,7 +3,6 @@
 #include "library/track_library.h"
 
 #include "library/library_context.h"
-#include "platform/reports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,6 @@ TrackLibrary::TrackLibrary() {
 TrackType* NewTrackType(LibraryContext& state) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
-        ReportError(*state.platform, "Too many types");
         return nullptr;
     }
     TrackType& row = library.TrackTypes[library.TrackTypeCount++];

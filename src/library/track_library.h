@@ -34,7 +34,7 @@ struct TrackLibrary {
     const TrackType* endType() const { return &TrackTypes[0]; }
 };
 
-// Appends a fresh row; with the table full it warns "Too many types" and gives none.
+// Appends a fresh row; with the table full it gives none, and the reader says what it left out.
 TrackType* NewTrackType(LibraryContext& state);
 
 // LibraryMaxDx truncated toward zero, kept within 16 bits.
