@@ -136,7 +136,7 @@ public:
         }
         const char* const after = at_;
         const std::string_view field = text(start, next());
-        if (at_ == digits && NamesNoValue(field)) {
+        if (after == digits && NamesNoValue(field)) {
             return refuse(CheckNumber(field, kCoordinateLimit, NumberEnd::Blanks).problem);
         }
         if (overflow) {
@@ -522,8 +522,12 @@ bool LayoutReader::readNode(std::string_view line) {
     }
     TrackType* type = types_.find(state_.library, *name, variant);
     if (!type) {
-        return fail(FormatText("the track library has no piece \"%s\" of variant %d",
-                               QuotedText(*name).c_str(), variant));
+        const std::string& library = state_.library.LibraryPath;
+        const size_t slash = library.find_last_of("/\\");
+        return fail(FormatText(
+            "the track library %s has no piece \"%s\" of variant %d",
+            QuotedText(library.substr(slash == std::string::npos ? 0 : slash + 1)).c_str(),
+            QuotedText(*name).c_str(), variant));
     }
     TrackNode** slot = links_[static_cast<size_t>(number)];
     if (!slot) {
@@ -585,9 +589,11 @@ bool LayoutReader::readNode(std::string_view line) {
 bool LayoutReader::finish() {
     // Every end of every piece must lead on.
     if (unfilled_ != 0) {
-        return fail(FormatText("%ld ends of pieces lead on to nodes that no record gives (a "
-                               "broken link)",
-                               unfilled_));
+        return fail(unfilled_ == 1 ? std::string("an end of a piece leads on to a node that no "
+                                                 "record gives (a broken link)")
+                                   : FormatText("%ld ends of pieces lead on to nodes that no "
+                                                "record gives (broken links)",
+                                                unfilled_));
     }
     if (merge_) {
         if (!pasted_) {
@@ -604,8 +610,9 @@ bool LayoutReader::finish() {
     }
     const auto missing = std::count(layout_.LayerRoot.begin(), layout_.LayerRoot.end(), nullptr);
     if (layout_.nodePool.live() + static_cast<size_t>(missing) > static_cast<size_t>(kMaxNodes)) {
-        return reportTooManyNodes(FormatText(
-            "the nodes and the roots of the layers without one are more than %d", kMaxNodes));
+        return reportTooManyNodes(FormatText("the file holds %zu nodes, and %ld layers need a "
+                                             "root of their own beside them",
+                                             layout_.nodePool.live(), static_cast<long>(missing)));
     }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode*& root = layout_.LayerRoot[static_cast<size_t>(layer)];
@@ -685,10 +692,12 @@ std::optional<size_t> LayoutNodeCount(std::string_view text) {
 }
 
 bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
+    // The clipboard file has a made-up name that means nothing to the user.
+    const std::string_view name = merge ? std::string_view("clipboard") : path;
     const InputFile file =
         ReadInputFile(path, kLayoutFileLimit, std::exchange(state.readBuffers.text, {}));
     if (file.status != InputFile::Read) {
-        state.LayoutReadReason = ReasonLine(path, 0, InputFileProblem(file, kLayoutFileLimit));
+        state.LayoutReadReason = ReasonLine(name, 0, InputFileProblem(file, kLayoutFileLimit));
         if (file.status == InputFile::TooLarge) {
             ReportError(*state.platform, "File too large: %s\n%s", BaseName(path).c_str(),
                         state.LayoutReadReason.c_str());
@@ -698,5 +707,5 @@ bool ReadLayout(FilesContext& state, const std::string& path, bool merge) {
         }
         return false;
     }
-    return ReadLayoutText(state, file.text, merge, path);
+    return ReadLayoutText(state, file.text, merge, name);
 }

@@ -289,7 +289,9 @@ std::string ReasonLine(std::string_view path, int line, std::string_view reason)
         text += text.empty() ? "line " : " line ";
         text += std::to_string(line);
     }
-    text += ": ";
+    if (!text.empty()) {
+        text += ": ";
+    }
     text += reason;
     return text;
 }

@@ -169,7 +169,10 @@ TEST_F(LayoutCommands, FailedOpenGivesANewUntitledLayout) {
     state.switches.TrackLibraryChangeable = false;
     state.layout.Modified = true;
     OpenLayout(state);
-    EXPECT_EQ(platform.warnings, (std::vector<std::string>{"Trackindex was 0", "File load error"}));
+    const std::string reason =
+        "\nbad.lot line 3: node 2 follows no earlier piece or layer record (a broken link)";
+    EXPECT_EQ(platform.warnings,
+              (std::vector<std::string>{"Trackindex was 0" + reason, "File load error" + reason}));
     EXPECT_FALSE(state.layout.Modified);
     EXPECT_EQ(state.LayoutFileName, "");
     EXPECT_EQ(platform.titles, std::vector<std::string>{""});
@@ -185,14 +188,19 @@ TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{20} << 30), 0);
     ::close(fd);
+    const std::string huge =
+        "huge.lot: the file is larger than the 1024 MB that this kind of file may have";
     const struct {
         std::string path;
         std::vector<std::string> warnings;
     } cases[] = {
-        {path("folder.lot"), {"File load error"}},
-        {path("pipe.lot"), {"File load error"}},
-        {"/dev/zero", {"File load error"}},
-        {path("huge.lot"), {"File too large: huge", "File load error"}},
+        {path("folder.lot"),
+         {"File load error\nfolder.lot: it is a folder, a device or a pipe, not a file"}},
+        {path("pipe.lot"),
+         {"File load error\npipe.lot: it is a folder, a device or a pipe, not a file"}},
+        {"/dev/zero", {"File load error\nzero: it is a folder, a device or a pipe, not a file"}},
+        {path("huge.lot"), {"File too large: huge\n" + huge, "File load error\n" + huge}},
+        {path("missing.lot"), {"File load error\nmissing.lot: the file is not there"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -210,14 +218,21 @@ TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
     platform.warnings.clear();
     OpenLayoutFile(state, path("piped.lot"));
     EXPECT_EQ(platform.warnings,
-              (std::vector<std::string>{"File not found: pipe.lot", "File load error"}));
+              (std::vector<std::string>{"File not found: pipe.lot",
+                                        "File load error\npiped.lot line 1: the track library "
+                                        "pipe.lot that the layout names cannot be found"}));
     platform.warnings.clear();
     EXPECT_EQ(LoadTrackLibrary(state, path("pipe.lot")), LibraryNotOpened);
     EXPECT_EQ(LoadFrameFile(state, path("folder.lot")), FrameNotOpened);
     EXPECT_EQ(LoadFrameFile(state, path("huge.lot")), FrameNotOpened);
-    EXPECT_EQ(platform.warnings,
-              (std::vector<std::string>{"File not found: pipe", "File not found: folder",
-                                        "File too large: huge"}));
+    EXPECT_EQ(
+        platform.warnings,
+        (std::vector<std::string>{
+            "File not found: pipe\npipe.lot: it is a folder, a device or a pipe, not a file",
+            "File not found: folder\nfolder.lot: it is a folder, a device or a pipe, not a "
+            "file",
+            "File too large: huge\nhuge.lot: the file is larger than the 16 MB that this kind "
+            "of file may have"}));
 }
 
 TEST_F(LayoutCommands, SavesThroughLinksAndNeverOverAPipe) {
