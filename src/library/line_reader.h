@@ -69,9 +69,10 @@ struct CheckedNumber {
 };
 
 // ReadNumber for a field whose value is taken. Refused are "nan" and "inf" in any spelling,
-// hexadecimal forms (which ReadNumber reads as 0), a value too large for a double, one beyond
-// limit either way, and with NumberEnd::Blanks anything but blanks after the number. A field
-// that does not start with a number reads as 0, as ReadNumber has it.
+// hexadecimal forms (which ReadNumber reads as 0), a value too large for a double and one
+// beyond limit either way. With NumberEnd::AnyText a field that does not start with a number
+// reads as 0, as ReadNumber has it; with NumberEnd::Blanks such a field, and one with more
+// than blanks after its number, is refused. An empty field reads as 0 either way.
 CheckedNumber CheckNumber(std::string_view field, double limit, NumberEnd end);
 
 // The reason line of a refusal: "NAME line N: REASON", or "NAME: REASON" for line 0, where
