@@ -86,7 +86,11 @@ int readElements(ViewContext& state, std::istream& in, const std::string& path) 
             }
         }
         if (frame.FrameCount >= kMaxFrameElements) {
-            ReportError(*state.platform, "too many elements in frame\n");
+            ReportError(
+                *state.platform, "too many elements in frame\n%s",
+                ReasonLine(path, lineNumber,
+                           FormatText("a frame holds at most %d elements", kMaxFrameElements))
+                    .c_str());
             return FrameTooManyElements;
         }
         frame.FrameElements[frame.FrameCount++] = element;
