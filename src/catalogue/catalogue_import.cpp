@@ -245,8 +245,8 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
         const auto leave = [&](std::string reason, std::string kind) {
             import.leftOut.push_back({label, std::move(reason), std::move(kind)});
         };
-        if (piece.badNumber) {
-            leave("bad number", "bad number");
+        if (!piece.badNumber.empty()) {
+            leave("bad number, " + piece.badNumber, "bad number");
             continue;
         }
         const Recognised recognised = RecognisePiece(piece);

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 
 namespace {
 
 // Far beyond any piece of track (about 2.5 km), near enough that every sum stays finite.
 constexpr double kLargestInches = 100000.0;
+// The direction of an end; some catalogues count past a full turn (up to 420 degrees).
+constexpr double kLargestDegrees = 720.0;
 
 // Words that, before "by", make a comment a credit rather than a remark on the track.
 constexpr std::string_view kCreditVerbs[] = {
@@ -58,19 +58,15 @@ bool isCredit(std::string_view text) {
     return false;
 }
 
-std::optional<double> parseNumber(std::string_view field) {
-    double value = 0.0;
-    const char* first = field.data();
-    const char* last = field.data() + field.size();
-    if (first != last && *first == '+') {
-        ++first;
+// A number that is the whole field, as the catalogues write them; none with the reason set
+// when it is no sane finite value.
+std::optional<double> parseNumber(std::string_view field, double limit, std::string& reason,
+                                  int line) {
+    const CheckedNumber number = CheckNumber(field, limit, NumberEnd::Blanks);
+    if (!number.value && reason.empty()) {
+        reason = "line " + std::to_string(line) + ": " + number.problem;
     }
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value) ||
-        std::fabs(value) > kLargestInches) {
-        return std::nullopt;
-    }
-    return value;
+    return number.value;
 }
 
 // Blank-separated words of a record line, quoted words kept whole without their quotes.
@@ -148,7 +144,7 @@ public:
         } else if (word == "END") {
             closeRecord();
         } else if (piece_) {
-            readPieceLine(word, splitWords(rest));
+            readPieceLine(word, splitWords(rest), number);
         }
         return true;
     }
@@ -216,23 +212,29 @@ private:
         catalogue_.others.push_back({std::string(TrimBlanks(label)), reason});
     }
 
-    void readPieceLine(std::string_view word, const std::vector<std::string_view>& fields) {
+    void readPieceLine(std::string_view word, const std::vector<std::string_view>& fields,
+                       int line) {
         XtpPiece& piece = *piece_;
         if (word == "E") {
             std::array<double, 3> n{};
             for (size_t i = 0; i < n.size(); ++i) {
-                const std::optional<double> value =
-                    i < fields.size() ? parseNumber(fields[i]) : std::nullopt;
-                piece.badNumber = piece.badNumber || !value;
-                n[i] = value.value_or(0.0);
+                if (i >= fields.size()) {
+                    if (piece.badNumber.empty()) {
+                        piece.badNumber = "line " + std::to_string(line) + ": a number is missing";
+                    }
+                    continue;
+                }
+                const double limit = i == 2 ? kLargestDegrees : kLargestInches;
+                n[i] = parseNumber(fields[i], limit, piece.badNumber, line).value_or(0.0);
             }
             piece.ends.push_back(CataloguePoseToWorld(n[0], n[1], n[2]));
         } else if (word == "C" || word == "J") {
             piece.curvedSegments = true;
         } else if (word == "X" && fields.size() >= 3 && fields[0] == "adjustable") {
-            const std::optional<double> low = parseNumber(fields[1]);
-            const std::optional<double> high = parseNumber(fields[2]);
-            piece.badNumber = piece.badNumber || !low || !high;
+            const std::optional<double> low =
+                parseNumber(fields[1], kLargestInches, piece.badNumber, line);
+            const std::optional<double> high =
+                parseNumber(fields[2], kLargestInches, piece.badNumber, line);
             piece.adjustable = {CatalogueLengthToMm(low.value_or(0.0)),
                                 CatalogueLengthToMm(high.value_or(0.0))};
         } else if (word == "U" && fields.size() >= 2) {

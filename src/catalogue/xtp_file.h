@@ -22,8 +22,9 @@ struct XtpPiece {
     bool curvedSegments = false;
     // Set for a piece whose length can be adjusted between these two (mm).
     std::optional<std::pair<double, double>> adjustable;
-    // A number of an end or segment line that is not a sane finite value.
-    bool badNumber = false;
+    // Why a number of an end or adjustable line is no sane finite value, with the line, as
+    // "line 12: a number is not a number: nan"; empty when every number is one.
+    std::string badNumber;
 };
 
 // A record that is no track: a structure or rolling stock.

@@ -29,12 +29,21 @@ double angleBetween(double a, double b) {
     return d > std::numbers::pi ? kTurn - d : d;
 }
 
+// Cells beyond this many from the origin share the outermost one: no position of a layout
+// lies that far out, and every cell and its neighbours keep within 32 bits.
+constexpr double kCellReach = double{1 << 30};
+
 int64_t gapCell(double v) {
-    return static_cast<int64_t>(std::floor(v / kGapDistance));
+    const double cell = std::floor(v / kGapDistance);
+    if (std::isnan(cell)) {
+        return 0;
+    }
+    return static_cast<int64_t>(std::clamp(cell, -kCellReach, kCellReach));
 }
 
 int64_t gapKey(int64_t cx, int64_t cy) {
-    return (cx << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(cy));
+    return static_cast<int64_t>((static_cast<uint64_t>(cx) << 32) ^
+                                static_cast<uint64_t>(static_cast<uint32_t>(cy)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "files/files_context.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
+#include "library/line_reader.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -199,7 +200,8 @@ void PasteTrack(FilesContext& state) {
     const bool wasModified = layout.Modified;
     layout.Modified = true;
     if (!ReadLayout(state, state.TempFileName, true)) {
-        ReportError(*state.platform, "Load error");
+        ReportError(*state.platform, "%s",
+                    WithReason("Load error", state.LayoutReadReason).c_str());
         return;
     }
     if (*slot == end) {

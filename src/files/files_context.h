@@ -24,4 +24,7 @@ struct FilesContext : virtual ViewContext {
     size_t TempFileNodes = 0;
     // Taken by the next read of a layout file.
     ReadBuffers readBuffers;
+    // Why the last read of a layout or clipboard file failed, as the reason line of a report
+    // ("NAME line N: REASON"); empty after a read that succeeded.
+    std::string LayoutReadReason;
 };

@@ -126,7 +126,9 @@ bool OpenLayoutFile(FilesContext& state, const std::string& path, const std::str
     const auto scratch = std::make_unique<FilesContext>();
     prepareScratch(*scratch, state, madeAhead);
     if (!ReadLayout(*scratch, path, false, folder)) {
-        ReportError(*state.platform, "File load error");
+        const std::string& reason = scratch->LayoutReadReason;
+        ReportError(*state.platform, "File load error%s%s", reason.empty() ? "" : "\n",
+                    reason.c_str());
         if (scratch->library.LibraryPath != state.library.LibraryPath) {
             showLibraryTitle(state);
         }

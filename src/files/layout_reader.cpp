@@ -111,9 +111,11 @@ public:
         return field;
     }
     // An integer field as %d reads it: optional sign and digits, nothing readable gives 0.
-    // A value beyond an int, "nan" and "inf" give kNoValue, beyond every count and number.
+    // A value beyond an int, "nan", "inf" and a field that holds more than its digits give
+    // kNoValue, beyond every count and number, and leave the reason in problem().
     static constexpr long kNoValue = std::numeric_limits<long>::max();
     long nextInt() {
+        const char* const start = at_;
         bool negative = false;
         if (at_ != end_ && (*at_ == '+' || *at_ == '-')) {
             negative = *at_ == '-';
@@ -132,17 +134,32 @@ public:
                 value = value * 10 + digit;
             }
         }
-        const bool noValue =
-            at_ == digits && NamesNoValue(std::string_view(at_, static_cast<size_t>(end_ - at_)));
-        next();
-        if (overflow || noValue) {
-            return kNoValue;
+        const char* const after = at_;
+        const std::string_view field = text(start, next());
+        if (after == digits && NamesNoValue(field)) {
+            return refuse(CheckNumber(field, kCoordinateLimit, NumberEnd::Blanks).problem);
+        }
+        if (overflow) {
+            return refuse("a number is too large: " + QuotedText(field));
+        }
+        if (!SkipBlanks(field.substr(static_cast<size_t>(after - start))).empty()) {
+            return refuse(std::string(after == digits ? "a number is not a number: "
+                                                      : "a number has text after it: ") +
+                          QuotedText(field));
         }
         return negative ? -value : value;
     }
-    std::optional<double> nextNumber(double limit = std::numeric_limits<double>::max()) {
-        return ReadCheckedNumber(next(), limit);
+    // A real that only blanks may follow; none, with the reason in problem(), for one that no
+    // field may take or that lies beyond limit.
+    std::optional<double> nextNumber(double limit) {
+        const CheckedNumber number = CheckNumber(next(), limit, NumberEnd::Blanks);
+        if (!number.value) {
+            refuse(number.problem);
+        }
+        return number.value;
     }
+    // Why the first field refused was refused; empty while none was.
+    const std::string& problem() const { return problem_; }
     // A name in double quotes, which may hold spaces; the fields go on after the closing quote.
     std::optional<std::string_view> nextQuoted() {
         if (at_ == end_ || *at_ != '"') {
@@ -162,6 +179,15 @@ public:
     }
 
 private:
+    static std::string_view text(const char* start, std::string_view rest) {
+        return std::string_view(start, static_cast<size_t>(rest.data() + rest.size() - start));
+    }
+    long refuse(std::string reason) {
+        if (problem_.empty()) {
+            problem_ = std::move(reason);
+        }
+        return kNoValue;
+    }
     void skipBlanks() {
         // Spaces tested on their own first: nearly every blank of a record is one.
         while (at_ != end_ && (*at_ == ' ' || IsBlank(*at_))) {
@@ -171,15 +197,18 @@ private:
 
     const char* at_;
     const char* end_;
+    std::string problem_;
 };
 
 class LayoutReader {
 public:
-    LayoutReader(FilesContext& state, bool merge, const std::string& folder)
-        : state_(state), layout_(state.layout), merge_(merge), folder_(folder),
+    LayoutReader(FilesContext& state, bool merge, std::string_view path, const std::string& folder)
+        : state_(state), layout_(state.layout), merge_(merge), path_(path), folder_(folder),
           links_(std::exchange(state.readBuffers.links, {})) {}
 
     bool read(std::string_view text);
+    // Why the read failed, as the reason line of a report; empty after one that succeeded.
+    std::string reason() const { return reason_; }
 
 private:
     bool readLine(std::string_view line);
@@ -187,15 +216,22 @@ private:
     bool readRoot(Fields fields);
     bool completeRoot();
     bool readNode(std::string_view line);
-    TrackNode* linkedNode(long number);
+    TrackNode* linkedNode(long number, char tag, const std::string& problem);
     bool finish();
     void discard();
-    void reportTooManyNodes();
+    bool reportTooManyNodes(const std::string& why);
+    // Each way out of a read that fails gives its reason; the first one given stands.
+    bool fail(const std::string& why);
+    bool failWithReport(const char* report, const std::string& why);
+    std::string defaultReason(std::string_view line) const;
 
     FilesContext& state_;
     Layout& layout_;
     bool merge_;
+    std::string_view path_;
     const std::string& folder_;
+    int lineNumber_ = 0;
+    std::string reason_;
     bool counted_ = false;
     long count_ = 0;
     // The slot that is to receive the node of each number.
@@ -205,6 +241,7 @@ private:
     int layer_ = 0;
     bool rootPending_ = false;
     int rootLayer_ = 0;
+    long rootNumber_ = 0;
     double rootX_ = 0.0;
     double rootY_ = 0.0;
     double rootHeading_ = 0.0;
@@ -229,14 +266,18 @@ bool LayoutReader::read(std::string_view text) {
     size_t position = 0;
     std::string_view line;
     while (ReadLine(text, position, line, kLineSize) > 0) {
+        ++lineNumber_;
         if (echo) {
             DebugPrintf("%.*s\n", static_cast<int>(line.size()), line.data());
         }
         if (!readLine(line)) {
+            fail(defaultReason(line));
             discard();
             return false;
         }
     }
+    // What is missing at the end belongs to no line.
+    lineNumber_ = 0;
     if (!finish()) {
         discard();
         return false;
@@ -244,9 +285,40 @@ bool LayoutReader::read(std::string_view text) {
     return true;
 }
 
+bool LayoutReader::fail(const std::string& why) {
+    if (reason_.empty()) {
+        reason_ = ReasonLine(path_, lineNumber_, why);
+    }
+    return false;
+}
+
+bool LayoutReader::failWithReport(const char* report, const std::string& why) {
+    fail(why);
+    ReportError(*state_.platform, "%s", WithReason(report, reason_).c_str());
+    return false;
+}
+
+// For the records whose reading reports nothing itself: the library and frame lines.
+std::string LayoutReader::defaultReason(std::string_view line) const {
+    line = SkipBlanks(line);
+    const std::string name = QuotedText(TrimRight(SkipBlanks(line.substr(1))));
+    switch (line.empty() ? ' ' : line[0]) {
+    case '$':
+        if (nodesMade_ > 0) {
+            return "the track library is named after the first nodes; its record ($) must come "
+                   "before them";
+        }
+        return "the track library " + name + " that the layout names cannot be found";
+    case 'F':
+        return "the frame file " + name + " that the layout names cannot be found";
+    default:
+        return "the line cannot be read";
+    }
+}
+
 bool LayoutReader::readLine(std::string_view line) {
-    if (line.find('\0') != std::string_view::npos) {
-        return false;
+    if (const std::string problem = LineTextProblem(line); !problem.empty()) {
+        return fail(problem);
     }
     line = SkipBlanks(line);
     if (line.empty() || line[0] == ';') {
@@ -283,7 +355,8 @@ bool LayoutReader::readLine(std::string_view line) {
     case 'Z':
     case 'H': {
         Fields fields(rest);
-        TrackNode* node = linkedNode(fields.nextInt());
+        const long number = fields.nextInt();
+        TrackNode* node = linkedNode(number, tag, fields.problem());
         if (!node) {
             return false;
         }
@@ -293,7 +366,7 @@ bool LayoutReader::readLine(std::string_view line) {
         }
         const auto height = fields.nextNumber(kCoordinateLimit);
         if (!height) {
-            return false;
+            return fail(fields.problem());
         }
         node->flags |= kFixedZ;
         node->z = *height;
@@ -303,27 +376,38 @@ bool LayoutReader::readLine(std::string_view line) {
         if (!merge_) {
             return true;
         }
-        const long number = Fields(rest).nextInt();
-        if (!counted_ || number < 0 || number > count_ + 1) {
-            return false;
+        Fields fields(rest);
+        const long number = fields.nextInt();
+        if (!fields.problem().empty()) {
+            return fail(fields.problem());
+        }
+        if (!counted_) {
+            return fail("the paste record (P) comes before the count record (+)");
+        }
+        if (number < 0 || number > count_ + 1) {
+            return fail(FormatText("the paste record (P) names node %ld, beyond the count %ld",
+                                   number, count_));
         }
         links_[static_cast<size_t>(number)] = &pasted_;
         return true;
     }
     default:
-        return false;
+        return fail("the line is no record of a layout file: " + QuotedText(line));
     }
 }
 
 bool LayoutReader::readCount(Fields fields) {
     const long count = fields.nextInt();
-    if (count < 0 || count == Fields::kNoValue) {
-        return false;
+    if (!fields.problem().empty()) {
+        return fail(fields.problem());
+    }
+    if (count < 0) {
+        return fail(FormatText("the count record (+) holds a negative count: %ld", count));
     }
     // Refused before the link table is made, which the count alone sizes.
     if (count > long{kMaxNodes} + 1) {
-        reportTooManyNodes();
-        return false;
+        return reportTooManyNodes(
+            FormatText("the count record (+) names %ld nodes", count > 0 ? count - 1 : 0));
     }
     counted_ = true;
     count_ = count;
@@ -340,15 +424,27 @@ bool LayoutReader::readRoot(Fields fields) {
     const long root = layerNumber == 0 ? 0 : fields.nextInt();
     const auto x = fields.nextNumber(kCoordinateLimit);
     const auto y = fields.nextNumber(kCoordinateLimit);
-    const auto heading = fields.nextNumber();
-    if (!counted_ || layerNumber < 0 || layerNumber > kLayerCount || root < 0 ||
-        root > count_ + 1 || !x || !y || !heading) {
-        return false;
+    // Any heading is taken: one of many turns is brought into one turn as the root is placed.
+    const auto heading = fields.nextNumber(std::numeric_limits<double>::max());
+    if (!fields.problem().empty()) {
+        return fail(fields.problem());
+    }
+    if (!counted_) {
+        return fail("the layer record (@) comes before the count record (+)");
+    }
+    if (layerNumber < 0 || layerNumber > kLayerCount) {
+        return fail(
+            FormatText("the layer number %ld is not one of 1 to %d", layerNumber, kLayerCount));
+    }
+    if (root < 0 || root > count_ + 1) {
+        return fail(FormatText("the root node %ld of layer %ld is beyond the count %ld", root,
+                               layerNumber, count_));
     }
     layer_ = layerNumber == 0 ? 0 : static_cast<int>(layerNumber) - 1;
     links_[static_cast<size_t>(root)] = &layout_.LayerRoot[static_cast<size_t>(layer_)];
     rootPending_ = true;
     rootLayer_ = layer_;
+    rootNumber_ = root;
     rootX_ = *x;
     rootY_ = *y;
     rootHeading_ = *heading;
@@ -359,7 +455,8 @@ bool LayoutReader::completeRoot() {
     rootPending_ = false;
     TrackNode* root = layout_.LayerRoot[static_cast<size_t>(rootLayer_)];
     if (!root) {
-        return false;
+        return fail(FormatText("no node record gives the root node %ld of layer %d", rootNumber_,
+                               rootLayer_ + 1));
     }
     root->x = rootX_;
     root->y = rootY_;
@@ -376,16 +473,31 @@ bool LayoutReader::completeRoot() {
     return true;
 }
 
-TrackNode* LayoutReader::linkedNode(long number) {
-    if (!counted_ || number < 0) {
+// problem is why the number field was refused, if it was.
+TrackNode* LayoutReader::linkedNode(long number, char tag, const std::string& problem) {
+    if (!counted_) {
+        fail(FormatText("the %c record comes before the count record (+)", tag));
+        return nullptr;
+    }
+    if (number < 0) {
+        fail(FormatText("the %c record names node %ld", tag, number));
         return nullptr;
     }
     if (number > count_) {
-        ReportError(*state_.platform, "Invalid track number");
+        failWithReport("Invalid track number",
+                       number == Fields::kNoValue
+                           ? problem
+                           : FormatText("the %c record names node %ld, beyond the count %ld", tag,
+                                        number, count_));
         return nullptr;
     }
     TrackNode** slot = links_[static_cast<size_t>(number)];
-    return slot ? *slot : nullptr;
+    if (!slot || !*slot) {
+        fail(FormatText("the %c record names node %ld, which no node record gave before it", tag,
+                        number));
+        return nullptr;
+    }
+    return *slot;
 }
 
 bool LayoutReader::readNode(std::string_view line) {
@@ -393,37 +505,47 @@ bool LayoutReader::readNode(std::string_view line) {
     const long number = fields.nextInt();
     const auto name = fields.nextQuoted();
     if (!name) {
-        return false;
+        return fail("the node record has no track name in double quotes");
     }
     const long variantField = fields.nextInt();
-    if (variantField == Fields::kNoValue) {
-        return false;
+    if (variantField == Fields::kNoValue && number != Fields::kNoValue) {
+        return fail(fields.problem());
     }
     const auto variant = static_cast<uint8_t>(variantField & 0xff);
     if (!counted_) {
-        return false;
+        return fail("the node record comes before the count record (+)");
     }
     if (number > count_) {
-        ReportError(*state_.platform, "Invalid track number");
-        return false;
+        return failWithReport(
+            "Invalid track number",
+            number == Fields::kNoValue
+                ? fields.problem()
+                : FormatText("the node number %ld is beyond the count %ld", number, count_));
     }
     TrackType* type = types_.find(state_.library, *name, variant);
     if (!type) {
-        return false;
+        const std::string& library = state_.library.LibraryPath;
+        const size_t slash = library.find_last_of("/\\");
+        return fail(FormatText(
+            "the track library %s has no piece \"%s\" of variant %d",
+            QuotedText(library.substr(slash == std::string::npos ? 0 : slash + 1)).c_str(),
+            QuotedText(*name).c_str(), variant));
     }
     TrackNode** slot = links_[static_cast<size_t>(number)];
     if (!slot) {
-        ReportError(*state_.platform, "Trackindex was 0");
-        return false;
+        return failWithReport(
+            "Trackindex was 0",
+            FormatText("node %ld follows no earlier piece or layer record (a broken link)",
+                       number));
     }
     if (*slot) {
-        return false;
+        return fail(FormatText("node %ld is given a second time", number));
     }
     // Pasted track replaces the open end it is pasted at, which leaves room for one more.
     const size_t room = static_cast<size_t>(kMaxNodes) + (merge_ ? 1 : 0);
     if (layout_.nodePool.live() >= room) {
-        reportTooManyNodes();
-        return false;
+        return reportTooManyNodes(
+            FormatText("the node records give more than %d nodes", kMaxNodes));
     }
     if (slot != &pasted_ &&
         (slot < layout_.LayerRoot.data() || slot >= layout_.LayerRoot.data() + kLayerCount)) {
@@ -440,17 +562,26 @@ bool LayoutReader::readNode(std::string_view line) {
     for (int end = 0; end < type->ends; ++end) {
         const long follower = fields.nextInt();
         if (follower < 0 || follower > count_) {
-            ReportError(*state_.platform, "Invalid track number");
-            return false;
+            return failWithReport(
+                "Invalid track number",
+                follower == Fields::kNoValue
+                    ? fields.problem()
+                    : FormatText("the piece of node %ld leads on to node %ld, beyond the count "
+                                 "%ld",
+                                 number, follower, count_));
         }
         links_[static_cast<size_t>(follower)] = &node->next[static_cast<size_t>(end)];
     }
     if (type->kind == KindFlex) {
         fields.next();
         fields.next();
-        const auto length = fields.nextNumber();
-        if (!length || *length < 0.0) {
-            return false;
+        const auto length = fields.nextNumber(kCoordinateLimit);
+        if (!length) {
+            return fail(fields.problem());
+        }
+        if (*length < 0.0) {
+            return fail("the length of a flexible piece is negative: " +
+                        std::string(FormatNumber(*length, 2)));
         }
         node->flexLength = *length;
     }
@@ -460,7 +591,11 @@ bool LayoutReader::readNode(std::string_view line) {
 bool LayoutReader::finish() {
     // Every end of every piece must lead on.
     if (unfilled_ != 0) {
-        return false;
+        return fail(unfilled_ == 1 ? std::string("an end of a piece leads on to a node that no "
+                                                 "record gives (a broken link)")
+                                   : FormatText("%ld ends of pieces lead on to nodes that no "
+                                                "record gives (broken links)",
+                                                unfilled_));
     }
     if (merge_) {
         if (!pasted_) {
@@ -477,8 +612,9 @@ bool LayoutReader::finish() {
     }
     const auto missing = std::count(layout_.LayerRoot.begin(), layout_.LayerRoot.end(), nullptr);
     if (layout_.nodePool.live() + static_cast<size_t>(missing) > static_cast<size_t>(kMaxNodes)) {
-        reportTooManyNodes();
-        return false;
+        return reportTooManyNodes(FormatText("the file holds %zu nodes, and %ld layers need a "
+                                             "root of their own beside them",
+                                             layout_.nodePool.live(), static_cast<long>(missing)));
     }
     for (int layer = 0; layer < kLayerCount; ++layer) {
         TrackNode*& root = layout_.LayerRoot[static_cast<size_t>(layer)];
@@ -496,8 +632,11 @@ bool LayoutReader::finish() {
     return true;
 }
 
-void LayoutReader::reportTooManyNodes() {
-    ReportError(*state_.platform, "Too many nodes in file: a layout holds at most %d", kMaxNodes);
+bool LayoutReader::reportTooManyNodes(const std::string& why) {
+    fail(why);
+    ReportError(*state_.platform, "Too many nodes in file: a layout holds at most %d\n%s",
+                kMaxNodes, reason_.c_str());
+    return false;
 }
 
 void LayoutReader::discard() {
@@ -510,13 +649,18 @@ void LayoutReader::discard() {
 
 } // namespace
 
-bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge,
+bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge, std::string_view path,
                     const std::string& folder) {
+    state.LayoutReadReason.clear();
     if (merge && (!state.layout.CurNode || !state.layout.CurNode->prev)) {
+        state.LayoutReadReason = ReasonLine(path, 0, "there is no open end to paste at");
         return false;
     }
     WaitCursorScope wait(*state.platform);
-    return LayoutReader(state, merge, folder).read(text);
+    LayoutReader reader(state, merge, path, folder);
+    const bool read = reader.read(text);
+    state.LayoutReadReason = reader.reason();
+    return read;
 }
 
 std::optional<size_t> LayoutNodeCount(std::string_view text) {
@@ -552,16 +696,20 @@ std::optional<size_t> LayoutNodeCount(std::string_view text) {
 
 bool ReadLayout(FilesContext& state, const std::string& path, bool merge,
                 const std::string& folder) {
+    // The clipboard file has a made-up name that means nothing to the user.
+    const std::string_view name = merge ? std::string_view("clipboard") : path;
     const InputFile file =
         ReadInputFile(path, kLayoutFileLimit, std::exchange(state.readBuffers.text, {}));
     if (file.status != InputFile::Read) {
+        state.LayoutReadReason = ReasonLine(name, 0, InputFileProblem(file, kLayoutFileLimit));
         if (file.status == InputFile::TooLarge) {
-            ReportError(*state.platform, "File too large: %s", BaseName(path).c_str());
+            ReportError(*state.platform, "File too large: %s\n%s", BaseName(path).c_str(),
+                        state.LayoutReadReason.c_str());
         }
         if (!merge) {
             NewLayout(state);
         }
         return false;
     }
-    return ReadLayoutText(state, file.text, merge, folder);
+    return ReadLayoutText(state, file.text, merge, name, folder);
 }

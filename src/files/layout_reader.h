@@ -18,9 +18,10 @@ struct FilesContext;
 bool ReadLayout(FilesContext& state, const std::string& path, bool merge,
                 const std::string& folder = {});
 
-// The same over the file's bytes.
+// The same over the file's bytes; path names the file in the reason of a failure.
+// Either way FilesContext::LayoutReadReason says why a read failed, or is empty.
 bool ReadLayoutText(FilesContext& state, std::string_view text, bool merge,
-                    const std::string& folder = {});
+                    std::string_view path = {}, const std::string& folder = {});
 
 // The N of the count record as an open takes it from the records before the first node; none
 // when the text holds none there or holds one that an open refuses.

@@ -21,7 +21,8 @@ namespace {
 struct LibraryLine {
     std::string_view keyword;
     std::string name;
-    std::array<double, 4> numbers{};
+    // The text from the start of each number on; empty for a number that is missing.
+    std::array<std::string_view, 4> fields{};
 };
 
 // Keyword, blanks, quoted name, up to four numbers; none when the quoted name is missing.
@@ -36,50 +37,102 @@ std::optional<LibraryLine> splitLine(std::string_view text) {
     std::string_view name = rest->substr(1);
     std::optional<std::string_view> field = SkipBlanks(CutAt(name, '"'));
     line.name = std::string(name);
-    for (double& number : line.numbers) {
+    for (std::string_view& number : line.fields) {
         if (!field) {
             break;
         }
-        std::string_view text = *field;
-        field = CutAt(text, ' ');
-        // A number that is no value makes the line's rows not finite, and a keyword that uses
-        // it refuses the line.
-        number = ReadCheckedNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+        number = *field;
+        field = CutAt(number, ' ');
     }
     return line;
 }
 
-// Widens the library-wide values and appends the rows of one line.
-int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line, int lineNumber,
-            const std::string& fileName) {
-    TrackLibrary& library = state.library;
-    const DerivedLine derived = DeriveTrackTypes(keyword, line.name, line.numbers);
+// Where a library line is, for the reason line of a message.
+struct LinePlace {
+    const std::string& path;
+    int line;
+};
+
+// The numbers that the keyword uses, each read up to the first character that cannot continue
+// it; the first that no piece may take is reported and gives none.
+std::optional<std::array<double, 4>> lineNumbers(LibraryContext& state, LibraryKeyword keyword,
+                                                 const LibraryLine& line, const LinePlace& place) {
+    std::array<double, 4> numbers{};
+    const std::array<NumberUse, 4> uses = LibraryNumberUses(keyword);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (uses[i] == NumberUse::Unused) {
+            continue;
+        }
+        const double limit = uses[i] == NumberUse::Angle ? kAngleLimitDegrees : kCoordinateLimit;
+        const CheckedNumber number = CheckNumber(line.fields[i], limit, NumberEnd::AnyText);
+        if (!number.value) {
+            ReportError(*state.platform, "Number out of range\n%s",
+                        ReasonLine(place.path, place.line, number.problem).c_str());
+            return std::nullopt;
+        }
+        numbers[i] = *number.value;
+    }
+    return numbers;
+}
+
+std::string problemText(const DerivedLine& derived, const std::array<double, 4>& numbers) {
     switch (derived.problem) {
     case LineProblem::None:
         break;
     case LineProblem::OutOfRange:
-        ReportError(*state.platform, "Number out of range\nline %d, file %s", lineNumber,
-                    fileName.c_str());
-        return LibraryBadValue;
+        return "the piece's numbers give no position for its ends";
     case LineProblem::BadTurntableStep:
-        ReportError(*state.platform, "Turntable step must give 1 to 255 tracks\nline %d, file %s",
-                    lineNumber, fileName.c_str());
+        if (!(numbers[1] > 0)) {
+            return FormatText("a step of %g degrees gives no tracks", numbers[1]);
+        }
+        return FormatText("a step of %g degrees gives %.0f tracks", numbers[1],
+                          std::floor(360.0 / numbers[1] + 0.5));
+    }
+    return {};
+}
+
+// Widens the library-wide values and appends the rows of one line. unmade counts the rows of
+// the line that found no room in the table.
+int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
+            const LinePlace& place, size_t& unmade) {
+    TrackLibrary& library = state.library;
+    const std::optional<std::array<double, 4>> numbers = lineNumbers(state, keyword, line, place);
+    if (!numbers) {
+        return LibraryBadValue;
+    }
+    const DerivedLine derived = DeriveTrackTypes(keyword, line.name, *numbers);
+    if (derived.problem != LineProblem::None) {
+        const char* report = derived.problem == LineProblem::BadTurntableStep
+                                 ? "Turntable step must give 1 to 255 tracks"
+                                 : "Number out of range";
+        ReportError(*state.platform, "%s\n%s", report,
+                    ReasonLine(place.path, place.line, problemText(derived, *numbers)).c_str());
+        return LibraryBadValue;
+    }
+    // No piece alone carries the layout out of the reach of a coordinate.
+    if (!EndsWithin(derived, kCoordinateLimit)) {
+        ReportError(*state.platform, "Number out of range\n%s",
+                    ReasonLine(place.path, place.line,
+                               FormatText("an end of the piece lies more than %s mm from its start",
+                                          FormatNumber(kCoordinateLimit, 0)))
+                        .c_str());
         return LibraryBadValue;
     }
     if (keyword == LibraryKeyword::Scale) {
-        library.TrackGauge = line.numbers[0];
+        library.TrackGauge = (*numbers)[0];
         library.ScaleName = line.name;
         return LibraryRead;
     }
     library.LibraryMaxRadius = std::max(library.LibraryMaxRadius, derived.maxRadius);
     library.LibraryMaxAngle = std::max(library.LibraryMaxAngle, derived.maxAngle);
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
-    for (const TrackType& made : derived.rows) {
+    for (size_t made = 0; made < derived.rows.size(); ++made) {
         TrackType* row = NewTrackType(state);
         if (!row) {
+            unmade = derived.rows.size() - made;
             return LibraryTooManyTypes;
         }
-        *row = made;
+        *row = derived.rows[made];
         if (row->kind == KindStraight || row->kind == KindCurve) {
             DebugPrintf("%s station: %d\n", row->name.c_str(), ClampedInt(row->stationLength));
         }
@@ -90,15 +143,42 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     return LibraryRead;
 }
 
-int readLines(LibraryContext& state, std::istream& in, const std::string& fileName) {
+// The rows that the lines still to be read would make, leaving out lines that are no piece.
+size_t rowsOfTheRest(std::istream& in) {
+    size_t rows = 0;
+    std::string buffer;
+    while (ReadLine(in, buffer, kLineBufferSize) > 0) {
+        const std::string_view text = SkipBlanks(std::string_view(buffer));
+        if (text.empty() || text.front() == ';') {
+            continue;
+        }
+        const std::optional<LibraryLine> line = splitLine(text);
+        const std::optional<LibraryKeyword> keyword =
+            line ? FindLibraryKeyword(line->keyword) : std::nullopt;
+        if (!keyword) {
+            continue;
+        }
+        std::array<double, 4> numbers{};
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            numbers[i] = CheckNumber(line->fields[i], kCoordinateLimit, NumberEnd::AnyText)
+                             .value.value_or(0.0);
+        }
+        rows += DeriveTrackTypes(*keyword, line->name, numbers).rows.size();
+    }
+    return rows;
+}
+
+int readLines(LibraryContext& state, std::istream& in, const std::string& path) {
+    const std::string fileName = BaseName(path);
     std::string buffer;
     int lineNumber = 0;
     while (ReadLine(in, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
         const std::string_view text = SkipBlanks(std::string_view(buffer));
-        if (text.find('\0') != std::string_view::npos) {
-            ReportError(*state.platform, "Unknown track type %s\nline %d, file %s",
-                        QuotedText(text).c_str(), lineNumber, fileName.c_str());
+        if (const std::string problem = LineTextProblem(text); !problem.empty()) {
+            ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
+                        QuotedText(text).c_str(), lineNumber, fileName.c_str(),
+                        ReasonLine(path, lineNumber, problem).c_str());
             return LibraryUnknownKeyword;
         }
         if (text.empty() || text.front() == ';') {
@@ -116,8 +196,20 @@ int readLines(LibraryContext& state, std::istream& in, const std::string& fileNa
                         QuotedText(line->keyword).c_str(), lineNumber, fileName.c_str());
             return LibraryUnknownKeyword;
         }
-        if (const int result = addLine(state, *keyword, *line, lineNumber, fileName);
-            result != LibraryRead) {
+        size_t unmade = 0;
+        const int result = addLine(state, *keyword, *line, {path, lineNumber}, unmade);
+        if (result == LibraryTooManyTypes) {
+            const size_t leftOut = unmade + rowsOfTheRest(in);
+            ReportError(
+                *state.platform, "Too many types\n%s",
+                ReasonLine(path, lineNumber,
+                           FormatText("the track table is full at %d rows, and %zu %s "
+                                      "from this line to the end of the file %s left out",
+                                      kMaxTrackTypes, leftOut, leftOut == 1 ? "row" : "rows",
+                                      leftOut == 1 ? "is" : "are"))
+                    .c_str());
+        }
+        if (result != LibraryRead) {
             return result;
         }
     }
@@ -125,7 +217,7 @@ int readLines(LibraryContext& state, std::istream& in, const std::string& fileNa
 }
 
 int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path,
-                InputFile::Status status) {
+                const InputFile& file) {
     TrackLibrary& library = state.library;
     library.LibraryMaxRadius = 0.0;
     library.LibraryMaxAngle = 0.0;
@@ -138,15 +230,14 @@ int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path
     end->kind = KindEnd;
 
     const std::string fileName = BaseName(path);
-    if (status == InputFile::TooLarge) {
-        ReportError(*state.platform, "File too large: %s", fileName.c_str());
+    if (file.status != InputFile::Read || !in || !*in) {
+        const char* report = file.status == InputFile::TooLarge ? "File too large: %s\n%s"
+                                                                : "File not found: %s\n%s";
+        ReportError(*state.platform, report, fileName.c_str(),
+                    ReasonLine(path, 0, InputFileProblem(file, kLibraryFileLimit)).c_str());
         return LibraryNotOpened;
     }
-    if (!in || !*in) {
-        ReportError(*state.platform, "File not found: %s", fileName.c_str());
-        return LibraryNotOpened;
-    }
-    const int result = readLines(state, *in, fileName);
+    const int result = readLines(state, *in, path);
     library.LibraryArcHeight =
         (1 - std::cos(0.5 * DegToRad(library.LibraryMaxAngle))) * library.LibraryMaxRadius;
     if (library.ScaleName.empty()) {
@@ -160,11 +251,13 @@ int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path
 int LoadTrackLibrary(LibraryContext& state, const std::string& path) {
     InputFile file = ReadInputFile(path, kLibraryFileLimit);
     std::istringstream in(std::move(file.text));
-    return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file.status);
+    return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file);
 }
 
 int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string& path) {
-    return loadLibrary(state, &in, path, InputFile::Read);
+    InputFile file;
+    file.status = InputFile::Read;
+    return loadLibrary(state, &in, path, file);
 }
 
 void LoadDefaultLibrary(LibraryContext& state) {

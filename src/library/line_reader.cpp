@@ -2,6 +2,8 @@
 
 #include "library/line_reader.h"
 
+#include "units/numbers.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -123,7 +125,18 @@ std::string BaseName(std::string_view path) {
     return std::string(name.substr(0, name.find('.')));
 }
 
-double ReadNumber(std::string_view text) {
+namespace {
+
+// A number at the start of text as ReadNumber reads it, and where its text ends; end is 0
+// when the text does not start with a number.
+struct ScannedNumber {
+    double value = 0.0;
+    size_t end = 0;
+    // "0x" or "0X": ReadNumber stops after the 0, but the field meant another number.
+    bool hexadecimal = false;
+};
+
+ScannedNumber scanNumber(std::string_view text) {
     const size_t n = text.size();
     size_t i = 0;
     while (i < n && IsBlank(text[i])) {
@@ -149,8 +162,11 @@ double ReadNumber(std::string_view text) {
         }
     }
     if (intDigits + fracDigits == 0) {
-        return 0.0;
+        return {};
     }
+    ScannedNumber scanned;
+    scanned.hexadecimal = intDigits == 1 && fracDigits == 0 && text[mantissa] == '0' && i < n &&
+                          (text[i] == 'x' || text[i] == 'X');
     size_t end = i;
     long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -191,7 +207,28 @@ double ReadNumber(std::string_view text) {
     } else if (error != std::errc()) {
         value = 0.0;
     }
-    return negative ? -value : value;
+    scanned.value = negative ? -value : value;
+    scanned.end = end;
+    return scanned;
+}
+
+// "inf" rather than "nan", for a field that NamesNoValue refuses.
+bool namesInfinity(std::string_view field) {
+    std::string_view word = SkipBlanks(field);
+    if (!word.empty() && (word.front() == '+' || word.front() == '-')) {
+        word.remove_prefix(1);
+    }
+    return !word.empty() && (word.front() | 0x20) == 'i';
+}
+
+std::string quotedField(std::string_view field) {
+    return QuotedText(TrimRight(SkipBlanks(field)));
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    return scanNumber(text).value;
 }
 
 bool NamesNoValue(std::string_view text) {
@@ -213,15 +250,70 @@ bool NamesNoValue(std::string_view text) {
     return startsWith("nan") || startsWith("inf");
 }
 
-std::optional<double> ReadCheckedNumber(std::string_view text, double limit) {
-    if (NamesNoValue(text)) {
-        return std::nullopt;
+CheckedNumber CheckNumber(std::string_view field, double limit, NumberEnd end) {
+    CheckedNumber checked;
+    if (NamesNoValue(field)) {
+        checked.problem = std::string(namesInfinity(field) ? "a number is infinite: "
+                                                           : "a number is not a number: ") +
+                          quotedField(field);
+        return checked;
     }
-    const double value = ReadNumber(text);
-    if (!(std::fabs(value) <= limit)) {
-        return std::nullopt;
+    const ScannedNumber scanned = scanNumber(field);
+    if (scanned.hexadecimal) {
+        checked.problem = "a number is written in hexadecimal: " + quotedField(field);
+        return checked;
     }
-    return value;
+    if (!(std::fabs(scanned.value) <= limit)) {
+        checked.problem = limit < std::numeric_limits<double>::max()
+                              ? std::string("a number is beyond the range -") +
+                                    FormatNumber(limit, 0) + " to " + FormatNumber(limit, 0) +
+                                    ": " + quotedField(field)
+                              : "a number is too large: " + quotedField(field);
+        return checked;
+    }
+    if (end == NumberEnd::Blanks && !SkipBlanks(field.substr(scanned.end)).empty()) {
+        checked.problem = std::string(scanned.end == 0 ? "a number is not a number: "
+                                                       : "a number has text after it: ") +
+                          quotedField(field);
+        return checked;
+    }
+    checked.value = scanned.value;
+    return checked;
+}
+
+std::string ReasonLine(std::string_view path, int line, std::string_view reason) {
+    const size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string text(QuotedText(name));
+    if (line > 0) {
+        text += text.empty() ? "line " : " line ";
+        text += std::to_string(line);
+    }
+    if (!text.empty()) {
+        text += ": ";
+    }
+    text += reason;
+    return text;
+}
+
+std::string WithReason(std::string_view report, std::string_view reasonLine) {
+    std::string text(report);
+    if (!reasonLine.empty()) {
+        text += '\n';
+        text += reasonLine;
+    }
+    return text;
+}
+
+std::string LineTextProblem(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) {
+        return "the file holds a NUL byte, which no text file does";
+    }
+    if (const size_t cr = line.find('\r');
+        cr != std::string_view::npos && !SkipBlanks(line.substr(cr)).empty()) {
+        return "the lines end in CR only; the file must end its lines with LF or CR LF";
+    }
+    return {};
 }
 
 std::string QuotedText(std::string_view text) {

@@ -51,10 +51,40 @@ double ReadNumber(std::string_view text);
 // ReadNumber reads as 0 but no field may take.
 bool NamesNoValue(std::string_view text);
 
-// ReadNumber for a field whose value is taken: none for "nan" and "inf" in any spelling, for a
-// value too large for a double and for one beyond limit either way.
-std::optional<double> ReadCheckedNumber(std::string_view text,
-                                        double limit = std::numeric_limits<double>::max());
+// What may follow the number of a field.
+enum class NumberEnd {
+    // Any text, which is not read: the number ends at the first character that cannot
+    // continue it.
+    AnyText,
+    // Blanks only: a field that holds more than its number is refused.
+    Blanks,
+};
+
+// A number field as a reader takes it: its value, or why it is refused.
+struct CheckedNumber {
+    std::optional<double> value;
+    // In a user's words, with the field quoted, e.g. "a number is not a number: nan"; empty
+    // when the value is taken.
+    std::string problem;
+};
+
+// ReadNumber for a field whose value is taken. Refused are "nan" and "inf" in any spelling,
+// hexadecimal forms (which ReadNumber reads as 0), a value too large for a double and one
+// beyond limit either way. With NumberEnd::AnyText a field that does not start with a number
+// reads as 0, as ReadNumber has it; with NumberEnd::Blanks such a field, and one with more
+// than blanks after its number, is refused. An empty field reads as 0 either way.
+CheckedNumber CheckNumber(std::string_view field, double limit, NumberEnd end);
+
+// The reason line of a refusal: "NAME line N: REASON", or "NAME: REASON" for line 0, where
+// NAME is the file's name without its folder. Without a path it is "line N: REASON".
+std::string ReasonLine(std::string_view path, int line, std::string_view reason);
+// A report of the program followed by its reason line; the report alone without one.
+std::string WithReason(std::string_view report, std::string_view reasonLine);
+
+// Why a line read from a text file is not one of a text file of lines, or empty: a NUL byte,
+// or a CR with more text after it (a file whose lines end in CR only, which reads as one long
+// line). A CR at the end of a line, before its line end, is a blank like any other.
+std::string LineTextProblem(std::string_view line);
 
 // Bytes of a file as a message quotes them: at most 60, control characters shown as '?'.
 std::string QuotedText(std::string_view text);

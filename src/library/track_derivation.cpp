@@ -216,6 +216,42 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
     return std::nullopt;
 }
 
+bool EndsWithin(const DerivedLine& line, double limit) {
+    for (const TrackType& row : line.rows) {
+        for (const TrackEnd& end : row.end) {
+            if (!(std::fabs(end.dx) <= limit && std::fabs(end.dy) <= limit)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::array<NumberUse, 4> LibraryNumberUses(LibraryKeyword keyword) {
+    constexpr NumberUse U = NumberUse::Unused;
+    constexpr NumberUse L = NumberUse::Length;
+    constexpr NumberUse A = NumberUse::Angle;
+    switch (keyword) {
+    case LibraryKeyword::Straight:
+    case LibraryKeyword::Scale:
+        return {L, U, U, U};
+    case LibraryKeyword::Curve:
+    case LibraryKeyword::Cross:
+    case LibraryKeyword::CrossOut:
+    case LibraryKeyword::Turntable:
+        return {L, A, U, U};
+    case LibraryKeyword::Turnout:
+    case LibraryKeyword::Turnout3:
+        return {L, L, A, L};
+    case LibraryKeyword::TurnoutB:
+        return {L, L, A, U};
+    case LibraryKeyword::Flex:
+    case LibraryKeyword::Text:
+        break;
+    }
+    return {U, U, U, U};
+}
+
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
                              const std::array<double, 4>& n) {
     DerivedLine line;

@@ -27,6 +27,13 @@ enum class LibraryKeyword {
 // The keyword of a library line, compared without regard to case.
 std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word);
 
+// What a number of a line gives its piece: nothing (the number is not read), a length in mm or
+// an angle in degrees.
+enum class NumberUse { Unused, Length, Angle };
+
+// The uses of a line's four numbers.
+std::array<NumberUse, 4> LibraryNumberUses(LibraryKeyword keyword);
+
 enum class LineProblem {
     None,
     // A number that the piece uses, or a value made from it, is not a finite real.
@@ -44,6 +51,10 @@ struct DerivedLine {
     double maxDx = 0.0;
     LineProblem problem = LineProblem::None;
 };
+
+// True when no end of the line's pieces lies further than limit from its entry, either way
+// along either axis.
+bool EndsWithin(const DerivedLine& line, double limit);
 
 // The rows of a piece line; "scale" makes none.
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,

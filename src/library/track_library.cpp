@@ -3,7 +3,6 @@
 #include "library/track_library.h"
 
 #include "library/library_context.h"
-#include "platform/reports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +28,6 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
 TrackType* NewTrackType(LibraryContext& state) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
-        ReportError(*state.platform, "Too many types");
         return nullptr;
     }
     TrackType& row = library.TrackTypes[library.TrackTypeCount++];

@@ -38,7 +38,7 @@ struct TrackLibrary {
 // now sees what the row of the same place in `from` holds.
 void CopyLibrary(TrackLibrary& to, const TrackLibrary& from);
 
-// Appends a fresh row; with the table full it warns "Too many types" and gives none.
+// Appends a fresh row; with the table full it gives none, and the reader says what it left out.
 TrackType* NewTrackType(LibraryContext& state);
 
 // LibraryMaxDx truncated toward zero, kept within 16 bits.

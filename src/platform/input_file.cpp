@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,4 +126,28 @@ InputFile PeekInputFile(const std::string& path, size_t limit, size_t bytes) {
     file.status = InputFile::Read;
     file.text = std::move(text);
     return file;
+}
+
+std::string InputFileProblem(const InputFile& file, size_t limit) {
+    switch (file.status) {
+    case InputFile::Read:
+        return {};
+    case InputFile::TooLarge:
+        return "the file is larger than the " + std::to_string(limit >> 20) +
+               " MB that this kind of file may have";
+    case InputFile::NotOpened:
+        break;
+    }
+    switch (file.error) {
+    case 0:
+        return "it is a folder, a device or a pipe, not a file";
+    case ENOENT:
+    case ENOTDIR:
+        return "the file is not there";
+    case EACCES:
+    case EPERM:
+        return "the file may not be read (permission denied)";
+    default:
+        return std::string("the file cannot be read: ") + std::strerror(file.error);
+    }
 }

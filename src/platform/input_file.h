@@ -25,6 +25,9 @@ InputFile ReadInputFile(const std::string& path, size_t limit, std::string buffe
 // with the system asked to fetch the rest meanwhile.
 InputFile PeekInputFile(const std::string& path, size_t limit, size_t bytes);
 
+// Why a file of a reader with that limit was not read, in a user's words; empty once it was.
+std::string InputFileProblem(const InputFile& file, size_t limit);
+
 // Limits that no file the program writes, nor any hand-made file of sense, comes near.
 constexpr size_t kLayoutFileLimit = size_t{1} << 30;
 constexpr size_t kLibraryFileLimit = size_t{16} << 20;

@@ -15,6 +15,8 @@ constexpr double kMmToInch = 0.03937007874015748;
 constexpr double kInchToMm = 25.4;
 // No position or height lies further from the origin than 10 km, in any file or dialog.
 constexpr double kCoordinateLimit = 10000000.0;
+// No angle of a piece of track read from a file turns further than one full turn either way.
+constexpr double kAngleLimitDegrees = 360.0;
 
 // x with exactly `decimals` digits after the point (more than 6 count as 6), rounded half away
 // from zero. The text lives in a ring of eight buffers and stays valid for eight further calls.

@@ -11,21 +11,32 @@
 #include "view/view_context.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
 namespace {
 
-int readElements(ViewContext& state, std::istream& in, const std::string& fileName) {
+// The frame's lines add up from its moves; each point they reach stays within the reach of a
+// coordinate, as a move's does.
+bool withinReach(double x, double y) {
+    return std::fabs(x) <= kCoordinateLimit && std::fabs(y) <= kCoordinateLimit;
+}
+
+int readElements(ViewContext& state, std::istream& in, const std::string& path) {
+    const std::string fileName = BaseName(path);
     Frame& frame = state.frame;
     frame.FrameCount = 0;
     std::string buffer;
     int lineNumber = 1;
+    double atX = 0.0;
+    double atY = 0.0;
     for (; ReadLine(in, buffer, kLineBufferSize) > 0; ++lineNumber) {
         const std::string_view line = SkipBlanks(std::string_view(buffer));
-        if (line.find('\0') != std::string_view::npos) {
-            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s",
-                        QuotedText(line).c_str(), lineNumber, fileName.c_str());
+        if (const std::string problem = LineTextProblem(line); !problem.empty()) {
+            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s\n%s",
+                        QuotedText(line).c_str(), lineNumber, fileName.c_str(),
+                        ReasonLine(path, lineNumber, problem).c_str());
             return FrameUnknownTag;
         }
         if (line.empty() || line.front() == ';') {
@@ -35,9 +46,6 @@ int readElements(ViewContext& state, std::istream& in, const std::string& fileNa
         std::string_view first = SkipBlanks(line.substr(1));
         const size_t firstStart = line.size() - first.size();
         const std::optional<std::string_view> second = CutAt(first, ' ');
-        const std::optional<double> x = ReadCheckedNumber(first, kCoordinateLimit);
-        const std::optional<double> y =
-            second ? ReadCheckedNumber(*second, kCoordinateLimit) : std::optional<double>(0.0);
 
         FrameElement element;
         if (tag == 'm') {
@@ -53,16 +61,36 @@ int readElements(ViewContext& state, std::istream& in, const std::string& fileNa
             return FrameUnknownTag;
         }
         if (element.kind != FrameEnd) {
-            if (!x || !y) {
-                ReportError(*state.platform, "Number out of range\nline %d, file %s", lineNumber,
-                            fileName.c_str());
+            const CheckedNumber x = CheckNumber(first, kCoordinateLimit, NumberEnd::AnyText);
+            const CheckedNumber y = second
+                                        ? CheckNumber(*second, kCoordinateLimit, NumberEnd::AnyText)
+                                        : CheckedNumber{0.0, {}};
+            std::string problem = !x.value ? x.problem : y.problem;
+            if (problem.empty()) {
+                element.x = static_cast<float>(*x.value);
+                element.y = static_cast<float>(*y.value);
+                const double toX = element.kind == FrameMove ? element.x : atX + element.x;
+                const double toY = element.kind == FrameMove ? element.y : atY + element.y;
+                if (withinReach(toX, toY)) {
+                    atX = toX;
+                    atY = toY;
+                } else {
+                    problem = FormatText("the frame's line leads beyond %s mm from the origin",
+                                         FormatNumber(kCoordinateLimit, 0));
+                }
+            }
+            if (!problem.empty()) {
+                ReportError(*state.platform, "Number out of range\n%s",
+                            ReasonLine(path, lineNumber, problem).c_str());
                 return FrameBadValue;
             }
-            element.x = static_cast<float>(*x);
-            element.y = static_cast<float>(*y);
         }
         if (frame.FrameCount >= kMaxFrameElements) {
-            ReportError(*state.platform, "too many elements in frame\n");
+            ReportError(
+                *state.platform, "too many elements in frame\n%s",
+                ReasonLine(path, lineNumber,
+                           FormatText("a frame holds at most %d elements", kMaxFrameElements))
+                    .c_str());
             return FrameTooManyElements;
         }
         frame.FrameElements[frame.FrameCount++] = element;
@@ -71,17 +99,16 @@ int readElements(ViewContext& state, std::istream& in, const std::string& fileNa
 }
 
 int loadFrame(ViewContext& state, std::istream* in, const std::string& path,
-              InputFile::Status status) {
+              const InputFile& file) {
     const WaitCursorScope waitCursor(*state.platform);
-    if (status == InputFile::TooLarge) {
-        ReportError(*state.platform, "File too large: %s", BaseName(path).c_str());
+    if (file.status != InputFile::Read || !in || !*in) {
+        const char* report = file.status == InputFile::TooLarge ? "File too large: %s\n%s"
+                                                                : "File not found: %s\n%s";
+        ReportError(*state.platform, report, BaseName(path).c_str(),
+                    ReasonLine(path, 0, InputFileProblem(file, kFrameFileLimit)).c_str());
         return FrameNotOpened;
     }
-    if (!in || !*in) {
-        ReportError(*state.platform, "File not found: %s", BaseName(path).c_str());
-        return FrameNotOpened;
-    }
-    return readElements(state, *in, BaseName(path));
+    return readElements(state, *in, path);
 }
 
 } // namespace
@@ -89,11 +116,13 @@ int loadFrame(ViewContext& state, std::istream* in, const std::string& path,
 int LoadFrameFile(ViewContext& state, const std::string& path) {
     InputFile file = ReadInputFile(path, kFrameFileLimit);
     std::istringstream in(std::move(file.text));
-    return loadFrame(state, file.status == InputFile::Read ? &in : nullptr, path, file.status);
+    return loadFrame(state, file.status == InputFile::Read ? &in : nullptr, path, file);
 }
 
 int LoadFrameFile(ViewContext& state, std::istream& in, const std::string& path) {
-    return loadFrame(state, &in, path, InputFile::Read);
+    InputFile file;
+    file.status = InputFile::Read;
+    return loadFrame(state, &in, path, file);
 }
 
 void LoadDefaultFrame(ViewContext& state) {

@@ -290,7 +290,8 @@ TEST_F(RecoveryTest, RefusedOpenKeepsTheEditedLayoutAndItsCopy) {
     ASSERT_TRUE(drop({FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot"}));
     ASSERT_EQ(boxes.asked.size(), 2u);
     EXPECT_EQ(boxes.asked[0].text, QStringLiteral("Discard all editing?"));
-    EXPECT_EQ(boxes.asked[1].text, QStringLiteral("File load error"));
+    EXPECT_TRUE(boxes.asked[1].text.startsWith(QStringLiteral("File load error\nbroken.lot line ")))
+        << boxes.asked[1].text.toStdString();
     EXPECT_TRUE(state().layout.Modified);
     EXPECT_EQ(state().LayoutFileName, oval);
     EXPECT_EQ(window.windowTitle(), title);

@@ -102,7 +102,7 @@ TEST(CatalogueImport, PiecesOfNoKindOfOursAreLeftOutWithTheirReason) {
         {"TTG Turntable with a gap", "turntable with unused positions"},
         {"SC S-curve", "S-curve or easement"},
         {"WLL Turnout with a lead", "turnout with a long straight lead"},
-        {"BN Bad number", "bad number"},
+        {"BN Bad number", "bad number, line 76: a number is not a number: nan"},
         // Within the tolerance piece by piece, but not as a whole.
         {"KO Crossing a little off", "geometry differs by 0.13 mm"},
         {"Testmaker Station building S100", "structure"},

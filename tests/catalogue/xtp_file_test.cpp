@@ -91,3 +91,28 @@ TEST(XtpFile, ReadsOnlyRegularFiles) {
     EXPECT_EQ(ReadCatalogueFile(huge).error, "too large for a catalogue");
     ::unlink(huge.c_str());
 }
+
+TEST(XtpFile, ANumberThatIsNoSaneValueLeavesItsPieceOutWithTheReason) {
+    const struct {
+        const char* end;
+        const char* reason;
+    } cases[] = {
+        {"E 1.5 0 90", ""},
+        {"E +1.5 0 420", ""},
+        {"E 1.5 0", "line 3: a number is missing"},
+        {"E 1e300 0 90", "line 3: a number is beyond the range -100000 to 100000: 1e300"},
+        {"E -1e20 0 90", "line 3: a number is beyond the range -100000 to 100000: -1e20"},
+        {"E 0x1p10 0 90", "line 3: a number is written in hexadecimal: 0x1p10"},
+        {"E 1.5 0 1e20", "line 3: a number is beyond the range -720 to 720: 1e20"},
+        {"E 1.5 0 -721", "line 3: a number is beyond the range -720 to 720: -721"},
+        {"E 1.5in 0 90", "line 3: a number has text after it: 1.5in"},
+        {"E inf 0 90", "line 3: a number is infinite: inf"},
+    };
+    for (const auto& c : cases) {
+        const XtpReadResult result = ReadXtpCatalogue(
+            std::string("TURNOUT N \"Maker\tStraight\tG1\"\n\tE 0 0 270\n\t") + c.end + "\nEND\n");
+        ASSERT_TRUE(result.catalogue.has_value()) << c.end;
+        ASSERT_EQ(result.catalogue->pieces.size(), 1u);
+        EXPECT_EQ(result.catalogue->pieces[0].badNumber, c.reason) << c.end;
+    }
+}

@@ -5,6 +5,7 @@
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
 #include "support/layout_generator.h"
+#include "units/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -157,3 +158,32 @@ TEST_F(TrackCheck, AnEmptyLayoutHasNothingToList) {
 }
 
 } // namespace
+
+// Positions far beyond any layout, as no reader lets in, still keep the gap search defined:
+// the cells out there are one, and the nodes in it are still told apart by their distance.
+TEST_F(TrackCheck, NodesFarOutAreSearchedWithoutOverflow) {
+    std::string text = "$ lot_test.trk\r\n+ 17\r\n";
+    for (int layer = 1; layer <= 8; ++layer) {
+        const std::string root = std::to_string(2 * layer - 1);
+        text += "@ " + std::to_string(layer) + " " + root + " 0 0 0\r\n" + root + " \"G1\" 0 " +
+                std::to_string(2 * layer) + "\r\n" + std::to_string(2 * layer) + " \"END\" 0\r\n";
+    }
+    ASSERT_TRUE(ReadLayoutText(state, text, false));
+    // Two pieces whose far ends meet head-on 1 mm apart, out where the cells run out.
+    const double far[][3] = {
+        {1e300, 0, 0},           {-1e300, -1e300, 0}, {4e13, -4e13, 0},     {5e12, 5e12, 0},
+        {5e12 + 223, 5e12, kPi}, {-5e12, 1e300, 0},   {-1e300, 1e300, kPi}, {1e300, -1e300, 1},
+    };
+    for (size_t i = 0; i < std::size(far); ++i) {
+        TrackNode* root = state.layout.LayerRoot[i];
+        root->x = far[i][0];
+        root->y = far[i][1];
+        root->angle = far[i][2];
+    }
+    RenumberNodes(state);
+    RecomputeLayout(state);
+    const CheckReport report = CheckTrack(state, {});
+    ASSERT_EQ(report.gaps.size() + report.joins.size(), 1u);
+    const NearMiss& met = report.gaps.empty() ? report.joins.front() : report.gaps.front();
+    EXPECT_NEAR(met.distance, 1.0, 1e-2);
+}

@@ -202,6 +202,8 @@ TEST_F(LayoutCommands, CancelledOpenKeepsTheLayoutModified) {
 // A refused file must not cost the user the layout on screen: the pieces, the changes, the
 // undo history, the library and frame, the name and the title stay as they were.
 TEST_F(LayoutCommands, RefusedOpenKeepsTheEditedLayout) {
+    const std::string kBrokenLink =
+        "\nbad.lot line 3: node 2 follows no earlier piece or layer record (a broken link)";
     writeFile(path("other.trk"), readFile(path("lot_test.trk")));
     writeFile(path("other.frm"), readFile(path("lot_test.frm")));
     const struct {
@@ -209,12 +211,22 @@ TEST_F(LayoutCommands, RefusedOpenKeepsTheEditedLayout) {
         std::string text;
         std::vector<std::string> warnings;
     } cases[] = {
-        {"bad node", "+ 3\r\n@ 1 1 0 0 0\r\n  2 \"END\" 0\r\n", {"Trackindex was 0"}},
+        {"bad node",
+         "+ 3\r\n@ 1 1 0 0 0\r\n  2 \"END\" 0\r\n",
+         {"Trackindex was 0" + kBrokenLink, "File load error" + kBrokenLink}},
         {"bad node after its library and frame",
          "$ other.trk\r\nF other.frm\r\nM mm\r\n+ 3\r\n@ 1 1 0 0 0\r\n  1 \"NOSUCH\" 0 2\r\n",
-         {}},
-        {"truncated", fixture("lot_branches.lot").substr(0, 300), {}},
-        {"missing library", "$ nosuch.trk\r\n", {"File not found: nosuch.trk"}},
+         {"File load error\nbad.lot line 6: the track library other.trk has no piece \"NOSUCH\" "
+          "of variant 0"}},
+        {"truncated",
+         fixture("lot_branches.lot").substr(0, 300),
+         {"File load error\nbad.lot: 2 ends of pieces lead on to nodes that no record gives "
+          "(broken "
+          "links)"}},
+        {"missing library",
+         "$ nosuch.trk\r\n",
+         {"File not found: nosuch.trk", "File load error\nbad.lot line 1: the track library "
+                                        "nosuch.trk that the layout names cannot be found"}},
     };
     writeFile(path("branches.lot"), fixture("lot_branches.lot"));
     ASSERT_TRUE(OpenLayoutFile(state, path("branches.lot")));
@@ -237,9 +249,7 @@ TEST_F(LayoutCommands, RefusedOpenKeepsTheEditedLayout) {
         writeFile(path("bad.lot"), c.text);
         platform.warnings.clear();
         EXPECT_FALSE(OpenLayoutFile(state, path("bad.lot")));
-        std::vector<std::string> warnings = c.warnings;
-        warnings.push_back("File load error");
-        EXPECT_EQ(platform.warnings, warnings);
+        EXPECT_EQ(platform.warnings, c.warnings);
         EXPECT_TRUE(state.layout.Modified);
         EXPECT_EQ(state.LayoutFileName, path("branches.lot"));
         EXPECT_EQ(platform.titles.size(), titles);
@@ -297,8 +307,10 @@ TEST_F(LayoutCommands, LibraryAndFrameBesideTheLayoutAreFoundFromAnotherFolder) 
     ASSERT_TRUE(OpenLayoutFile(state, path("copy.lot"), path("layouts")));
     EXPECT_EQ(state.library.LibraryPath, path("layouts/mylib.trk"));
     EXPECT_FALSE(OpenLayoutFile(state, path("copy.lot"), ""));
-    EXPECT_EQ(platform.warnings,
-              (std::vector<std::string>{"File not found: /nowhere/mylib.trk", "File load error"}));
+    EXPECT_EQ(platform.warnings, (std::vector<std::string>{
+                                     "File not found: /nowhere/mylib.trk",
+                                     "File load error\ncopy.lot line 1: the track library "
+                                     "/nowhere/mylib.trk that the layout names cannot be found"}));
 }
 
 TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
@@ -308,14 +320,19 @@ TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{20} << 30), 0);
     ::close(fd);
+    const std::string huge =
+        "huge.lot: the file is larger than the 1024 MB that this kind of file may have";
     const struct {
         std::string path;
         std::vector<std::string> warnings;
     } cases[] = {
-        {path("folder.lot"), {"File load error"}},
-        {path("pipe.lot"), {"File load error"}},
-        {"/dev/zero", {"File load error"}},
-        {path("huge.lot"), {"File too large: huge", "File load error"}},
+        {path("folder.lot"),
+         {"File load error\nfolder.lot: it is a folder, a device or a pipe, not a file"}},
+        {path("pipe.lot"),
+         {"File load error\npipe.lot: it is a folder, a device or a pipe, not a file"}},
+        {"/dev/zero", {"File load error\nzero: it is a folder, a device or a pipe, not a file"}},
+        {path("huge.lot"), {"File too large: huge\n" + huge, "File load error\n" + huge}},
+        {path("missing.lot"), {"File load error\nmissing.lot: the file is not there"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -333,14 +350,21 @@ TEST_F(LayoutCommands, OnlyRegularFilesAreOpened) {
     platform.warnings.clear();
     OpenLayoutFile(state, path("piped.lot"));
     EXPECT_EQ(platform.warnings,
-              (std::vector<std::string>{"File not found: pipe.lot", "File load error"}));
+              (std::vector<std::string>{"File not found: pipe.lot",
+                                        "File load error\npiped.lot line 1: the track library "
+                                        "pipe.lot that the layout names cannot be found"}));
     platform.warnings.clear();
     EXPECT_EQ(LoadTrackLibrary(state, path("pipe.lot")), LibraryNotOpened);
     EXPECT_EQ(LoadFrameFile(state, path("folder.lot")), FrameNotOpened);
     EXPECT_EQ(LoadFrameFile(state, path("huge.lot")), FrameNotOpened);
-    EXPECT_EQ(platform.warnings,
-              (std::vector<std::string>{"File not found: pipe", "File not found: folder",
-                                        "File too large: huge"}));
+    EXPECT_EQ(
+        platform.warnings,
+        (std::vector<std::string>{
+            "File not found: pipe\npipe.lot: it is a folder, a device or a pipe, not a file",
+            "File not found: folder\nfolder.lot: it is a folder, a device or a pipe, not a "
+            "file",
+            "File too large: huge\nhuge.lot: the file is larger than the 16 MB that this kind "
+            "of file may have"}));
 }
 
 TEST_F(LayoutCommands, SavesThroughLinksAndNeverOverAPipe) {

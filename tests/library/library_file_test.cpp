@@ -105,8 +105,14 @@ TEST_F(LibraryFile, ErrorsNameLineAndFileAndStopReading) {
         {"; " + std::string(398, 'x') + "\n", LibraryMissingName,
          "Missing track name\nline 2, file Test", 1},
         {"curve \"R\" 100 30\nturntable \"T\" 100 -15\nflex \"F\"\n", LibraryBadValue,
-         "Turntable step must give 1 to 255 tracks\nline 2, file Test", 3},
-        {"straight \"G\" 1e400\n", LibraryBadValue, "Number out of range\nline 1, file Test", 1},
+         "Turntable step must give 1 to 255 tracks\nTest.N.trk line 2: a step of -15 degrees gives "
+         "no "
+         "tracks",
+         3},
+        {"straight \"G\" 1e400\n", LibraryBadValue,
+         "Number out of range\nTest.N.trk line 1: a number is beyond the range -10000000 to "
+         "10000000: 1e400",
+         1},
         // A message quotes no more than 60 bytes of the file.
         {std::string(290, 'k') + " \"x\"", LibraryUnknownKeyword,
          "Unknown track type " + std::string(60, 'k') + "\nline 1, file Test", 1},
@@ -120,31 +126,32 @@ TEST_F(LibraryFile, ErrorsNameLineAndFileAndStopReading) {
 }
 
 TEST_F(LibraryFile, NumbersThatAreNoValueAndNulBytesRefuseTheLine) {
-    const std::string outOfRange = "Number out of range\nline 2, file Test";
+    const std::string outOfRange = "Number out of range\nTest.N.trk line 2: a number is ";
+    const std::string nul = "\nline 2, file Test\nTest.N.trk line 2: the file holds a NUL byte, "
+                            "which no text file does";
     const struct {
         std::string line;
         int result;
         std::string warning;
     } cases[] = {
-        {"straight \"S\" nan", LibraryBadValue, outOfRange},
-        {"straight \"S\" -NaN(1)", LibraryBadValue, outOfRange},
-        {"curve \"C\" 192 inf", LibraryBadValue, outOfRange},
-        {"curve \"C\" -Infinity 30", LibraryBadValue, outOfRange},
-        {"turnout \"W\" 111 1e309 15 0", LibraryBadValue, outOfRange},
-        {"turnout3 \"W3\" 111 200 15 nan", LibraryBadValue, outOfRange},
-        {"cross \"K\" 111 -inf", LibraryBadValue, outOfRange},
-        {"scale \"N\" inf", LibraryBadValue, outOfRange},
-        {"turntable \"T\" 100 nan", LibraryBadValue,
-         "Turntable step must give 1 to 255 tracks\nline 2, file Test"},
+        {"straight \"S\" nan", LibraryBadValue, outOfRange + "not a number: nan"},
+        {"straight \"S\" -NaN(1)", LibraryBadValue, outOfRange + "not a number: -NaN(1)"},
+        {"curve \"C\" 192 inf", LibraryBadValue, outOfRange + "infinite: inf"},
+        {"curve \"C\" -Infinity 30", LibraryBadValue, outOfRange + "infinite: -Infinity"},
+        {"turnout \"W\" 111 1e309 15 0", LibraryBadValue,
+         outOfRange + "beyond the range -10000000 to 10000000: 1e309"},
+        {"turnout3 \"W3\" 111 200 15 nan", LibraryBadValue, outOfRange + "not a number: nan"},
+        {"cross \"K\" 111 -inf", LibraryBadValue, outOfRange + "infinite: -inf"},
+        {"scale \"N\" inf", LibraryBadValue, outOfRange + "infinite: inf"},
+        {"turntable \"T\" 100 nan", LibraryBadValue, outOfRange + "not a number: nan"},
         {std::string("curve \"C\0\" 192 30", 17), LibraryUnknownKeyword,
-         "Unknown track type curve \"C?\" 192 30\nline 2, file Test"},
-        {std::string("; a note\0", 9), LibraryUnknownKeyword,
-         "Unknown track type ; a note?\nline 2, file Test"},
+         "Unknown track type curve \"C?\" 192 30" + nul},
+        {std::string("; a note\0", 9), LibraryUnknownKeyword, "Unknown track type ; a note?" + nul},
         // Numbers that a keyword does not use are ignored, whatever they say.
         {"straight \"S\" 100 nan inf", LibraryRead, ""},
         {"flex \"F\" nan", LibraryRead, ""},
         {"curve \"C\" 192 1e-400", LibraryRead, ""},
-        {"straight \"S\" info", LibraryBadValue, outOfRange},
+        {"straight \"S\" info", LibraryBadValue, outOfRange + "infinite: info"},
         {"straight \"S\" in", LibraryRead, ""},
     };
     for (const auto& c : cases) {
@@ -183,7 +190,10 @@ TEST_F(LibraryFile, TheTableHolds179Rows) {
 
     EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 179) + "bogus \"x\"\n"),
               LibraryTooManyTypes);
-    EXPECT_EQ(platform.warnings, std::vector<std::string>{"Too many types"});
+    EXPECT_EQ(platform.warnings,
+              std::vector<std::string>{"Too many types\nTest.N.trk line 179: the track table is "
+                                       "full at 179 rows, and 1 row from this line to the end of "
+                                       "the file is left out"});
     EXPECT_EQ(library().TrackTypeCount, 179);
 
     // A curve needs two rows: the first still fits, the second is refused.
@@ -218,7 +228,9 @@ TEST_F(LibraryFile, GaugeAndScaleNameCarryOverUntilAScaleLine) {
 TEST_F(LibraryFile, AFileThatCannotBeOpenedLeavesOnlyTheEndRow) {
     load("straight \"G\" 1\n");
     EXPECT_EQ(LoadTrackLibrary(state, "/nonexistent/dir/Missing.trk"), LibraryNotOpened);
-    EXPECT_EQ(platform.warnings, std::vector<std::string>{"File not found: Missing"});
+    EXPECT_EQ(
+        platform.warnings,
+        std::vector<std::string>{"File not found: Missing\nMissing.trk: the file is not there"});
     EXPECT_EQ(library().TrackTypeCount, 1);
     EXPECT_EQ(library().TrackTypes[0].kind, KindEnd);
     EXPECT_EQ(platform.waitCursorDepth, 0);
@@ -233,11 +245,17 @@ TEST_F(LibraryFile, BadBytesAreReadWithoutHarm) {
     };
     const Case cases[] = {
         {"nul_bytes.trk", LibraryUnknownKeyword,
-         "Unknown track type straight \"S1?junk\" 111\nline 2, file nul_bytes", 1},
+         "Unknown track type straight \"S1?junk\" 111\nline 2, file nul_bytes\nnul_bytes.trk line "
+         "2: "
+         "the file holds a NUL byte, which no text file does",
+         1},
         {"open_quote.trk", LibraryRead, "", 3},
-        {"big_numbers.trk", LibraryBadValue, "Number out of range\nline 1, file big_numbers", 1},
+        {"big_numbers.trk", LibraryBadValue,
+         "Number out of range\nbig_numbers.trk line 1: a number is not a number: nan", 1},
         {"bad_turntable.trk", LibraryBadValue,
-         "Turntable step must give 1 to 255 tracks\nline 4, file bad_turntable", 3},
+         "Turntable step must give 1 to 255 tracks\nbad_turntable.trk line 4: a step of 0 degrees "
+         "gives no tracks",
+         3},
     };
     for (const Case& c : cases) {
         platform.warnings.clear();
@@ -260,7 +278,9 @@ TEST_F(LibraryFile, BadBytesAreReadWithoutHarm) {
     EXPECT_EQ(warning(), "Missing track name\nline 2, file Test");
     EXPECT_EQ(library().TrackTypes[1].name.size(), 289u);
     EXPECT_EQ(load(std::string(100000, '\0') + "\nbogus \"x\""), LibraryUnknownKeyword);
-    EXPECT_EQ(warning(), "Unknown track type " + std::string(60, '?') + "\nline 1, file Test");
+    EXPECT_EQ(warning(), "Unknown track type " + std::string(60, '?') +
+                             "\nline 1, file Test\nTest.N.trk line 1: the file holds a NUL byte, "
+                             "which no text file does");
 }
 
 TEST_F(LibraryFile, NamedAndDefaultLibrariesAreSearchedFor) {

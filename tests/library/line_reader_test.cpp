@@ -151,7 +151,8 @@ TEST(ReadNumber, DecimalPrefixOnly) {
     EXPECT_EQ(ReadNumber(std::string(1000, '0') + "1e-10"), 1e-10);
 }
 
-TEST(ReadCheckedNumber, RefusesWhatIsNoValueAndWhatLiesBeyondTheLimit) {
+TEST(CheckNumber, RefusesWhatIsNoValueAndWhatLiesBeyondTheLimit) {
+    constexpr double kMax = std::numeric_limits<double>::max();
     const struct {
         const char* text;
         double limit;
@@ -168,20 +169,73 @@ TEST(ReadCheckedNumber, RefusesWhatIsNoValueAndWhatLiesBeyondTheLimit) {
         {"10000000.001", 1e7, std::nullopt},
         {"-2e7", 1e7, std::nullopt},
         {"1e300", 1e7, std::nullopt},
-        {"1e300", std::numeric_limits<double>::max(), 1e300},
-        {"1e309", std::numeric_limits<double>::max(), std::nullopt},
-        {"-1e309", std::numeric_limits<double>::max(), std::nullopt},
+        {"1e300", kMax, 1e300},
+        {"1e309", kMax, std::nullopt},
+        {"-1e309", kMax, std::nullopt},
         {"nan", 1e7, std::nullopt},
         {"  +NaN", 1e7, std::nullopt},
         {"-nan(0x1)", 1e7, std::nullopt},
         {"inf", 1e7, std::nullopt},
         {"-INFINITY", 1e7, std::nullopt},
         {"Info", 1e7, std::nullopt},
+        {"0x1p1023", kMax, std::nullopt},
+        {"-0X10", kMax, std::nullopt},
+        {"0.0x1", kMax, 0},
+        {"10x", kMax, 10},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadCheckedNumber(c.text, c.limit), c.value) << c.text;
+        EXPECT_EQ(CheckNumber(c.text, c.limit, NumberEnd::AnyText).value, c.value) << c.text;
     }
-    EXPECT_EQ(ReadCheckedNumber("1e308"), 1e308);
+    EXPECT_EQ(CheckNumber("1e308", kMax, NumberEnd::AnyText).value, 1e308);
+}
+
+TEST(CheckNumber, SaysWhyInAUsersWords) {
+    const struct {
+        const char* text;
+        double limit;
+        NumberEnd end;
+        const char* problem;
+    } cases[] = {
+        {"12.5", 1e7, NumberEnd::Blanks, ""},
+        {"12.5 \t\r", 1e7, NumberEnd::Blanks, ""},
+        {"", 1e7, NumberEnd::Blanks, ""},
+        {"12abc", 1e7, NumberEnd::AnyText, ""},
+        {"12abc", 1e7, NumberEnd::Blanks, "a number has text after it: 12abc"},
+        {"1.0\t2.0", 1e7, NumberEnd::Blanks, "a number has text after it: 1.0?2.0"},
+        {"abc", 1e7, NumberEnd::Blanks, "a number is not a number: abc"},
+        {"nan", 1e7, NumberEnd::AnyText, "a number is not a number: nan"},
+        {"-Infinity", 1e7, NumberEnd::AnyText, "a number is infinite: -Infinity"},
+        {"0x1p1023", 1e7, NumberEnd::AnyText, "a number is written in hexadecimal: 0x1p1023"},
+        {"1e300", 1e7, NumberEnd::AnyText,
+         "a number is beyond the range -10000000 to 10000000: 1e300"},
+        {"-400", 360, NumberEnd::AnyText, "a number is beyond the range -360 to 360: -400"},
+        {"1e999", std::numeric_limits<double>::max(), NumberEnd::AnyText,
+         "a number is too large: 1e999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckNumber(c.text, c.limit, c.end).problem, c.problem) << c.text;
+    }
+    EXPECT_EQ(CheckNumber(std::string(100, '9'), 1e7, NumberEnd::AnyText).problem,
+              "a number is beyond the range -10000000 to 10000000: " + std::string(60, '9'));
+}
+
+TEST(ReasonLine, NamesTheFileWithoutItsFolderAndTheLine) {
+    EXPECT_EQ(ReasonLine("/home/me/layouts/station.lot", 12, "why"), "station.lot line 12: why");
+    EXPECT_EQ(ReasonLine("C:\\layouts\\station.lot", 0, "why"), "station.lot: why");
+    EXPECT_EQ(ReasonLine("", 3, "why"), "line 3: why");
+    EXPECT_EQ(ReasonLine("a\rb.lot", 1, "why"), "a?b.lot line 1: why");
+    EXPECT_EQ(WithReason("File load error", "x.lot: why"), "File load error\nx.lot: why");
+    EXPECT_EQ(WithReason("File load error", ""), "File load error");
+}
+
+TEST(LineTextProblem, ANulByteOrACrInsideALine) {
+    EXPECT_EQ(LineTextProblem("straight \"G1\" 111"), "");
+    EXPECT_EQ(LineTextProblem("straight \"G1\" 111\r"), "");
+    EXPECT_EQ(LineTextProblem("straight \"G1\" 111\r \t\r"), "");
+    EXPECT_EQ(LineTextProblem(std::string("a\0b", 3)),
+              "the file holds a NUL byte, which no text file does");
+    EXPECT_EQ(LineTextProblem("$ roco-n.trk\rF default.frm\r"),
+              "the lines end in CR only; the file must end its lines with LF or CR LF");
 }
 
 TEST(QuotedText, AtMostSixtyBytesWithControlCharactersShown) {

@@ -2,13 +2,17 @@
 
 #include "app/app_state.h"
 #include "library/library_file.h"
+#include "library/track_derivation.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 #include "trackmenu/track_menu.h"
+#include "units/numbers.h"
 #include "view/recompute.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -274,43 +278,73 @@ TEST(NearestInt, HalvesGoAwayFromZero) {
     EXPECT_EQ(NearestInt(-1e300), -1000000);
 }
 
-// Each number reaches another sum or product of the icon arithmetic; whatever the library
-// says, an icon runs out to the edge of the window range and the list stays in order.
+// A library of the piece alone and a straight after it, made as the reader would make it from
+// a line that it refuses: rows like these may come no other way, yet the menu holds out.
+void putRows(TrackLibrary& library, LibraryKeyword keyword, const std::array<double, 4>& numbers) {
+    const DerivedLine piece = DeriveTrackTypes(keyword, "X", numbers);
+    const DerivedLine after = DeriveTrackTypes(LibraryKeyword::Straight, "After", {100});
+    ASSERT_EQ(piece.problem, LineProblem::None);
+    library.TrackTypeCount = 1;
+    for (const DerivedLine* line : {&piece, &after}) {
+        for (const TrackType& row : line->rows) {
+            library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)] = row;
+        }
+    }
+    library.LibraryMaxRadius = piece.maxRadius;
+    library.LibraryMaxAngle = piece.maxAngle;
+    library.LibraryMaxDx = std::max(piece.maxDx, after.maxDx);
+    library.LibraryArcHeight =
+        (1 - std::cos(0.5 * DegToRad(library.LibraryMaxAngle))) * library.LibraryMaxRadius;
+}
+
+// Each number reaches another sum or product of the icon arithmetic; whatever the rows say, an
+// icon runs out to the edge of the window range and the list stays in order.
 TEST_F(TrackMenuTest, HugeLibraryNumbersSaturateAtTheWindowRange) {
     struct Case {
-        const char* line;
+        LibraryKeyword keyword;
+        std::array<double, 4> numbers;
         int height;
         const char* icon;
     };
+    using K = LibraryKeyword;
     const Case cases[] = {
-        {"straight \"X\" 3e9", 57, "line 15 25 32000 25"},
-        {"straight \"X\" -3e9", 57, "line 15 25 -32000 25"},
-        {"curve \"X\" 3e9 30", 32000, "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
-        {"turnout \"X\" 3e9 430 15 0", 71, "arc -415 -820 445 40 from 15 40 to 126 25"},
-        {"turnout \"X\" 111 -3e9 15 0", 32000,
+        {K::Straight, {3e9}, 57, "line 15 25 32000 25"},
+        {K::Straight, {-3e9}, 57, "line 15 25 -32000 25"},
+        {K::Curve, {3e9, 30}, 32000, "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
+        {K::Turnout, {3e9, 430, 15, 0}, 71, "arc -415 -820 445 40 from 15 40 to 126 25"},
+        {K::Turnout,
+         {111, -3e9, 15, 0},
+         32000,
          "arc 32000 32000 -32000 -32000 from 15 -32000 to 32000 25"},
-        {"turnoutb \"X\" 2147483647 226 30", 32000,
+        {K::TurnoutB,
+         {2147483647, 226, 30},
+         32000,
          "arc -211 32000 241 32000 from 15 32000 to 128 32000"},
-        {"turnout3 \"X\" 111 1e18 15 0", 32000,
+        {K::Turnout3,
+         {111, 1e18, 15, 0},
+         32000,
          "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
-        {"cross \"X\" 2147483647 15", 32000, "line 15 32000 32000 32000"},
-        {"crossout \"X\" -1e300 15", 56, "line 15 -32000 -32000 -32000"},
-        {"turntable \"X\" 3e9 15", 32000, "ellipse 15 25 32000 32000"},
+        {K::Cross, {2147483647, 15}, 32000, "line 15 32000 32000 32000"},
+        {K::CrossOut, {-1e300, 15}, 56, "line 15 -32000 -32000 -32000"},
+        {K::Turntable, {3e9, 15}, 32000, "ellipse 15 25 32000 32000"},
     };
+    // The reader itself refuses such a line.
+    std::istringstream in("straight \"X\" 3e9\nstraight \"After\" 100\n");
+    EXPECT_EQ(LoadTrackLibrary(state, in, "huge.trk"), LibraryBadValue);
     for (const Case& c : cases) {
-        std::istringstream in(std::string(c.line) + "\nstraight \"After\" 100\n");
-        ASSERT_EQ(LoadTrackLibrary(state, in, "huge.trk"), LibraryRead) << c.line;
+        SCOPED_TRACE(c.icon);
+        putRows(state.library, c.keyword, c.numbers);
         state.trackMenu.MenuScrollPos = 0;
         canvas.clear();
         paint();
-        EXPECT_EQ(state.trackMenu.MenuHeight, c.height) << c.line;
+        EXPECT_EQ(state.trackMenu.MenuHeight, c.height);
         const Strings drawn = canvas.drawn();
-        ASSERT_GE(drawn.size(), 2u) << c.line;
-        EXPECT_EQ(drawn[1], c.icon) << c.line;
+        ASSERT_GE(drawn.size(), 2u);
+        EXPECT_EQ(drawn[1], c.icon);
         // The last page of the list shows the row after the huge one, or nothing at all.
         state.trackMenu.MenuScrollPos = state.trackMenu.MenuHeight;
         paint();
-        EXPECT_LE(state.trackMenu.MenuHitCount, 5) << c.line;
+        EXPECT_LE(state.trackMenu.MenuHitCount, 5);
     }
 }
 

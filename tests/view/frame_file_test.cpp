@@ -49,6 +49,12 @@ std::string lines(const std::string& line, int count) {
     return text;
 }
 
+// The reason line of a frame file that holds a NUL byte on that line.
+std::string nul(int line) {
+    return "\nbase.frm line " + std::to_string(line) +
+           ": the file holds a NUL byte, which no text file does";
+}
+
 } // namespace
 
 TEST_F(FrameFile, TheDefaultFrameIsABoardOfTwoByOnePointTwoMetres) {
@@ -91,6 +97,17 @@ TEST_F(FrameFile, TagsAndNumbers) {
 }
 
 TEST_F(FrameFile, ErrorsStopReadingAndKeepTheElementsBefore) {
+    const auto bad = [](int line, const std::string& why) {
+        return "Number out of range\nbase.frm line " + std::to_string(line) + ": a number is " +
+               why;
+    };
+    const auto range = [&](int line, const std::string& number) {
+        return bad(line, "beyond the range -10000000 to 10000000: " + number);
+    };
+    const auto beyond = [](int line) {
+        return "Number out of range\nbase.frm line " + std::to_string(line) +
+               ": the frame's line leads beyond 10000000 mm from the origin";
+    };
     struct Case {
         std::string text;
         int result;
@@ -102,23 +119,35 @@ TEST_F(FrameFile, ErrorsStopReadingAndKeepTheElementsBefore) {
         {"m 0 0\n; x\nx 10 20\nl 1 1\n", FrameUnknownTag,
          "Unknown tag type x 10\nline 3, file base", 1},
         {"m 0 0\nxyz\n", FrameUnknownTag, "Unknown tag type xyz\nline 2, file base", 1},
-        {lines("l 1 1\n", 100) + "e\n", FrameTooManyElements, "too many elements in frame\n", 100},
+        {lines("l 1 1\n", 100) + "e\n", FrameTooManyElements,
+         "too many elements in frame\nbase.frm line 101: a frame holds at most 100 elements", 100},
         {lines("l 1 1\n", 100), FrameRead, "", 100},
-        {"m 0 0\nm 1e39 0\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        {"m 0 0\nm 1e39 0\n", FrameBadValue, range(2, "1e39"), 1},
         {"e 1e400 0\n", FrameRead, "", 1},
         {"e nan inf\n", FrameRead, "", 1},
-        {"m 0 0\nl nan 1\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
-        {"m 0 0\nl 1 -inf\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
-        {"m 0 0\nm Infinity 0\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
-        {"m 0 0\nm 1e309 0\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
+        {"m 0 0\nl nan 1\n", FrameBadValue, bad(2, "not a number: nan"), 1},
+        {"m 0 0\nl 1 -inf\n", FrameBadValue, bad(2, "infinite: -inf"), 1},
+        {"m 0 0\nm Infinity 0\n", FrameBadValue, bad(2, "infinite: Infinity"), 1},
+        {"m 0 0\nm 1e309 0\n", FrameBadValue, range(2, "1e309"), 1},
         // Further from the origin than any board: a typo, and a hang when printing.
-        {"m 10000001 0\n", FrameBadValue, "Number out of range\nline 1, file base", 0},
-        {"m 0 0\nl 0 -2e7\n", FrameBadValue, "Number out of range\nline 2, file base", 1},
-        {"m 0 0\nl 1\0 2\n"s, FrameUnknownTag, "Unknown tag type l 1? 2\nline 2, file base", 1},
-        {"; note \0\n"s, FrameUnknownTag, "Unknown tag type ; note ?\nline 1, file base", 0},
+        {"m 10000001 0\n", FrameBadValue, range(1, "10000001"), 0},
+        {"m 0 0\nl 0 -2e7\n", FrameBadValue, range(2, "-2e7"), 1},
+        // Lines that add up to a point beyond that reach, from a move or from the origin.
+        {"m 9000000 0\nl 1000000 0\nl 1 0\n", FrameBadValue, beyond(3), 2},
+        {lines("l 0 -5000000\n", 3), FrameBadValue, beyond(3), 2},
+        {"m 0 0\nm 0x10 0\n", FrameBadValue, bad(2, "written in hexadecimal: 0x10"), 1},
+        // What follows a number is not read, as the numbers have always been read.
+        {"m 10mm 20 cm\n", FrameRead, "", 1},
+        {"m 0 0\nl 1\0 2\n"s, FrameUnknownTag,
+         "Unknown tag type l 1? 2\nline 2, file base" + nul(2), 1},
+        {"; note \0\n"s, FrameUnknownTag, "Unknown tag type ; note ?\nline 1, file base" + nul(1),
+         0},
         // Lines ended by CR alone are one long line, quoted in part with the CRs shown.
         {lines("xy\r", 40) + " 1\n", FrameUnknownTag,
-         "Unknown tag type " + lines("xy?", 20) + "\nline 1, file base", 0},
+         "Unknown tag type " + lines("xy?", 20) +
+             "\nline 1, file base\nbase.frm line 1: the lines end in CR only; the file must end "
+             "its lines with LF or CR LF",
+         0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(load(c.text), c.result) << c.text;
@@ -132,7 +161,7 @@ TEST_F(FrameFile, ANewLoadReplacesTheFrameUnlessTheFileCannotBeOpened) {
     load("m 5 5\n");
     EXPECT_EQ(frame().FrameCount, 1);
     EXPECT_EQ(LoadFrameFile(state, "/nonexistent/Board.frm"), FrameNotOpened);
-    EXPECT_EQ(warning(), "File not found: Board");
+    EXPECT_EQ(warning(), "File not found: Board\nBoard.frm: the file is not there");
     EXPECT_EQ(frame().FrameCount, 1);
     EXPECT_EQ(frame().FrameElements[0].x, 5);
     EXPECT_EQ(platform.waitCursorDepth, 0);
@@ -144,12 +173,14 @@ TEST_F(FrameFile, BadBytesAreReadWithoutHarm) {
     EXPECT_EQ(platform.waitCursorDepth, 0);
 
     EXPECT_EQ(load(std::string("m 1\0 2\nl 3 4\n", 13)), FrameUnknownTag);
-    EXPECT_EQ(warning(), "Unknown tag type m 1? 2\nline 1, file base");
+    EXPECT_EQ(warning(), "Unknown tag type m 1? 2\nline 1, file base" + nul(1));
     EXPECT_EQ(frame().FrameCount, 0);
 
     // The rest of an over-long line is read as lines of its own.
     EXPECT_EQ(load("m 1 " + std::string(100000, '2')), FrameBadValue);
-    EXPECT_EQ(warning(), "Number out of range\nline 1, file base");
+    EXPECT_EQ(warning(), "Number out of range\nbase.frm line 1: a number is beyond the range "
+                         "-10000000 to 10000000: " +
+                             std::string(60, '2'));
     EXPECT_EQ(load("l 1 2" + std::string(100000, ' ') + "x"), FrameUnknownTag);
     EXPECT_EQ(warning(), "Unknown tag type x\nline 335, file base");
     EXPECT_EQ(frame().FrameCount, 1);
