@@ -55,8 +55,14 @@ bool OpenHeadlessLayout(FilesContext& state, StreamPlatform& platform, const std
     }
     if (!ReadLayout(state, layout.string(), false, FolderOf(layout.string()))) {
         err << "ferrovel: cannot read " << name;
+        bool said = state.LayoutReadReason.empty();
         for (const std::string& warning : platform.warnings) {
             err << ": " << OneLine(warning);
+            said = said || warning.find(state.LayoutReadReason) != std::string::npos;
+        }
+        // A refusal that the reader did not report as a warning of its own still says why.
+        if (!said) {
+            err << ": " << state.LayoutReadReason;
         }
         err << '\n';
         return false;
