@@ -4,10 +4,13 @@
 
 #include "library/line_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -91,18 +94,6 @@ template <size_t N> bool oneOf(const std::string& word, const std::array<const c
     return false;
 }
 
-ScriptParse fail(std::string reason) {
-    ScriptParse parse;
-    parse.error = std::move(reason);
-    return parse;
-}
-
-ScriptParse ok(ScriptAction action) {
-    ScriptParse parse;
-    parse.action = std::move(action);
-    return parse;
-}
-
 // The rest of the line after the verb, for `eval`, whose expression may hold any characters.
 std::string restAfterVerb(std::string_view line) {
     size_t i = 0;
@@ -121,6 +112,265 @@ std::string restAfterVerb(std::string_view line) {
     }
     return std::string(line.substr(i, end - i));
 }
+
+// The words after the verb, as a reader of one verb sees them.
+struct Args {
+    const std::vector<std::string>& words;
+    std::string_view line;
+    // What the verb takes, the reason for any line that does not fit it.
+    std::string_view usage;
+
+    size_t size() const { return words.size() - 1; }
+    const std::string& operator[](size_t at) const { return words[at + 1]; }
+    std::string refuse() const { return std::string(usage); }
+};
+
+// A reader fills the action from the words after the verb; the reason it cannot, else empty.
+using Reader = std::string (*)(const Args&, ScriptAction&);
+
+// The world point in mm of the two words from `at` on.
+bool readPoint(const Args& args, size_t at, double& x, double& y) {
+    const auto first = parseReal(args[at]);
+    const auto second = parseReal(args[at + 1]);
+    if (!first || !second) {
+        return false;
+    }
+    x = *first;
+    y = *second;
+    return true;
+}
+
+std::string readCommandId(const std::string& word, ScriptAction& action) {
+    const auto id = parseInt(word);
+    if (!id) {
+        return "not a command id: " + QuotedText(word);
+    }
+    action.command = static_cast<Command>(*id);
+    return {};
+}
+
+struct Flag {
+    const char* word;
+    bool ScriptAction::*member;
+};
+
+// The optional word at `at`, one of flags, which switches its member on.
+std::string readFlag(const Args& args, size_t at, std::initializer_list<Flag> flags,
+                     ScriptAction& action) {
+    if (args.size() <= at) {
+        return {};
+    }
+    std::string expected;
+    for (const Flag& flag : flags) {
+        if (args[at] == flag.word) {
+            action.*flag.member = true;
+            return {};
+        }
+        expected += (expected.empty() ? "" : " or ") + std::string(flag.word);
+    }
+    return "expected " + expected + ": " + QuotedText(args[at]);
+}
+
+std::string readNothing(const Args&, ScriptAction&) {
+    return {};
+}
+
+std::string readCommand(const Args& args, ScriptAction& action) {
+    return readCommandId(args[0], action);
+}
+
+std::string readToolbar(const Args& args, ScriptAction& action) {
+    std::string error = readCommandId(args[0], action);
+    return error.empty() ? readFlag(args, 1, {{"right", &ScriptAction::right}}, action) : error;
+}
+
+std::string readKey(const Args& args, ScriptAction& action) {
+    if (!oneOf(args[0], kKeys)) {
+        return args.refuse();
+    }
+    action.text = args[0];
+    return {};
+}
+
+std::string readTrackMenu(const Args& args, ScriptAction& action) {
+    const auto variant = parseInt(args[1]);
+    if (!variant || *variant < 0) {
+        return "not a variant: " + QuotedText(args[1]);
+    }
+    action.text = args[0];
+    action.variant = *variant;
+    return {};
+}
+
+std::string readClick(const Args& args, ScriptAction& action) {
+    if (!readPoint(args, 0, action.x, action.y)) {
+        return "not a world point";
+    }
+    return readFlag(args, 2, {{"shift", &ScriptAction::shift}, {"right", &ScriptAction::right}},
+                    action);
+}
+
+std::string readWheel(const Args& args, ScriptAction& action) {
+    if (!readPoint(args, 0, action.x, action.y)) {
+        return "not a world point";
+    }
+    const auto notches = parseInt(args[2]);
+    if (!notches || *notches == 0) {
+        return "not a count of notches: " + QuotedText(args[2]);
+    }
+    action.notches = *notches;
+    return readFlag(args, 3, {{"ctrl", &ScriptAction::ctrl}, {"shift", &ScriptAction::shift}},
+                    action);
+}
+
+std::string readDrag(const Args& args, ScriptAction& action) {
+    if (!readPoint(args, 0, action.x, action.y) || !readPoint(args, 2, action.x2, action.y2)) {
+        return "not a world point";
+    }
+    return readFlag(args, 4, {{"middle", &ScriptAction::middle}}, action);
+}
+
+// A point whose words, when they are not numbers, do not fit the verb at all.
+std::string readPointOnly(const Args& args, ScriptAction& action) {
+    return readPoint(args, 0, action.x, action.y) ? std::string() : args.refuse();
+}
+
+std::string readSize(const Args& args, ScriptAction& action) {
+    const auto width = parseInt(args[0]);
+    const auto height = parseInt(args[1]);
+    if (!width || !height || *width <= 0 || *height <= 0) {
+        return args.refuse();
+    }
+    action.width = *width;
+    action.height = *height;
+    return {};
+}
+
+std::string readAnswer(const Args& args, ScriptAction& action) {
+    if (!oneOf(args[0], kAnswers)) {
+        return args.refuse();
+    }
+    action.text = args[0];
+    return {};
+}
+
+std::string readPath(const Args& args, ScriptAction& action) {
+    if (args[0].empty()) {
+        return args.refuse();
+    }
+    action.text = args[0];
+    return {};
+}
+
+std::string readPrinter(const Args& args, ScriptAction& action) {
+    std::string error = readPath(args, action);
+    if (error.empty() && args.size() == 2) {
+        const auto copies = parseInt(args[1]);
+        if (!copies || *copies < 1) {
+            return "not a count of copies: " + QuotedText(args[1]);
+        }
+        action.copies = *copies;
+    }
+    return error;
+}
+
+std::string readSnapshot(const Args& args, ScriptAction& action) {
+    if (args.size() == 2) {
+        if (args[0].empty() || (args[1] != "profile" && args[1] != "check")) {
+            return "snapshot takes a path and optionally profile or check";
+        }
+        action.variant = args[1] == "profile" ? 1 : 2;
+    }
+    return readPath(args, action);
+}
+
+// Each word a control id, pressed, or ID=TEXT, typed.
+std::string readDialog(const Args& args, ScriptAction& action) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& token = args[i];
+        const size_t equals = token.find('=');
+        const auto id = parseInt(token.substr(0, equals));
+        if (!id) {
+            return "not a control id: " + QuotedText(token);
+        }
+        ScriptAction::DialogStep step;
+        step.id = *id;
+        if (equals != std::string::npos) {
+            step.setsText = true;
+            step.text = token.substr(equals + 1);
+        }
+        action.steps.push_back(step);
+    }
+    return {};
+}
+
+std::string readPopup(const Args& args, ScriptAction& action) {
+    if (args[0] == "none") {
+        action.none = true;
+        return {};
+    }
+    return readCommandId(args[0], action);
+}
+
+std::string readStatus(const Args& args, ScriptAction& action) {
+    if (args.size() == 1) {
+        const auto pane = parseInt(args[0]);
+        if (!pane || *pane < 0 || *pane > 3) {
+            return "not a status pane: " + QuotedText(args[0]);
+        }
+        action.pane = *pane;
+    }
+    return {};
+}
+
+std::string readEval(const Args& args, ScriptAction& action) {
+    action.text = restAfterVerb(args.line);
+    return {};
+}
+
+constexpr size_t kAnyNumber = std::numeric_limits<size_t>::max();
+
+// One row per verb: its name, the action it makes, how many words follow it, what it takes
+// (the reason for a line that does not fit) and the reader of those words.
+struct VerbRow {
+    std::string_view name;
+    ScriptAction::Verb verb;
+    size_t fewest;
+    size_t most;
+    std::string_view usage;
+    Reader read;
+};
+
+constexpr VerbRow kVerbs[] = {
+    {"command", ScriptAction::Command, 1, 1, "command takes a command id", readCommand},
+    {"key", ScriptAction::Key, 1, 1, "unknown key", readKey},
+    {"toolbar", ScriptAction::Toolbar, 1, 2, "toolbar takes a command id", readToolbar},
+    {"trackmenu", ScriptAction::TrackMenu, 2, 2, "trackmenu takes a name and a variant",
+     readTrackMenu},
+    {"click", ScriptAction::Click, 2, 3, "click takes x, y and an optional shift or right",
+     readClick},
+    {"wheel", ScriptAction::Wheel, 3, 4,
+     "wheel takes x, y, a count of notches and an optional ctrl or shift", readWheel},
+    {"drag", ScriptAction::Drag, 4, 5, "drag takes x1, y1, x2, y2 and an optional middle",
+     readDrag},
+    {"drop", ScriptAction::Drop, 1, 1, "drop takes a path", readPath},
+    {"where", ScriptAction::Where, 2, 2, "where takes a world point", readPointOnly},
+    {"size", ScriptAction::Size, 2, 2, "size takes a width and a height in pixels", readSize},
+    {"answer", ScriptAction::Answer, 1, 1, "answer takes yes, no, ok, cancel or retry", readAnswer},
+    {"file", ScriptAction::File, 1, 1, "file takes a path", readPath},
+    {"printer", ScriptAction::Printer, 1, 2,
+     "printer takes a PDF path and an optional count of copies", readPrinter},
+    {"dialog", ScriptAction::Dialog, 0, kAnyNumber, "", readDialog},
+    {"popup", ScriptAction::Popup, 1, 1, "popup takes a command id or none", readPopup},
+    {"status", ScriptAction::Status, 0, 1, "status takes an optional pane", readStatus},
+    {"title", ScriptAction::Title, 0, 0, "title takes nothing", readNothing},
+    {"eval", ScriptAction::Eval, 0, kAnyNumber, "", readEval},
+    {"dump", ScriptAction::Dump, 0, 0, "dump takes nothing", readNothing},
+    {"snapshot", ScriptAction::Snapshot, 1, 2, "snapshot takes a path", readSnapshot},
+    {"profile", ScriptAction::ProfileClick, 2, 2, "profile takes a station and a height in mm",
+     readPointOnly},
+    {"pixel", ScriptAction::Pixel, 2, 2, "pixel takes a world point", readPointOnly},
+};
 
 } // namespace
 
@@ -173,271 +423,32 @@ std::optional<std::vector<std::string>> SplitScriptWords(std::string_view line) 
 }
 
 ScriptParse ParseScriptLine(std::string_view line) {
-    const auto split = SplitScriptWords(line);
-    if (!split) {
-        return fail("unclosed quote");
+    ScriptParse parse;
+    const auto words = SplitScriptWords(line);
+    if (!words) {
+        parse.error = "unclosed quote";
+        return parse;
     }
-    const std::vector<std::string>& w = *split;
-    if (w.empty() || w[0].starts_with('#')) {
-        ScriptParse parse;
+    if (words->empty() || words->front().starts_with('#')) {
         parse.blank = true;
         return parse;
     }
-    const std::string& verb = w[0];
-    const size_t args = w.size() - 1;
+    const std::string& name = words->front();
+    const auto row = std::ranges::find(kVerbs, name, &VerbRow::name);
+    if (row == std::end(kVerbs)) {
+        parse.error = "unknown action: " + QuotedText(name);
+        return parse;
+    }
+    const Args args{*words, line, row->usage};
+    if (args.size() < row->fewest || args.size() > row->most) {
+        parse.error = args.refuse();
+        return parse;
+    }
     ScriptAction action;
-    auto wantArgs = [&](size_t min, size_t max) { return args >= min && args <= max; };
-
-    if (verb == "command" || verb == "toolbar") {
-        action.verb = verb == "command" ? ScriptAction::Command : ScriptAction::Toolbar;
-        const size_t max = verb == "toolbar" ? 2 : 1;
-        if (!wantArgs(1, max)) {
-            return fail(verb + " takes a command id");
-        }
-        const auto id = parseInt(w[1]);
-        if (!id) {
-            return fail("not a command id: " + QuotedText(w[1]));
-        }
-        action.id = *id;
-        if (args == 2) {
-            if (w[2] != "right") {
-                return fail("expected right: " + QuotedText(w[2]));
-            }
-            action.right = true;
-        }
-        return ok(action);
+    action.verb = row->verb;
+    parse.error = row->read(args, action);
+    if (parse.error.empty()) {
+        parse.action = std::move(action);
     }
-    if (verb == "key") {
-        if (!wantArgs(1, 1) || !oneOf(w[1], kKeys)) {
-            return fail("unknown key");
-        }
-        action.verb = ScriptAction::Key;
-        action.text = w[1];
-        return ok(action);
-    }
-    if (verb == "trackmenu") {
-        if (!wantArgs(2, 2)) {
-            return fail("trackmenu takes a name and a variant");
-        }
-        const auto variant = parseInt(w[2]);
-        if (!variant || *variant < 0) {
-            return fail("not a variant: " + QuotedText(w[2]));
-        }
-        action.verb = ScriptAction::TrackMenu;
-        action.text = w[1];
-        action.variant = *variant;
-        return ok(action);
-    }
-    if (verb == "click") {
-        if (!wantArgs(2, 3)) {
-            return fail("click takes x, y and an optional shift or right");
-        }
-        const auto x = parseReal(w[1]);
-        const auto y = parseReal(w[2]);
-        if (!x || !y) {
-            return fail("not a world point");
-        }
-        action.verb = ScriptAction::Click;
-        action.x = *x;
-        action.y = *y;
-        if (args == 3) {
-            if (w[3] == "shift") {
-                action.shift = true;
-            } else if (w[3] == "right") {
-                action.right = true;
-            } else {
-                return fail("expected shift or right: " + QuotedText(w[3]));
-            }
-        }
-        return ok(action);
-    }
-    if (verb == "wheel") {
-        if (!wantArgs(3, 4)) {
-            return fail("wheel takes x, y, a count of notches and an optional ctrl or shift");
-        }
-        const auto x = parseReal(w[1]);
-        const auto y = parseReal(w[2]);
-        if (!x || !y) {
-            return fail("not a world point");
-        }
-        const auto steps = parseInt(w[3]);
-        if (!steps || *steps == 0) {
-            return fail("not a count of notches: " + QuotedText(w[3]));
-        }
-        action.verb = ScriptAction::Wheel;
-        action.x = *x;
-        action.y = *y;
-        action.notches = *steps;
-        if (args == 4) {
-            if (w[4] == "ctrl") {
-                action.ctrl = true;
-            } else if (w[4] == "shift") {
-                action.shift = true;
-            } else {
-                return fail("expected ctrl or shift: " + QuotedText(w[4]));
-            }
-        }
-        return ok(action);
-    }
-    if (verb == "where" || verb == "pixel") {
-        const auto x = args == 2 ? parseReal(w[1]) : std::nullopt;
-        const auto y = args == 2 ? parseReal(w[2]) : std::nullopt;
-        if (!x || !y) {
-            return fail(verb + " takes a world point");
-        }
-        action.verb = verb == "where" ? ScriptAction::Where : ScriptAction::Pixel;
-        action.x = *x;
-        action.y = *y;
-        return ok(action);
-    }
-    if (verb == "drag") {
-        if (!wantArgs(4, 5)) {
-            return fail("drag takes x1, y1, x2, y2 and an optional middle");
-        }
-        std::optional<double> at[4];
-        for (size_t i = 0; i < 4; ++i) {
-            at[i] = parseReal(w[i + 1]);
-            if (!at[i]) {
-                return fail("not a world point");
-            }
-        }
-        action.verb = ScriptAction::Drag;
-        action.x = *at[0];
-        action.y = *at[1];
-        action.x2 = *at[2];
-        action.y2 = *at[3];
-        if (args == 5) {
-            if (w[5] != "middle") {
-                return fail("expected middle: " + QuotedText(w[5]));
-            }
-            action.middle = true;
-        }
-        return ok(action);
-    }
-    if (verb == "size") {
-        const auto width = args == 2 ? parseInt(w[1]) : std::nullopt;
-        const auto height = args == 2 ? parseInt(w[2]) : std::nullopt;
-        if (!width || !height || *width <= 0 || *height <= 0) {
-            return fail("size takes a width and a height in pixels");
-        }
-        action.verb = ScriptAction::Size;
-        action.width = *width;
-        action.height = *height;
-        return ok(action);
-    }
-    if (verb == "answer") {
-        if (!wantArgs(1, 1) || !oneOf(w[1], kAnswers)) {
-            return fail("answer takes yes, no, ok, cancel or retry");
-        }
-        action.verb = ScriptAction::Answer;
-        action.text = w[1];
-        return ok(action);
-    }
-    if (verb == "snapshot" && args == 2) {
-        if (w[1].empty() || (w[2] != "profile" && w[2] != "check")) {
-            return fail("snapshot takes a path and optionally profile or check");
-        }
-        action.verb = ScriptAction::Snapshot;
-        action.text = w[1];
-        action.variant = w[2] == "profile" ? 1 : 2;
-        return ok(action);
-    }
-    if (verb == "profile") {
-        const std::optional<double> station = args == 2 ? parseReal(w[1]) : std::nullopt;
-        const std::optional<double> z = args == 2 ? parseReal(w[2]) : std::nullopt;
-        if (!station || !z) {
-            return fail("profile takes a station and a height in mm");
-        }
-        action.verb = ScriptAction::ProfileClick;
-        action.x = *station;
-        action.y = *z;
-        return ok(action);
-    }
-    if (verb == "file" || verb == "snapshot" || verb == "drop") {
-        if (!wantArgs(1, 1) || w[1].empty()) {
-            return fail(verb + " takes a path");
-        }
-        action.verb = verb == "file"       ? ScriptAction::File
-                      : verb == "snapshot" ? ScriptAction::Snapshot
-                                           : ScriptAction::Drop;
-        action.text = w[1];
-        return ok(action);
-    }
-    if (verb == "printer") {
-        if (!wantArgs(1, 2) || w[1].empty()) {
-            return fail("printer takes a PDF path and an optional count of copies");
-        }
-        action.verb = ScriptAction::Printer;
-        action.text = w[1];
-        if (args == 2) {
-            const auto copies = parseInt(w[2]);
-            if (!copies || *copies < 1) {
-                return fail("not a count of copies: " + QuotedText(w[2]));
-            }
-            action.copies = *copies;
-        }
-        return ok(action);
-    }
-    if (verb == "dialog") {
-        action.verb = ScriptAction::Dialog;
-        for (size_t i = 1; i < w.size(); ++i) {
-            const std::string& token = w[i];
-            const size_t equals = token.find('=');
-            ScriptAction::DialogStep step;
-            const auto id = parseInt(token.substr(0, equals));
-            if (!id) {
-                return fail("not a control id: " + QuotedText(token));
-            }
-            step.id = *id;
-            if (equals != std::string::npos) {
-                step.setsText = true;
-                step.text = token.substr(equals + 1);
-            }
-            action.steps.push_back(step);
-        }
-        return ok(action);
-    }
-    if (verb == "popup") {
-        if (!wantArgs(1, 1)) {
-            return fail("popup takes a command id or none");
-        }
-        action.verb = ScriptAction::Popup;
-        if (w[1] == "none") {
-            action.none = true;
-            return ok(action);
-        }
-        const auto id = parseInt(w[1]);
-        if (!id) {
-            return fail("not a command id: " + QuotedText(w[1]));
-        }
-        action.id = *id;
-        return ok(action);
-    }
-    if (verb == "status") {
-        action.verb = ScriptAction::Status;
-        if (!wantArgs(0, 1)) {
-            return fail("status takes an optional pane");
-        }
-        if (args == 1) {
-            const auto pane = parseInt(w[1]);
-            if (!pane || *pane < 0 || *pane > 3) {
-                return fail("not a status pane: " + QuotedText(w[1]));
-            }
-            action.pane = *pane;
-        }
-        return ok(action);
-    }
-    if (verb == "title" || verb == "dump") {
-        if (args != 0) {
-            return fail(verb + " takes nothing");
-        }
-        action.verb = verb == "title" ? ScriptAction::Title : ScriptAction::Dump;
-        return ok(action);
-    }
-    if (verb == "eval") {
-        action.verb = ScriptAction::Eval;
-        action.text = restAfterVerb(line);
-        return ok(action);
-    }
-    return fail("unknown action: " + QuotedText(verb));
+    return parse;
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "platform/command.h"
+
 #include <cstddef>
 #include <istream>
 #include <optional>
@@ -10,7 +12,8 @@
 #include <vector>
 
 // One line of a batch script, checked and decoded; the runner in automation/qt/ carries it out
-// against the live main window.
+// against the live main window. A verb is a row of the parser's table with the reader of its
+// words, and a case of the runner.
 struct ScriptAction {
     enum Verb {
         Command,
@@ -44,7 +47,8 @@ struct ScriptAction {
     };
 
     Verb verb = Command;
-    int id = 0;
+    // The command of `command`, `toolbar` and `popup`, which may name no command at all.
+    ::Command command{};
     int variant = 0;
     int width = 0;
     int height = 0;

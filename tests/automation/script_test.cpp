@@ -259,17 +259,17 @@ TEST(ScriptLine, ReadsEachVerbsWordsIntoItsAction) {
     };
     ScriptAction action = parsed("command 2013");
     EXPECT_EQ(action.verb, ScriptAction::Command);
-    EXPECT_EQ(action.id, 2013);
+    EXPECT_EQ(action.command, Command::New);
 
     action = parsed("toolbar 3003 right");
     EXPECT_EQ(action.verb, ScriptAction::Toolbar);
-    EXPECT_EQ(action.id, 3003);
+    EXPECT_EQ(action.command, Command::LayerButton3);
     EXPECT_TRUE(action.right);
     EXPECT_FALSE(parsed("toolbar 3003").right);
 
     action = parsed("popup 4203");
     EXPECT_EQ(action.verb, ScriptAction::Popup);
-    EXPECT_EQ(action.id, 4203);
+    EXPECT_EQ(action.command, Command::ProfileFromSelected);
     EXPECT_FALSE(action.none);
 
     action = parsed("key Alt+3");

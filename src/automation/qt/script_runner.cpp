@@ -44,12 +44,12 @@ std::string unknownCommand(const ScriptAction& action) {
         (action.verb != ScriptAction::Popup || action.none)) {
         return {};
     }
-    const CommandRow* command = FindCommand(static_cast<Command>(action.id));
+    const CommandRow* command = FindCommand(action.command);
     if (command == nullptr) {
-        return "no command " + std::to_string(action.id);
+        return "no command " + std::to_string(CommandId(action.command));
     }
     if (command->handler == nullptr) {
-        return "command " + std::to_string(action.id) + " cannot be carried out";
+        return "command " + std::to_string(CommandId(action.command)) + " cannot be carried out";
     }
     return {};
 }
@@ -131,14 +131,14 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     case ScriptAction::Command:
         // As a menu does when it opens, the items first show what can be chosen now.
         window_.syncControls();
-        if (const QAction* item = window_.commandAction(static_cast<Command>(action.id));
+        if (const QAction* item = window_.commandAction(action.command);
             item && !item->isEnabled()) {
-            return "command " + std::to_string(action.id) + " is disabled";
+            return "command " + std::to_string(CommandId(action.command)) + " is disabled";
         }
         // Delivered as an event, as a chosen menu item is, so that a command that fails is
         // caught and reported where any other event's failure is.
         QMetaObject::invokeMethod(
-            &window_, [this, id = static_cast<Command>(action.id)] { window_.dispatchCommand(id); },
+            &window_, [this, id = action.command] { window_.dispatchCommand(id); },
             Qt::QueuedConnection);
         QCoreApplication::sendPostedEvents(&window_, QEvent::MetaCall);
         return {};
@@ -146,7 +146,7 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         PressKey(&window_, action.text);
         return {};
     case ScriptAction::Toolbar:
-        return clickToolbar(action.id, action.right);
+        return clickToolbar(action.command, action.right);
     case ScriptAction::TrackMenu:
         return clickTrackMenu(action.text, action.variant);
     case ScriptAction::Click:
@@ -204,7 +204,8 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
         answers_.queueDialog(action.steps);
         return {};
     case ScriptAction::Popup:
-        answers_.queuePopup(action.none ? std::nullopt : std::optional<int>(action.id));
+        answers_.queuePopup(action.none ? std::nullopt
+                                        : std::optional<int>(CommandId(action.command)));
         return {};
     case ScriptAction::Status:
         out_ << window_.statusBarControl()->text(action.pane).toStdString() << '\n';
@@ -249,11 +250,11 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
     return {};
 }
 
-std::string ScriptRunner::clickToolbar(int id, bool right) {
+std::string ScriptRunner::clickToolbar(Command command, bool right) {
     ToolBarControl* toolbar = window_.toolbar();
-    const int index = toolbar != nullptr ? toolbar->commandToIndex(id) : -1;
+    const int index = toolbar != nullptr ? toolbar->commandToIndex(CommandId(command)) : -1;
     if (index < 0) {
-        return "no toolbar button for command " + std::to_string(id);
+        return "no toolbar button for command " + std::to_string(CommandId(command));
     }
     ClickAt(toolbar, toolbar->buttonGeometry(index).center(),
             right ? Qt::RightButton : Qt::LeftButton);

@@ -36,7 +36,7 @@ private:
     // An empty result when the action was carried out, else the reason it could not be.
     std::string perform(const ScriptAction& action);
     std::string clickTrackMenu(const std::string& name, int variant);
-    std::string clickToolbar(int id, bool right);
+    std::string clickToolbar(Command command, bool right);
     std::string clickView(double x, double y, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers);
     // The layout view's window pixel of a world point in mm.
