@@ -45,17 +45,6 @@ QMessageBox::StandardButton buttonNamed(const std::string& name) {
     return QMessageBox::Ok;
 }
 
-// The button a box takes when nothing fitting was queued: never the one that goes on asking.
-QMessageBox::StandardButton defaultButton(QMessageBox::StandardButtons buttons) {
-    for (const QMessageBox::StandardButton button :
-         {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {
-        if (buttons.testFlag(button)) {
-            return button;
-        }
-    }
-    return QMessageBox::NoButton;
-}
-
 std::string dialogName(const QDialog* dialog) {
     const QString name = dialog->objectName();
     return (name.isEmpty() ? dialog->windowTitle() : name).toStdString();
@@ -66,7 +55,7 @@ std::string dialogName(const QDialog* dialog) {
 ScriptAnswers::ScriptAnswers(std::ostream& err, QObject* parent) : QObject(parent), err_(err) {
     previousHook_ = SetMessageBoxHook([this](const MessageBoxRequest& request) {
         err_ << "message: " << oneLine(request.text) << '\n';
-        QMessageBox::StandardButton answer = defaultButton(request.buttons);
+        QMessageBox::StandardButton answer = UnattendedAnswer(request.buttons);
         if (!answers_.empty()) {
             const QMessageBox::StandardButton queued = buttonNamed(answers_.front());
             answers_.pop_front();

@@ -23,6 +23,10 @@ QMessageBox::StandardButton ShowMessage(QWidget* owner, const QString& text, con
                                         QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons);
 
+// The button a box takes when nobody is there to answer it: never the one that goes on asking
+// (No, else Cancel, else OK).
+QMessageBox::StandardButton UnattendedAnswer(QMessageBox::StandardButtons buttons);
+
 // Installs a hook (an empty one removes it) and answers the one it replaced.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 

@@ -4,7 +4,18 @@
 
 #include "platform/qt/message_box.h"
 
+#include <gtest/gtest.h>
 #include <vector>
+
+// For the whole test program, under every AnswerBoxes: a box that nothing answers fails the test
+// that reached it, and takes the button it would take unattended instead of waiting for a user
+// that a test run does not have.
+inline void FailUnansweredBoxes() {
+    SetMessageBoxHook([](const MessageBoxRequest& request) {
+        ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+        return UnattendedAnswer(request.buttons);
+    });
+}
 
 // Answers every message box while it lives, recording what was asked; no box appears.
 class AnswerBoxes {
