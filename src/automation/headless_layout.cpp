@@ -27,6 +27,34 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+bool StreamPlatform::askYesNo(const std::string& text) {
+    cancelled(OneLine(text));
+    return false;
+}
+
+int StreamPlatform::runDialog(const std::string& templateName) {
+    cancelled(templateName);
+    return 0;
+}
+
+std::optional<std::string> StreamPlatform::chooseOpenFile(const FileDialog& dialog) {
+    cancelled(dialog.title);
+    return std::nullopt;
+}
+
+std::optional<std::string> StreamPlatform::chooseSaveFile(const FileDialog& dialog) {
+    cancelled(dialog.title);
+    return std::nullopt;
+}
+
+void StreamPlatform::importCatalogue(const std::string& path) {
+    cancelled("Import track from " + std::filesystem::path(path).filename().string());
+}
+
+void StreamPlatform::cancelled(const std::string& name) {
+    err_ << "ferrovel: cancelled: " << name << '\n';
+}
+
 std::string NotAFileToRead(const std::string& path) {
     std::error_code problem;
     const std::filesystem::file_status status = std::filesystem::status(path, problem);

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 struct FilesContext;
 
 // The window system of a command without a window: message boxes become lines for the caller,
-// and there is nobody to answer a question.
+// and there is nobody to answer a question or fill in a dialog, so each is cancelled and says so
+// on err as "ferrovel: cancelled: NAME" (a question by its text).
 class StreamPlatform : public Platform {
 public:
     explicit StreamPlatform(std::ostream& err) : err_(err) {}
@@ -19,10 +21,17 @@ public:
     void showWarning(const std::string& text) override { warnings.push_back(text); }
     void showFatal(const std::string& text) override { err_ << "ferrovel: " << text << '\n'; }
     void showMessage(const std::string& text) override { warnings.push_back(text); }
+    bool askYesNo(const std::string& text) override;
+    int runDialog(const std::string& templateName) override;
+    std::optional<std::string> chooseOpenFile(const FileDialog& dialog) override;
+    std::optional<std::string> chooseSaveFile(const FileDialog& dialog) override;
+    void importCatalogue(const std::string& path) override;
 
     std::vector<std::string> warnings;
 
 private:
+    void cancelled(const std::string& name);
+
     std::ostream& err_;
 };
 

@@ -78,6 +78,8 @@ ScriptAnswers::~ScriptAnswers() {
 
 QAction* ScriptAnswers::choosePopup(QMenu& menu) {
     if (popups_.empty()) {
+        const QString name = menu.objectName();
+        err_ << "cancelled: " << (name.isEmpty() ? menu.title() : name).toStdString() << '\n';
         return nullptr;
     }
     const std::optional<int> id = popups_.front();

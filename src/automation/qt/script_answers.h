@@ -21,8 +21,8 @@ class QPrinter;
 
 // What a script has queued for the boxes, dialogs and popups to come, and the one place that
 // answers them while the script runs. Every message box is written to the error stream and
-// takes the queued answer or its default button; a modal dialog, the file dialogs and the print
-// dialog take their queued actions, or are cancelled.
+// takes the queued answer or its default button; a modal dialog, the file dialogs, the print
+// dialog and the node popup take their queued actions, or are cancelled and reported.
 class ScriptAnswers : public QObject {
     Q_OBJECT
 
@@ -40,7 +40,8 @@ public:
         printers_.push_back({pdfPath, copies});
     }
 
-    // The item of the node popup to choose: the one queued, or none.
+    // The item of the node popup to choose: the one queued, or none; a popup with nothing
+    // queued is cancelled, as a dialog is.
     QAction* choosePopup(QMenu& menu);
 
     // Why the last queued item or step could not be carried out, once; empty when all went.

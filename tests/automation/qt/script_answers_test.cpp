@@ -93,6 +93,7 @@ TEST(ScriptAnswers, APopupItemThatIsNotThereOrDisabledIsAFailure) {
     std::ostringstream err;
     ScriptAnswers answers(err);
     QMenu menu;
+    menu.setObjectName(QStringLiteral("POPMENU"));
     menu.addAction(QStringLiteral("Align"))->setData(CommandId(Command::Align));
     QAction* node = menu.addAction(QStringLiteral("Node 12"));
     node->setData(CommandId(Command::SelectedNumber));
@@ -111,4 +112,5 @@ TEST(ScriptAnswers, APopupItemThatIsNotThereOrDisabledIsAFailure) {
     }
     EXPECT_EQ(answers.choosePopup(menu), nullptr);
     EXPECT_EQ(answers.takeFailure(), "") << "a popup with nothing queued is no failure";
+    EXPECT_EQ(err.str(), "cancelled: POPMENU\n") << "but it is reported, as a dialog is";
 }
