@@ -17,21 +17,6 @@ double rounded(double value) {
     return std::round(value * kPrecision) / kPrecision;
 }
 
-// Three decimals at most, without trailing zeros, and never "-0".
-std::string numberText(float value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(
-        buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 3);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
 bool withinReach(const BoardPoint& p) {
     return std::fabs(p.x) <= kCoordinateLimit && std::fabs(p.y) <= kCoordinateLimit;
 }
@@ -47,7 +32,27 @@ void closeIfReturning(BoardShape& shape) {
     }
 }
 
+std::string numberText(float value) {
+    return BoardNumberText(static_cast<double>(value));
+}
+
 } // namespace
+
+std::string BoardNumberText(double value) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
+}
 
 BoardShape RectangleShape(double x, double y, double width, double depth) {
     return {FrameRole::Edge, {{x, y}, {x + width, y}, {x + width, y + depth}, {x, y + depth}}};

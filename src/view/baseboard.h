@@ -34,6 +34,10 @@ BoardShape RectangleShape(double x, double y, double width, double depth);
 BoardShape LShape(double x, double y, double width, double depth, double breadth);
 BoardShape UShape(double x, double y, double width, double depth, double breadth);
 
+// A length as the frame file writes it: three decimals at most, without trailing zeros, and
+// never "-0".
+std::string BoardNumberText(double value);
+
 // How many frame elements the board takes: a move for each shape, a line for each side, and
 // the end.
 int FrameElementsNeeded(const Baseboard& board);
