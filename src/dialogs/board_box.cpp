@@ -275,6 +275,8 @@ void BoardBox::showCorners() {
     delete scroll->takeWidget();
     cornerPane_ = new QWidget;
     cornerGrid_ = new QGridLayout(cornerPane_);
+    // In the dialog from the start, so that its fields are found by their ids.
+    scroll->setWidget(cornerPane_);
     cornerGrid_->setColumnStretch(1, 1);
     cornerGrid_->setColumnStretch(3, 1);
     cornerGrid_->setColumnMinimumWidth(2, 52);
@@ -304,7 +306,6 @@ void BoardBox::showCorners() {
         showCorner(c);
     }
     cornerGrid_->setRowStretch(count + 1, 1);
-    scroll->setWidget(cornerPane_);
     plan_->setCurrent(current_, currentCorner_);
 }
 
