@@ -161,6 +161,8 @@ constexpr CommandRow kCommands[] = {
      "Save the parts list for a spreadsheet", ExportPartsListCommand},
     {Command::ImportTrack, "&Import Track...", nullptr, "Convert a track catalogue into a library",
      ImportTrackCommand},
+    {Command::EditBaseboard, "Edit &Baseboard...", nullptr,
+     "Draw the baseboard, its openings and walls", BaseboardCommand},
     {Command::ShowGrades, "Gra&des", nullptr, "Colour the track by its grade", SwitchCommand},
     {Command::Profile, "Pr&ofile", nullptr, "Show the height profile from the current node",
      ProfileCommand},

@@ -17,8 +17,9 @@ constexpr Command kEdit[] = {Command::Undo,       Command::Redo,
                              Command::SwapEnds12, Command::SwapEnds23,
                              kSeparator,          Command::ModifyCurrent,
                              Command::Rotate,     Command::Goto,
-                             Command::Align,      kSeparator,
-                             Command::Calculator, Command::CheckLayout};
+                             Command::Align,      Command::EditBaseboard,
+                             kSeparator,          Command::Calculator,
+                             Command::CheckLayout};
 constexpr Command kLayer[] = {Command::ActivateLayer1, Command::ActivateLayer2,
                               Command::ActivateLayer3, Command::ActivateLayer4,
                               Command::ActivateLayer5, Command::ActivateLayer6,

@@ -90,6 +90,10 @@ void AboutCommand(CommandWindow& window, const CommandEvent&) {
     window.state().platform->runDialog("ABOUTBOX");
 }
 
+void BaseboardCommand(CommandWindow& window, const CommandEvent&) {
+    window.state().platform->runDialog("BOARDBOX");
+}
+
 void CalculatorCommand(CommandWindow& window, const CommandEvent&) {
     window.state().platform->runDialog("CALCBOX");
 }

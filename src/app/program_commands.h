@@ -13,6 +13,8 @@ void ModifyHitCommand(CommandWindow& window, const CommandEvent& event);
 void RotateCommand(CommandWindow& window, const CommandEvent& event);
 void GotoCommand(CommandWindow& window, const CommandEvent& event);
 void AboutCommand(CommandWindow& window, const CommandEvent& event);
+// EditBaseboard: the dialog puts its board in place of the frame itself.
+void BaseboardCommand(CommandWindow& window, const CommandEvent& event);
 void CalculatorCommand(CommandWindow& window, const CommandEvent& event);
 void ZRangeCommand(CommandWindow& window, const CommandEvent& event);
 void OpenCommand(CommandWindow& window, const CommandEvent& event);

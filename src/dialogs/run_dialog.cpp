@@ -3,6 +3,7 @@
 #include "dialogs/run_dialog.h"
 
 #include "dialogs/about_box.h"
+#include "dialogs/board_box.h"
 #include "dialogs/calc_box.h"
 #include "dialogs/flex_box.h"
 #include "dialogs/goto_box.h"
@@ -41,6 +42,9 @@ std::unique_ptr<TemplateDialog> makeDialog(QWidget* owner, DialogsContext& state
     }
     if (name == "ABOUTBOX") {
         return std::make_unique<AboutBox>(state, owner);
+    }
+    if (name == "BOARDBOX") {
+        return std::make_unique<BoardBox>(state, owner);
     }
     if (name == "MOREDLG") {
         return std::make_unique<MoreDlg>(state, owner);

@@ -170,6 +170,9 @@ StepChange LayoutHistory::undo() {
         linkFollowers(node);
     }
     linkRoots(layout_);
+    if (step.extra) {
+        step.extra->undo();
+    }
     return {step.name, layout_.placements != step.placements};
 }
 
@@ -198,6 +201,9 @@ StepChange LayoutHistory::redo() {
         linkFollowers(node);
     }
     linkRoots(layout_);
+    if (step.extra) {
+        step.extra->redo();
+    }
     return {step.name, layout_.placements != step.placements};
 }
 
@@ -272,7 +278,8 @@ LayoutEdit::~LayoutEdit() {
     step->placements = state_.layout.placements;
     const bool changed = !step->beforeImages.empty() || !step->beforePlaces.empty() ||
                          !step->made.empty() || !step->discarded.empty() ||
-                         !step->replaced.empty() || !sameFields(step->before, step->after);
+                         !step->replaced.empty() || step->extra ||
+                         !sameFields(step->before, step->after);
     if (changed) {
         history_.push(std::move(step));
     }
@@ -368,4 +375,10 @@ void LayoutEdit::placedFrom(TrackNode* node) {
             step_->beforePlaces.push_back(placeOf(passed));
         }
     });
+}
+
+void LayoutEdit::keepExtra(std::unique_ptr<StepExtra> extra) {
+    if (step_) {
+        step_->extra = std::move(extra);
+    }
 }

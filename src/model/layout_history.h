@@ -53,6 +53,15 @@ struct NodeImage {
     NodeLinks next;
 };
 
+// What a step changed beside the node graph, such as the frame: the floor that owns that part
+// of the state keeps it before and after, and puts either back.
+class StepExtra {
+public:
+    virtual ~StepExtra() = default;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+};
+
 // One user action: the nodes it changed before and after, the nodes it made and those it
 // discarded, which the step keeps alive so that undo can link them in again, and where the
 // placement walk started.
@@ -71,6 +80,7 @@ struct LayoutStep {
     // of whichever of the two holds it, which stays right however link arrays move.
     std::vector<std::pair<TrackNode*, TrackNode*>> replaced;
     std::vector<TrackNode*> placedFrom;
+    std::unique_ptr<StepExtra> extra;
     // Layout::placements when the step was made: the window positions it keeps are good for
     // as long as no walk has placed the whole layout anew since.
     uint32_t placements = 0;
@@ -154,6 +164,8 @@ public:
     void madeTree(TrackNode* node);
     // Before the placement walk starts at the node: everything behind it may move.
     void placedFrom(TrackNode* node);
+    // The part of the step outside the node graph, once it has changed; one to a step.
+    void keepExtra(std::unique_ptr<StepExtra> extra);
 
 private:
     void keepImage(TrackNode* node);

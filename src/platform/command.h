@@ -120,6 +120,7 @@ enum class Command : int {
     Export = 4120,
     ExportPartsList = 4121,
     ImportTrack = 4140,
+    EditBaseboard = 4160,
     ShowGrades = 4201,
     Profile = 4202,
     ProfileFromSelected = 4203,

@@ -11,6 +11,18 @@ namespace {
 
 constexpr double kGridLimit = 10000.0;
 constexpr int kFarEdge = 32000;
+constexpr int kWallWidth = 3;
+
+// Openings dotted and room walls thick, in the frame's colour, so that paper shows them apart.
+Pen rolePen(const Pen& framePen, FrameRole role) {
+    Pen pen = framePen;
+    if (role == FrameRole::Opening) {
+        pen.style = PenStyle::Dotted;
+    } else if (role == FrameRole::Wall) {
+        pen.width = kWallWidth;
+    }
+    return pen;
+}
 
 } // namespace
 
@@ -72,6 +84,7 @@ void DrawFrame(ViewDC& dc) {
             y += element.y;
             const int toX = WorldToWinX(state.view, x);
             const int toY = WorldToWinY(state.view, y);
+            canvas.setPen(rolePen(dc.FramePen, element.role));
             canvas.drawLine(winX, winY, toX, toY);
             winX = toX;
             winY = toY;

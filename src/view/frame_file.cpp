@@ -23,10 +23,12 @@ bool withinReach(double x, double y) {
     return std::fabs(x) <= kCoordinateLimit && std::fabs(y) <= kCoordinateLimit;
 }
 
-int readElements(ViewContext& state, std::istream& in, const std::string& path) {
+constexpr std::string_view kRoleMarkers[] = {";@board", ";@opening", ";@wall"};
+
+int readElements(Platform& platform, Frame& frame, std::istream& in, const std::string& path) {
     const std::string fileName = BaseName(path);
-    Frame& frame = state.frame;
     frame.FrameCount = 0;
+    FrameRole role = FrameRole::Edge;
     std::string buffer;
     int lineNumber = 1;
     double atX = 0.0;
@@ -34,12 +36,16 @@ int readElements(ViewContext& state, std::istream& in, const std::string& path) 
     for (; ReadLine(in, buffer, kLineBufferSize) > 0; ++lineNumber) {
         const std::string_view line = SkipBlanks(std::string_view(buffer));
         if (const std::string problem = LineTextProblem(line); !problem.empty()) {
-            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s\n%s",
+            ReportError(platform, "Unknown tag type %s\nline %d, file %s\n%s",
                         QuotedText(line).c_str(), lineNumber, fileName.c_str(),
                         ReasonLine(path, lineNumber, problem).c_str());
             return FrameUnknownTag;
         }
-        if (line.empty() || line.front() == ';') {
+        if (line.empty()) {
+            continue;
+        }
+        if (line.front() == ';') {
+            role = MarkedFrameRole(line).value_or(role);
             continue;
         }
         const char tag = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
@@ -49,14 +55,14 @@ int readElements(ViewContext& state, std::istream& in, const std::string& path) 
 
         FrameElement element;
         if (tag == 'm') {
-            element = {FrameMove, 0.0f, 0.0f};
+            element = {FrameMove, 0.0f, 0.0f, role};
         } else if (tag == 'l') {
-            element = {FrameLine, 0.0f, 0.0f};
+            element = {FrameLine, 0.0f, 0.0f, role};
         } else if (tag == 'e') {
-            element = {FrameEnd, 0.0f, 0.0f};
+            element = {FrameEnd, 0.0f, 0.0f, role};
         } else {
             const std::string shown(line.substr(0, firstStart + first.size()));
-            ReportError(*state.platform, "Unknown tag type %s\nline %d, file %s",
+            ReportError(platform, "Unknown tag type %s\nline %d, file %s",
                         QuotedText(shown).c_str(), lineNumber, fileName.c_str());
             return FrameUnknownTag;
         }
@@ -80,14 +86,14 @@ int readElements(ViewContext& state, std::istream& in, const std::string& path) 
                 }
             }
             if (!problem.empty()) {
-                ReportError(*state.platform, "Number out of range\n%s",
+                ReportError(platform, "Number out of range\n%s",
                             ReasonLine(path, lineNumber, problem).c_str());
                 return FrameBadValue;
             }
         }
         if (frame.FrameCount >= kMaxFrameElements) {
             ReportError(
-                *state.platform, "too many elements in frame\n%s",
+                platform, "too many elements in frame\n%s",
                 ReasonLine(path, lineNumber,
                            FormatText("a frame holds at most %d elements", kMaxFrameElements))
                     .c_str());
@@ -98,31 +104,51 @@ int readElements(ViewContext& state, std::istream& in, const std::string& path) 
     return FrameRead;
 }
 
-int loadFrame(ViewContext& state, std::istream* in, const std::string& path,
+int loadFrame(Platform& platform, Frame& frame, std::istream* in, const std::string& path,
               const InputFile& file) {
-    const WaitCursorScope waitCursor(*state.platform);
+    const WaitCursorScope waitCursor(platform);
     if (file.status != InputFile::Read || !in || !*in) {
         const char* report = file.status == InputFile::TooLarge ? "File too large: %s\n%s"
                                                                 : "File not found: %s\n%s";
-        ReportError(*state.platform, report, BaseName(path).c_str(),
+        ReportError(platform, report, BaseName(path).c_str(),
                     ReasonLine(path, 0, InputFileProblem(file, kFrameFileLimit)).c_str());
         return FrameNotOpened;
     }
-    return readElements(state, *in, path);
+    return readElements(platform, frame, *in, path);
 }
 
 } // namespace
 
-int LoadFrameFile(ViewContext& state, const std::string& path) {
+std::string_view FrameRoleMarker(FrameRole role) {
+    return kRoleMarkers[static_cast<size_t>(role)];
+}
+
+std::optional<FrameRole> MarkedFrameRole(std::string_view comment) {
+    while (!comment.empty() && std::isspace(static_cast<unsigned char>(comment.back()))) {
+        comment.remove_suffix(1);
+    }
+    for (size_t i = 0; i < std::size(kRoleMarkers); ++i) {
+        if (comment == kRoleMarkers[i]) {
+            return static_cast<FrameRole>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+int ReadFrameFile(Platform& platform, Frame& frame, const std::string& path) {
     InputFile file = ReadInputFile(path, kFrameFileLimit);
     std::istringstream in(std::move(file.text));
-    return loadFrame(state, file.status == InputFile::Read ? &in : nullptr, path, file);
+    return loadFrame(platform, frame, file.status == InputFile::Read ? &in : nullptr, path, file);
+}
+
+int LoadFrameFile(ViewContext& state, const std::string& path) {
+    return ReadFrameFile(*state.platform, state.frame, path);
 }
 
 int LoadFrameFile(ViewContext& state, std::istream& in, const std::string& path) {
     InputFile file;
     file.status = InputFile::Read;
-    return loadFrame(state, &in, path, file);
+    return loadFrame(*state.platform, state.frame, &in, path, file);
 }
 
 void LoadDefaultFrame(ViewContext& state) {

@@ -84,6 +84,13 @@ TEST_F(FrameDrawing, FrameFollowsMovesAndLinesUpToTheEnd) {
          {"line 10 480 210 480 @128,0,0 w0 solid", "line 210 480 210 380 @128,0,0 w0 solid"}},
         {{{FrameLine, 100, 0}, {FrameMove, 0, 300}, {FrameLine, 0, -100}},
          {"line 0 500 100 500 @128,0,0 w0 solid", "line 0 200 0 300 @128,0,0 w0 solid"}},
+        // Openings dotted and room walls thick, each line with the role of its element.
+        {{{FrameMove, 0, 0, FrameRole::Opening},
+          {FrameLine, 10, 0, FrameRole::Opening},
+          {FrameLine, 0, 10, FrameRole::Wall},
+          {FrameLine, -10, 0}},
+         {"line 0 500 10 500 @128,0,0 w0 dotted", "line 10 500 10 490 @128,0,0 w3 solid",
+          "line 10 490 0 490 @128,0,0 w0 solid"}},
         {{}, {}},
     };
     for (const Case& c : cases) {
