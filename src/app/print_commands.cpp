@@ -6,7 +6,6 @@
 #include "print/print_scale.h"
 #include "print/qt/print_layout.h"
 #include "print/qt/print_preview.h"
-#include "view/qt/layout_view.h"
 
 void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
     SelectPrintScale(window.state(), static_cast<uint16_t>(event.id));
@@ -14,10 +13,8 @@ void SelectPrintScaleCommand(MainWindow& window, const CommandEvent& event) {
 
 void PrintCommand(MainWindow& window, const CommandEvent&) {
     PrintLayout(window, window.state(), window.state());
-    window.layoutView()->adoptViewportSize();
 }
 
 void PrintPreviewCommand(MainWindow& window, const CommandEvent&) {
     PreviewLayout(window, window.state());
-    window.layoutView()->adoptViewportSize();
 }

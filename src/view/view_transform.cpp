@@ -330,14 +330,18 @@ void StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
 }
 
 void ComputeExtent(ViewContext& state) {
-    ViewState& view = state.view;
+    MeasureExtent(state.layout, state.layout.LayerShown, state.view);
+}
+
+void MeasureExtent(const Layout& layout, const std::array<bool, kLayerCount>& shown,
+                   ViewState& view) {
     view.XMax = view.YMax = view.ZMax = -999999.0;
     view.XMin = view.YMin = view.ZMin = 999999.0;
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        if (!state.layout.LayerShown[layer]) {
+        if (!shown[layer]) {
             continue;
         }
-        WalkTree(state.layout.LayerRoot[layer], [&view](TrackNode* node) {
+        WalkTree(layout.LayerRoot[layer], [&view](TrackNode* node) {
             view.XMin = std::min(view.XMin, node->x);
             view.XMax = std::max(view.XMax, node->x);
             view.YMin = std::min(view.YMin, node->y);
