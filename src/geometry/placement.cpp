@@ -7,6 +7,7 @@
 #include "platform/reports.h"
 #include "units/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -322,6 +323,22 @@ Circle PieceCircle(const Switches& switches, const TrackNode& p, int box) {
     default:
         return IsTurnout(*p.type) ? TurnoutCircle(p, box) : Circle{};
     }
+}
+
+Circle PieceArcBound(const TrackNode& p) {
+    if (!p.type) {
+        return {};
+    }
+    const TrackType& type = *p.type;
+    // Every arc's circle passes through the reference node, and a grade only tightens a curve.
+    const TrackNode* q = IsTurnout(type) && type.variant != 0 ? p.next[0] : &p;
+    if (!q) {
+        return {};
+    }
+    const double reach = type.kind == KindTurnoutB
+                             ? std::max(std::fabs(type.radius), std::fabs(type.aux))
+                             : std::fabs(type.radius);
+    return {q->x, q->y, 2.0 * reach};
 }
 
 void InitEndNode(GeometryContext& state, TrackNode* node) {

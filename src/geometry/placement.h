@@ -31,6 +31,10 @@ struct Circle {
 // diverging arcs; none for other pieces.
 Circle PieceCircle(const Switches& switches, const TrackNode& p, int box);
 
+// A circle that holds every arc of the piece at p, found without trigonometry, so that a view
+// may pass over the arcs it cannot show.
+Circle PieceArcBound(const TrackNode& p);
+
 // Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
 // links stay.
 void InitEndNode(GeometryContext& state, TrackNode* node);

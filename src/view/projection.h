@@ -8,6 +8,7 @@
 #include "view/win_rect.h"
 
 #include <cstdint>
+#include <optional>
 
 struct Switches;
 
@@ -44,3 +45,7 @@ WinRect ArcBoxAround(const ViewState& view, double cx, double cy, double r);
 // The window square of arc `box` of the piece at node: a curve's or a turntable's circle, or one
 // of a turnout's diverging arcs.
 WinRect NodeArcBox(const ViewState& view, const Switches& switches, const TrackNode& node, int box);
+// A window box that holds every arc box of the piece at node, cheaper to find than they are;
+// none where some point of it would meet the clamp or the wrap at the window range's ends,
+// which keep no order there.
+std::optional<WinRect> NodeArcBound(const ViewState& view, const TrackNode& node);

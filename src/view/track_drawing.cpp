@@ -12,6 +12,7 @@
 #include "view/view_transform.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -62,9 +63,21 @@ void DrawCentreCross(ViewDC& dc, const WinRect& box) {
     dc.canvas->setPen(previous);
 }
 
+// Whether anything of the piece's arcs, or of their centre crosses, could be seen: a box is
+// not worked out for an arc far outside the view.
+bool ArcsMayShow(const ViewDC& dc, const TrackNode& p) {
+    const std::optional<WinRect> bound = NodeArcBound(viewOf(dc), p);
+    if (!bound) {
+        return true;
+    }
+    const int margin = dc.canvas->pen().width / 2 + 8;
+    return dc.canvas->mayShow(bound->left - margin, bound->top - margin, bound->right + margin,
+                              bound->bottom + margin);
+}
+
 void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const TrackNode& p,
              int boxIndex) {
-    if (from && to && SegmentVisible(viewOf(dc), *from, *to)) {
+    if (from && to && SegmentVisible(viewOf(dc), *from, *to) && ArcsMayShow(dc, p)) {
         const ViewState& view = viewOf(dc);
         const WinRect box = NodeArcBox(view, switchesOf(dc), p, boxIndex);
         dc.canvas->drawArc(box, NodeWinX(view, *from), NodeWinY(view, *from), NodeWinX(view, *to),
@@ -269,7 +282,7 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
         return;
     }
     if (p.type->kind == KindTurntable) {
-        if (NodeVisible(viewOf(dc), p)) {
+        if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
             const WinRect box = NodeArcBox(viewOf(dc), switchesOf(dc), p, 0);
             dc.canvas->drawEllipse(box);
             DrawCentreCross(dc, box);
