@@ -3,6 +3,7 @@
 #include "geometry/placement.h"
 
 #include "geometry/geometry_context.h"
+#include "geometry/heading_memo.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -16,31 +17,11 @@
 
 namespace {
 
-// What one walk remembers to spare trigonometry: the headings of a layout come back again and
-// again (a line of straights keeps its heading, a layout lays few curve rows), so cosine and
-// sine are kept per heading and per curve row. The values are those computed afresh.
-class Walk {
+// What one walk remembers to spare trigonometry: cosine and sine per heading, and per curve
+// row those of its turn.
+class Walk : public HeadingMemo {
 public:
     explicit Walk(GeometryContext& state) : state(state) {}
-
-    // Cosine and sine of the heading of the node whose ends are placed next.
-    // Headings are told apart by their bits, as sin(-0.0) is -0.0.
-    void turnTo(double angle) {
-        uint64_t bits;
-        std::memcpy(&bits, &angle, sizeof bits);
-        // Along a line of straights every node asks for the heading just asked for.
-        if (bits == lastBits_) {
-            return;
-        }
-        lastBits_ = bits;
-        // Fibonacci hashing: the top bits of the product depend on every bit of the heading.
-        Heading& memo = headings_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kHeadingBits)];
-        if (memo.bits != bits) {
-            memo = {bits, std::cos(angle), std::sin(angle)};
-        }
-        cosTheta = memo.cosAngle;
-        sinTheta = memo.sinAngle;
-    }
 
     // Sine and cosine of a curve row's own turn.
     std::pair<double, double> turnOf(const TrackType& type, double alpha) {
@@ -54,27 +35,14 @@ public:
     GeometryContext& state;
     // Asked once per walk rather than at every curve.
     const bool debug = DebugOutputEnabled();
-    // Those of heading +0.0, whose bits are all zero.
-    double cosTheta = 1.0;
-    double sinTheta = 0.0;
 
 private:
-    // An empty entry is that of heading +0.0, which is true wherever it stands.
-    struct Heading {
-        uint64_t bits = 0;
-        double cosAngle = 1.0;
-        double sinAngle = 0.0;
-    };
     struct Curve {
         const TrackType* type = nullptr;
         double sinAlpha = 0.0;
         double cosAlpha = 1.0;
     };
-    // Room for several times the headings a large layout has, so that few share an entry.
-    static constexpr int kHeadingBits = 8;
-    std::array<Heading, size_t{1} << kHeadingBits> headings_{};
     std::array<Curve, 16> curves_{};
-    uint64_t lastBits_ = 0;
 };
 
 // On a grade the horizontal run is shorter than the piece; a height difference beyond the
@@ -205,7 +173,7 @@ void SetShape(TrackNode& p) {
 // Entered at the points the left-hand arc lies to the left; entered at a far end the
 // reference node looks back along the points, and the sides change over. Variant 0 is
 // entered at the points.
-Circle TurnoutCircle(const TrackNode& p, int box) {
+Circle TurnoutCircle(const TrackNode& p, int box, HeadingMemo& headings) {
     const TrackType& type = *p.type;
     const TrackNode* q = type.variant == 0 ? &p : p.next[0];
     if (!q) {
@@ -215,12 +183,13 @@ Circle TurnoutCircle(const TrackNode& p, int box) {
     const bool left = box == 0 || type.kind != KindTurnout3 ? toLeft : !toLeft;
     const double rho = box == 1 && type.kind == KindTurnoutB ? type.aux : type.radius;
     const double side = left ? rho : -rho;
-    return {q->x - side * std::sin(q->angle), q->y + side * std::cos(q->angle), rho};
+    headings.turnTo(q->angle);
+    return {q->x - side * headings.sinTheta, q->y + side * headings.cosTheta, rho};
 }
 
 // The circle of a curve from its radius, the size of its turn, its variant and, projected,
 // its grade.
-Circle CurveCircle(const Switches& switches, const TrackNode& p) {
+Circle CurveCircle(const Switches& switches, const TrackNode& p, HeadingMemo& headings) {
     const TrackType& type = *p.type;
     double r = type.radius;
     const double alpha = std::fabs(type.end[0].dangle);
@@ -233,7 +202,8 @@ Circle CurveCircle(const Switches& switches, const TrackNode& p) {
         }
     }
     const double toCentre = (1.0 - 2.0 * type.variant) * r;
-    return {p.x - toCentre * std::sin(p.angle), p.y + toCentre * std::cos(p.angle), r};
+    headings.turnTo(p.angle);
+    return {p.x - toCentre * headings.sinTheta, p.y + toCentre * headings.cosTheta, r};
 }
 
 // Places every end of p's piece and boxes its arcs; the walk then goes on into the ends.
@@ -309,19 +279,20 @@ void PlaceCurve(GeometryContext& state, TrackNode* node) {
     PlaceCurveEnd(walk, *node);
 }
 
-Circle PieceCircle(const Switches& switches, const TrackNode& p, int box) {
+Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, HeadingMemo& headings) {
     if (!p.type) {
         return {};
     }
     switch (p.type->kind) {
     case KindCurve:
-        return CurveCircle(switches, p);
+        return CurveCircle(switches, p, headings);
     case KindTurntable: {
         const double r = p.type->radius;
-        return {p.x + r * std::cos(p.angle), p.y + r * std::sin(p.angle), r};
+        headings.turnTo(p.angle);
+        return {p.x + r * headings.cosTheta, p.y + r * headings.sinTheta, r};
     }
     default:
-        return IsTurnout(*p.type) ? TurnoutCircle(p, box) : Circle{};
+        return IsTurnout(*p.type) ? TurnoutCircle(p, box, headings) : Circle{};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #pragma once
 
+class HeadingMemo;
 struct GeometryContext;
 struct Switches;
 struct TrackNode;
@@ -29,7 +30,7 @@ struct Circle {
 // The circle of arc `box` of the piece at the placed node p, as the walk lays it out: a
 // curve's (tighter on a grade when the view is projected), a turntable's, and a turnout's
 // diverging arcs; none for other pieces.
-Circle PieceCircle(const Switches& switches, const TrackNode& p, int box);
+Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, HeadingMemo& headings);
 
 // A circle that holds every arc of the piece at p, found without trigonometry, so that a view
 // may pass over the arcs it cannot show.

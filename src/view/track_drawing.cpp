@@ -79,7 +79,7 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
              int boxIndex) {
     if (from && to && SegmentVisible(viewOf(dc), *from, *to) && ArcsMayShow(dc, p)) {
         const ViewState& view = viewOf(dc);
-        const WinRect box = NodeArcBox(view, switchesOf(dc), p, boxIndex);
+        const WinRect box = NodeArcBox(view, switchesOf(dc), p, boxIndex, dc.headings);
         dc.canvas->drawArc(box, NodeWinX(view, *from), NodeWinY(view, *from), NodeWinX(view, *to),
                            NodeWinY(view, *to));
         DrawCentreCross(dc, box);
@@ -283,7 +283,7 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
     }
     if (p.type->kind == KindTurntable) {
         if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
-            const WinRect box = NodeArcBox(viewOf(dc), switchesOf(dc), p, 0);
+            const WinRect box = NodeArcBox(viewOf(dc), switchesOf(dc), p, 0, dc.headings);
             dc.canvas->drawEllipse(box);
             DrawCentreCross(dc, box);
         }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "geometry/heading_memo.h"
 #include "model/layout.h"
 #include "model/switches.h"
 #include "view/canvas.h"
@@ -31,6 +32,8 @@ struct ViewDC {
     std::array<bool, kLayerCount> shown{};
     // Paper labels: a cross for the marker, the text beside the node.
     bool paper = false;
+    // The arcs' trigonometry, kept through the pass.
+    HeadingMemo headings;
     int16_t CharWidth = 0;
     int16_t CharHeight = 0;
     Pen ThickPen;

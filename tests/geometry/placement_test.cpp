@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "geometry/heading_memo.h"
 #include "geometry/placement.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
@@ -134,7 +135,8 @@ TEST_P(Placement, FarEndAndArcBox) {
     }
     if (c.r != 0.0) {
         const WinRect want = SquareAround(c.cx, c.cy, c.r);
-        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0);
+        HeadingMemo headings;
+        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0, headings);
         EXPECT_EQ(box.left, want.left);
         EXPECT_EQ(box.top, want.top);
         EXPECT_EQ(box.right, want.right);
@@ -210,7 +212,8 @@ TEST(PlaceFollowers, VariantsEnteredAtAFarEndBoxTheArcAcrossTheReferenceNode) {
         const double side = rightOfPoints ? 1.0 : -1.0;
         const WinRect want = SquareAround(points.x + side * 500 * std::sin(points.angle),
                                           points.y - side * 500 * std::cos(points.angle), 500);
-        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0);
+        HeadingMemo headings;
+        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0, headings);
         EXPECT_EQ(box.left, want.left);
         EXPECT_EQ(box.top, want.top);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "geometry/heading_memo.h"
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
@@ -37,8 +38,9 @@ bool HasArcs(const TrackNode& node) {
 }
 
 // Drawing passes over the arcs whose bound lies outside the view, so the bound must hold every
-// arc box of every piece: curves tightened on a grade, turnouts entered at any end, two-arc
-// turnouts and turntables, at scales that push the boxes against the window range.
+// arc box of every piece, and the headings a pass keeps must give the boxes worked out afresh:
+// curves tightened on a grade, turnouts entered at any end, two-arc turnouts and turntables, at
+// scales that push the boxes against the window range.
 TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
     FakePlatform platform;
     AppState state(platform);
@@ -63,6 +65,8 @@ TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
     }
     int checked = 0;
     int unbounded = 0;
+    // Kept over the whole layout, as a drawing pass keeps it.
+    HeadingMemo headings;
     for (const bool projected : {false, true}) {
         state.switches.Projected = projected;
         RecomputeLayout(state);
@@ -81,8 +85,16 @@ TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
                     return;
                 }
                 for (int box = 0; box < 2; ++box) {
-                    EXPECT_TRUE(Holds(*bound, NodeArcBox(state.view, state.switches, *node, box)))
+                    const WinRect kept =
+                        NodeArcBox(state.view, state.switches, *node, box, headings);
+                    HeadingMemo fresh;
+                    const WinRect afresh =
+                        NodeArcBox(state.view, state.switches, *node, box, fresh);
+                    EXPECT_TRUE(Holds(*bound, kept))
                         << "node " << node->number << " box " << box << " scale " << scale;
+                    EXPECT_TRUE(kept.left == afresh.left && kept.top == afresh.top &&
+                                kept.right == afresh.right && kept.bottom == afresh.bottom)
+                        << "node " << node->number << " box " << box;
                 }
                 ++checked;
             });

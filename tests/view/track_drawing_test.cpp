@@ -73,8 +73,9 @@ protected:
         TrackNode* p = piece(kind, ends, shape);
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawPiece(dc, *p);
-        const std::string first = boxText(NodeArcBox(state.view, state.switches, *p, 0));
-        const std::string second = boxText(NodeArcBox(state.view, state.switches, *p, 1));
+        HeadingMemo headings;
+        const std::string first = boxText(NodeArcBox(state.view, state.switches, *p, 0, headings));
+        const std::string second = boxText(NodeArcBox(state.view, state.switches, *p, 1, headings));
         Strings drawn = canvas.drawn();
         for (std::string& line : drawn) {
             for (const std::string word : {"arc ", "ellipse "}) {
