@@ -45,8 +45,15 @@ TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
     FakePlatform platform;
     AppState state(platform);
     GenerateLayout(state, 2000);
+    auto mainLineEnd = [&state](int layer) {
+        TrackNode* end = state.layout.LayerRoot[layer];
+        while (!end->isOpenEnd()) {
+            end = end->next[0];
+        }
+        return end;
+    };
     TrackType* turntable = AddTurntableRow(state.library, "T", 150.0, 15.0);
-    AppendPiece(state, state.layout.LayerRoot[7], turntable);
+    AppendPiece(state, mainLineEnd(7), turntable);
     // A turnout with a curved through route of its own, in each of its three variants.
     for (int variant = 0; variant < 3; ++variant) {
         TrackType& row = state.library.TrackTypes.at(state.library.TrackTypeCount++);
@@ -57,11 +64,7 @@ TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
         row.aux = 900.0;
         row.end[0] = {100.0, 10.0, DegToRad(10.0)};
         row.end[1] = {100.0, 20.0, DegToRad(20.0)};
-        TrackNode* end = state.layout.LayerRoot[6];
-        while (!end->isOpenEnd()) {
-            end = end->next[0];
-        }
-        AppendPiece(state, end, &row);
+        AppendPiece(state, mainLineEnd(6), &row);
     }
     int checked = 0;
     int unbounded = 0;
