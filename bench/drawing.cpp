@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "model/nodes.h"
 #include "support/layout_generator.h"
+#include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
 #include "view/recompute.h"
 #include "view/track_drawing.h"
@@ -79,10 +80,12 @@ void BM_PlainLinePerPiece(benchmark::State& bench) {
     QPainter painter(&scene.image);
     for (auto _ : bench) {
         painter.setPen(QPen(Qt::black, 0));
-        WalkLayout(scene.state.layout, [&painter](TrackNode* node) {
+        const ViewState& view = scene.state.view;
+        WalkLayout(scene.state.layout, [&painter, &view](TrackNode* node) {
             if (node->ends() > 0) {
                 const TrackNode* to = node->next[0];
-                painter.drawLine(node->screenX, node->screenY, to->screenX, to->screenY);
+                painter.drawLine(NodeWinX(view, *node), NodeWinY(view, *node), NodeWinX(view, *to),
+                                 NodeWinY(view, *to));
             }
         });
     }
@@ -169,6 +172,29 @@ void BM_WholeRepaint(benchmark::State& bench) {
     }
 }
 
+// A scroll by 50 mm and the repaint that follows, the one to and fro with the next.
+void BM_ScrollAndRepaint(benchmark::State& bench) {
+    Scene& scene = sceneOf(bench);
+    int step = 50;
+    for (auto _ : bench) {
+        ScrollX(scene.state, step);
+        step = -step;
+        scene.image.fill(Qt::white);
+        QPainter painter(&scene.image);
+        QtCanvas canvas(painter, kDpi, scene.image.rect());
+        PaintLayout(canvas, scene.state);
+    }
+}
+
+// The search of a right click that hits nothing, so that it passes every node of every layer.
+void BM_FindNodeAt(benchmark::State& bench) {
+    Scene& scene = sceneOf(bench);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(
+            FindNodeAt(scene.state.view, scene.state.layout, -30000, -30000, true));
+    }
+}
+
 void scenes(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"nodes", "scale"})->Unit(benchmark::kMillisecond);
     bench->Args({32000, 50})->Args({32000, 10})->Args({32000, kFitAll});
@@ -183,6 +209,14 @@ BENCHMARK(BM_WholeRepaint)
     ->Args({32000, kFitAll})
     ->Args({1000, 10})
     ->Args({1000, kFitAll})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollAndRepaint)
+    ->ArgNames({"nodes", "scale"})
+    ->Args({1000000, 10})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNodeAt)
+    ->ArgNames({"nodes", "scale"})
+    ->Args({1000000, 10})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

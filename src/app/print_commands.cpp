@@ -6,7 +6,6 @@
 #include "print/print_scale.h"
 #include "print/qt/print_layout.h"
 #include "print/qt/print_preview.h"
-#include "view/qt/layout_view.h"
 
 void SelectPrintScaleCommand(CommandWindow& window, const CommandEvent& event) {
     SelectPrintScale(window.state(), static_cast<uint16_t>(CommandId(event.id)));
@@ -14,10 +13,8 @@ void SelectPrintScaleCommand(CommandWindow& window, const CommandEvent& event) {
 
 void PrintCommand(CommandWindow& window, const CommandEvent&) {
     PrintLayout(window.dialogParent(), window.state(), window.state());
-    window.layoutView()->adoptViewportSize();
 }
 
 void PrintPreviewCommand(CommandWindow& window, const CommandEvent&) {
     PreviewLayout(window.dialogParent(), window.state());
-    window.layoutView()->adoptViewportSize();
 }

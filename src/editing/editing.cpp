@@ -100,9 +100,6 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
     node->y = cur->y;
     node->angle = cur->angle;
     node->z = cur->z;
-    node->screenX = cur->screenX;
-    node->screenY = cur->screenY;
-    node->screenAngle = cur->screenAngle;
     node->layer = cur->layer;
     node->type = type;
     setFlexLength(layout, node, type);

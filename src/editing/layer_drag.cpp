@@ -3,8 +3,8 @@
 #include "editing/layer_drag.h"
 
 #include "editing/layer_root.h"
-#include "geometry/placement.h"
 #include "view/layout_window.h"
+#include "view/projection.h"
 #include "view/recompute.h"
 #include "view/view_context.h"
 
@@ -26,7 +26,6 @@ RootPlacement travelled(const ViewContext& state, const LayerDrag& drag, const T
 void putRoot(ViewContext& state, TrackNode* root, double x, double y) {
     root->x = x;
     root->y = y;
-    UpdateScreenFields(state.view, root);
     RecomputeFrom(state, root);
     state.platform->invalidateView();
 }
@@ -36,7 +35,7 @@ void putRoot(ViewContext& state, TrackNode* root, double x, double y) {
 int RootLayerAt(ViewContext& state, int px, int py) {
     Layout& layout = state.layout;
     const int active = layout.ActiveLayer % kLayerCount;
-    if (TrackNode* picked = FindNodeAt(layout, px, py, false)) {
+    if (TrackNode* picked = FindNodeAt(state.view, layout, px, py, false)) {
         return picked == layout.LayerRoot[active] ? active : -1;
     }
     int best = -1;
@@ -46,8 +45,8 @@ int RootLayerAt(ViewContext& state, int px, int py) {
         if (layer == active || root == nullptr || !layout.LayerShown[layer]) {
             continue;
         }
-        const int64_t dx = root->screenX - px;
-        const int64_t dy = root->screenY - py;
+        const int64_t dx = NodeWinX(state.view, *root) - px;
+        const int64_t dy = NodeWinY(state.view, *root) - py;
         const int64_t distance = dx * dx + dy * dy;
         if (distance <= kPickRadiusSquared && distance < bestDistance) {
             best = layer;
@@ -93,7 +92,6 @@ void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
         PlaceLayerRoot(state, drag.layer, to, "Move Layer");
         state.layout.Modified = true;
     } else {
-        UpdateScreenFields(state.view, root);
         RecomputeFrom(state, root);
     }
     state.platform->invalidateView();

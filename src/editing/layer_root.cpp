@@ -2,7 +2,6 @@
 
 #include "editing/layer_root.h"
 
-#include "geometry/placement.h"
 #include "model/layout_history.h"
 #include "view/recompute.h"
 #include "view/view_context.h"
@@ -20,6 +19,5 @@ void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placemen
     root->y = placement.y;
     root->z = placement.z;
     root->angle = placement.angle;
-    UpdateScreenFields(state.view, root);
     RecomputeFrom(state, root);
 }

@@ -43,27 +43,17 @@ std::string pixelsText(int width, int height) {
     return FormatText("%d x %d pixels", width, height);
 }
 
-// Everything an export changes of the state, given back on every way out.
-class ScreenState {
+// The window is shown afresh on every way out of an export, which draws through views of its
+// own and leaves the window's as it is.
+class ExportEnd {
 public:
-    explicit ScreenState(FilesContext& state)
-        : state_(state), view_(state.view), switches_(state.switches),
-          shown_(state.layout.LayerShown) {}
-    ~ScreenState() {
-        state_.view = view_;
-        state_.switches = switches_;
-        state_.layout.LayerShown = shown_;
-        RecomputeLayout(state_);
-        state_.platform->invalidateView();
-    }
-    ScreenState(const ScreenState&) = delete;
-    ScreenState& operator=(const ScreenState&) = delete;
+    explicit ExportEnd(FilesContext& state) : state_(state) {}
+    ~ExportEnd() { state_.platform->invalidateView(); }
+    ExportEnd(const ExportEnd&) = delete;
+    ExportEnd& operator=(const ExportEnd&) = delete;
 
 private:
     FilesContext& state_;
-    ViewState view_;
-    Switches switches_;
-    std::array<bool, kLayerCount> shown_;
 };
 
 // The chosen layers that hold more than their open end.
@@ -100,33 +90,31 @@ std::vector<PixelBox> tilesOf(const PixelBox& picture) {
     return tiles;
 }
 
-// The view for one tile of the picture at dpi; tile counted from the picture's corner.
-void placeView(FilesContext& state, const Picture& picture, const PixelBox& whole,
-               const PixelBox& tile, int dpi) {
-    ViewState& view = state.view;
+// The view for one tile of the picture at dpi, from the window's with its z range; tile counted
+// from the picture's corner.
+ViewState tileView(const FilesContext& state, const Picture& picture, const PixelBox& whole,
+                   const PixelBox& tile, int dpi) {
+    ViewState view = state.view;
     const double pxPerWorldMm = dpi / kMmPerInch / picture.plan.scale;
     const double xOrigin = picture.plan.worldLeft + tile.left / pxPerWorldMm;
     const double yOrigin =
         picture.plan.worldBottom + (whole.height - tile.top - tile.height) / pxPerWorldMm;
     const auto width = static_cast<int16_t>(std::clamp(tile.width, 0, kMaxPictureSide));
     const auto height = static_cast<int16_t>(std::clamp(tile.height, 0, kMaxPictureSide));
-    if (view.XScale == pxPerWorldMm && view.YScale == pxPerWorldMm && view.XOrigin == xOrigin &&
-        view.YOrigin == yOrigin && view.ViewWidth == width && view.ViewHeight == height) {
-        return;
-    }
     view.XScale = pxPerWorldMm;
     view.YScale = pxPerWorldMm;
     view.XOrigin = xOrigin;
     view.YOrigin = yOrigin;
     view.ViewWidth = width;
     view.ViewHeight = height;
-    RecomputeLayout(state);
+    return view;
 }
 
 // The paper's own label font and pens of the view, as the print's pages are drawn but in the
 // colours of the screen.
-ViewDC prepare(Canvas& canvas, FilesContext& state) {
-    ViewDC dc = PrepareViewDC(canvas, state);
+ViewDC prepare(Canvas& canvas, FilesContext& state, const ViewState& view) {
+    ViewDC dc = PrepareViewDC(canvas, state, view);
+    dc.paper = true;
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");
     dc.CharWidth = static_cast<int16_t>(cell.width);
@@ -142,20 +130,19 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
     const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
                          picture.plan.heightMm};
     auto group = [&](const std::string& id, bool grid, bool frame, int layer, int groupDpi) {
-        state.switches.ShowGrid = grid;
-        state.switches.ShowFrame = frame;
-        for (int i = 0; i < kLayerCount; ++i) {
-            state.layout.LayerShown[static_cast<size_t>(i)] = i == layer;
-        }
         const PixelBox whole = pixelBox(paper, groupDpi);
         surface.beginGroup(id);
         const bool tiled = layer >= 0;
         for (const PixelBox& tile :
              tiled ? tilesOf(whole) : std::vector<PixelBox>{{0, 0, whole.width, whole.height}}) {
-            placeView(state, picture, whole, tile, groupDpi);
             Canvas& canvas = surface.openPart(
                 {whole.left + tile.left, whole.top + tile.top, tile.width, tile.height}, groupDpi);
-            ViewDC dc = prepare(canvas, state);
+            ViewDC dc = prepare(canvas, state, tileView(state, picture, whole, tile, groupDpi));
+            dc.switches.ShowGrid = grid;
+            dc.switches.ShowFrame = frame;
+            for (int i = 0; i < kLayerCount; ++i) {
+                dc.shown[static_cast<size_t>(i)] = i == layer;
+            }
             DrawLayout(dc);
             ReleaseViewDC(dc);
             surface.closePart();
@@ -332,12 +319,12 @@ ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
     if (std::none_of(layers.begin(), layers.end(), [](bool on) { return on; })) {
         return {ExportStatus::NoPieces, {}};
     }
-    const ScreenState screen(state);
-    state.layout.LayerShown = layers;
+    const ExportEnd end(state);
+    // Placed once, as the layout stands; the pages then only project it.
     RecomputeLayout(state);
-    ComputeExtent(state);
-    const ExportExtent extent = ExtentOf(state.view);
-    state.switches.Printing = true;
+    ViewState measured = state.view;
+    MeasureExtent(state.layout, layers, measured);
+    const ExportExtent extent = ExtentOf(measured);
     if (options.sheets != PosterPaper::None) {
         return exportPoster(state, options, date, extent, layers, surface);
     }

@@ -469,7 +469,6 @@ bool LayoutReader::completeRoot() {
     root->layer = static_cast<uint8_t>(rootLayer_);
     // The root's height is always fixed; its piece keeps a hidden mark from its H record.
     root->flags = kFixedZ | (root->flags & kHidden);
-    UpdateScreenFields(state_.view, root);
     return true;
 }
 
@@ -627,7 +626,6 @@ bool LayoutReader::finish() {
         root->x = 100.0 * layer;
         root->layer = static_cast<uint8_t>(layer);
         root->flags = kFixedZ;
-        UpdateScreenFields(state_.view, root);
     }
     return true;
 }

@@ -2,10 +2,8 @@
 
 #pragma once
 
-#include "geometry/view_state.h"
 #include "model/model_context.h"
 
-// Placement keeps every node's window position, so it sees the world-to-window mapping.
-struct GeometryContext : ModelContext {
-    ViewState view;
-};
+// Placement works in the world alone: each view projects what it draws through a transform of
+// its own.
+struct GeometryContext : ModelContext {};

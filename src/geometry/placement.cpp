@@ -3,55 +3,24 @@
 #include "geometry/placement.h"
 
 #include "geometry/geometry_context.h"
-#include "geometry/projection.h"
+#include "geometry/heading_memo.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace {
 
-int16_t ScreenAngle(double angle) {
-    return ClampedInt(RadToDeg(angle));
-}
-
-void SetScreenFields(const ViewState& view, TrackNode* node, int16_t screenAngle) {
-    node->screenX = WorldToWinX(view, node->x);
-    node->screenY = WorldToWinY(view, node->y);
-    node->screenAngle = screenAngle;
-}
-
-// What one walk remembers to spare trigonometry: the headings of a layout come back again and
-// again (a line of straights keeps its heading, a layout lays few curve rows), so cosine and
-// sine are kept per heading and per curve row. The values are those computed afresh.
-class Walk {
+// What one walk remembers to spare trigonometry: cosine and sine per heading, and per curve
+// row those of its turn.
+class Walk : public HeadingMemo {
 public:
     explicit Walk(GeometryContext& state) : state(state) {}
-
-    // Cosine and sine of the heading of the node whose ends are placed next.
-    // Headings are told apart by their bits, as sin(-0.0) is -0.0.
-    void turnTo(double angle) {
-        uint64_t bits;
-        std::memcpy(&bits, &angle, sizeof bits);
-        // Along a line of straights every node asks for the heading just asked for.
-        if (bits == lastBits_) {
-            return;
-        }
-        lastBits_ = bits;
-        // Fibonacci hashing: the top bits of the product depend on every bit of the heading.
-        Heading& memo = headings_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kHeadingBits)];
-        if (memo.bits != bits) {
-            memo = {bits, std::cos(angle), std::sin(angle), ScreenAngle(angle)};
-        }
-        cosTheta = memo.cosAngle;
-        sinTheta = memo.sinAngle;
-        screenAngle = memo.screenAngle;
-    }
 
     // Sine and cosine of a curve row's own turn.
     std::pair<double, double> turnOf(const TrackType& type, double alpha) {
@@ -65,29 +34,14 @@ public:
     GeometryContext& state;
     // Asked once per walk rather than at every curve.
     const bool debug = DebugOutputEnabled();
-    // Those of heading +0.0, whose bits are all zero.
-    double cosTheta = 1.0;
-    double sinTheta = 0.0;
-    int16_t screenAngle = 0;
 
 private:
-    // An empty entry is that of heading +0.0, which is true wherever it stands.
-    struct Heading {
-        uint64_t bits = 0;
-        double cosAngle = 1.0;
-        double sinAngle = 0.0;
-        int16_t screenAngle = 0;
-    };
     struct Curve {
         const TrackType* type = nullptr;
         double sinAlpha = 0.0;
         double cosAlpha = 1.0;
     };
-    // Room for several times the headings a large layout has, so that few share an entry.
-    static constexpr int kHeadingBits = 8;
-    std::array<Heading, size_t{1} << kHeadingBits> headings_{};
     std::array<Curve, 16> curves_{};
-    uint64_t lastBits_ = 0;
 };
 
 // On a grade the horizontal run is shorter than the piece; a height difference beyond the
@@ -124,23 +78,30 @@ void PlaceOffset(const Walk& walk, const TrackNode& p, TrackNode& n, const Track
     n.angle = NormalizeAngle(end.dangle + p.angle);
 }
 
-void PlaceTurntableEnd(const Walk& walk, TrackNode& p, TrackNode& n, int i) {
+void PlaceTurntableEnd(const Walk& walk, const TrackNode& p, TrackNode& n, int i) {
     const double r = p.type->radius;
     const double cx = p.x + r * walk.cosTheta;
     const double cy = p.y + r * walk.sinTheta;
-    if (i == 0) {
-        ArcBoxAround(walk.state.view, p.arcBox[0], cx, cy, r);
-    }
     n.angle = NormalizeAngle(p.angle + (i + 1) * p.type->aux);
     n.x = cx + r * std::cos(n.angle);
     n.y = cy + r * std::sin(n.angle);
+}
+
+// The cosine of the grade of an arc of length `arc` that climbs by dz.
+double GradeCosine(double dz, double arc) {
+    return std::cos(std::asin(dz / arc));
+}
+
+// A climb steeper than the arc is long has no grade angle; such a curve keeps its shape.
+bool ProjectsCurve(const Switches& switches, double dz, double arc) {
+    return switches.Projected && dz != 0.0 && arc != 0.0 && std::fabs(dz / arc) <= 1.0;
 }
 
 // The curve of radius r turning by alpha, laid over the height difference dz, as it shows
 // in the plan: tighter and turning further.
 [[gnu::cold]] void ProjectCurve(double& r, double& alpha, double& sinAlpha, double& cosAlpha,
                                 double dz, double arc, bool inch) {
-    const double cosBeta = std::cos(std::asin(dz / arc));
+    const double cosBeta = GradeCosine(dz, arc);
     if (DebugOutputEnabled()) {
         DebugPrintf("dz=%s, cosbeta=%s\n", FormatLength(dz, 4, inch), FormatNumber(cosBeta, 4));
     }
@@ -168,8 +129,7 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     }
     const double arc = alpha * r;
     auto [sinAlpha, cosAlpha] = walk.turnOf(type, alpha);
-    // A climb steeper than the arc is long has no grade angle; such a curve keeps its shape.
-    if (state.switches.Projected && dz != 0.0 && arc != 0.0 && std::fabs(dz / arc) <= 1.0) {
+    if (ProjectsCurve(state.switches, dz, arc)) {
         ProjectCurve(r, alpha, sinAlpha, cosAlpha, dz, arc, inch);
     }
     // Variant 0 turns left (+1), variant 1 right (-1). A factor instead of two branches, as
@@ -178,58 +138,71 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     const double turn = 1.0 - 2.0 * type.variant;
     const double fwd = r * sinAlpha;
     const double side = turn * (r * (1 - cosAlpha));
-    const double toCentre = turn * r;
     n.x = p.x + fwd * cosTheta - side * sinTheta;
     n.y = p.y + fwd * sinTheta + side * cosTheta;
     n.angle = NormalizeAngle(p.angle + turn * alpha);
-    ArcBoxAround(state.view, p.arcBox[0], p.x - toCentre * sinTheta, p.y + toCentre * cosTheta, r);
 }
 
 bool IsTurnout(const TrackType& type) {
     return type.kind == KindTurnout || type.kind == KindTurnoutB || type.kind == KindTurnout3;
 }
 
-// Entered at the points the left-hand arc lies to the left; entered at a far end the
-// reference node looks back along the points, and the sides change over. The heading's cosine
-// and sine are those of p, the reference node of variant 0.
-
-void BoxTurnoutArcs(const ViewState& view, TrackNode& p, double cosTheta, double sinTheta) {
-    const TrackType& type = *p.type;
-    p.shape = type.variant;
-    if (!IsTurnout(type)) {
-        return;
-    }
-    const TrackNode& q = type.variant == 0 ? p : *p.next[0];
-    const double cosPhi = type.variant == 0 ? cosTheta : std::cos(q.angle);
-    const double sinPhi = type.variant == 0 ? sinTheta : std::sin(q.angle);
-    bool lefthand;
+// Whether the turnout's diverging arc leaves to the left when it is entered at the points.
+bool LeftHanded(const TrackType& type) {
     switch (type.kind) {
     case KindTurnout:
-        lefthand = type.variant == 0   ? type.end[1].dangle >= 0
-                   : type.variant == 1 ? type.end[1].dangle >= kPi
-                                       : type.end[0].dangle <= kTwoPi;
-        break;
+        return type.variant == 0   ? type.end[1].dangle >= 0
+               : type.variant == 1 ? type.end[1].dangle >= kPi
+                                   : type.end[0].dangle <= kTwoPi;
     case KindTurnoutB:
-        lefthand = type.variant == 0 ? type.end[0].dangle >= 0 : type.end[0].dangle <= kTwoPi;
-        break;
+        return type.variant == 0 ? type.end[0].dangle >= 0 : type.end[0].dangle <= kTwoPi;
     default:
-        lefthand = true;
-        break;
+        return true;
     }
-    const bool toLeft = lefthand == (type.variant == 0);
-    if (!lefthand) {
+}
+
+void SetShape(TrackNode& p) {
+    const TrackType& type = *p.type;
+    p.shape = type.variant;
+    if (IsTurnout(type) && !LeftHanded(type)) {
         p.shape |= kRightHandShape;
     }
-    auto box = [&](WinRect& rect, bool left, double rho) {
-        const double side = left ? rho : -rho;
-        ArcBoxAround(view, rect, q.x - side * sinPhi, q.y + side * cosPhi, rho);
-    };
-    box(p.arcBox[0], toLeft, type.radius);
-    if (type.kind == KindTurnoutB) {
-        box(p.arcBox[1], toLeft, type.aux);
-    } else if (type.kind == KindTurnout3) {
-        box(p.arcBox[1], !toLeft, type.radius);
+}
+
+// Entered at the points the left-hand arc lies to the left; entered at a far end the
+// reference node looks back along the points, and the sides change over. Variant 0 is
+// entered at the points.
+Circle TurnoutCircle(const TrackNode& p, int box, HeadingMemo& headings) {
+    const TrackType& type = *p.type;
+    const TrackNode* q = type.variant == 0 ? &p : p.next[0];
+    if (!q) {
+        return {};
     }
+    const bool toLeft = LeftHanded(type) == (type.variant == 0);
+    const bool left = box == 0 || type.kind != KindTurnout3 ? toLeft : !toLeft;
+    const double rho = box == 1 && type.kind == KindTurnoutB ? type.aux : type.radius;
+    const double side = left ? rho : -rho;
+    headings.turnTo(q->angle);
+    return {q->x - side * headings.sinTheta, q->y + side * headings.cosTheta, rho};
+}
+
+// The circle of a curve from its radius, the size of its turn, its variant and, projected,
+// its grade.
+Circle CurveCircle(const Switches& switches, const TrackNode& p, HeadingMemo& headings) {
+    const TrackType& type = *p.type;
+    double r = type.radius;
+    const double alpha = std::fabs(type.end[0].dangle);
+    const double arc = alpha * r;
+    if (p.next.size() > 0 && p.next[0]) {
+        const double dz = p.next[0]->z - p.z;
+        if (ProjectsCurve(switches, dz, arc)) {
+            const double cosBeta = GradeCosine(dz, arc);
+            r = cosBeta * cosBeta * r;
+        }
+    }
+    const double toCentre = (1.0 - 2.0 * type.variant) * r;
+    headings.turnTo(p.angle);
+    return {p.x - toCentre * headings.sinTheta, p.y + toCentre * headings.cosTheta, r};
 }
 
 // Places every end of p's piece and boxes its arcs; the walk then goes on into the ends.
@@ -261,21 +234,13 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
             PlaceOffset(walk, *p, *n, type.end[i < 3 ? i : 2]);
             break;
         }
-        // A straight keeps the heading, and with it the window angle.
-        const bool keepsHeading = type.kind == KindStraight || type.kind == KindFlex;
-        SetScreenFields(state.view, n, keepsHeading ? walk.screenAngle : ScreenAngle(n->angle));
     }
-    if (IsTurnout(type)) {
-        BoxTurnoutArcs(state.view, *p, walk.cosTheta, walk.sinTheta);
-    } else {
-        p->shape = type.variant;
-    }
+    SetShape(*p);
 }
 
 // The heights and the placement in one walk. Only projected lengths need the heights, so
 // otherwise the pieces are placed while the stations are carried on.
 void RecomputeTree(Walk& walk, TrackNode* node) {
-    UpdateScreenFields(walk.state.view, node);
     auto place = [&walk](TrackNode* p) { PlaceEnds(walk, p); };
     auto nothing = [](TrackNode*) {};
     if (walk.state.switches.Projected) {
@@ -313,19 +278,37 @@ void PlaceCurve(GeometryContext& state, TrackNode* node) {
     PlaceCurveEnd(walk, *node);
 }
 
-void UpdateScreenFields(const ViewState& view, TrackNode* node) {
-    SetScreenFields(view, node, ScreenAngle(node->angle));
+Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, HeadingMemo& headings) {
+    if (!p.type) {
+        return {};
+    }
+    switch (p.type->kind) {
+    case KindCurve:
+        return CurveCircle(switches, p, headings);
+    case KindTurntable: {
+        const double r = p.type->radius;
+        headings.turnTo(p.angle);
+        return {p.x + r * headings.cosTheta, p.y + r * headings.sinTheta, r};
+    }
+    default:
+        return IsTurnout(*p.type) ? TurnoutCircle(p, box, headings) : Circle{};
+    }
 }
 
-void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, double r) {
-    box.left = WorldToWinX(view, cx - r);
-    box.top = WorldToWinY(view, cy + r);
-    box.right = WorldToWinX(view, cx + r);
-    box.bottom = WorldToWinY(view, cy - r);
-}
-
-void TurnoutArcBoxes(const ViewState& view, TrackNode* node) {
-    BoxTurnoutArcs(view, *node, std::cos(node->angle), std::sin(node->angle));
+Circle PieceArcBound(const TrackNode& p) {
+    if (!p.type) {
+        return {};
+    }
+    const TrackType& type = *p.type;
+    // Every arc's circle passes through the reference node, and a grade only tightens a curve.
+    const TrackNode* q = IsTurnout(type) && type.variant != 0 ? p.next[0] : &p;
+    if (!q) {
+        return {};
+    }
+    const double reach = type.kind == KindTurnoutB
+                             ? std::max(std::fabs(type.radius), std::fabs(type.aux))
+                             : std::fabs(type.radius);
+    return {q->x, q->y, 2.0 * reach};
 }
 
 void InitEndNode(GeometryContext& state, TrackNode* node) {
@@ -335,7 +318,6 @@ void InitEndNode(GeometryContext& state, TrackNode* node) {
     node->y = 0.0;
     node->angle = 0.0;
     node->layer = static_cast<uint8_t>(state.layout.ActiveLayer);
-    UpdateScreenFields(state.view, node);
 }
 
 void ResetLayout(GeometryContext& state) {
@@ -353,7 +335,6 @@ void ResetLayout(GeometryContext& state) {
         root->x = 100.0 * i;
         root->layer = static_cast<uint8_t>(i);
         root->flags = kFixedZ;
-        UpdateScreenFields(state.view, root);
     }
     layout.CurNode = layout.LayerRoot[0];
 }

@@ -2,34 +2,39 @@
 
 #pragma once
 
+class HeadingMemo;
 struct GeometryContext;
+struct Switches;
 struct TrackNode;
-struct ViewState;
-struct WinRect;
 
-// After an edit at `node`: heights from it, its window position and the positions of everything
-// behind it.
+// After an edit at `node`: heights from it and the positions of everything behind it.
 void PlaceFrom(GeometryContext& state, TrackNode* node);
 
-// Every layer from its root, after any change of the view transform, projection or layout.
+// Every layer from its root, after a change of the projection switch or of the layout.
 void PlaceLayout(GeometryContext& state);
 
 // Places the far ends of every piece behind `node`, branches before the main line goes on.
 // Allocates nothing, so the whole layout can be walked after every scroll.
 void PlaceFollowers(GeometryContext& state, TrackNode* node);
 
-// The end of the curve at `node`, from its radius, the size of its turn and its variant, and
-// the box of its circle.
+// The end of the curve at `node`, from its radius, the size of its turn and its variant.
 void PlaceCurve(GeometryContext& state, TrackNode* node);
 
-void UpdateScreenFields(const ViewState& view, TrackNode* node);
+// A circle in the world: the centre and the radius of an arc of a piece.
+struct Circle {
+    double cx = 0.0;
+    double cy = 0.0;
+    double r = 0.0;
+};
 
-// The window square around the circle of radius r about (cx, cy).
-void ArcBoxAround(const ViewState& view, WinRect& box, double cx, double cy, double r);
+// The circle of arc `box` of the piece at the placed node p, as the walk lays it out: a
+// curve's (tighter on a grade when the view is projected), a turntable's, and a turnout's
+// diverging arcs; none for other pieces.
+Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, HeadingMemo& headings);
 
-// The node's shape from its piece's variant and, for turnouts, the boxes of the diverging arcs
-// with the right-hand mark.
-void TurnoutArcBoxes(const ViewState& view, TrackNode* node);
+// A circle that holds every arc of the piece at p, found without trigonometry, so that a view
+// may pass over the arcs it cannot show.
+Circle PieceArcBound(const TrackNode& p);
 
 // Makes the node an open end on ActiveLayer at the world origin; height, flags, number and
 // links stay.

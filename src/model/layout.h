@@ -30,7 +30,7 @@ struct Layout {
     TrackNode* ShiftNode = nullptr;
     bool Modified = false;
     double FlexLength = 0.0;
-    // Counts the walks that placed every layer, so that kept window positions know their age.
+    // Counts the walks that placed every layer, so that kept positions know their age.
     uint32_t placements = 0;
     // Where every node of this layout lives; it outlives the trees, which the destructor frees.
     NodePool nodePool;

@@ -34,28 +34,13 @@ void restoreFields(Layout& layout, const LayoutFields& fields) {
 }
 
 PlaceImage placeOf(TrackNode* node) {
-    PlaceImage place{node,
-                     node->x,
-                     node->y,
-                     node->angle,
-                     node->z,
-                     node->station,
-                     node->screenX,
-                     node->screenY,
-                     node->screenAngle,
-                     node->shape,
-                     {node->arcBox[0], node->arcBox[1]}};
+    PlaceImage place{node, node->x, node->y, node->angle, node->z, node->station, node->shape};
     return place;
 }
 
 bool samePlace(const PlaceImage& a, const PlaceImage& b) {
-    const auto sameBox = [](const WinRect& p, const WinRect& q) {
-        return p.left == q.left && p.top == q.top && p.right == q.right && p.bottom == q.bottom;
-    };
     return a.x == b.x && a.y == b.y && a.angle == b.angle && a.z == b.z && a.station == b.station &&
-           a.screenX == b.screenX && a.screenY == b.screenY && a.screenAngle == b.screenAngle &&
-           a.shape == b.shape && sameBox(a.arcBox[0], b.arcBox[0]) &&
-           sameBox(a.arcBox[1], b.arcBox[1]);
+           a.shape == b.shape;
 }
 
 void restorePlace(const PlaceImage& place) {
@@ -65,12 +50,7 @@ void restorePlace(const PlaceImage& place) {
     node->angle = place.angle;
     node->z = place.z;
     node->station = place.station;
-    node->screenX = place.screenX;
-    node->screenY = place.screenY;
-    node->screenAngle = place.screenAngle;
     node->shape = place.shape;
-    node->arcBox[0] = place.arcBox[0];
-    node->arcBox[1] = place.arcBox[1];
 }
 
 NodeImage imageOf(TrackNode* node) {

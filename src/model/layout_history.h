@@ -25,7 +25,7 @@ struct LayoutFields {
     int32_t NextNodeNumber = 1;
 };
 
-// Where the placement walk put a node, in the world and in the window. Positions and stations
+// Where the placement walk put a node in the world. Positions and stations
 // are kept as they were, not worked out again: a walk leaves alone what it does not pass (the
 // station of a branch's first node, a tree whose nodes belong to another layer).
 struct PlaceImage {
@@ -35,11 +35,7 @@ struct PlaceImage {
     double angle = 0.0;
     double z = 0.0;
     double station = 0.0;
-    int16_t screenX = 0;
-    int16_t screenY = 0;
-    int16_t screenAngle = 0;
     uint8_t shape = 0;
-    WinRect arcBox[2];
 };
 
 // What a node carries apart from its number, which only renumbering changes, and its prev,
@@ -81,8 +77,8 @@ struct LayoutStep {
     std::vector<std::pair<TrackNode*, TrackNode*>> replaced;
     std::vector<TrackNode*> placedFrom;
     std::unique_ptr<StepExtra> extra;
-    // Layout::placements when the step was made: the window positions it keeps are good for
-    // as long as no walk has placed the whole layout anew since.
+    // Layout::placements when the step was made: the positions it keeps are good for as long
+    // as no walk has placed the whole layout anew since (the projection switch moves them).
     uint32_t placements = 0;
 };
 

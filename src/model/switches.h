@@ -21,6 +21,4 @@ struct Switches {
     bool InsertMode = false;
     bool InchUnits = false;
     bool TrackLibraryChangeable = true;
-    // Set by printing while pages are drawn; the layout view then paints nothing.
-    bool Printing = false;
 };

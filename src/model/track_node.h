@@ -13,13 +13,6 @@ constexpr uint16_t kFixedZ = 0x0001;
 constexpr uint16_t kHidden = 0x0010;
 constexpr uint8_t kRightHandShape = 0x80;
 
-struct WinRect {
-    int16_t left = 0;
-    int16_t top = 0;
-    int16_t right = 0;
-    int16_t bottom = 0;
-};
-
 struct TrackNode;
 
 // The followers of a node. Up to four links live inside the node itself, so that a walk along
@@ -91,8 +84,9 @@ private:
 // through LayerRoot and the next links; prev names the slot that holds this node, which is a
 // LayerRoot entry or an element of the predecessor's next.
 struct TrackNode {
-    // What the placement walk reads and writes of every node comes first; the arc boxes, which
-    // only curves and turnouts have, and prev, which the walk never touches, come last.
+    // What the placement walk reads and writes of every node comes first; prev, which the walk
+    // never touches, comes last. Window positions are no part of a node: each view projects
+    // the world values through its own transform.
     TrackType* type = nullptr;
     double x = 0.0;
     double y = 0.0;
@@ -101,14 +95,10 @@ struct TrackNode {
     double station = 0.0;
     double flexLength = 0.0;
     uint16_t flags = 0;
-    int16_t screenX = 0;
-    int16_t screenY = 0;
-    int16_t screenAngle = 0;
     NodeLinks next;
     uint8_t shape = 0;
     uint8_t layer = 0;
     int32_t number = 0;
-    WinRect arcBox[2];
     TrackNode** prev = nullptr;
 
     bool isOpenEnd() const { return type == nullptr || type->kind == KindEnd; }

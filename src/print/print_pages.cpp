@@ -7,7 +7,6 @@
 #include "print/print_sheets.h"
 #include "print/print_target.h"
 #include "units/numbers.h"
-#include "view/recompute.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
 
@@ -18,34 +17,10 @@ namespace {
 
 constexpr int kLabelPoints = 6;
 
-// The part of the view state that printing swaps for the printer's.
-struct ViewValues {
-    double XScale;
-    double YScale;
-    double XOrigin;
-    double YOrigin;
-    int16_t ViewWidth;
-    int16_t ViewHeight;
-};
-
-ViewValues viewValues(const ViewState& view) {
-    return {view.XScale, view.YScale, view.XOrigin, view.YOrigin, view.ViewWidth, view.ViewHeight};
-}
-
-void setView(ViewState& view, const ViewValues& saved) {
-    view.XScale = saved.XScale;
-    view.YScale = saved.YScale;
-    view.XOrigin = saved.XOrigin;
-    view.YOrigin = saved.YOrigin;
-    view.ViewWidth = saved.ViewWidth;
-    view.ViewHeight = saved.ViewHeight;
-}
-
 // No colours on paper: black lines, and the thick track in grey as wide as the gauge.
 void paperPens(ViewDC& dc) {
     const Pen black{};
-    dc.ThickPen = {{192, 192, 192},
-                   ClampedInt(dc.state->view.XScale * dc.state->library.TrackGauge)};
+    dc.ThickPen = {{192, 192, 192}, ClampedInt(dc.view.XScale * dc.state->library.TrackGauge)};
     dc.ThinPen = black;
     dc.LayerPens.fill(black);
     dc.CrossPen = black;
@@ -89,16 +64,13 @@ void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, doub
 
 // One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
 bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const SheetPlan& plan,
-                const ViewValues& paper, int column, int row, int stripHeight) {
-    ViewState& view = state.view;
+                int column, int row, int stripHeight) {
+    ViewState& view = dc.view;
     target.showProgress(pageText(column, row, plan) + "\n");
-    // Events let through between pages may have retiled the window meanwhile.
-    setView(view, paper);
     view.XOrigin = SheetOriginX(plan, column);
     view.YOrigin = SheetOriginY(plan, row);
     DebugPrintf("sheet %d %d, Offset: %s %s World mm\n", column, row, FormatNumber(view.XOrigin, 4),
                 FormatNumber(view.YOrigin, 4));
-    RecomputeLayout(state);
     target.startPage();
     target.limitDrawing(WinRect{0, 0, view.ViewWidth, view.ViewHeight});
     DrawLayout(dc);
@@ -112,33 +84,35 @@ bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const Shee
     return true;
 }
 
-// The screen's view and pens come back however the job ends, a failure on the way included.
-class ScreenBack {
+// The canvas gets its font back and the window is shown afresh however the job ends, a
+// failure on the way included.
+class JobEnd {
 public:
-    ScreenBack(PrintContext& state, ViewDC& dc)
-        : state_(state), dc_(dc), saved_(viewValues(state.view)) {}
-    ~ScreenBack() {
+    JobEnd(PrintContext& state, ViewDC& dc) : state_(state), dc_(dc) {}
+    ~JobEnd() {
         ReleaseViewDC(dc_);
-        setView(state_.view, saved_);
-        state_.switches.Printing = false;
-        RecomputeLayout(state_);
         state_.platform->invalidateView();
     }
-    ScreenBack(const ScreenBack&) = delete;
-    ScreenBack& operator=(const ScreenBack&) = delete;
+    JobEnd(const JobEnd&) = delete;
+    JobEnd& operator=(const JobEnd&) = delete;
 
 private:
     PrintContext& state_;
     ViewDC& dc_;
-    const ViewValues saved_;
 };
+
+// The extent of the displayed layers, measured into a view of the print's own.
+ViewState printExtent(const PrintContext& state) {
+    ViewState view = state.view;
+    MeasureExtent(state.layout, state.layout.LayerShown, view);
+    return view;
+}
 
 } // namespace
 
 int64_t CountPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
-    ComputeExtent(state);
     const SheetPlan plan =
-        PlanSheets(state.view, metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
+        PlanSheets(printExtent(state), metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
                    state.print.PrintScale);
     return int64_t{plan.columns} * plan.rows * std::max(copies, 1);
 }
@@ -151,35 +125,35 @@ bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int c
 }
 
 SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
-    ViewState& view = state.view;
     Canvas& canvas = target.canvas();
+    // The pages are drawn through a view of their own, the paper's; the window's stays as it is.
     ViewDC dc;
     dc.canvas = &canvas;
     dc.state = &state;
+    dc.view = printExtent(state);
+    dc.switches = state.switches;
+    dc.shown = state.layout.LayerShown;
+    dc.paper = true;
     dc.previousFont = canvas.font();
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");
     dc.CharWidth = static_cast<int16_t>(cell.width);
     dc.CharHeight = static_cast<int16_t>(cell.height);
 
-    const ScreenBack screenBack(state, dc);
-    state.switches.Printing = true;
+    const JobEnd jobEnd(state, dc);
 
     const PrinterMetrics m = target.metrics();
     const double pxPerMmX = m.HorzSize > 0 ? static_cast<double>(m.HorzRes) / m.HorzSize : 0.0;
     const double pxPerMmY = m.VertSize > 0 ? static_cast<double>(m.VertRes) / m.VertSize : 0.0;
     const int stripHeight = static_cast<int>(std::lround(kSheetLabelStripMm * pxPerMmY));
     const double printScale = state.print.PrintScale;
-    const ViewValues paper{pxPerMmX / printScale,
-                           pxPerMmY / printScale,
-                           0.0,
-                           0.0,
-                           ClampedSize(m.HorzRes),
-                           ClampedSize(m.VertRes - stripHeight)};
-    setView(view, paper);
-
-    RecomputeLayout(state);
-    ComputeExtent(state);
+    ViewState& view = dc.view;
+    view.XScale = pxPerMmX / printScale;
+    view.YScale = pxPerMmY / printScale;
+    view.XOrigin = 0.0;
+    view.YOrigin = 0.0;
+    view.ViewWidth = ClampedSize(m.HorzRes);
+    view.ViewHeight = ClampedSize(m.VertRes - stripHeight);
     const SheetPlan plan =
         PlanSheets(view, m.HorzSize, m.VertSize - kSheetLabelStripMm, printScale);
     paperPens(dc);
@@ -192,7 +166,7 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     for (int copy = 0; copy < copies && !aborted; ++copy) {
         for (int row = 0; row < plan.rows && !aborted; ++row) {
             for (int column = 0; column < plan.columns && !aborted; ++column) {
-                aborted = !printSheet(state, dc, target, plan, paper, column, row, stripHeight);
+                aborted = !printSheet(state, dc, target, plan, column, row, stripHeight);
             }
         }
     }

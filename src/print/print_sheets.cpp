@@ -2,7 +2,7 @@
 
 #include "print/print_sheets.h"
 
-#include "geometry/view_state.h"
+#include "view/view_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "model/track_node.h"
+#include "view/win_rect.h"
 
 #include <cstdint>
 #include <string>

@@ -27,15 +27,14 @@ Pen rolePen(const Pen& framePen, FrameRole role) {
 } // namespace
 
 void DrawGrid(ViewDC& dc) {
-    const ViewContext& state = *dc.state;
-    if (!state.switches.ShowGrid) {
+    if (!dc.switches.ShowGrid) {
         return;
     }
-    const bool inch = state.switches.InchUnits;
+    const bool inch = dc.switches.InchUnits;
     const double spacing = inch ? 304.8 : 100.0;
     Canvas& canvas = *dc.canvas;
     const int h = canvas.textExtent("9").height;
-    const int labelY = state.view.ViewHeight - h;
+    const int labelY = dc.view.ViewHeight - h;
     const Pen previous = canvas.pen();
     canvas.setPen(dc.GridPen);
     // Each value is the previous plus the spacing, so the inch grid adds up its 304.8 steps.
@@ -48,12 +47,12 @@ void DrawGrid(ViewDC& dc) {
         }
     };
     eachValue([&](double v) {
-        const int y = WorldToWinY(state.view, v);
+        const int y = WorldToWinY(dc.view, v);
         canvas.drawLine(0, y, kFarEdge, y);
         canvas.drawText(3, y - h, FormatLength(v, 0, inch));
     });
     eachValue([&](double v) {
-        const int x = WorldToWinX(state.view, v);
+        const int x = WorldToWinX(dc.view, v);
         canvas.drawLine(x, 0, x, kFarEdge);
         canvas.drawText(x + 3, labelY, FormatLength(v, 0, inch));
     });
@@ -62,7 +61,7 @@ void DrawGrid(ViewDC& dc) {
 
 void DrawFrame(ViewDC& dc) {
     const ViewContext& state = *dc.state;
-    if (!state.switches.ShowFrame) {
+    if (!dc.switches.ShowFrame) {
         return;
     }
     Canvas& canvas = *dc.canvas;
@@ -70,20 +69,20 @@ void DrawFrame(ViewDC& dc) {
     canvas.setPen(dc.FramePen);
     double x = 0.0;
     double y = 0.0;
-    int winX = WorldToWinX(state.view, x);
-    int winY = WorldToWinY(state.view, y);
+    int winX = WorldToWinX(dc.view, x);
+    int winY = WorldToWinY(dc.view, y);
     for (int i = 0; i < state.frame.FrameCount; ++i) {
         const FrameElement& element = state.frame.FrameElements[i];
         if (element.kind == FrameMove) {
             x = element.x;
             y = element.y;
-            winX = WorldToWinX(state.view, x);
-            winY = WorldToWinY(state.view, y);
+            winX = WorldToWinX(dc.view, x);
+            winY = WorldToWinY(dc.view, y);
         } else if (element.kind == FrameLine) {
             x += element.x;
             y += element.y;
-            const int toX = WorldToWinX(state.view, x);
-            const int toY = WorldToWinY(state.view, y);
+            const int toX = WorldToWinX(dc.view, x);
+            const int toY = WorldToWinY(dc.view, y);
             canvas.setPen(rolePen(dc.FramePen, element.role));
             canvas.drawLine(winX, winY, toX, toY);
             winX = toX;

@@ -23,10 +23,10 @@ struct Nearest {
     int64_t distance = std::numeric_limits<int64_t>::max();
 };
 
-void searchTree(TrackNode* root, int px, int py, Nearest& best) {
+void searchTree(const ViewState& view, TrackNode* root, int px, int py, Nearest& best) {
     WalkTree(root, [&](TrackNode* node) {
-        const int64_t dx = node->screenX - px;
-        const int64_t dy = node->screenY - py;
+        const int64_t dx = NodeWinX(view, *node) - px;
+        const int64_t dy = NodeWinY(view, *node) - py;
         const int64_t d = dx * dx + dy * dy;
         if (d < best.distance) {
             best = {node, d};
@@ -43,17 +43,17 @@ std::string positionText(const ViewContext& state, int16_t mm) {
 
 } // namespace
 
-TrackNode* FindNodeAt(Layout& layout, int px, int py, bool allLayers) {
+TrackNode* FindNodeAt(const ViewState& view, Layout& layout, int px, int py, bool allLayers) {
     Nearest best;
     const int active = layout.ActiveLayer % kLayerCount;
-    searchTree(layout.LayerRoot[active], px, py, best);
+    searchTree(view, layout.LayerRoot[active], px, py, best);
     if (best.distance <= kPickRadiusSquared) {
         return best.node;
     }
     if (allLayers) {
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (layer != active) {
-                searchTree(layout.LayerRoot[layer], px, py, best);
+                searchTree(view, layout.LayerRoot[layer], px, py, best);
             }
         }
     }
@@ -71,7 +71,7 @@ void ComputeNodeDistance(ViewContext& state, const TrackNode& h, const TrackNode
 
 void PickCurrent(Canvas& canvas, ViewContext& state, int px, int py) {
     TrackNode* previous = state.layout.CurNode;
-    TrackNode* n = FindNodeAt(state.layout, px, py, false);
+    TrackNode* n = FindNodeAt(state.view, state.layout, px, py, false);
     if (!n) {
         return;
     }
@@ -82,7 +82,7 @@ void PickCurrent(Canvas& canvas, ViewContext& state, int px, int py) {
 
 void PickShift(Canvas& canvas, ViewContext& state, int px, int py) {
     TrackNode* previous = state.layout.ShiftNode;
-    TrackNode* n = FindNodeAt(state.layout, px, py, false);
+    TrackNode* n = FindNodeAt(state.view, state.layout, px, py, false);
     if (!n) {
         return;
     }
@@ -98,7 +98,7 @@ std::string RightClick(Canvas& canvas, ViewContext& state, int px, int py) {
         DrawLabel(dc, *layout.NodeHit,
                   layout.NodeHit == layout.CurNode ? CurrentColour : LabelColour);
     }
-    layout.NodeHit = FindNodeAt(layout, px, py, true);
+    layout.NodeHit = FindNodeAt(state.view, layout, px, py, true);
     std::string text = "NONE";
     if (layout.NodeHit) {
         if (layout.CurNode) {

@@ -9,10 +9,11 @@ class Canvas;
 struct ViewContext;
 struct Layout;
 struct TrackNode;
+struct ViewState;
 
-// The node nearest to (px, py) within 20 pixels, on the active layer first and then, with
-// allLayers, on the others; on equal distances the node met first in traversal order.
-TrackNode* FindNodeAt(Layout& layout, int px, int py, bool allLayers);
+// The node nearest to (px, py) within 20 pixels of the view, on the active layer first and then,
+// with allLayers, on the others; on equal distances the node met first in traversal order.
+TrackNode* FindNodeAt(const ViewState& view, Layout& layout, int px, int py, bool allLayers);
 
 // Distances from the current node k to the node hit h, kept until the next right click.
 void ComputeNodeDistance(ViewContext& state, const TrackNode& h, const TrackNode& k);

@@ -5,8 +5,8 @@
 struct TrackNode;
 struct ViewContext;
 
-// After an edit at `node`: heights from it, its window position, the positions of everything
-// behind it, then the status line of CurNode.
+// After an edit at `node`: heights from it and the positions of everything behind it, then the
+// status line of CurNode.
 void RecomputeFrom(ViewContext& state, TrackNode* node);
 
 // Every layer from its root, after any change of the view transform, projection or layout,

@@ -12,6 +12,7 @@
 #include "view/view_transform.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,15 +36,17 @@ constexpr int kLegendSwatch = 24;
 constexpr int kLegendMargin = 8;
 
 const ViewState& viewOf(const ViewDC& dc) {
-    return dc.state->view;
+    return dc.view;
 }
 const Switches& switchesOf(const ViewDC& dc) {
-    return dc.state->switches;
+    return dc.switches;
 }
 
 void DrawLine(ViewDC& dc, const TrackNode* a, const TrackNode* b) {
     if (a && b && SegmentVisible(viewOf(dc), *a, *b)) {
-        dc.canvas->drawLine(a->screenX, a->screenY, b->screenX, b->screenY);
+        const ViewState& view = viewOf(dc);
+        dc.canvas->drawLine(NodeWinX(view, *a), NodeWinY(view, *a), NodeWinX(view, *b),
+                            NodeWinY(view, *b));
     }
 }
 
@@ -60,9 +63,25 @@ void DrawCentreCross(ViewDC& dc, const WinRect& box) {
     dc.canvas->setPen(previous);
 }
 
-void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const WinRect& box) {
-    if (from && to && SegmentVisible(viewOf(dc), *from, *to)) {
-        dc.canvas->drawArc(box, from->screenX, from->screenY, to->screenX, to->screenY);
+// Whether anything of the piece's arcs, or of their centre crosses, could be seen: a box is
+// not worked out for an arc far outside the view.
+bool ArcsMayShow(const ViewDC& dc, const TrackNode& p) {
+    const std::optional<WinRect> bound = NodeArcBound(viewOf(dc), p);
+    if (!bound) {
+        return true;
+    }
+    const int margin = dc.canvas->pen().width / 2 + 8;
+    return dc.canvas->mayShow(bound->left - margin, bound->top - margin, bound->right + margin,
+                              bound->bottom + margin);
+}
+
+void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const TrackNode& p,
+             int boxIndex) {
+    if (from && to && SegmentVisible(viewOf(dc), *from, *to) && ArcsMayShow(dc, p)) {
+        const ViewState& view = viewOf(dc);
+        const WinRect box = NodeArcBox(view, switchesOf(dc), p, boxIndex, dc.headings);
+        dc.canvas->drawArc(box, NodeWinX(view, *from), NodeWinY(view, *from), NodeWinX(view, *to),
+                           NodeWinY(view, *to));
         DrawCentreCross(dc, box);
     }
 }
@@ -76,7 +95,7 @@ std::string legendText(const ViewDC& dc, const TrackNode& node) {
     text += ' ';
     text += FormatLength(node.z, decimals, inch);
     text += ' ';
-    text += std::to_string(node.screenAngle);
+    text += std::to_string(NodeWinAngle(node));
     text += kDegreeSign;
     return text;
 }
@@ -119,9 +138,16 @@ void relabel(Canvas& canvas, ViewContext& state, const TrackNode* previous, cons
 } // namespace
 
 ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state) {
+    return PrepareViewDC(canvas, state, state.view);
+}
+
+ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state, const ViewState& view) {
     ViewDC dc;
     dc.canvas = &canvas;
     dc.state = &state;
+    dc.view = view;
+    dc.switches = state.switches;
+    dc.shown = state.layout.LayerShown;
     dc.previousFont = canvas.font();
     canvas.setFont(Font{kMarkerFace, 7});
     const TextExtent cell = canvas.textExtent("@");
@@ -129,7 +155,6 @@ ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state) {
     dc.CharHeight = static_cast<int16_t>(cell.height);
     canvas.setTextColour(LabelColour);
 
-    const ViewState& view = state.view;
     dc.ThickPen = {{192, 192, 192}, ClampedInt(view.XScale * state.library.TrackGauge)};
     dc.ThinPen = {};
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -157,9 +182,6 @@ void ReleaseViewDC(ViewDC& dc) {
 }
 
 void PaintLayout(Canvas& canvas, ViewContext& state) {
-    if (state.switches.Printing) {
-        return;
-    }
     ViewDC dc = PrepareViewDC(canvas, state);
     DrawLayout(dc);
     if (state.layout.CurNode) {
@@ -206,14 +228,14 @@ void DrawLayout(ViewDC& dc) {
     if (switchesOf(dc).ThickTrack) {
         canvas.setPen(dc.ThickPen);
         for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (layout.LayerShown[layer]) {
+            if (dc.shown[layer]) {
                 DrawChain(dc, layout.LayerRoot[layer]);
             }
         }
         canvas.setPen(dc.ThinPen);
         dc.gradePens = switchesOf(dc).ShowGrades;
         for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (layout.LayerShown[layer] && layout.LayerRoot[layer]) {
+            if (dc.shown[layer] && layout.LayerRoot[layer]) {
                 DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
                 DrawChain(dc, layout.LayerRoot[layer]);
             }
@@ -221,7 +243,7 @@ void DrawLayout(ViewDC& dc) {
     } else {
         dc.gradePens = switchesOf(dc).ShowGrades;
         for (int layer = 0; layer < kLayerCount; ++layer) {
-            if (layout.LayerShown[layer] && layout.LayerRoot[layer]) {
+            if (dc.shown[layer] && layout.LayerRoot[layer]) {
                 canvas.setPen(dc.LayerPens[layer]);
                 DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
                 DrawChain(dc, layout.LayerRoot[layer]);
@@ -260,16 +282,17 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
         return;
     }
     if (p.type->kind == KindTurntable) {
-        if (NodeVisible(viewOf(dc), p)) {
-            dc.canvas->drawEllipse(p.arcBox[0]);
-            DrawCentreCross(dc, p.arcBox[0]);
+        if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
+            const WinRect box = NodeArcBox(viewOf(dc), switchesOf(dc), p, 0, dc.headings);
+            dc.canvas->drawEllipse(box);
+            DrawCentreCross(dc, box);
         }
         return;
     }
     // Open ends have nothing to draw; a text row can only come from a layout file.
     for (const Stroke& s : PieceStrokes(p)) {
         if (s.arc) {
-            DrawArc(dc, StrokeNode(p, s.from), StrokeNode(p, s.to), p.arcBox[s.box]);
+            DrawArc(dc, StrokeNode(p, s.from), StrokeNode(p, s.to), p, s.box);
         } else {
             DrawLine(dc, StrokeNode(p, s.from), StrokeNode(p, s.to));
         }
@@ -284,16 +307,17 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
     Canvas& canvas = *dc.canvas;
     // The longest label, the legend with its number, is well under this many cells.
     constexpr int kLongestLabel = 64;
-    if (!canvas.mayShow(node.screenX - dc.CharWidth, node.screenY - 2 * dc.CharHeight,
-                        node.screenX + kLongestLabel * dc.CharWidth,
-                        node.screenY + dc.CharHeight)) {
+    const int x = NodeWinX(viewOf(dc), node);
+    const int y = NodeWinY(viewOf(dc), node);
+    if (!canvas.mayShow(x - dc.CharWidth, y - 2 * dc.CharHeight, x + kLongestLabel * dc.CharWidth,
+                        y + dc.CharHeight)) {
         return;
     }
-    const int a = node.screenAngle;
-    int tx = node.screenX;
-    int ty = node.screenY;
+    const int a = NodeWinAngle(node);
+    int tx = x;
+    int ty = y;
     std::string text;
-    if (switches.Printing) {
+    if (dc.paper) {
         if (switches.ShowBoxes) {
             drawMarkerCross(dc, tx, ty);
         }

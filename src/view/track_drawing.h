@@ -2,9 +2,12 @@
 
 #pragma once
 
+#include "geometry/heading_memo.h"
 #include "model/layout.h"
+#include "model/switches.h"
 #include "view/canvas.h"
 #include "view/grade_bands.h"
+#include "view/view_state.h"
 
 #include <array>
 #include <cstdint>
@@ -18,10 +21,19 @@ inline constexpr Colour HitColour{0, 255, 0};
 inline constexpr Colour ShiftColour{0, 128, 128};
 
 // One drawing pass: the canvas with the marker font selected, the label cell measured and the
-// pens made for the current scale. Printing fills its own pens and cell size for paper.
+// pens made for the current scale. The pass owns the transform it projects the layout through
+// and the switches and layers it draws by, copies of the layout window's; a print or an export
+// sets its own in them, for paper, and leaves the window's alone.
 struct ViewDC {
     Canvas* canvas = nullptr;
     ViewContext* state = nullptr;
+    ViewState view;
+    Switches switches;
+    std::array<bool, kLayerCount> shown{};
+    // Paper labels: a cross for the marker, the text beside the node.
+    bool paper = false;
+    // The arcs' trigonometry, kept through the pass.
+    HeadingMemo headings;
     int16_t CharWidth = 0;
     int16_t CharHeight = 0;
     Pen ThickPen;
@@ -38,9 +50,11 @@ struct ViewDC {
 };
 
 ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state);
+// A pass through a view of its own, such as a tile of an export.
+ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state, const ViewState& view);
 void ReleaseViewDC(ViewDC& dc);
 
-// The paint of the layout view: nothing while printing, else the layout and the current node.
+// The paint of the layout view: the layout and the current node.
 void PaintLayout(Canvas& canvas, ViewContext& state);
 // Which colour stands for which grade, in the view's top right corner.
 void DrawGradeLegend(ViewDC& dc);

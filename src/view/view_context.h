@@ -5,8 +5,12 @@
 #include "geometry/geometry_context.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
+#include "view/view_state.h"
 
+// The layout window's state: its own transform, the frame it draws and what it remembers
+// between mouse events.
 struct ViewContext : GeometryContext {
+    ViewState view;
     Frame frame;
     LayoutWindowState window;
 };

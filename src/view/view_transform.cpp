@@ -5,7 +5,7 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
-#include "view/recompute.h"
+#include "view/node_info.h"
 #include "view/view_context.h"
 
 #include <algorithm>
@@ -40,6 +40,13 @@ constexpr std::array<ScaleEntry, 6> kScales{{{kScale1to1, 1.0},
 constexpr std::array<uint16_t, 6> kZoomOrder{kScale1to1,  kScale1to2,  kScale1to5,
                                              kScale1to10, kScale1to20, kScale1to50};
 
+// A new transform moves nothing in the world, which each paint projects afresh: the view is
+// only shown again, with the current node's status line as after any change of the view.
+void ShowMoved(ViewContext& state) {
+    ShowNodeStatus(state, state.layout.CurNode);
+    state.platform->invalidateView();
+}
+
 bool IsPreset(uint16_t cmd) {
     return cmd >= kScale1to1 && cmd <= kScale1to50;
 }
@@ -70,8 +77,7 @@ void TakeScale(ViewContext& state, uint16_t cmd, double factor) {
 
 void ChangeScale(ViewContext& state, uint16_t cmd, double factor) {
     TakeScale(state, cmd, factor);
-    RecomputeLayout(state);
-    state.platform->invalidateView();
+    ShowMoved(state);
 }
 
 int16_t ClampPan(int pan) {
@@ -87,8 +93,7 @@ void PlaceOrigin(ViewContext& state, double x, double y) {
     view.XPan = ClampPan(ClampedInt(view.XOrigin));
     view.YPan = ClampPan(ClampedInt(view.YOrigin));
     PlaceScrollThumbs(state);
-    RecomputeLayout(state);
-    state.platform->invalidateView();
+    ShowMoved(state);
 }
 
 } // namespace
@@ -214,8 +219,7 @@ void ScrollX(ViewContext& state, int delta) {
     view.XPan = pan;
     view.XOrigin = pan;
     state.platform->setScrollThumb(false, kHalfRange + pan);
-    RecomputeLayout(state);
-    state.platform->invalidateView();
+    ShowMoved(state);
 }
 
 void ScrollY(ViewContext& state, int delta) {
@@ -230,8 +234,7 @@ void ScrollY(ViewContext& state, int delta) {
     view.YPan = pan;
     view.YOrigin = pan;
     state.platform->setScrollThumb(true, kHalfRange - pan);
-    RecomputeLayout(state);
-    state.platform->invalidateView();
+    ShowMoved(state);
 }
 
 void HScroll(ViewContext& state, ScrollCode code, int pos) {
@@ -330,14 +333,18 @@ void StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
 }
 
 void ComputeExtent(ViewContext& state) {
-    ViewState& view = state.view;
+    MeasureExtent(state.layout, state.layout.LayerShown, state.view);
+}
+
+void MeasureExtent(const Layout& layout, const std::array<bool, kLayerCount>& shown,
+                   ViewState& view) {
     view.XMax = view.YMax = view.ZMax = -999999.0;
     view.XMin = view.YMin = view.ZMin = 999999.0;
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        if (!state.layout.LayerShown[layer]) {
+        if (!shown[layer]) {
             continue;
         }
-        WalkTree(state.layout.LayerRoot[layer], [&view](TrackNode* node) {
+        WalkTree(layout.LayerRoot[layer], [&view](TrackNode* node) {
             view.XMin = std::min(view.XMin, node->x);
             view.XMax = std::max(view.XMax, node->x);
             view.YMin = std::min(view.YMin, node->y);

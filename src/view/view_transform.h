@@ -2,10 +2,12 @@
 
 #pragma once
 
-#include "geometry/projection.h"
-#include "geometry/view_state.h"
+#include "model/layout.h"
 #include "platform/command.h"
+#include "view/projection.h"
+#include "view/view_state.h"
 
+#include <array>
 #include <cstdint>
 
 struct ViewContext;
@@ -69,6 +71,9 @@ void StartHandDrag(ViewContext& state, int16_t x, int16_t y);
 
 // The box around every node of the displayed layers, open ends included.
 void ComputeExtent(ViewContext& state);
+// The same box of the layers `shown`, into another view's state.
+void MeasureExtent(const Layout& layout, const std::array<bool, kLayerCount>& shown,
+                   ViewState& view);
 
 bool NodeVisible(const ViewState& view, const TrackNode& node);
 // A piece is drawn when either of its ends lies in the z range.

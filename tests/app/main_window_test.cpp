@@ -10,6 +10,7 @@
 #include "support/qt/main_window_fixture.h"
 #include "support/qt/qt_print.h"
 #include "trackmenu/qt/track_menu.h"
+#include "view/projection.h"
 #include "view/qt/layout_view.h"
 
 #include <QAction>
@@ -596,8 +597,8 @@ TEST_F(MainWindowTest, StandardKeysGoThroughTheirMenuCommands) {
     QTest::keyClick(window.layoutView(), Qt::Key_Home);
     EXPECT_TRUE(checked(static_cast<Command>(state().view.ScaleCmd)));
     for (const TrackNode* root : state().layout.LayerRoot) {
-        EXPECT_GT(root->screenX, 0);
-        EXPECT_LT(root->screenX, state().view.ViewWidth);
+        EXPECT_GT(NodeWinX(state().view, *root), 0);
+        EXPECT_LT(NodeWinX(state().view, *root), state().view.ViewWidth);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
+#include "view/projection.h"
 #include "view/recompute.h"
 #include "view/view_transform.h"
 
@@ -68,7 +69,7 @@ TEST_F(LayerDragTest, TheLayerFollowsAndLandsAsOneMoveOfItsRoot) {
     ASSERT_EQ(drag.layer, 0);
     MoveLayerDrag(state, drag, 60, 540);
     EXPECT_EQ(root(0)->x, 10.0);
-    EXPECT_EQ(root(0)->screenX, 60);
+    EXPECT_EQ(NodeWinX(state.view, *root(0)), 60);
     EXPECT_FALSE(state.layout.Modified);
     EndLayerDrag(state, drag, 80, 530);
     EXPECT_EQ(root(0)->x, 30.0);
@@ -94,7 +95,7 @@ TEST_F(LayerDragTest, BackWhereItBeganOrEscapeChangesNothing) {
     CancelLayerDrag(state, drag);
     EXPECT_EQ(root(0)->x, 0.0);
     EXPECT_EQ(end->x, 100.0);
-    EXPECT_EQ(root(0)->screenX, 50);
+    EXPECT_EQ(NodeWinX(state.view, *root(0)), 50);
     EXPECT_FALSE(state.layout.Modified);
     // A press that took no root moves nothing.
     drag = BeginLayerDrag(state, 400, 100);

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +109,7 @@ TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
     state.switches.ShowGrid = false;
     const ViewState view = state.view;
     const int invalidations = platform.invalidations;
+    const uint32_t placements = state.layout.placements;
 
     RecordingSurface surface;
     const ExportResult result = ExportLayout(state, options, "2026-12-24", surface);
@@ -160,26 +164,38 @@ TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
     EXPECT_EQ(state.view.XOrigin, view.XOrigin);
     EXPECT_EQ(state.view.ViewHeight, view.ViewHeight);
     EXPECT_FALSE(state.switches.ShowGrid);
-    EXPECT_FALSE(state.switches.Printing);
+    // Placed once, however many tiles and layers the pages take.
+    EXPECT_EQ(state.layout.placements, placements + 1);
     EXPECT_FALSE(state.layout.LayerShown[5]);
     EXPECT_TRUE(state.layout.LayerShown[2]);
     EXPECT_EQ(platform.invalidations, invalidations + 1);
 }
 
 TEST_F(ExportDrawing, LengthsOnPaperAreWorldLengthsAtTheScale) {
+    // Each node's number is written half a cell to the right of where the node lies on paper.
+    state.switches.ShowNumbers = true;
     // At 1:5 the plan is 4.3 m long and drawn in tiles.
     for (const double scale : {5.0, 10.0, 50.0}) {
         options.scale = scale;
         RecordingSurface surface;
+        ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
+        const double mmPerPx = 25.4 / surface.pages.at(0).dpi;
         int measured = 0;
-        surface.onPart = [&](const std::string& id, const PixelBox& box) {
-            if (id != "layer-1") {
-                return;
+        for (const RecordingSurface::Part* part : surface.partsOf("layer-1")) {
+            std::map<int, std::pair<int, int>> at;
+            for (const RecordingCanvas::Op& op : part->canvas.ops) {
+                int x = 0;
+                int y = 0;
+                int number = 0;
+                if (std::sscanf(op.what.c_str(), "text %d %d %d", &x, &y, &number) == 3) {
+                    at[number] = {x - part->canvas.charWidth / 2, y};
+                }
             }
-            const double mmPerPx = 25.4 / surface.pages.at(0).dpi;
-            auto inside = [&box](const TrackNode& n) {
-                return n.screenX >= 0 && n.screenX <= box.width && n.screenY >= 0 &&
-                       n.screenY <= box.height;
+            auto inside = [&](const TrackNode& n) {
+                const auto found = at.find(n.number);
+                return found != at.end() && found->second.first >= 0 &&
+                       found->second.first <= part->box.width && found->second.second >= 0 &&
+                       found->second.second <= part->box.height;
             };
             WalkTree(state.layout.LayerRoot[0], [&](TrackNode* n) {
                 if (!n->type || n->type->kind != KindStraight || !n->next[0] || !inside(*n) ||
@@ -187,13 +203,13 @@ TEST_F(ExportDrawing, LengthsOnPaperAreWorldLengthsAtTheScale) {
                     return;
                 }
                 const TrackNode& m = *n->next[0];
-                const double paper =
-                    std::hypot(m.screenX - n->screenX, m.screenY - n->screenY) * mmPerPx;
+                const auto [nx, ny] = at[n->number];
+                const auto [mx, my] = at[m.number];
+                const double paper = std::hypot(mx - nx, my - ny) * mmPerPx;
                 EXPECT_NEAR(paper, std::hypot(m.x - n->x, m.y - n->y) / scale, 0.1) << scale;
                 ++measured;
             });
-        };
-        ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
+        }
         EXPECT_GT(measured, 10) << scale;
     }
 }

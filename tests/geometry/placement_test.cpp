@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "geometry/heading_memo.h"
 #include "geometry/placement.h"
 #include "model/check_layout.h"
 #include "model/nodes.h"
@@ -8,6 +9,7 @@
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "units/numbers.h"
+#include "view/projection.h"
 #include "view/recompute.h"
 
 #include <cmath>
@@ -133,13 +135,15 @@ TEST_P(Placement, FarEndAndArcBox) {
     }
     if (c.r != 0.0) {
         const WinRect want = SquareAround(c.cx, c.cy, c.r);
-        EXPECT_EQ(root->arcBox[0].left, want.left);
-        EXPECT_EQ(root->arcBox[0].top, want.top);
-        EXPECT_EQ(root->arcBox[0].right, want.right);
-        EXPECT_EQ(root->arcBox[0].bottom, want.bottom);
+        HeadingMemo headings;
+        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0, headings);
+        EXPECT_EQ(box.left, want.left);
+        EXPECT_EQ(box.top, want.top);
+        EXPECT_EQ(box.right, want.right);
+        EXPECT_EQ(box.bottom, want.bottom);
     }
-    EXPECT_EQ(end.screenX, static_cast<int16_t>(std::lround(end.x)));
-    EXPECT_EQ(end.screenY, static_cast<int16_t>(1000 - std::lround(end.y)));
+    EXPECT_EQ(NodeWinX(state.view, end), static_cast<int16_t>(std::lround(end.x)));
+    EXPECT_EQ(NodeWinY(state.view, end), static_cast<int16_t>(1000 - std::lround(end.y)));
     EXPECT_EQ(CheckLayout(state), "");
 }
 
@@ -208,8 +212,10 @@ TEST(PlaceFollowers, VariantsEnteredAtAFarEndBoxTheArcAcrossTheReferenceNode) {
         const double side = rightOfPoints ? 1.0 : -1.0;
         const WinRect want = SquareAround(points.x + side * 500 * std::sin(points.angle),
                                           points.y - side * 500 * std::cos(points.angle), 500);
-        EXPECT_EQ(root->arcBox[0].left, want.left);
-        EXPECT_EQ(root->arcBox[0].top, want.top);
+        HeadingMemo headings;
+        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0, headings);
+        EXPECT_EQ(box.left, want.left);
+        EXPECT_EQ(box.top, want.top);
     }
 }
 

@@ -9,8 +9,10 @@
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
 #include "units/numbers.h"
+#include "view/projection.h"
 #include "view/recompute.h"
 
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -22,6 +24,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Ten pixels per mm on 203 x 294 mm: a track area of 203 x 290 mm above the label strip.
+// A page's start names the world origin of its lower left corner, as its drawing shows it.
 class FakeTarget : public PrintTarget {
 public:
     explicit FakeTarget(AppState& state) : state(state) {}
@@ -29,14 +32,31 @@ public:
     PrinterMetrics metrics() const override { return {2030, 2940, 203, 294}; }
     Canvas& canvas() override { return recording; }
     void startPage() override {
+        pageEvent = events.size();
+        pageOps = recording.ops.size();
+        events.push_back("start");
+        // The window keeps its own view while the page is drawn through the paper's.
         const ViewState& view = state.view;
-        events.push_back(FormatText("start %s %s", FormatNumber(view.XOrigin, 0),
-                                    FormatNumber(view.YOrigin, 0)));
-        EXPECT_TRUE(state.switches.Printing);
-        EXPECT_EQ(view.XScale, 1.0);
-        EXPECT_EQ(view.YScale, 1.0);
-        EXPECT_EQ(view.ViewWidth, 2030);
-        EXPECT_EQ(view.ViewHeight, 2900);
+        EXPECT_EQ(view.XScale, windowScale);
+        EXPECT_EQ(view.YScale, windowScale);
+        EXPECT_EQ(view.ViewWidth, windowWidth);
+        EXPECT_EQ(view.ViewHeight, windowHeight);
+    }
+    // At 1 px per world mm the 3 m straight from the world origin is the page's only line of
+    // 3000 pixels; where it lies gives the page's origin.
+    void nameOrigin() {
+        for (size_t i = pageOps; i < recording.ops.size(); ++i) {
+            int x1 = 0;
+            int y1 = 0;
+            int x2 = 0;
+            int y2 = 0;
+            if (std::sscanf(recording.ops[i].what.c_str(), "line %d %d %d %d", &x1, &y1, &x2,
+                            &y2) == 4 &&
+                x2 - x1 == 3000 && y1 == y2) {
+                events[pageEvent] = FormatText("start %d %d", -x1, y1 - 2900);
+                return;
+            }
+        }
     }
     void limitDrawing(const WinRect& box) override {
         recording.ops.push_back(
@@ -45,9 +65,15 @@ public:
              {},
              {}});
     }
-    void finishPage() override { events.push_back("finish"); }
+    void finishPage() override {
+        nameOrigin();
+        events.push_back("finish");
+    }
     void endDocument() override { events.push_back("end"); }
-    void abortDocument() override { events.push_back("abort"); }
+    void abortDocument() override {
+        nameOrigin();
+        events.push_back("abort");
+    }
     void showProgress(const std::string& text) override { events.push_back(text); }
     void processEvents() override {
         ++pumps;
@@ -61,6 +87,12 @@ public:
     Strings events;
     int pumps = 0;
     std::function<void(int)> onEvents;
+    size_t pageEvent = 0;
+    size_t pageOps = 0;
+    // The window's view as the fixture made it, or as a test retiles it.
+    double windowScale = 0.5;
+    int windowWidth = 640;
+    int windowHeight = 480;
 };
 
 class PrintPagesTest : public ::testing::Test {
@@ -123,8 +155,9 @@ TEST_F(PrintPagesTest, EveryCopyRepeatsTheWholeSequence) {
 TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
     const ViewState before = state.view;
     const TrackNode* end = state.layout.LayerRoot[0]->next[0];
-    const int16_t screenX = end->screenX;
-    const int16_t screenY = end->screenY;
+    const int16_t screenX = NodeWinX(state.view, *end);
+    const int16_t screenY = NodeWinY(state.view, *end);
+    const uint32_t placements = state.layout.placements;
     target.onEvents = [this](int pumps) { state.print.PrintAborted = pumps == 2; };
     state.print.PrintCopies = 2;
     PrintPages(state, target);
@@ -138,9 +171,9 @@ TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
     EXPECT_EQ(view.YOrigin, before.YOrigin);
     EXPECT_EQ(view.ViewWidth, before.ViewWidth);
     EXPECT_EQ(view.ViewHeight, before.ViewHeight);
-    EXPECT_EQ(end->screenX, screenX);
-    EXPECT_EQ(end->screenY, screenY);
-    EXPECT_FALSE(state.switches.Printing);
+    EXPECT_EQ(NodeWinX(state.view, *end), screenX);
+    EXPECT_EQ(NodeWinY(state.view, *end), screenY);
+    EXPECT_EQ(state.layout.placements, placements);
     EXPECT_EQ(platform.invalidations, 1);
 }
 
@@ -151,25 +184,38 @@ TEST_F(PrintPagesTest, AJobThatFailsOnTheWayGivesTheScreenItsViewBack) {
     EXPECT_EQ(state.view.XScale, before.XScale);
     EXPECT_EQ(state.view.XOrigin, before.XOrigin);
     EXPECT_EQ(state.view.ViewHeight, before.ViewHeight);
-    EXPECT_FALSE(state.switches.Printing);
     EXPECT_EQ(platform.invalidations, 1);
 }
 
 TEST_F(PrintPagesTest, ARetilingBetweenPagesDoesNotReachThePaper) {
     target.onEvents = [this](int) {
-        state.view.XScale = state.view.YScale = 3.0;
-        state.view.ViewWidth = 900;
-        state.view.ViewHeight = 700;
+        state.view.XScale = state.view.YScale = target.windowScale = 3.0;
+        state.view.ViewWidth = static_cast<int16_t>(target.windowWidth = 900);
+        state.view.ViewHeight = static_cast<int16_t>(target.windowHeight = 700);
     };
     PrintPages(state, target);
-    EXPECT_EQ(target.events.size(), 13u);
+    const Strings expected = {
+        "page 1:1 of 2:2\n",
+        "start -50 -50",
+        "finish",
+        "page 2:1 of 2:2\n",
+        "start 1880 -50",
+        "finish",
+        "page 1:2 of 2:2\n",
+        "start -50 2750",
+        "finish",
+        "page 2:2 of 2:2\n",
+        "start 1880 2750",
+        "finish",
+        "end",
+    };
+    EXPECT_EQ(target.events, expected);
 }
 
 TEST_F(PrintPagesTest, NoLayerShownStartsAndEndsTheDocumentOnly) {
     state.layout.LayerShown.fill(false);
     PrintPages(state, target);
     EXPECT_EQ(target.events, Strings{"end"});
-    EXPECT_FALSE(state.switches.Printing);
 }
 
 TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "geometry/view_state.h"
 #include "print/print_sheets.h"
+#include "view/view_state.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -100,11 +100,10 @@ TEST_F(FrameDrawing, FrameFollowsMovesAndLinesUpToTheEnd) {
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawFrame(dc);
         EXPECT_EQ(canvas.drawnWithPens(), c.drawn);
-        state.switches.ShowFrame = false;
+        dc.switches.ShowFrame = false;
         canvas.clear();
         DrawFrame(dc);
         EXPECT_TRUE(canvas.ops.empty());
-        state.switches.ShowFrame = true;
     }
 }
 
@@ -127,8 +126,9 @@ TEST_F(FrameDrawing, LayoutDrawsGridThenFrameUnderTheTrack) {
     ASSERT_EQ(drawn.size(), 4u * 201u + 5u);
     EXPECT_EQ(drawn[0].substr(drawn[0].find('@')), "@0,128,0 w0 solid");
     EXPECT_EQ(drawn[804], "line 0 500 10 490 @128,0,0 w0 solid");
-    EXPECT_EQ(drawn[805], "text -3 -5 p @0,0,0 w0 solid");
-    EXPECT_EQ(drawn[806], "line 0 0 0 0 @0,0,0 w0 solid");
+    // The pieces at the world origin, which lies at the view's bottom left corner.
+    EXPECT_EQ(drawn[805], "text -3 495 p @0,0,0 w0 solid");
+    EXPECT_EQ(drawn[806], "line 0 500 0 500 @0,0,0 w0 solid");
 }
 
 } // namespace

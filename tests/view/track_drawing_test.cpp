@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "platform/reports.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 #include "view/grade_bands.h"
+#include "view/projection.h"
 #include "view/track_drawing.h"
 
 #include <cmath>
@@ -18,6 +20,12 @@ using Strings = std::vector<std::string>;
 
 class TrackDrawing : public ::testing::Test {
 protected:
+    // One pixel per mm, the world origin 450 pixels below the window's top.
+    TrackDrawing() {
+        state.view.XScale = state.view.YScale = 1.0;
+        state.view.XOrigin = state.view.YOrigin = 0.0;
+        state.view.ViewHeight = 450;
+    }
     ~TrackDrawing() override { state.layout.LayerRoot.fill(nullptr); }
 
     TrackType* row(int16_t kind, uint8_t ends, std::string name = "piece") {
@@ -28,23 +36,26 @@ protected:
         return &type;
     }
 
+    // A node in the world where the view shows it at (sx, sy).
     TrackNode* node(int sx, int sy, TrackType* type = nullptr) {
         nodes.push_back(std::make_unique<TrackNode>());
         TrackNode* n = nodes.back().get();
-        n->screenX = static_cast<int16_t>(sx);
-        n->screenY = static_cast<int16_t>(sy);
+        const ViewState& view = state.view;
+        n->x = view.XOrigin + sx / view.XScale;
+        n->y = view.YOrigin + (view.ViewHeight - sy) / view.YScale;
         n->type = type ? type : state.library.endType();
         n->next.assign(4, nullptr);
         return n;
     }
 
     // A piece at P = (10, 50) whose followers lie at N0 = (110, 50), N1 = (110, 30) and
-    // N2 = (110, 70), with arc boxes that say which box an arc was drawn in.
+    // N2 = (110, 70), of radius 20 and second radius 40, so that its two arc boxes differ.
     TrackNode* piece(int16_t kind, uint8_t ends, uint8_t shape) {
-        TrackNode* p = node(10, 50, row(kind, ends));
+        TrackType* type = row(kind, ends);
+        type->radius = 20.0;
+        type->aux = 40.0;
+        TrackNode* p = node(10, 50, type);
         p->shape = shape;
-        p->arcBox[0] = {1, 2, 3, 4};
-        p->arcBox[1] = {5, 6, 7, 8};
         const int ys[] = {50, 30, 70};
         for (int i = 0; i < ends; ++i) {
             p->next[i] = node(110, ys[i]);
@@ -52,11 +63,30 @@ protected:
         return p;
     }
 
+    static std::string boxText(const WinRect& box) {
+        return FormatText("%d %d %d %d", box.left, box.top, box.right, box.bottom);
+    }
+
+    // What was drawn, with the piece's first arc box named "1 2 3 4" and its second
+    // "5 6 7 8", so that a case says which box an arc was drawn in.
     Strings drawPiece(int16_t kind, uint8_t ends, uint8_t shape) {
         TrackNode* p = piece(kind, ends, shape);
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawPiece(dc, *p);
-        return canvas.drawn();
+        HeadingMemo headings;
+        const std::string first = boxText(NodeArcBox(state.view, state.switches, *p, 0, headings));
+        const std::string second = boxText(NodeArcBox(state.view, state.switches, *p, 1, headings));
+        Strings drawn = canvas.drawn();
+        for (std::string& line : drawn) {
+            for (const std::string word : {"arc ", "ellipse "}) {
+                if (line.starts_with(word + first)) {
+                    line = word + "1 2 3 4" + line.substr(word.size() + first.size());
+                } else if (line.starts_with(word + second)) {
+                    line = word + "5 6 7 8" + line.substr(word.size() + second.size());
+                }
+            }
+        }
+        return drawn;
     }
 
     FakePlatform platform;
@@ -161,14 +191,14 @@ TEST_F(TrackDrawing, OtherKinds) {
 TEST_F(TrackDrawing, CentreCrossesInTheCrossPenAfterArcsAndTurntables) {
     state.switches.ShowCentres = true;
     state.switches.ColorMode = true;
+    // A left curve of radius 20 heading east from (10, 50): its centre lies 20 pixels above.
     TrackNode* p = piece(KindCurve, 1, 0);
-    p->arcBox[0] = {-10, 0, 11, 21};
     ViewDC dc = PrepareViewDC(canvas, state);
     canvas.setPen(dc.LayerPens[1]);
     DrawPiece(dc, *p);
     EXPECT_EQ(canvas.drawnWithPens(),
-              (Strings{"arc -10 0 11 21 from 10 50 to 110 50 @0,191,191 w0 solid",
-                       "line -2 8 3 13 @0,0,0 w0 solid", "line -2 12 3 7 @0,0,0 w0 solid"}));
+              (Strings{"arc -10 10 30 50 from 10 50 to 110 50 @0,191,191 w0 solid",
+                       "line 8 28 13 33 @0,0,0 w0 solid", "line 8 32 13 27 @0,0,0 w0 solid"}));
     EXPECT_EQ(canvas.pen(), dc.LayerPens[1]);
 }
 
@@ -215,7 +245,7 @@ TEST_F(TrackDrawing, MarkerGlyphFollowsHeadingAndFixedHeight) {
     for (const Case& c : cases) {
         canvas.clear();
         TrackNode* n = node(100, 200);
-        n->screenAngle = static_cast<int16_t>(c.angle);
+        n->angle = DegToRad(c.angle);
         n->flags = c.fixedZ ? kFixedZ : 0;
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawLabel(dc, *n, LabelColour);
@@ -231,7 +261,7 @@ TEST_F(TrackDrawing, LabelModes) {
     n->x = 100.0;
     n->y = 250.4;
     n->z = 0.0;
-    n->screenAngle = 90;
+    n->angle = DegToRad(90.0);
     n->flags = kFixedZ;
     struct Case {
         bool boxes;
@@ -297,11 +327,11 @@ TEST_F(TrackDrawing, WithoutLabelTextThePieceNameIsBlack) {
 }
 
 TEST_F(TrackDrawing, OnPaperACrossMarksTheNodeAndTheLabelStartsBesideIt) {
-    state.switches.Printing = true;
     state.switches.ShowNumbers = true;
     TrackNode* n = node(100, 200);
     n->number = 7;
     ViewDC dc = PrepareViewDC(canvas, state);
+    dc.paper = true;
     dc.CharWidth = 12;
     dc.CharHeight = 18;
     DrawLabel(dc, *n, LabelColour);
@@ -375,7 +405,7 @@ TEST_F(LayoutDrawing, HiddenLayersAreNotDrawn) {
     EXPECT_EQ(canvas.drawn(), Strings{"line 0 0 100 0"});
 }
 
-TEST_F(LayoutDrawing, PaintLabelsTheCurrentNodeLastAndNothingWhilePrinting) {
+TEST_F(LayoutDrawing, PaintLabelsTheCurrentNodeLast) {
     state.switches.ShowNumbers = true;
     state.layout.LayerRoot[0]->number = 1;
     state.layout.LayerRoot[0]->next[0]->number = 2;
@@ -388,11 +418,6 @@ TEST_F(LayoutDrawing, PaintLabelsTheCurrentNodeLastAndNothingWhilePrinting) {
     EXPECT_EQ(texts.front(), "text 3 -5 1 @0,0,0 FERROVEL");
     EXPECT_EQ(texts.back(), "text 103 -5 2 @255,0,0 FERROVEL");
     EXPECT_EQ(canvas.font(), Font{});
-
-    canvas.clear();
-    state.switches.Printing = true;
-    PaintLayout(canvas, state);
-    EXPECT_TRUE(canvas.ops.empty());
 }
 
 TEST_F(LayoutDrawing, DrawFromDrawsOneChainInItsLayerPen) {
@@ -459,7 +484,7 @@ TEST_F(LayoutDrawing, GradesColourEachPieceByItsBandStillDottedWhenHidden) {
     EXPECT_EQ(canvas.drawnWithPens(), (Strings{"line 0 0 100 0 @213,94,0 w2 solid",
                                                "line 0 50 100 50 @0,114,178 w2 dotted"}));
     canvas.clear();
-    state.switches.ThickTrack = true;
+    dc.switches.ThickTrack = true;
     DrawLayout(dc);
     EXPECT_EQ(
         canvas.drawnWithPens(),

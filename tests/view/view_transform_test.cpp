@@ -61,7 +61,7 @@ TEST_F(ViewTransform, ScaleMenuChecksOneItemAndRecomputes) {
     EXPECT_DOUBLE_EQ(state.view.YScale, 1.6);
     EXPECT_EQ(platform.checkedItems, std::set<int>{kScale1to2});
     EXPECT_EQ(platform.invalidations, 1);
-    EXPECT_EQ(state.layout.LayerRoot[1]->screenX, WorldToWinX(state.view, 100.0));
+    EXPECT_EQ(NodeWinX(state.view, *state.layout.LayerRoot[1]), WorldToWinX(state.view, 100.0));
 }
 
 TEST_F(ViewTransform, ZoomSteps) {
@@ -228,7 +228,7 @@ TEST_F(ViewTransform, ZoomAboutKeepsThePointUnderTheMouseWithinAPixel) {
         EXPECT_EQ(state.view.XPan, ClampedInt(state.view.XOrigin));
         EXPECT_EQ(platform.thumb[0], 2500 + state.view.XPan);
         EXPECT_EQ(platform.thumb[1], 2500 - state.view.YPan);
-        EXPECT_EQ(state.layout.LayerRoot[1]->screenX, WorldToWinX(state.view, 100.0));
+        EXPECT_EQ(NodeWinX(state.view, *state.layout.LayerRoot[1]), WorldToWinX(state.view, 100.0));
     }
 }
 
@@ -269,10 +269,10 @@ TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) 
         for (int layer = 0; layer < kLayerCount; ++layer) {
             const TrackNode* root = state.layout.LayerRoot[layer];
             if (c.shown[layer] && c.farX < 10000.0) {
-                EXPECT_GT(root->screenX, 0) << layer;
-                EXPECT_LT(root->screenX, 800) << layer;
-                EXPECT_GT(root->screenY, 0) << layer;
-                EXPECT_LT(root->screenY, 600) << layer;
+                EXPECT_GT(NodeWinX(state.view, *root), 0) << layer;
+                EXPECT_LT(NodeWinX(state.view, *root), 800) << layer;
+                EXPECT_GT(NodeWinY(state.view, *root), 0) << layer;
+                EXPECT_LT(NodeWinY(state.view, *root), 600) << layer;
             }
         }
     }

@@ -187,7 +187,8 @@ void LayoutView::adoptViewportSize() {
     }
     state.view.ViewWidth = width;
     state.view.ViewHeight = height;
-    // Window positions count from the bottom edge, so a new height moves every node.
+    // Window positions count from the bottom edge, so a new height moves every node in the
+    // window; the main window's tiling counts on a resize having placed and shown the layout.
     RecomputeLayout(state);
     invalidateView();
 }

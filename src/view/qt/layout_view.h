@@ -34,8 +34,7 @@ public:
     void setHandCursor(bool on);
     void captureMouse(bool on);
 
-    // Takes the viewport's size into the view state. Printing restores the size it saved at the
-    // start of the job, so after a resize during the job this is called again.
+    // Takes the viewport's size into the view state.
     void adoptViewportSize();
 
     // Shows the node popup and returns the item chosen; tests replace QMenu::exec.

@@ -79,6 +79,7 @@ protected:
 
 TEST_F(PrintLayoutTest, PrintsEverySheetOfEveryCopyOnA4) {
     SetPrintDialogRunner(PrintToPdfFile(path, 3));
+    const uint32_t placements = state.layout.placements;
     EXPECT_TRUE(PrintLayout(owner, state, state));
     const PdfPages pages = ReadPdfPages(path);
     EXPECT_EQ(pages.count, 6);
@@ -88,7 +89,7 @@ TEST_F(PrintLayoutTest, PrintsEverySheetOfEveryCopyOnA4) {
     }
     EXPECT_EQ(state.print.PrintCopies, 3);
     EXPECT_EQ(state.print.PrintTitle, "Ferrovel - a layout with a lo");
-    EXPECT_FALSE(state.switches.Printing);
+    EXPECT_EQ(state.layout.placements, placements);
 }
 
 TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
@@ -97,7 +98,8 @@ TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
     QString page;
     bool ownerBlocked = false;
     bool dialogEnabled = false;
-    bool printing = false;
+    bool windowViewKept = false;
+    const ViewState before = state.view;
     duringFirstPage([&](QWidget& dialog) {
         title = static_cast<QLabel*>(FindControl(&dialog, 400))->text();
         page = static_cast<QLabel*>(FindControl(&dialog, 405))->text();
@@ -105,14 +107,16 @@ TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
                        dialog.parentWidget() == &owner &&
                        dialog.windowModality() == Qt::WindowModal;
         dialogEnabled = dialog.isEnabled();
-        printing = state.switches.Printing;
+        windowViewKept = state.view.XScale == before.XScale &&
+                         state.view.XOrigin == before.XOrigin &&
+                         state.view.ViewHeight == before.ViewHeight;
     });
     EXPECT_TRUE(PrintLayout(owner, state, state));
     EXPECT_EQ(title, QStringLiteral("Ferrovel - a layout with a lo"));
     EXPECT_EQ(page, QStringLiteral("page 1:1 of 2:1"));
     EXPECT_TRUE(ownerBlocked);
     EXPECT_TRUE(dialogEnabled);
-    EXPECT_TRUE(printing);
+    EXPECT_TRUE(windowViewKept);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_NE(top->objectName(), QLatin1String("ABORTDLG"));
     }
@@ -129,7 +133,6 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
     EXPECT_EQ(state.view.XScale, before.XScale);
     EXPECT_EQ(state.view.XOrigin, before.XOrigin);
     EXPECT_EQ(state.view.ViewHeight, before.ViewHeight);
-    EXPECT_FALSE(state.switches.Printing);
 }
 
 TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
@@ -154,7 +157,6 @@ TEST_F(PrintLayoutTest, AJobThatCannotStartIsReportedWithTheReason) {
         SetPrintDialogRunner(PrintToPdfFile(dir.filePath(QString::fromUtf8(c.file)), 1));
         EXPECT_FALSE(PrintLayout(owner, state, state));
         EXPECT_EQ(platform.warnings, std::vector<std::string>{"Cannot print\n"s + c.reason});
-        EXPECT_FALSE(state.switches.Printing);
     }
 }
 

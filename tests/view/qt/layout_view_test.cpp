@@ -4,6 +4,7 @@
 #include "model/nodes.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
+#include "view/projection.h"
 #include "view/qt/layout_view.h"
 #include "view/recompute.h"
 #include "view/view_transform.h"
@@ -96,7 +97,9 @@ protected:
 
     void TearDown() override { platform.view = nullptr; }
 
-    QPoint at(const TrackNode* node) const { return {node->screenX, node->screenY}; }
+    QPoint at(const TrackNode* node) const {
+        return {NodeWinX(state.view, *node), NodeWinY(state.view, *node)};
+    }
     TrackNode* root(int layer) const { return state.layout.LayerRoot[layer]; }
     QWidget* surface() { return view.viewport(); }
     void click(QPoint p, Qt::MouseButton button = Qt::LeftButton,
@@ -109,7 +112,8 @@ protected:
         const QImage image = view.viewport()->grab().toImage();
         for (int dx = -4; dx <= 4; ++dx) {
             for (int dy = -4; dy <= 4; ++dy) {
-                if (image.pixelColor(node->screenX + dx, node->screenY + dy) == colour) {
+                if (image.pixelColor(NodeWinX(state.view, *node) + dx,
+                                     NodeWinY(state.view, *node) + dy) == colour) {
                     return true;
                 }
             }
@@ -230,11 +234,11 @@ TEST_F(LayoutViewTest, MousePositionInWholeMillimetresOrInches) {
 TEST_F(LayoutViewTest, ScrollBarsMoveThePanByLinesAndPages) {
     QScrollBar* vertical = view.verticalScrollBar();
     QScrollBar* horizontal = view.horizontalScrollBar();
-    const int y0 = root(0)->screenY;
+    const int y0 = NodeWinY(state.view, *root(0));
     vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(state.view.YPan, 0);
     EXPECT_EQ(vertical->value(), 2500);
-    EXPECT_EQ(root(0)->screenY, y0 + 50);
+    EXPECT_EQ(NodeWinY(state.view, *root(0)), y0 + 50);
     vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(state.view.YPan, -500);
     EXPECT_EQ(vertical->value(), 3000);
@@ -242,7 +246,7 @@ TEST_F(LayoutViewTest, ScrollBarsMoveThePanByLinesAndPages) {
     horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(state.view.XPan, 500);
     EXPECT_EQ(horizontal->value(), 3000);
-    EXPECT_EQ(root(0)->screenX, -500);
+    EXPECT_EQ(NodeWinX(state.view, *root(0)), -500);
     // Tracking and jumps to the ends are not scroll steps: the thumb stays with the pan.
     horizontal->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(horizontal->value(), 3000);
@@ -398,7 +402,7 @@ TEST_F(LayoutViewTest, DrawingAfterLayingAPieceUpdatesOnlyWhereItDrew) {
         EXPECT_LT(rect.width(), 200);
         EXPECT_LT(rect.height(), 60);
     }
-    EXPECT_EQ(pixel(QPoint(100, end->screenY)), QColor(Qt::black));
+    EXPECT_EQ(pixel(QPoint(100, NodeWinY(state.view, *end))), QColor(Qt::black));
 }
 
 } // namespace

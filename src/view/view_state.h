@@ -8,8 +8,8 @@
 
 constexpr int kScrollRange = 5000;
 
-// The world-to-window mapping of the one layout view, with the extent and the z range that the
-// drawing honours. Printing swaps scale and origin for the printer's and restores them.
+// A world-to-window mapping, with the extent and the z range that the drawing honours. The
+// layout window keeps one; a print or an export makes its own from it.
 struct ViewState {
     int16_t ScreenWidthMm = 0;
     int16_t ScreenHeightMm = 0;
