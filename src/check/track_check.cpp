@@ -908,9 +908,11 @@ std::string CheckSummary(const CheckReport& report) {
     const CheckCounts& found = report.found;
     const size_t problems = found.total();
     const size_t joins = report.joins.size();
-    const std::string joined = joins == 0 ? "no open end meets another node"
-                                          : FormatText("%zu %s the track", joins,
-                                                       joins == 1 ? "join closes" : "joins close");
+    // A join with a step in it meets a node without closing the track.
+    const std::string joined = joins > 0         ? FormatText("%zu %s the track", joins,
+                                                      joins == 1 ? "join closes" : "joins close")
+                               : found.steps > 0 ? "no join closes the track"
+                                                 : "no open end meets another node";
     if (problems == 0) {
         return "No problems found; " + joined + ".";
     }
