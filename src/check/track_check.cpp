@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr double kJoinDistance = 0.1;
-constexpr double kJoinAngle = 0.05;
-// mm; two ends that meet further apart in height than this make a step.
-constexpr double kStepHeight = 1.0;
 // Heights and grades read from a file carry rounding of their own.
 constexpr double kSlack = 1e-6;
 // Fewer nodes than this take a few milliseconds at the most on one thread.
