@@ -16,6 +16,12 @@ constexpr double kJoinAngle = 0.05;
 // mm; the two ends of a join further apart in height than this make a step.
 constexpr double kStepHeight = 1.0;
 
+// Whether two heights that meet make a step; heights read from a file carry rounding of their
+// own.
+inline bool HeightStep(double a, double b) {
+    return a - b > kStepHeight + 1e-6 || b - a > kStepHeight + 1e-6;
+}
+
 // Whether the open end `end` joins the node `other`: lies on it and heads on through it, or
 // for another open end, meets it head-on.
 bool EndJoins(const TrackNode& end, const TrackNode& other);

@@ -156,7 +156,7 @@ ProfileStep stepAt(const TrackNode& end, const TrackNode* owner, const Layout& l
             ownPiece = ownPiece || owner->next[k] == node;
         }
         if (!ownPiece && EndJoins(end, *node)) {
-            if (std::fabs(node->z - end.z) > kStepHeight) {
+            if (HeightStep(node->z, end.z)) {
                 step = {node->number, node->z};
             }
             return true;

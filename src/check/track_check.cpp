@@ -621,7 +621,7 @@ void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, EndFindings& f
                             end.fixedZ() && other.fixedZ()};
         if (near.distance > kJoinDistance + kSlack || near.angle > kJoinAngle + kSlack) {
             found.gaps.add(miss);
-        } else if (std::fabs(end.z - other.z) > kStepHeight + kSlack) {
+        } else if (HeightStep(end.z, other.z)) {
             found.steps.add(miss);
         } else {
             joins.push_back(miss);
