@@ -181,7 +181,8 @@ void collect(const Layout& layout, Graph& graph) {
     }
 }
 
-// The stretches between fixed heights, as the heights were interpolated along them.
+// The stretches between fixed heights, as the heights were interpolated along them, and the
+// branches whose first node is fixed at another height than their turnout.
 void steepStretches(const Layout& layout, double maxGrade, SteepFindings& found) {
     std::vector<const TrackNode*> starts;
     for (const TrackNode* root : layout.LayerRoot) {
@@ -195,8 +196,15 @@ void steepStretches(const Layout& layout, double maxGrade, SteepFindings& found)
         const TrackNode* node = start;
         while (node->ends() > 0 && node->next[0]) {
             for (int branch = 1; branch < node->ends(); ++branch) {
-                if (node->next[branch]) {
-                    starts.push_back(node->next[branch]);
+                if (const TrackNode* first = node->next[branch]) {
+                    starts.push_back(first);
+                    // A branch leaves at its piece's height and station, so a fixed height
+                    // of its own there is a step.
+                    const double rise = first->z - node->z;
+                    if (first->fixedZ() && std::fabs(rise) > kSlack) {
+                        found.add(
+                            {node->number, first->number, std::copysign(INFINITY, rise), rise});
+                    }
                 }
             }
             node = node->next[0];

@@ -78,6 +78,10 @@ TEST_F(TrackCheck, EachFixtureShowsItsFinding) {
                      "Gap: node 6 (z 0.0) misses node 8 (z 0.0) by 3.0 mm and 0.00\xC2\xB0\n"
                      "2 problems found (0 too steep, 0 too low or close, 2 gaps); 1 join "
                      "closes the track."},
+        // A turnout's branch fixed 10 mm above the turnout, at its station.
+        {"turnout_step.lot", "Too steep: a step of 10.0 mm from node 1 to node 2\n"
+                             "1 problem found (1 too steep, 0 too low or close, 0 gaps); no open "
+                             "end meets another node."},
         // A loop level from its middle on closes 15 mm above its root; fixed there, the end
         // makes the same step between two fixed heights.
         {"loop_step.lot", "Height step: 15.0 mm where node 13 meets node 1\n"
