@@ -441,8 +441,9 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     return met;
 }
 
-// A band's cells' parts, and the places of the pair of pieces in hand.
-struct BandPlaces {
+// A band's cells' parts, and the places of the pair of pieces in hand; on lines of the cache
+// of its own, as bands beside each other are sifted at once.
+struct alignas(64) BandPlaces {
     KeyedLists<const BandPart*> cells;
     std::vector<PartMeeting> meetings;
     std::vector<TightPlace> merged;
@@ -483,6 +484,17 @@ bool firstPairOfPieces(const BandPart& first, const BandPart& second) {
     return true;
 }
 
+// The places where two parts meet with less height between them than the clearance.
+void partMeetings(const OutlinePart& a, const OutlinePart& b, Clearances limits,
+                  std::vector<PartMeeting>& meetings) {
+    const PartMeetings met = MeetParts(a, b, limits.gauge);
+    for (int m = 0; m < met.count; ++m) {
+        if (met.at[m].heightDifference < limits.clearance - kSlack) {
+            meetings.push_back(met.at[m]);
+        }
+    }
+}
+
 // Where two pieces cross or pass too close; the strokes of one turnout meet another piece at
 // nearly one place, which makes one finding.
 void meetPieces(const BandPart& first, const BandPart& second, const Graph& graph,
@@ -492,18 +504,16 @@ void meetPieces(const BandPart& first, const BandPart& second, const Graph& grap
     }
     std::vector<PartMeeting>& meetings = band.meetings;
     meetings.clear();
-    const Part* a = first.part - first.index;
-    const Part* b = second.part - second.index;
-    for (int k = 0; k < first.count; ++k) {
-        for (int l = 0; l < second.count; ++l) {
-            if (!boxesOverlap(a[k].box, b[l].box) ||
-                clearInHeight(a[k].box, b[l].box, limits.clearance)) {
-                continue;
-            }
-            const PartMeetings met = MeetParts(a[k].outline, b[l].outline, limits.gauge);
-            for (int m = 0; m < met.count; ++m) {
-                if (met.at[m].heightDifference < limits.clearance - kSlack) {
-                    meetings.push_back(met.at[m]);
+    if (first.count == 1 && second.count == 1) {
+        partMeetings(first.part->outline, second.part->outline, limits, meetings);
+    } else {
+        const Part* a = first.part - first.index;
+        const Part* b = second.part - second.index;
+        for (int k = 0; k < first.count; ++k) {
+            for (int l = 0; l < second.count; ++l) {
+                if (boxesOverlap(a[k].box, b[l].box) &&
+                    !clearInHeight(a[k].box, b[l].box, limits.clearance)) {
+                    partMeetings(a[k].outline, b[l].outline, limits, meetings);
                 }
             }
         }
@@ -563,9 +573,11 @@ void listCells(const std::vector<PartRun>& runs, int band, const Bands& bands, c
 void siftBand(int band, const Bands& bands, const Grid& grid, const Graph& graph, Clearances limits,
               BandPlaces& sifted, TightFindings& found) {
     const int firstRow = bands.firstRow(band);
+    const int endRow = bands.firstRow(band + 1);
     const int columns = grid.columns;
+    const size_t cells = static_cast<size_t>(endRow - firstRow) * columns;
     const KeyedLists<const BandPart*>& listed = sifted.cells;
-    for (size_t c = 0; c < listed.keys(); ++c) {
+    for (size_t c = 0; c < cells; ++c) {
         const int row = firstRow + static_cast<int>(c / columns);
         const int column = static_cast<int>(c % columns);
         const std::span<const BandPart* const> cell = listed.of(c);
@@ -652,9 +664,13 @@ struct CheckWorkspace::Memory {
     GapIndex gapCells;
     std::vector<GapFound> nearest;
     std::vector<BandPlaces> bands;
-    // The findings of the bands, one set for each band under way at once: their memory is
-    // that of the limit for each worker, however many bands and findings there are.
-    std::vector<TightFindings> tight;
+    // The findings of the bands, one set for each band under way at once, so that their memory
+    // is that of the limit for each worker however many bands and findings there are; each on
+    // lines of the cache of its own.
+    struct alignas(64) BandFindings {
+        TightFindings findings;
+    };
+    std::vector<BandFindings> tight;
     std::vector<TightFindings*> idleTight;
     std::mutex idleLock;
 };
@@ -747,15 +763,16 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     runs.resize(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex& gapCells = memory.gapCells;
     gapCells.reset(nodes);
-    team.run(1 + runs.size(), [&](size_t task) {
+    team.run(2 + runs.size(), [&](size_t task) {
         if (task == 0) {
-            graph.prepareJoins();
             for (size_t i = 0; i < nodes; ++i) {
                 gapCells.set(i, *graph.nodes[i], graph.owner[i]);
             }
             gapCells.group();
+        } else if (task == 1) {
+            graph.prepareJoins();
         } else {
-            const size_t r = task - 1;
+            const size_t r = task - 2;
             outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
                        grid, bands, runs[r]);
         }
@@ -779,9 +796,9 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     places.resize(bands.count);
     memory.tight.resize(team.size());
     memory.idleTight.clear();
-    for (TightFindings& found : memory.tight) {
-        found.reset(most);
-        memory.idleTight.push_back(&found);
+    for (CheckWorkspace::Memory::BandFindings& found : memory.tight) {
+        found.findings.reset(most);
+        memory.idleTight.push_back(&found.findings);
     }
     // The most crowded bands first, so that none of them is left to the end on its own.
     std::vector<std::pair<size_t, int>> crowded(bands.count);
@@ -823,8 +840,8 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
 
     TightFindings tight;
     tight.reset(most);
-    for (const TightFindings& found : memory.tight) {
-        tight.merge(found);
+    for (const CheckWorkspace::Memory::BandFindings& found : memory.tight) {
+        tight.merge(found.findings);
     }
     report.found = {steep.found(), tight.found(), endFound.gaps.found(), endFound.steps.found()};
     report.steep = steep.take(steepListed);

@@ -15,8 +15,12 @@ public:
         most_ = most;
         found_ = 0;
         kept_.clear();
+        heaped_ = true;
     }
     void add(const Finding& finding) {
+        if (!heaped_) {
+            heap();
+        }
         ++found_;
         // A heap whose top is the least bad one kept, the one a worse finding puts out.
         if (kept_.size() < most_) {
@@ -28,28 +32,44 @@ public:
             std::push_heap(kept_.begin(), kept_.end(), Worse{});
         }
     }
-    // Those of another run, as if they had come here.
+    // Those of another run, as if they had come here: the worst of both are among the worst
+    // of each, which are sorted out only when needed.
     void merge(const WorstFindings& other) {
-        for (const Finding& finding : other.kept_) {
-            add(finding);
-        }
-        found_ += other.found_ - other.kept_.size();
+        kept_.insert(kept_.end(), other.kept_.begin(), other.kept_.end());
+        found_ += other.found_;
+        heaped_ = false;
     }
     size_t found() const { return found_; }
     // What was kept: all that was found in `listed` order, or else the worst, worst first.
     template <typename Listed> std::vector<Finding> take(Listed listed) {
+        trim();
         if (found_ <= most_) {
             std::sort(kept_.begin(), kept_.end(), listed);
         } else {
-            std::sort_heap(kept_.begin(), kept_.end(), Worse{});
+            std::sort(kept_.begin(), kept_.end(), Worse{});
         }
         std::vector<Finding> taken;
         taken.swap(kept_);
+        heaped_ = true;
         return taken;
     }
 
 private:
+    void trim() {
+        if (kept_.size() > most_) {
+            std::nth_element(kept_.begin(), kept_.begin() + most_, kept_.end(), Worse{});
+            kept_.resize(most_);
+        }
+    }
+    void heap() {
+        trim();
+        std::make_heap(kept_.begin(), kept_.end(), Worse{});
+        heaped_ = true;
+    }
+
     size_t most_ = 0;
     size_t found_ = 0;
     std::vector<Finding> kept_;
+    // Whether kept_ is the heap; merged findings are not, until more come.
+    bool heaped_ = true;
 };
