@@ -133,7 +133,7 @@ void BM_CheckTrack(benchmark::State& bench) {
     for (auto _ : bench) {
         const CheckReport report =
             kept ? CheckTrack(f.state, {}, *kept) : CheckTrack(f.state, {}, workers);
-        findings = report.steep.size() + report.tight.size() + report.gaps.size();
+        findings = report.found.total();
         benchmark::DoNotOptimize(findings);
     }
     bench.counters["findings"] = static_cast<double>(findings);

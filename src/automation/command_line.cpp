@@ -6,10 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 constexpr double kMaxExportScale = 1000.0;
+// The most findings of a kind that a check lists; it keeps as many on each of its threads.
+constexpr double kMostFindings = 100000.0;
 
 CommandLine invalid(std::string reason) {
     CommandLine line;
@@ -164,16 +167,18 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
     CommandLine line;
     line.mode = CommandLine::Check;
     line.layout = args[1];
-    bool given[2] = {};
+    const std::string options[] = {"--max-grade", "--clearance", "--max-findings"};
+    bool given[std::size(options)] = {};
     for (size_t i = 2; i < args.size(); i += 2) {
         const std::string& option = args[i];
-        if (option != "--max-grade" && option != "--clearance") {
+        const auto known = std::find(std::begin(options), std::end(options), option);
+        if (known == std::end(options)) {
             return invalid("unknown check option " + option);
         }
         if (i + 1 == args.size()) {
             return invalid(option + " needs a value");
         }
-        bool& seen = given[option == "--max-grade" ? 0 : 1];
+        bool& seen = given[known - std::begin(options)];
         if (seen) {
             return invalid(option + " is given twice");
         }
@@ -185,6 +190,13 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
                 return invalid("--max-grade takes a percentage above 0 up to 100, not " + value);
             }
             line.checkLimits.maxGrade = amount;
+        } else if (option == "--max-findings") {
+            if (!readAmount(value, amount) || amount != std::floor(amount) ||
+                amount > kMostFindings) {
+                return invalid("--max-findings takes a whole number from 0 to " +
+                               std::to_string(static_cast<int>(kMostFindings)) + ", not " + value);
+            }
+            line.checkLimits.maxFindings = static_cast<size_t>(amount);
         } else {
             if (!readAmount(value, amount) || amount > 10000.0) {
                 return invalid("--clearance takes a height in mm from 0 to 10000, not " + value);
@@ -243,6 +255,7 @@ std::string UsageText() {
            "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N] LAYOUT.lot\n"
            "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --check LAYOUT.lot [--max-grade PERCENT] [--clearance MM]\n"
+           "                [--max-findings N]\n"
            "       ferrovel --help | --version\n"
            "\n"
            "Plans model-railroad track layouts. With a layout file, opens it as File Open does.\n"
@@ -266,6 +279,7 @@ std::string UsageText() {
            "                  nothing is listed, 1 when something is, 2 on an error\n"
            "    --max-grade PERCENT  the steepest grade allowed, 3 unless given\n"
            "    --clearance MM  the height a crossing needs, 4 times the gauge unless given\n"
+           "    --max-findings N  list the worst N of each kind, 1000 unless given\n"
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }

@@ -107,3 +107,10 @@ GapFound GapIndex::nearest(const TrackNode& end, int i) const {
     }
     return best;
 }
+
+bool EndJoins(const TrackNode& end, const TrackNode& other) {
+    const double heading = other.isOpenEnd() ? other.angle + std::numbers::pi : other.angle;
+    const double distance = std::hypot(other.x - end.x, other.y - end.y);
+    return distance <= kJoinDistance + kSlack &&
+           RadToDeg(angleBetween(end.angle, heading)) <= kJoinAngle + kSlack;
+}

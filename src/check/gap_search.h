@@ -10,6 +10,22 @@
 
 struct TrackNode;
 
+// mm and degrees: an open end that comes as near a node as this joins it.
+constexpr double kJoinDistance = 0.1;
+constexpr double kJoinAngle = 0.05;
+// mm; the two ends of a join further apart in height than this make a step.
+constexpr double kStepHeight = 1.0;
+
+// Whether two heights that meet make a step; heights read from a file carry rounding of their
+// own.
+inline bool HeightStep(double a, double b) {
+    return a - b > kStepHeight + 1e-6 || b - a > kStepHeight + 1e-6;
+}
+
+// Whether the open end `end` joins the node `other`: lies on it and heads on through it, or
+// for another open end, meets it head-on.
+bool EndJoins(const TrackNode& end, const TrackNode& other);
+
 // The node nearest an open end that it nearly meets, if any.
 struct GapFound {
     int other = -1;

@@ -2,7 +2,9 @@
 
 #include "check/height_profile.h"
 
+#include "check/gap_search.h"
 #include "model/nodes.h"
+#include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/grade_bands.h"
 
@@ -54,6 +56,10 @@ Scale scaleOf(const Profile& profile, const ProfileFrame& frame) {
             s1 = std::max(s1, p.station);
             z0 = std::min(z0, p.z);
             z1 = std::max(z1, p.z);
+        }
+        if (profile.step.number != 0) {
+            z0 = std::min(z0, profile.step.z);
+            z1 = std::max(z1, profile.step.z);
         }
     }
     // A level line sits in the middle of a band of 20 mm.
@@ -138,7 +144,32 @@ void drawAxes(Canvas& canvas, const Scale& scale, bool inch) {
 
 } // namespace
 
-Profile BuildProfile(const TrackNode* start, const std::map<int32_t, int>& choices) {
+namespace {
+
+// The node of the layout that the open end `end` of the piece at `owner` joins at another
+// height, if any.
+ProfileStep stepAt(const TrackNode& end, const TrackNode* owner, const Layout& layout) {
+    ProfileStep step;
+    WalkLayout(layout, [&](const TrackNode* node) {
+        bool ownPiece = node == &end || node == owner;
+        for (int k = 0; owner && k < owner->ends(); ++k) {
+            ownPiece = ownPiece || owner->next[k] == node;
+        }
+        if (!ownPiece && EndJoins(end, *node)) {
+            if (HeightStep(node->z, end.z)) {
+                step = {node->number, node->z};
+            }
+            return true;
+        }
+        return false;
+    });
+    return step;
+}
+
+} // namespace
+
+Profile BuildProfile(const TrackNode* start, const std::map<int32_t, int>& choices,
+                     const Layout* layout) {
     Profile profile;
     if (!start) {
         return profile;
@@ -146,6 +177,7 @@ Profile BuildProfile(const TrackNode* start, const std::map<int32_t, int>& choic
     std::vector<size_t> breaks{0};
     double station = start->station;
     const TrackNode* node = start;
+    const TrackNode* owner = nullptr;
     while (true) {
         profile.points.push_back({node->number, station, node->z, node->fixedZ()});
         const size_t here = profile.points.size() - 1;
@@ -172,7 +204,11 @@ Profile BuildProfile(const TrackNode* start, const std::map<int32_t, int>& choic
             break;
         }
         station += StationLength(*node);
+        owner = node;
         node = follower;
+    }
+    if (layout && node->isOpenEnd()) {
+        profile.step = stepAt(*node, owner, *layout);
     }
     if (breaks.back() != profile.points.size() - 1) {
         breaks.push_back(profile.points.size() - 1);
@@ -221,6 +257,19 @@ void DrawProfile(Canvas& canvas, const Profile& profile, const ProfileFrame& fra
             canvas.setTextColour(steepest ? kSteepColour : kAxisColour);
             canvas.drawText(x, y, label);
         }
+    }
+    if (profile.step.number != 0) {
+        const ProfilePoint& end = profile.points.back();
+        const int x = scale.x(end.station);
+        canvas.setPen({kSteepColour, 4});
+        canvas.drawLine(x, scale.y(end.z), x, scale.y(profile.step.z));
+        const std::string label = FormatText(
+            "step %s %s to node %d", FormatLength(std::fabs(end.z - profile.step.z), 1, inch),
+            inch ? "in" : "mm", profile.step.number);
+        const TextExtent extent = canvas.textExtent(label);
+        canvas.setTextColour(kSteepColour);
+        canvas.drawText(x - extent.width - 6,
+                        (scale.y(end.z) + scale.y(profile.step.z) - extent.height) / 2, label);
     }
     canvas.setPen({kAxisColour});
     const ProfilePoint* current = nullptr;

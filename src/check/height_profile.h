@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct Layout;
 struct TrackNode;
 
 struct ProfilePoint {
@@ -33,17 +34,27 @@ struct ProfileFork {
     int chosen = 0;
 };
 
+// The node that the profile's open end joins at another height, as the layout check finds it.
+struct ProfileStep {
+    int32_t number = 0;
+    double z = 0.0;
+};
+
 struct Profile {
     std::vector<ProfilePoint> points;
     std::vector<ProfileStretch> stretches;
     std::vector<ProfileFork> forks;
     // Index into stretches, or -1 when no stretch rises or falls.
     int steepest = -1;
+    // Number 0 where the end joins no node of `layout`, or one at its own height.
+    ProfileStep step;
 };
 
 // From `start` along next[0] to the open end; at a fork whose number `choices` holds, along
-// that end instead. Stations count on from the start's own.
-Profile BuildProfile(const TrackNode* start, const std::map<int32_t, int>& choices);
+// that end instead. Stations count on from the start's own. With a layout, the step where the
+// open end joins one of its nodes at another height.
+Profile BuildProfile(const TrackNode* start, const std::map<int32_t, int>& choices,
+                     const Layout* layout = nullptr);
 
 // Where the plot lies in the canvas, in device pixels.
 struct ProfileFrame {
@@ -54,8 +65,8 @@ struct ProfileFrame {
 };
 
 // Axes with their lengths in the display unit, the line of heights with a mark at every
-// node (a box at fixed heights, red at the current node), each stretch's grade in percent
-// and the steepest stretch drawn wide.
+// node (a box at fixed heights, red at the current node), each stretch's grade in percent,
+// the steepest stretch drawn wide and a step at the end drawn as wide, with its height.
 void DrawProfile(Canvas& canvas, const Profile& profile, const ProfileFrame& frame, bool inchUnits,
                  int32_t currentNode);
 

@@ -7,6 +7,7 @@
 #include "check/part_geometry.h"
 #include "check/piece_outline.h"
 #include "check/worker_team.h"
+#include "check/worst_findings.h"
 #include "model/model_context.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <span>
 #include <thread>
@@ -22,8 +24,6 @@
 
 namespace {
 
-constexpr double kJoinDistance = 0.1;
-constexpr double kJoinAngle = 0.05;
 // Heights and grades read from a file carry rounding of their own.
 constexpr double kSlack = 1e-6;
 // Fewer nodes than this take a few milliseconds at the most on one thread.
@@ -34,6 +34,52 @@ constexpr unsigned kMostWorkers = 12;
 double length2d(double dx, double dy) {
     return std::sqrt(dx * dx + dy * dy);
 }
+
+// The orders of the findings: worst first, and as they are listed when all of them are.
+struct SteepWorse {
+    bool operator()(const SteepStretch& a, const SteepStretch& b) const {
+        return std::make_tuple(-std::fabs(a.grade), -std::fabs(a.rise), a.from, a.to) <
+               std::make_tuple(-std::fabs(b.grade), -std::fabs(b.rise), b.from, b.to);
+    }
+};
+bool steepListed(const SteepStretch& a, const SteepStretch& b) {
+    return std::tie(a.from, a.to) < std::tie(b.from, b.to);
+}
+
+// Crossings and near passes by the height between them, then by how close they pass.
+struct TightWorse {
+    bool operator()(const TightPlace& a, const TightPlace& b) const {
+        return std::tie(a.heightDifference, a.apart, a.first, a.second, a.x, a.y) <
+               std::tie(b.heightDifference, b.apart, b.first, b.second, b.x, b.y);
+    }
+};
+// By the pieces' numbers, and where one pair of pieces meets more than once, by position.
+bool tightListed(const TightPlace& a, const TightPlace& b) {
+    return std::tie(a.first, a.second, a.x, a.y, a.apart, a.heightDifference) <
+           std::tie(b.first, b.second, b.x, b.y, b.apart, b.heightDifference);
+}
+
+// The narrowest gaps first, as those are the ends most likely meant to meet.
+struct GapWorse {
+    bool operator()(const NearMiss& a, const NearMiss& b) const {
+        return std::tie(a.distance, a.angleError, a.end) <
+               std::tie(b.distance, b.angleError, b.end);
+    }
+};
+struct StepWorse {
+    bool operator()(const NearMiss& a, const NearMiss& b) const {
+        return std::make_tuple(-std::fabs(a.endZ - a.otherZ), a.end) <
+               std::make_tuple(-std::fabs(b.endZ - b.otherZ), b.end);
+    }
+};
+bool byEnd(const NearMiss& a, const NearMiss& b) {
+    return a.end < b.end;
+}
+
+using SteepFindings = WorstFindings<SteepStretch, SteepWorse>;
+using TightFindings = WorstFindings<TightPlace, TightWorse>;
+using GapFindings = WorstFindings<NearMiss, GapWorse>;
+using StepFindings = WorstFindings<NearMiss, StepWorse>;
 
 // Every node that takes part, with the piece's nodes and the class of nodes that meet.
 struct Graph {
@@ -135,8 +181,9 @@ void collect(const Layout& layout, Graph& graph) {
     }
 }
 
-// The stretches between fixed heights, as the heights were interpolated along them.
-void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStretch>& found) {
+// The stretches between fixed heights, as the heights were interpolated along them, and the
+// branches whose first node is fixed at another height than their turnout.
+void steepStretches(const Layout& layout, double maxGrade, SteepFindings& found) {
     std::vector<const TrackNode*> starts;
     for (const TrackNode* root : layout.LayerRoot) {
         if (root && !root->isOpenEnd()) {
@@ -149,8 +196,15 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
         const TrackNode* node = start;
         while (node->ends() > 0 && node->next[0]) {
             for (int branch = 1; branch < node->ends(); ++branch) {
-                if (node->next[branch]) {
-                    starts.push_back(node->next[branch]);
+                if (const TrackNode* first = node->next[branch]) {
+                    starts.push_back(first);
+                    // A branch leaves at its piece's height and station, so a fixed height
+                    // of its own there is a step.
+                    const double rise = first->z - node->z;
+                    if (first->fixedZ() && std::fabs(rise) > kSlack) {
+                        found.add(
+                            {node->number, first->number, std::copysign(INFINITY, rise), rise});
+                    }
                 }
             }
             node = node->next[0];
@@ -166,15 +220,13 @@ void steepStretches(const Layout& layout, double maxGrade, std::vector<SteepStre
                                  : std::fabs(rise) > kSlack ? std::copysign(INFINITY, rise)
                                                             : 0.0;
             if (std::fabs(grade) > maxGrade + kSlack) {
-                found.push_back({start->number, node->number, grade, rise});
+                found.add({start->number, node->number, grade, rise});
             }
             if (node->ends() > 0) {
                 starts.push_back(node);
             }
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const SteepStretch& a, const SteepStretch& b) { return a.from < b.from; });
 }
 
 // A part's box widened by half the gauge, and its heights.
@@ -231,6 +283,8 @@ struct Part {
     OutlinePart outline;
     Box box;
     int piece;
+    // The piece's parts lie together: this one is the index'th of count.
+    uint16_t index, count;
 };
 
 // What the sift of a band reads of a part, copied out so that the band's parts lie together.
@@ -238,7 +292,8 @@ struct BandPart {
     Box box;
     int piece;
     int column, row, lastColumn, lastRow;
-    const OutlinePart* outline;
+    uint16_t index, count;
+    const Part* part;
 };
 
 // The parts of a run of nodes, in the nodes' order.
@@ -339,23 +394,25 @@ struct Bands {
 };
 
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, const Grid& grid,
-                const Bands& bands, PartRun& run, GapIndex& gaps) {
+                const Bands& bands, PartRun& run) {
     std::vector<OutlinePart> outlines;
     run.parts.clear();
     run.parts.reserve(last - first + (last - first) / 4);
     for (size_t i = first; i < last; ++i) {
-        gaps.set(i, *graph.nodes[i], graph.owner[i]);
         outlines.clear();
         PieceOutline(*graph.nodes[i], outlines);
-        for (const OutlinePart& outline : outlines) {
-            run.parts.push_back({outline, boxOf(extentOf(outline, margin)), static_cast<int>(i)});
+        for (size_t k = 0; k < outlines.size(); ++k) {
+            run.parts.push_back({outlines[k], boxOf(extentOf(outlines[k], margin)),
+                                 static_cast<int>(i), static_cast<uint16_t>(k),
+                                 static_cast<uint16_t>(outlines.size())});
         }
     }
     run.placed.clear();
     for (const Part& part : run.parts) {
         const Box& box = part.box;
         run.placed.push_back({box, part.piece, grid.column(box.left), grid.row(box.bottom),
-                              grid.column(box.right), grid.row(box.top), &part.outline});
+                              grid.column(box.right), grid.row(box.top), part.index, part.count,
+                              &part});
     }
     ListByKey(run.bands, bands.count, [&](auto put) {
         for (const BandPart& part : run.placed) {
@@ -384,32 +441,12 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     return met;
 }
 
-// A place found for a pair of pieces, named by their indices while their band is sifted and by
-// their numbers from then on.
-struct Place {
-    std::pair<int, int> pieces;
-    PartMeeting meeting;
-    // The pieces' indices, for the test of joins once every gap is known.
-    std::pair<int, int> indices;
-};
-
-// Ranges of the pieces' numbers, each listed on its own, as findings of pieces that come first
-// in different ranges never merge.
-struct Ranges {
-    int count = 1;
-    // Above every number in practice; a larger one goes to the last range.
-    int64_t numbers = 1;
-
-    int of(int number) const {
-        return static_cast<int>(
-            std::clamp<int64_t>(int64_t{number} * count / numbers, 0, count - 1));
-    }
-};
-
-// A band's places, listed by the ranges of their first pieces, and its cells' parts.
-struct BandPlaces {
-    KeyedLists<Place> places;
+// A band's cells' parts, and the places of the pair of pieces in hand; on lines of the cache
+// of its own, as bands beside each other are sifted at once.
+struct alignas(64) BandPlaces {
     KeyedLists<const BandPart*> cells;
+    std::vector<PartMeeting> meetings;
+    std::vector<TightPlace> merged;
 };
 
 struct Clearances {
@@ -417,27 +454,108 @@ struct Clearances {
     double clearance;
 };
 
-// The order of the listing: by the pieces' numbers, and where one pair of pieces meets more
-// than once, by position.
-bool placeOrder(const Place& a, const Place& b) {
-    return a.pieces != b.pieces
-               ? a.pieces < b.pieces
-               : std::tie(a.meeting.x, a.meeting.y) < std::tie(b.meeting.x, b.meeting.y);
+bool boxesOverlap(const Box& a, const Box& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
-// The band's cells, each pair of parts looked at in the first cell the two share.
-void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, const Grid& grid,
-              const Graph& graph, Clearances limits, const Ranges& ranges, BandPlaces& sifted) {
-    std::vector<Place>& places = sifted.places.values;
-    places.clear();
+// Heights that differ by the clearance all along need no geometry.
+bool clearInHeight(const Box& a, const Box& b, double clearance) {
+    return double{a.low} - b.high >= clearance - kSlack ||
+           double{b.low} - a.high >= clearance - kSlack;
+}
+
+// The places of two pieces are merged into findings all at once, when the first pair of their
+// parts whose boxes overlap is met; `first` is the part of the piece that comes first.
+bool firstPairOfPieces(const BandPart& first, const BandPart& second) {
+    const Part* a = first.part - first.index;
+    const Part* b = second.part - second.index;
+    for (int k = 0; k < first.index; ++k) {
+        for (int l = 0; l < second.count; ++l) {
+            if (boxesOverlap(a[k].box, b[l].box)) {
+                return false;
+            }
+        }
+    }
+    for (int l = 0; l < second.index; ++l) {
+        if (boxesOverlap(first.box, b[l].box)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The places where two parts meet with less height between them than the clearance.
+void partMeetings(const OutlinePart& a, const OutlinePart& b, Clearances limits,
+                  std::vector<PartMeeting>& meetings) {
+    const PartMeetings met = MeetParts(a, b, limits.gauge);
+    for (int m = 0; m < met.count; ++m) {
+        if (met.at[m].heightDifference < limits.clearance - kSlack) {
+            meetings.push_back(met.at[m]);
+        }
+    }
+}
+
+// Where two pieces cross or pass too close; the strokes of one turnout meet another piece at
+// nearly one place, which makes one finding.
+void meetPieces(const BandPart& first, const BandPart& second, const Graph& graph,
+                Clearances limits, BandPlaces& band, TightFindings& found) {
+    if (shareNode(graph, first.piece, second.piece)) {
+        return;
+    }
+    std::vector<PartMeeting>& meetings = band.meetings;
+    meetings.clear();
+    if (first.count == 1 && second.count == 1) {
+        partMeetings(first.part->outline, second.part->outline, limits, meetings);
+    } else {
+        const Part* a = first.part - first.index;
+        const Part* b = second.part - second.index;
+        for (int k = 0; k < first.count; ++k) {
+            for (int l = 0; l < second.count; ++l) {
+                if (boxesOverlap(a[k].box, b[l].box) &&
+                    !clearInHeight(a[k].box, b[l].box, limits.clearance)) {
+                    partMeetings(a[k].outline, b[l].outline, limits, meetings);
+                }
+            }
+        }
+    }
+    if (meetings.empty() || meetAtJoin(graph, first.piece, second.piece)) {
+        return;
+    }
+    std::sort(meetings.begin(), meetings.end(), [](const PartMeeting& p, const PartMeeting& q) {
+        return std::tie(p.x, p.y) < std::tie(q.x, q.y);
+    });
+    const auto [one, other] = std::minmax(graph.numbers[first.piece], graph.numbers[second.piece]);
+    std::vector<TightPlace>& merged = band.merged;
+    merged.clear();
+    for (const PartMeeting& m : meetings) {
+        bool joined = false;
+        for (size_t k = merged.size(); k-- > 0;) {
+            TightPlace& seen = merged[k];
+            if (length2d(seen.x - m.x, seen.y - m.y) < limits.gauge) {
+                seen.heightDifference = std::min(seen.heightDifference, m.heightDifference);
+                seen.apart = std::min(seen.apart, m.apart);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) {
+            merged.push_back({one, other, m.x, m.y, m.apart, m.heightDifference});
+        }
+    }
+    for (const TightPlace& place : merged) {
+        found.add(place);
+    }
+}
+
+// The band's cells listed, each with the parts that reach into it in their order, so that a
+// pair's first part is the one that comes first in the layout.
+void listCells(const std::vector<PartRun>& runs, int band, const Bands& bands, const Grid& grid,
+               BandPlaces& sifted) {
     const int firstRow = bands.firstRow(band);
     const int endRow = bands.firstRow(band + 1);
     const int columns = grid.columns;
-    // Each cell lists its parts in their order, so that a pair's first part is the one that
-    // comes first in the layout.
     const size_t cells = static_cast<size_t>(endRow - firstRow) * columns;
-    KeyedLists<const BandPart*>& listed = sifted.cells;
-    ListByKey(listed, cells, [&](auto put) {
+    ListByKey(sifted.cells, cells, [&](auto put) {
         for (const PartRun& run : runs) {
             for (const BandPart& part : run.bands.of(band)) {
                 for (int row = std::max(part.row, firstRow);
@@ -449,6 +567,16 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
             }
         }
     });
+}
+
+// The band's cells, each pair of parts looked at in the first cell the two share.
+void siftBand(int band, const Bands& bands, const Grid& grid, const Graph& graph, Clearances limits,
+              BandPlaces& sifted, TightFindings& found) {
+    const int firstRow = bands.firstRow(band);
+    const int endRow = bands.firstRow(band + 1);
+    const int columns = grid.columns;
+    const size_t cells = static_cast<size_t>(endRow - firstRow) * columns;
+    const KeyedLists<const BandPart*>& listed = sifted.cells;
     for (size_t c = 0; c < cells; ++c) {
         const int row = firstRow + static_cast<int>(c / columns);
         const int column = static_cast<int>(c % columns);
@@ -457,10 +585,7 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
             const BandPart& na = *cell[i];
             for (size_t j = i + 1; j < cell.size(); ++j) {
                 const BandPart& nb = *cell[j];
-                const Box& a = na.box;
-                const Box& b = nb.box;
-                if (na.piece == nb.piece || a.left > b.right || b.left > a.right ||
-                    a.bottom > b.top || b.bottom > a.top) {
+                if (na.piece == nb.piece || !boxesOverlap(na.box, nb.box)) {
                     continue;
                 }
                 // Both cover the cell, so it is the first they share where it is the first
@@ -469,93 +594,13 @@ void siftBand(const std::vector<PartRun>& runs, int band, const Bands& bands, co
                     (na.row != row && nb.row != row)) {
                     continue;
                 }
-                // Heights that differ by the clearance all along need no geometry.
-                if (double{a.low} - b.high >= limits.clearance - kSlack ||
-                    double{b.low} - a.high >= limits.clearance - kSlack) {
+                const bool single = na.count == 1 && nb.count == 1;
+                if (single ? clearInHeight(na.box, nb.box, limits.clearance)
+                           : !firstPairOfPieces(na, nb)) {
                     continue;
                 }
-                if (shareNode(graph, na.piece, nb.piece)) {
-                    continue;
-                }
-                const PartMeetings meetings = MeetParts(*na.outline, *nb.outline, limits.gauge);
-                for (int k = 0; k < meetings.count; ++k) {
-                    if (meetings.at[k].heightDifference < limits.clearance - kSlack) {
-                        const auto pieces = std::minmax(na.piece, nb.piece);
-                        places.push_back({pieces, meetings.at[k], pieces});
-                    }
-                }
+                meetPieces(na, nb, graph, limits, sifted, found);
             }
-        }
-    }
-    for (Place& place : places) {
-        place.pieces =
-            std::minmax(graph.numbers[place.pieces.first], graph.numbers[place.pieces.second]);
-    }
-    // Ordered where they are rather than copied, as fresh memory costs more than the sort; the
-    // listing orders each range's places in full.
-    std::sort(places.begin(), places.end(),
-              [](const Place& a, const Place& b) { return a.pieces.first < b.pieces.first; });
-    std::vector<int>& start = sifted.places.start;
-    start.assign(ranges.count + 1, 0);
-    for (const Place& place : places) {
-        ++start[ranges.of(place.pieces.first) + 1];
-    }
-    std::partial_sum(start.begin(), start.end(), start.begin());
-}
-
-// The findings of a range of first pieces, and the places they come from in order.
-struct RangeListing {
-    KeyedLists<Place> byFirst;
-    std::vector<TightPlace> found;
-};
-
-// The places of one range of first pieces, in order; the strokes of one turnout meet another
-// piece at nearly one place, which makes one finding.
-void listPlaces(const Graph& graph, const std::vector<BandPlaces>& bands, int range, double gauge,
-                RangeListing& listing) {
-    int lowest = INT32_MAX, highest = INT32_MIN;
-    for (const BandPlaces& band : bands) {
-        for (const Place& place : band.places.of(range)) {
-            lowest = std::min(lowest, place.pieces.first);
-            highest = std::max(highest, place.pieces.first);
-        }
-    }
-    // By first piece in one counting pass, then each first piece's few places.
-    const size_t firsts = lowest > highest ? 0 : static_cast<size_t>(highest - lowest) + 1;
-    KeyedLists<Place>& byFirst = listing.byFirst;
-    ListByKey(byFirst, firsts, [&](auto put) {
-        for (const BandPlaces& band : bands) {
-            for (const Place& place : band.places.of(range)) {
-                if (!meetAtJoin(graph, place.indices.first, place.indices.second)) {
-                    put(place.pieces.first - lowest, place);
-                }
-            }
-        }
-    });
-    for (size_t k = 0; k < firsts; ++k) {
-        std::sort(byFirst.values.begin() + byFirst.start[k],
-                  byFirst.values.begin() + byFirst.start[k + 1], placeOrder);
-    }
-    const std::vector<Place>& places = byFirst.values;
-    std::vector<TightPlace>& found = listing.found;
-    found.clear();
-    for (const Place& place : places) {
-        const auto& [pieces, m] = std::tie(place.pieces, place.meeting);
-        bool merged = false;
-        for (size_t k = found.size(); k-- > 0;) {
-            TightPlace& seen = found[k];
-            if (seen.first != pieces.first || seen.second != pieces.second) {
-                break;
-            }
-            if (length2d(seen.x - m.x, seen.y - m.y) < gauge) {
-                seen.heightDifference = std::min(seen.heightDifference, m.heightDifference);
-                seen.apart = std::min(seen.apart, m.apart);
-                merged = true;
-                break;
-            }
-        }
-        if (!merged) {
-            found.push_back({pieces.first, pieces.second, m.x, m.y, m.apart, m.heightDifference});
         }
     }
 }
@@ -568,24 +613,42 @@ bool worthThreads(const Layout& layout) {
     return layout.NextNodeNumber >= static_cast<int>(kNodesWorthThreads);
 }
 
-// The open ends' meetings in the report, and the class of every node once they are joined.
-void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, CheckReport& report) {
+// The findings of the open ends, kept while the check runs.
+struct EndFindings {
+    GapFindings gaps;
+    StepFindings steps;
+};
+
+// The open ends' meetings, and the class of every node once they are joined. A join whose two
+// ends lie at different heights is a step in the track rather than a place where it closes.
+void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, EndFindings& found,
+              std::vector<NearMiss>& joins) {
     const std::vector<int>& ends = graph.openEnds;
+    joins.clear();
     for (size_t k = 0; k < ends.size(); ++k) {
         const GapFound& near = nearest[k];
         if (near.other < 0) {
             continue;
         }
-        const NearMiss miss{graph.nodes[ends[k]]->number, graph.nodes[near.other]->number,
-                            near.distance, near.angle};
-        const bool joins =
-            near.distance <= kJoinDistance + kSlack && near.angle <= kJoinAngle + kSlack;
-        (joins ? report.joins : report.gaps).push_back(miss);
+        const TrackNode& end = *graph.nodes[ends[k]];
+        const TrackNode& other = *graph.nodes[near.other];
+        const NearMiss miss{end.number,
+                            other.number,
+                            near.distance,
+                            near.angle,
+                            end.z,
+                            other.z,
+                            end.fixedZ() && other.fixedZ()};
+        if (near.distance > kJoinDistance + kSlack || near.angle > kJoinAngle + kSlack) {
+            found.gaps.add(miss);
+        } else if (HeightStep(end.z, other.z)) {
+            found.steps.add(miss);
+        } else {
+            joins.push_back(miss);
+        }
         graph.unite(ends[k], near.other);
     }
-    const auto byEnd = [](const NearMiss& a, const NearMiss& b) { return a.end < b.end; };
-    std::sort(report.gaps.begin(), report.gaps.end(), byEnd);
-    std::sort(report.joins.begin(), report.joins.end(), byEnd);
+    std::sort(joins.begin(), joins.end(), byEnd);
     graph.settle();
 }
 
@@ -601,8 +664,46 @@ struct CheckWorkspace::Memory {
     GapIndex gapCells;
     std::vector<GapFound> nearest;
     std::vector<BandPlaces> bands;
-    std::vector<RangeListing> ranges;
+    // The findings of the bands, one set for each band under way at once, so that their memory
+    // is that of the limit for each worker however many bands and findings there are; each on
+    // lines of the cache of its own.
+    struct alignas(64) BandFindings {
+        TightFindings findings;
+    };
+    std::vector<BandFindings> tight;
+    std::vector<TightFindings*> idleTight;
+    std::mutex idleLock;
 };
+
+namespace {
+
+// One of the idle sets of findings, taken for a band and given back after it.
+class IdleFindings {
+public:
+    explicit IdleFindings(CheckWorkspace::Memory& memory)
+        : findings(take(memory)), memory_(memory) {}
+    // The set goes back where it came from, which has room for it.
+    ~IdleFindings() {
+        const std::lock_guard lock(memory_.idleLock);
+        memory_.idleTight.push_back(&findings);
+    }
+    IdleFindings(const IdleFindings&) = delete;
+    IdleFindings& operator=(const IdleFindings&) = delete;
+
+    TightFindings& findings;
+
+private:
+    static TightFindings& take(CheckWorkspace::Memory& memory) {
+        const std::lock_guard lock(memory.idleLock);
+        TightFindings& found = *memory.idleTight.back();
+        memory.idleTight.pop_back();
+        return found;
+    }
+
+    CheckWorkspace::Memory& memory_;
+};
+
+} // namespace
 
 CheckWorkspace::CheckWorkspace(unsigned workers)
     : team_(std::make_unique<WorkerTeam>(workers > 0 ? workers : CheckWorkers())),
@@ -611,7 +712,14 @@ CheckWorkspace::CheckWorkspace(unsigned workers)
 CheckWorkspace::~CheckWorkspace() = default;
 
 void CheckWorkspace::releaseMemory() {
-    *memory_ = Memory();
+    Memory& memory = *memory_;
+    memory.graph = Graph();
+    memory.runs = {};
+    memory.gapCells = GapIndex();
+    memory.nearest = {};
+    memory.bands = {};
+    memory.tight = {};
+    memory.idleTight = {};
 }
 
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers) {
@@ -628,22 +736,25 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     const double gauge = state.library.TrackGauge;
     report.maxGrade = limits.maxGrade;
     report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
+    const size_t most = limits.maxFindings;
 
     // The walk that numbers the nodes, beside the grades and where the nodes lie.
     Graph& graph = memory.graph;
     Spread spread;
+    SteepFindings steep;
+    steep.reset(most);
     team.run(3, [&](size_t task) {
         if (task == 0) {
             collect(state.layout, graph);
         } else if (task == 1) {
-            steepStretches(state.layout, report.maxGrade, report.steep);
+            steepStretches(state.layout, report.maxGrade, steep);
         } else {
             spread = spreadOf(state.layout);
         }
     });
 
-    // The outlines and what the open ends ask of each node, by runs of nodes, listed by the
-    // bands of the grid, beside what the joins will need.
+    // The outlines, listed by the bands of the grid, beside the nodes grouped by their
+    // surroundings for the open ends to look around them.
     const size_t nodes = graph.nodes.size();
     const Grid grid = gridOf(spread, nodes, gauge);
     const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
@@ -652,26 +763,43 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     runs.resize(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex& gapCells = memory.gapCells;
     gapCells.reset(nodes);
-    team.run(1 + runs.size(), [&](size_t task) {
+    team.run(2 + runs.size(), [&](size_t task) {
         if (task == 0) {
+            for (size_t i = 0; i < nodes; ++i) {
+                gapCells.set(i, *graph.nodes[i], graph.owner[i]);
+            }
+            gapCells.group();
+        } else if (task == 1) {
             graph.prepareJoins();
         } else {
-            const size_t r = task - 1;
+            const size_t r = task - 2;
             outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
-                       grid, bands, runs[r], gapCells);
+                       grid, bands, runs[r]);
         }
     });
 
-    // The bands are sifted while the open ends are grouped by their surroundings and then look
-    // around them; pieces that meet at a join are left to the listing, once every join is known.
+    // The open ends look around them, and the last search to finish joins them, while the
+    // bands list their cells; pieces that meet at a join run into each other by design, so
+    // the bands are sifted once every join is known. A join that fails leaves the sifts
+    // nothing to do, and the team throws.
     const std::vector<int>& ends = graph.openEnds;
     std::vector<GapFound>& nearest = memory.nearest;
     nearest.assign(ends.size(), {});
     const size_t searches = team.size();
-    const Ranges ranges{team.size() == 1 ? 1 : 4 * static_cast<int>(team.size()),
-                        std::max(1, state.layout.NextNodeNumber)};
+    std::atomic<size_t> searching{searches};
+    EndFindings endFound;
+    endFound.gaps.reset(most);
+    endFound.steps.reset(most);
+    enum Joining { kJoining, kJoined, kFailed };
+    std::atomic<int> joining{kJoining};
     std::vector<BandPlaces>& places = memory.bands;
     places.resize(bands.count);
+    memory.tight.resize(team.size());
+    memory.idleTight.clear();
+    for (CheckWorkspace::Memory::BandFindings& found : memory.tight) {
+        found.findings.reset(most);
+        memory.idleTight.push_back(&found.findings);
+    }
     // The most crowded bands first, so that none of them is left to the end on its own.
     std::vector<std::pair<size_t, int>> crowded(bands.count);
     for (int b = 0; b < bands.count; ++b) {
@@ -681,51 +809,75 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
         }
     }
     std::sort(crowded.begin(), crowded.end(), std::greater<>());
-    // Tasks are handed out in order, so the grouping is under way before any search waits for
-    // it; a grouping that fails leaves the searches nothing to do, and the team throws.
-    enum Grouping { kGrouping, kGrouped, kFailed };
-    std::atomic<int> grouping{kGrouping};
-    team.run(1 + bands.count + searches, [&](size_t task) {
-        if (task == 0) {
-            try {
-                gapCells.group();
-                grouping = kGrouped;
-            } catch (...) {
-                grouping = kFailed;
-                grouping.notify_all();
-                throw;
-            }
-            grouping.notify_all();
-        } else if (task <= static_cast<size_t>(bands.count)) {
-            const int b = crowded[task - 1].second;
-            siftBand(runs, b, bands, grid, graph, {gauge, report.clearance}, ranges, places[b]);
-        } else {
-            grouping.wait(kGrouping);
-            if (grouping != kGrouped) {
-                return;
-            }
-            const size_t search = task - 1 - bands.count;
-            for (size_t k = ends.size() * search / searches;
-                 k < ends.size() * (search + 1) / searches; ++k) {
+    team.run(searches + bands.count, [&](size_t task) {
+        if (task < searches) {
+            for (size_t k = ends.size() * task / searches; k < ends.size() * (task + 1) / searches;
+                 ++k) {
                 nearest[k] = gapCells.nearest(*graph.nodes[ends[k]], ends[k]);
             }
+            if (searching.fetch_sub(1) == 1) {
+                try {
+                    joinGaps(graph, nearest, endFound, report.joins);
+                    joining = kJoined;
+                } catch (...) {
+                    joining = kFailed;
+                    joining.notify_all();
+                    throw;
+                }
+                joining.notify_all();
+            }
+            return;
         }
+        const int b = crowded[task - searches].second;
+        listCells(runs, b, bands, grid, places[b]);
+        joining.wait(kJoining);
+        if (joining != kJoined) {
+            return;
+        }
+        const IdleFindings found(memory);
+        siftBand(b, bands, grid, graph, {gauge, report.clearance}, places[b], found.findings);
     });
-    joinGaps(graph, nearest, report);
-    std::vector<RangeListing>& listed = memory.ranges;
-    listed.resize(ranges.count);
-    team.run(listed.size(),
-             [&](size_t q) { listPlaces(graph, places, static_cast<int>(q), gauge, listed[q]); });
-    size_t tight = 0;
-    for (const RangeListing& range : listed) {
-        tight += range.found.size();
+
+    TightFindings tight;
+    tight.reset(most);
+    for (const CheckWorkspace::Memory::BandFindings& found : memory.tight) {
+        tight.merge(found.findings);
     }
-    report.tight.reserve(tight);
-    for (const RangeListing& range : listed) {
-        report.tight.insert(report.tight.end(), range.found.begin(), range.found.end());
-    }
+    report.found = {steep.found(), tight.found(), endFound.gaps.found(), endFound.steps.found()};
+    report.steep = steep.take(steepListed);
+    report.tight = tight.take(tightListed);
+    report.gaps = endFound.gaps.take(byEnd);
+    report.steps = endFound.steps.take(byEnd);
     return report;
 }
+
+namespace {
+
+// A count with its thousands grouped, as it may run to millions.
+std::string grouped(size_t count) {
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[k];
+    }
+    return text;
+}
+
+// The line that says how many of a kind were found beyond those listed.
+void addMore(std::vector<CheckLine>& lines, size_t found, size_t listed, const char* one,
+             const char* many) {
+    if (found > listed) {
+        const size_t more = found - listed;
+        lines.push_back({FormatText("and %s more %s, not listed", grouped(more).c_str(),
+                                    more == 1 ? one : many),
+                         0});
+    }
+}
+
+} // namespace
 
 std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
     std::vector<CheckLine> lines;
@@ -737,6 +889,7 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                                           FormatNumber(std::fabs(s.grade), 1), s.from, s.to),
                          s.from});
     }
+    addMore(lines, report.found.steep, report.steep.size(), "too steep", "too steep");
     for (const TightPlace& t : report.tight) {
         const std::string at =
             std::string(FormatLength(t.x, 1, inch)) + " " + FormatLength(t.y, 1, inch);
@@ -753,27 +906,42 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                  t.first});
         }
     }
+    addMore(lines, report.found.tight, report.tight.size(), "too low or close", "too low or close");
     for (const NearMiss& g : report.gaps) {
         lines.push_back(
-            {FormatText("Gap: node %d misses node %d by %s and %s\xC2\xB0", g.end, g.other,
+            {FormatText("Gap: node %d (z %s) misses node %d (z %s) by %s and %s\xC2\xB0", g.end,
+                        FormatLength(g.endZ, 1, inch), g.other, FormatLength(g.otherZ, 1, inch),
                         length(g.distance, inch).c_str(), FormatNumber(g.angleError, 2)),
              g.end});
     }
+    addMore(lines, report.found.gaps, report.gaps.size(), "gap", "gaps");
+    for (const NearMiss& h : report.steps) {
+        lines.push_back({FormatText("Height step: %s where node %d meets node %d%s",
+                                    length(std::fabs(h.endZ - h.otherZ), inch).c_str(), h.end,
+                                    h.other, h.bothFixed ? ", both at fixed heights" : ""),
+                         h.end});
+    }
+    addMore(lines, report.found.steps, report.steps.size(), "height step", "height steps");
     return lines;
 }
 
 std::string CheckSummary(const CheckReport& report) {
-    const size_t problems = report.steep.size() + report.tight.size() + report.gaps.size();
+    const CheckCounts& found = report.found;
+    const size_t problems = found.total();
     const size_t joins = report.joins.size();
-    const std::string joined = joins == 0 ? "no open end meets another node"
-                                          : FormatText("%d %s the track", static_cast<int>(joins),
-                                                       joins == 1 ? "join closes" : "joins close");
+    // A join with a step in it meets a node without closing the track.
+    const std::string joined = joins > 0         ? FormatText("%zu %s the track", joins,
+                                                      joins == 1 ? "join closes" : "joins close")
+                               : found.steps > 0 ? "no join closes the track"
+                                                 : "no open end meets another node";
     if (problems == 0) {
         return "No problems found; " + joined + ".";
     }
-    return FormatText("%d %s found (%d too steep, %d too low or close, %d %s); %s.",
-                      static_cast<int>(problems), problems == 1 ? "problem" : "problems",
-                      static_cast<int>(report.steep.size()), static_cast<int>(report.tight.size()),
-                      static_cast<int>(report.gaps.size()),
-                      report.gaps.size() == 1 ? "gap" : "gaps", joined.c_str());
+    const std::string steps = found.steps == 0
+                                  ? ""
+                                  : FormatText(", %zu %s", found.steps,
+                                               found.steps == 1 ? "height step" : "height steps");
+    return FormatText("%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.", problems,
+                      problems == 1 ? "problem" : "problems", found.steep, found.tight, found.gaps,
+                      found.gaps == 1 ? "gap" : "gaps", steps.c_str(), joined.c_str());
 }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ struct CheckLimits {
     double maxGrade = 3.0;
     // mm; below zero stands for four times the library's gauge.
     double clearance = -1.0;
+    // Of each kind of finding, the worst this many are listed and the others only counted.
+    size_t maxFindings = 1000;
 };
 
 // A stretch between fixed heights, or from the start of a branch, steeper than the limit.
@@ -38,23 +41,45 @@ struct TightPlace {
     double heightDifference = 0.0;
 };
 
-// An open end that nearly meets another node, or, for a join, meets it.
+// An open end that nearly meets another node, or, for a join, meets it; at a height step the
+// two lie at different heights.
 struct NearMiss {
     int32_t end = 0;
     int32_t other = 0;
     double distance = 0.0;
     double angleError = 0.0;
+    // mm, of the end and of the other node.
+    double endZ = 0.0;
+    double otherZ = 0.0;
+    // Whether both heights are fixed ones.
+    bool bothFixed = false;
 };
 
+// How many of each kind were found, the listed ones among them.
+struct CheckCounts {
+    size_t steep = 0;
+    size_t tight = 0;
+    size_t gaps = 0;
+    size_t steps = 0;
+
+    size_t total() const { return steep + tight + gaps + steps; }
+};
+
+// Each list holds every finding of its kind in the order of the nodes, or where there were
+// more than the limit, the worst of them, worst first.
 struct CheckReport {
     std::vector<SteepStretch> steep;
     std::vector<TightPlace> tight;
     std::vector<NearMiss> gaps;
+    // Joins whose two ends lie at different heights.
+    std::vector<NearMiss> steps;
+    // Joins where the track closes, every one.
     std::vector<NearMiss> joins;
+    CheckCounts found;
     double maxGrade = 0.0;
     double clearance = 0.0;
 
-    bool empty() const { return steep.empty() && tight.empty() && gaps.empty(); }
+    bool empty() const { return found.total() == 0; }
 };
 
 // As many threads as the check of a large layout makes good use of on this machine.

@@ -9,12 +9,16 @@ TEST(CheckArguments, OptionsFollowTheLayoutInAnyOrder) {
         std::vector<std::string> args;
         double maxGrade;
         double clearance;
+        size_t maxFindings = 1000;
     };
     const Case cases[] = {
         {{"--check", "yard.lot"}, 3.0, -1.0},
         {{"--check", "yard.lot", "--max-grade", "2.5"}, 2.5, -1.0},
         {{"--check", "yard.lot", "--clearance", "60", "--max-grade", "4"}, 4.0, 60.0},
         {{"--check", "yard.lot", "--clearance", "0"}, 3.0, 0.0},
+        {{"--check", "yard.lot", "--max-findings", "25", "--max-grade", "2"}, 2.0, -1.0, 25},
+        {{"--check", "yard.lot", "--max-findings", "0"}, 3.0, -1.0, 0},
+        {{"--check", "yard.lot", "--max-findings", "100000"}, 3.0, -1.0, 100000},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
@@ -22,6 +26,7 @@ TEST(CheckArguments, OptionsFollowTheLayoutInAnyOrder) {
         EXPECT_EQ(line.layout, "yard.lot");
         EXPECT_EQ(line.checkLimits.maxGrade, c.maxGrade);
         EXPECT_EQ(line.checkLimits.clearance, c.clearance);
+        EXPECT_EQ(line.checkLimits.maxFindings, c.maxFindings);
     }
 }
 
@@ -40,6 +45,14 @@ TEST(CheckArguments, BadArgumentsAreRefusedWithTheReason) {
          "--clearance takes a height in mm from 0 to 10000, not nan"},
         {{"--check", "yard.lot", "--clearance", "5", "--clearance", "6"},
          "--clearance is given twice"},
+        {{"--check", "yard.lot", "--max-findings", "2.5"},
+         "--max-findings takes a whole number from 0 to 100000, not 2.5"},
+        {{"--check", "yard.lot", "--max-findings", "100001"},
+         "--max-findings takes a whole number from 0 to 100000, not 100001"},
+        {{"--check", "yard.lot", "--max-findings", "-1"},
+         "--max-findings takes a whole number from 0 to 100000, not -1"},
+        {{"--check", "yard.lot", "--max-findings", "5", "--max-findings", "5"},
+         "--max-findings is given twice"},
         {{"--check", "yard.lot", "other.lot"}, "unknown check option other.lot"},
     };
     for (const auto& [args, error] : cases) {

@@ -98,6 +98,38 @@ TEST_F(HeightProfile, LabelsAxesAndTheSteepestStretchOnTheCanvas) {
                             [](const std::string& t) { return t.find("station (in)") != t.npos; }));
 }
 
+TEST_F(HeightProfile, ALoopThatClosesAtAnotherHeightEndsInAStep) {
+    // The station's main line ends where it meets nothing.
+    EXPECT_EQ(BuildProfile(node(1), {}, &state.layout).step.number, 0);
+
+    writeFile(path("loop_step.lot"), fixture("check/loop_step.lot"));
+    ASSERT_TRUE(ReadLayout(state, path("loop_step.lot"), false));
+    RenumberNodes(state);
+    RecomputeLayout(state);
+    EXPECT_EQ(BuildProfile(node(1), {}).step.number, 0);
+    const Profile profile = BuildProfile(node(1), {}, &state.layout);
+    EXPECT_EQ(profile.step.number, 1);
+    EXPECT_EQ(profile.step.z, 0.0);
+    EXPECT_EQ(profile.points.back().z, 15.0);
+    RecordingCanvas canvas;
+    DrawProfile(canvas, profile, {0, 0, 600, 300}, false, 0);
+    const std::vector<std::string> texts = canvas.texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.find(" step 15.0 mm to node 1 @213,94,0") != t.npos;
+    }));
+    // Drawn down from the end's height to the root's at the last station.
+    const ProfilePixel top =
+        ProfilePixelAt(profile, {0, 0, 600, 300}, profile.points.back().station, 15.0);
+    const ProfilePixel foot =
+        ProfilePixelAt(profile, {0, 0, 600, 300}, profile.points.back().station, 0.0);
+    const std::string stroke = "line " + std::to_string(top.x) + " " + std::to_string(top.y) + " " +
+                               std::to_string(foot.x) + " " + std::to_string(foot.y);
+    const std::vector<std::string> lines = canvas.drawnWithPens();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&stroke](const std::string& l) {
+        return l.starts_with(stroke) && l.find("@213,94,0 w4") != l.npos;
+    })) << stroke;
+}
+
 TEST_F(HeightProfile, AClickFindsTheNodeUnderIt) {
     const Profile profile = BuildProfile(node(1), {});
     const ProfileFrame frame{0, 0, 600, 300};

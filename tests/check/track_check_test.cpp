@@ -7,7 +7,10 @@
 #include "support/layout_generator.h"
 #include "units/numbers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -72,10 +75,23 @@ TEST_F(TrackCheck, EachFixtureShowsItsFinding) {
                      "2 problems found (1 too steep, 1 too low or close, 0 gaps); no open end "
                      "meets another node."},
         // The empty layer whose root lies on node 2 takes no part.
-        {"gaps.lot", "Gap: node 2 misses node 3 by 2.0 mm and 2.00\xC2\xB0\n"
-                     "Gap: node 6 misses node 8 by 3.0 mm and 0.00\xC2\xB0\n"
+        {"gaps.lot", "Gap: node 2 (z 0.0) misses node 3 (z 0.0) by 2.0 mm and 2.00\xC2\xB0\n"
+                     "Gap: node 6 (z 0.0) misses node 8 (z 0.0) by 3.0 mm and 0.00\xC2\xB0\n"
                      "2 problems found (0 too steep, 0 too low or close, 2 gaps); 1 join "
                      "closes the track."},
+        // A turnout's branch fixed 10 mm above the turnout, at its station.
+        {"turnout_step.lot", "Too steep: a step of 10.0 mm from node 1 to node 2\n"
+                             "1 problem found (1 too steep, 0 too low or close, 0 gaps); no open "
+                             "end meets another node."},
+        // A loop level from its middle on closes 15 mm above its root; fixed there, the end
+        // makes the same step between two fixed heights.
+        {"loop_step.lot", "Height step: 15.0 mm where node 13 meets node 1\n"
+                          "1 problem found (0 too steep, 0 too low or close, 0 gaps, 1 height "
+                          "step); no join closes the track."},
+        {"loop_fixed_step.lot", "Height step: 30.0 mm where node 13 meets node 1, both at fixed "
+                                "heights\n"
+                                "1 problem found (0 too steep, 0 too low or close, 0 gaps, 1 "
+                                "height step); no join closes the track."},
     };
     for (const Case& c : cases) {
         // The loops of the figure-eight climb at 4 %: only its bridge is asked about.
@@ -148,6 +164,60 @@ TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
     // And in memory given back and taken anew.
     kept.releaseMemory();
     EXPECT_EQ(listing(CheckTrack(large, {}, kept)), listing(CheckTrack(large, {}, 1)));
+}
+
+// Curves round one circle again and again meet every curve of the other turns.
+TEST_F(TrackCheck, ALargeCircleListsTheWorstOfItsFindingsAndCountsTheRest) {
+    Platform platform;
+    AppState small(platform);
+    GenerateCircle(small, 1200);
+    CheckLimits all;
+    all.maxFindings = SIZE_MAX;
+    const CheckReport full = CheckTrack(small, all);
+    ASSERT_EQ(full.found.tight, full.tight.size());
+    ASSERT_GT(full.tight.size(), 100000U);
+    EXPECT_EQ(full.found.total(), full.found.tight);
+    EXPECT_EQ(full.joins.size(), 1U);
+
+    // The worst are those least apart in height, then in plan, then in the order of the list.
+    std::vector<TightPlace> worst = full.tight;
+    std::stable_sort(worst.begin(), worst.end(), [](const TightPlace& a, const TightPlace& b) {
+        return std::tie(a.heightDifference, a.apart) < std::tie(b.heightDifference, b.apart);
+    });
+    CheckLimits few;
+    few.maxFindings = 40;
+    const CheckReport bounded = CheckTrack(small, few);
+    EXPECT_EQ(bounded.found.tight, full.found.tight);
+    ASSERT_EQ(bounded.tight.size(), 40U);
+    for (size_t k = 0; k < bounded.tight.size(); ++k) {
+        const TightPlace& a = bounded.tight[k];
+        const TightPlace& b = worst[k];
+        EXPECT_TRUE(a.first == b.first && a.second == b.second && a.x == b.x && a.y == b.y &&
+                    a.apart == b.apart && a.heightDifference == b.heightDifference)
+            << k;
+    }
+    const std::vector<CheckLine> lines = CheckLines(bounded, false);
+    ASSERT_EQ(lines.size(), 41U);
+    std::string more = std::to_string(full.found.tight - 40);
+    for (size_t at = more.size(); at > 3; at -= 3) {
+        more.insert(at - 3, ",");
+    }
+    EXPECT_EQ(lines.back().text, "and " + more + " more too low or close, not listed");
+    EXPECT_EQ(lines.back().node, 0);
+    EXPECT_EQ(CheckSummary(bounded), CheckSummary(full));
+
+    // On threads, with the default bound, in a workspace kept from check to check.
+    AppState large(platform);
+    GenerateCircle(large, 4800);
+    CheckWorkspace kept(7);
+    const CheckReport one = CheckTrack(large, {}, 1);
+    EXPECT_EQ(one.tight.size(), CheckLimits{}.maxFindings);
+    EXPECT_GT(one.found.tight, 100 * one.tight.size());
+    for (int round = 0; round < 2; ++round) {
+        const CheckReport many = CheckTrack(large, {}, kept);
+        EXPECT_EQ(many.found.tight, one.found.tight);
+        EXPECT_EQ(listing(many), listing(one));
+    }
 }
 
 TEST_F(TrackCheck, AnEmptyLayoutHasNothingToList) {

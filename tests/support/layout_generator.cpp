@@ -263,6 +263,19 @@ GeneratorRows GenerateLayout(AppState& state, int nodeCount, uint32_t seed) {
     return generator.rows;
 }
 
+GeneratorRows GenerateCircle(AppState& state, int curves) {
+    const GeneratorRows rows = FillGeneratorLibrary(state.library);
+    NewLayout(state);
+    TrackNode* end = state.layout.LayerRoot[0];
+    for (int k = 0; k < curves; ++k) {
+        end = AppendPiece(state, end, rows.curve);
+    }
+    state.layout.CurNode = end;
+    RenumberNodes(state);
+    RecomputeLayout(state);
+    return rows;
+}
+
 int CountNodes(const Layout& layout) {
     int count = 0;
     WalkLayout(layout, [&count](TrackNode*) { ++count; });

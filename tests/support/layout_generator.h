@@ -50,5 +50,10 @@ TrackNode* AppendPiece(AppState& state, TrackNode* openEnd, TrackType* type,
 // at the open end of layer 0's main line.
 GeneratorRows GenerateLayout(AppState& state, int nodeCount, uint32_t seed = 1);
 
+// A new layout whose layer 0 is one line of `curves` curves of 30 degrees (the generator's
+// rows), round one circle again and again, level, placed and numbered; the other layers hold
+// nothing.
+GeneratorRows GenerateCircle(AppState& state, int curves);
+
 // How many nodes the layout holds.
 int CountNodes(const Layout& layout);

@@ -39,6 +39,8 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
     row->addStretch(1);
     row->addWidget(again);
     list_->setObjectName(QStringLiteral("CheckList"));
+    // Lines of one height, so that a long list is laid out without measuring each of them.
+    list_->setUniformItemSizes(true);
     summary_->setObjectName(QStringLiteral("CheckSummary"));
     summary_->setWordWrap(true);
     auto* column = new QVBoxLayout(this);
@@ -64,9 +66,12 @@ void CheckWindow::runCheck() {
     const CheckReport report =
         CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_);
     lines_ = CheckLines(report, state_.switches.InchUnits);
-    list_->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines_.size()));
     for (const CheckLine& line : lines_) {
-        list_->addItem(QString::fromStdString(line.text));
+        texts.append(QString::fromStdString(line.text));
     }
+    list_->clear();
+    list_->addItems(texts);
     summary_->setText(QString::fromStdString(CheckSummary(report)));
 }

@@ -101,11 +101,11 @@ void ProfileWindow::refresh() {
         start = current;
         choices_.clear();
     }
-    profile_ = BuildProfile(start, choices_);
+    profile_ = BuildProfile(start, choices_, &layout);
     if (moved && current && !onProfile(profile_, currentNumber)) {
         start = current;
         choices_.clear();
-        profile_ = BuildProfile(start, choices_);
+        profile_ = BuildProfile(start, choices_, &layout);
     }
     start_ = start ? start->number : 0;
     title_->setText(start ? QStringLiteral("From node %1").arg(start_) : QString());

@@ -4,6 +4,8 @@
 #include "check/qt/check_window.h"
 #include "check/qt/profile_window.h"
 #include "editing/editing.h"
+#include "model/nodes.h"
+#include "support/layout_generator.h"
 #include "support/qt/main_window_fixture.h"
 #include "trackmenu/qt/track_menu.h"
 #include "view/recompute.h"
@@ -18,15 +20,16 @@ namespace {
 class CheckWindows : public MainWindowFixture {
 protected:
     AppState& state() { return window.state(); }
-    TrackType* straight() {
+    TrackType* row(const char* name) {
         TrackLibrary& library = state().library;
         for (int row = 0; row < library.TrackTypeCount; ++row) {
-            if (library.TrackTypes[row].name == "G1") {
+            if (library.TrackTypes[row].name == name) {
                 return &library.TrackTypes[row];
             }
         }
         return nullptr;
     }
+    TrackType* straight() { return row("G1"); }
     size_t profilePoints() { return window.profileWindow()->profile().points.size(); }
 };
 
@@ -84,6 +87,33 @@ TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
     check->findChild<QDoubleSpinBox*>(QStringLiteral("CheckMaxGrade"))->setValue(3.0);
     check->runCheck();
     EXPECT_EQ(check->list()->count(), 1);
+}
+
+TEST_F(CheckWindows, TheListOfALargeCircleHoldsTheWorstAndSaysHowManyMore) {
+    // 600 curves round one circle, 50 times over: every curve meets those of the other turns.
+    TrackNode* end = state().layout.LayerRoot[0];
+    for (int k = 0; k < 600; ++k) {
+        end = AppendPiece(state(), end, row("R1"));
+    }
+    RenumberNodes(state());
+    RecomputeLayout(state());
+    window.dispatchCommand(Command::CheckLayout);
+    CheckWindow* check = window.checkWindow();
+    ASSERT_NE(check, nullptr);
+    const int listed = static_cast<int>(CheckLimits{}.maxFindings);
+    ASSERT_EQ(check->list()->count(), listed + 1);
+    const QString more = check->list()->item(listed)->text();
+    EXPECT_TRUE(more.startsWith(QStringLiteral("and ")) &&
+                more.endsWith(QStringLiteral(" more too low or close, not listed")))
+        << more.toStdString();
+    EXPECT_TRUE(
+        check->summary()->text().contains(QStringLiteral(" too low or close, 0 gaps); 1 join")))
+        << check->summary()->text().toStdString();
+    // The line of the others leads to no node.
+    check->list()->setCurrentRow(0);
+    TrackNode* chosen = state().layout.CurNode;
+    check->list()->setCurrentRow(listed);
+    EXPECT_EQ(state().layout.CurNode, chosen);
 }
 
 } // namespace
