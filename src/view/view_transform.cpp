@@ -91,6 +91,13 @@ void PlaceOrigin(ViewContext& state, double x, double y) {
     state.platform->invalidateView();
 }
 
+// The origin that shows the world point (x, y) at the window pixel (px, py).
+void PlacePointAt(ViewContext& state, double x, double y, int16_t px, int16_t py) {
+    const ViewState& view = state.view;
+    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
+    PlaceOrigin(state, x - px / view.XScale, y - fromBottom / view.YScale);
+}
+
 } // namespace
 
 void SetScale(ViewState& view, double s) {
@@ -164,8 +171,7 @@ void ZoomAbout(ViewContext& state, int step, int16_t px, int16_t py) {
     const double x = WinToWorldX(view, px);
     const double y = WinToWorldY(view, py);
     TakeScale(state, *target, ScaleFactor(view, *target));
-    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
-    PlaceOrigin(state, x - px / view.XScale, y - fromBottom / view.YScale);
+    PlacePointAt(state, x, y, px, py);
 }
 
 void FitLayout(ViewContext& state) {
@@ -321,12 +327,23 @@ void PanButtonUp(ViewContext& state) {
     state.platform->captureMouse(false);
 }
 
-void StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
+HandGrip StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
     if (state.view.PanMode == 0) {
         state.platform->setHandCursor(true);
     }
     state.view.PanMode = 1;
     PanButtonDown(state, x, y);
+    return {WinToWorldX(state.view, x), WinToWorldY(state.view, y)};
+}
+
+void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y) {
+    ViewState& view = state.view;
+    if (view.PanMode != 2 || (x == view.PanLastX && y == view.PanLastY)) {
+        return;
+    }
+    view.PanLastX = x;
+    view.PanLastY = y;
+    PlacePointAt(state, grip.x, grip.y, x, y);
 }
 
 void ComputeExtent(ViewContext& state) {

@@ -64,8 +64,16 @@ void ArmPan(ViewContext& state);
 void PanButtonDown(ViewContext& state, int16_t x, int16_t y);
 void PanMove(ViewContext& state, int16_t x, int16_t y);
 void PanButtonUp(ViewContext& state);
-// A drag with the middle button pans as the hand does, without arming it first.
-void StartHandDrag(ViewContext& state, int16_t x, int16_t y);
+// The world point that a drag with the middle button keeps under the pointer.
+struct HandGrip {
+    double x = 0.0;
+    double y = 0.0;
+};
+// A drag with the middle button shows the hand and holds off picking as the armed hand does,
+// but moves the drawing with the pointer: the point pressed on stays under it, as far as the
+// pan's limits allow.
+HandGrip StartHandDrag(ViewContext& state, int16_t x, int16_t y);
+void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y);
 
 // The box around every node of the displayed layers, open ends included.
 void ComputeExtent(ViewContext& state);

@@ -188,16 +188,59 @@ TEST_F(ViewTransform, PanningWithTheHand) {
     EXPECT_FALSE(platform.mouseCaptured);
 }
 
-TEST_F(ViewTransform, MiddleDragPansAsTheHandWithoutArming) {
-    StartHandDrag(state, 100, 100);
-    EXPECT_EQ(state.view.PanMode, 2);
-    EXPECT_TRUE(platform.handCursor);
-    PanMove(state, 103, 98);
-    EXPECT_EQ(state.view.XPan, -80);
-    EXPECT_EQ(state.view.YPan, -70);
+TEST_F(ViewTransform, MiddleDragHoldsThePressedPointUnderThePointerAtEveryScale) {
+    struct Case {
+        uint16_t scale;
+        int16_t fromX, fromY, toX, toY;
+    };
+    const Case cases[] = {
+        {kScale1to1, 100, 100, 139, 100},  {kScale1to2, 400, 300, 300, 450},
+        {kScale1to5, 10, 590, 790, 10},    {kScale1to10, 100, 100, 139, 100},
+        {kScale1to10, 700, 50, 20, 580},   {kScale1to20, 300, 300, 301, 299},
+        {kScale1to50, 500, 400, 440, 330}, {kScaleCustom, 200, 400, 650, 120},
+    };
+    for (const Case& c : cases) {
+        state.view.CustomScale = 3.0;
+        if (c.scale == kScaleCustom) {
+            state.view.ScaleCmd = kScaleCustom;
+            SetScale(state.view, state.view.CustomScale);
+        } else {
+            SelectScale(state, c.scale);
+        }
+        ScrollX(state, 37);
+        const double x = WinToWorldX(state.view, c.fromX);
+        const double y = WinToWorldY(state.view, c.fromY);
+        const HandGrip grip = StartHandDrag(state, c.fromX, c.fromY);
+        EXPECT_EQ(state.view.PanMode, 2);
+        EXPECT_TRUE(platform.handCursor);
+        // The pointer travels in steps, as a real drag reports it.
+        for (int step = 1; step <= 8; ++step) {
+            const auto px = static_cast<int16_t>(c.fromX + (c.toX - c.fromX) * step / 8);
+            const auto py = static_cast<int16_t>(c.fromY + (c.toY - c.fromY) * step / 8);
+            HandDragTo(state, grip, px, py);
+            EXPECT_LE(std::abs(WorldToWinX(state.view, x) - px), 1) << c.scale << " " << step;
+            EXPECT_LE(std::abs(WorldToWinY(state.view, y) - py), 1) << c.scale << " " << step;
+        }
+        EXPECT_EQ(state.view.XPan, ClampedInt(state.view.XOrigin));
+        EXPECT_EQ(platform.thumb[0], 2500 + state.view.XPan);
+        EXPECT_EQ(platform.thumb[1], 2500 - state.view.YPan);
+        EXPECT_EQ(state.layout.LayerRoot[1]->screenX, WorldToWinX(state.view, 100.0));
+        PanButtonUp(state);
+        EXPECT_EQ(state.view.PanMode, 0);
+        EXPECT_FALSE(platform.handCursor);
+    }
+}
+
+TEST_F(ViewTransform, MiddleDragStopsAtThePanLimitAndRedrawsOnlyWhenThePointerMoved) {
+    const HandGrip grip = StartHandDrag(state, 400, 300);
+    const int redraws = platform.invalidations;
+    HandDragTo(state, grip, 400, 300);
+    EXPECT_EQ(platform.invalidations, redraws);
+    // Far to the right at 1:10 would need an origin of about -4,000 mm.
+    HandDragTo(state, grip, 32000, 300);
+    EXPECT_EQ(state.view.XPan, -2500);
+    EXPECT_EQ(state.view.XOrigin, -2500.0);
     PanButtonUp(state);
-    EXPECT_EQ(state.view.PanMode, 0);
-    EXPECT_FALSE(platform.handCursor);
 }
 
 TEST_F(ViewTransform, ZoomAboutKeepsThePointUnderTheMouseWithinAPixel) {
