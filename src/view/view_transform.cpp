@@ -79,11 +79,13 @@ int16_t ClampPan(int pan) {
 }
 
 // An origin between whole millimetres keeps a point under the mouse to the pixel; the pan and
-// the thumbs take the nearest whole millimetre, and the next scroll starts from there.
+// the thumbs take the nearest whole millimetre, and the next scroll starts from there. The
+// origin itself is not held to the pan's range: a layout larger than the scroll bars reach is
+// still fitted, zoomed and dragged about any of its points, with the thumbs at their ends.
 void PlaceOrigin(ViewContext& state, double x, double y) {
     ViewState& view = state.view;
-    view.XOrigin = std::clamp(x, -double(kHalfRange), double(kHalfRange));
-    view.YOrigin = std::clamp(y, -double(kHalfRange), double(kHalfRange));
+    view.XOrigin = x;
+    view.YOrigin = y;
     view.XPan = ClampPan(ClampedInt(view.XOrigin));
     view.YPan = ClampPan(ClampedInt(view.YOrigin));
     PlaceScrollThumbs(state);

@@ -42,7 +42,7 @@ void CustomScaleCommand(ViewContext& state);
 void ZoomIn(ViewContext& state);
 void ZoomOut(ViewContext& state);
 // One zoom step (-1 in, +1 out) about the window pixel (px, py): the world point there stays
-// under it, as far as the pan's limits allow.
+// under it, also where that takes the origin past the pan's range.
 void ZoomAbout(ViewContext& state, int step, int16_t px, int16_t py);
 // The scale and pan that show every node of the displayed layers with a margin around them.
 void FitLayout(ViewContext& state);
@@ -70,8 +70,7 @@ struct HandGrip {
     double y = 0.0;
 };
 // A drag with the middle button shows the hand and holds off picking as the armed hand does,
-// but moves the drawing with the pointer: the point pressed on stays under it, as far as the
-// pan's limits allow.
+// but moves the drawing with the pointer: the point pressed on stays under it.
 HandGrip StartHandDrag(ViewContext& state, int16_t x, int16_t y);
 void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y);
 

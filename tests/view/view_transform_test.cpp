@@ -7,7 +7,9 @@
 #include "view/recompute.h"
 #include "view/view_transform.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,15 +233,17 @@ TEST_F(ViewTransform, MiddleDragHoldsThePressedPointUnderThePointerAtEveryScale)
     }
 }
 
-TEST_F(ViewTransform, MiddleDragStopsAtThePanLimitAndRedrawsOnlyWhenThePointerMoved) {
+TEST_F(ViewTransform, MiddleDragRedrawsOnlyWhenThePointerMovedAndPassesThePanLimit) {
+    const double x = WinToWorldX(state.view, 400);
     const HandGrip grip = StartHandDrag(state, 400, 300);
     const int redraws = platform.invalidations;
     HandDragTo(state, grip, 400, 300);
     EXPECT_EQ(platform.invalidations, redraws);
-    // Far to the right at 1:10 would need an origin of about -4,000 mm.
-    HandDragTo(state, grip, 32000, 300);
+    // Far to the right at 1:10 needs an origin of about -95 m; the thumb stays at its end.
+    HandDragTo(state, grip, 30000, 300);
     EXPECT_EQ(state.view.XPan, -2500);
-    EXPECT_EQ(state.view.XOrigin, -2500.0);
+    EXPECT_LT(state.view.XOrigin, -90000.0);
+    EXPECT_LE(std::abs(WorldToWinX(state.view, x) - 30000), 1);
     PanButtonUp(state);
 }
 
@@ -275,17 +279,61 @@ TEST_F(ViewTransform, ZoomAboutKeepsThePointUnderTheMouseWithinAPixel) {
     }
 }
 
-TEST_F(ViewTransform, ZoomAboutStopsAtTheEndsAndAtThePanLimit) {
+TEST_F(ViewTransform, ZoomAboutStopsAtTheEndsAndPassesThePanLimit) {
     SelectScale(state, kScale1to1);
     const int redraws = platform.invalidations;
     ZoomAbout(state, -1, 10, 10);
     EXPECT_EQ(platform.invalidations, redraws);
     ScrollX(state, 5000);
     SelectScale(state, kScale1to50);
+    const double x = WinToWorldX(state.view, 790);
     ZoomAbout(state, -1, 790, 300);
     EXPECT_EQ(state.view.ScaleCmd, kScale1to20);
+    // The thumb stays at its end while the origin goes on.
     EXPECT_EQ(state.view.XPan, 2500);
-    EXPECT_EQ(state.view.XOrigin, 2500.0);
+    EXPECT_GT(state.view.XOrigin, 2500.0);
+    EXPECT_LE(std::abs(WorldToWinX(state.view, x) - 790), 1);
+}
+
+// A layout of tens of metres, fitted at a custom scale, zoomed step by step about points in
+// every part of the view, far outside the pan's range of the scroll bars.
+TEST_F(ViewTransform, ZoomAboutHoldsAnyPointOfTheViewWhereverTheOriginIs) {
+    struct Case {
+        double originX, originY;
+        int16_t px, py;
+    };
+    const Case cases[] = {
+        {-2500.0, -2500.0, 300, 357},  {20000.0, 28000.0, 799, 0}, {-30000.0, 15000.0, 0, 599},
+        {26000.0, -31000.0, 400, 300}, {1000.0, -800.0, 790, 5},   {-12000.0, -9000.0, 5, 5},
+    };
+    const uint16_t fromScales[] = {kScaleCustom, kScale1to50, kScale1to20, kScale1to10,
+                                   kScale1to5,   kScale1to2,  kScale1to1};
+    for (const Case& c : cases) {
+        for (const uint16_t from : fromScales) {
+            for (const int step : {-1, 1}) {
+                // Beyond the ends of the zoom nothing moves.
+                if ((from == kScale1to1 && step < 0) || (from == kScale1to50 && step > 0)) {
+                    continue;
+                }
+                state.view.CustomScale = 361.0;
+                state.view.ScaleCmd = from;
+                SetScale(state.view, ScaleFactor(state.view, from));
+                state.view.XOrigin = c.originX;
+                state.view.YOrigin = c.originY;
+                const double x = WinToWorldX(state.view, c.px);
+                const double y = WinToWorldY(state.view, c.py);
+                ZoomAbout(state, step, c.px, c.py);
+                EXPECT_LE(std::abs(WorldToWinX(state.view, x) - c.px), 1)
+                    << c.originX << " " << from << " " << step;
+                EXPECT_LE(std::abs(WorldToWinY(state.view, y) - c.py), 1)
+                    << c.originY << " " << from << " " << step;
+                EXPECT_EQ(state.view.XPan,
+                          std::clamp<int>(ClampedInt(state.view.XOrigin), -2500, 2500));
+                EXPECT_EQ(state.view.YPan,
+                          std::clamp<int>(ClampedInt(state.view.YOrigin), -2500, 2500));
+            }
+        }
+    }
 }
 
 TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) {
@@ -308,10 +356,12 @@ TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) 
         FitLayout(state);
         EXPECT_EQ(state.view.ScaleCmd, c.scale) << c.farX;
         EXPECT_EQ(platform.checkedItems, std::set<int>{c.scale}) << c.farX;
-        EXPECT_EQ(state.view.XOrigin, state.view.XPan);
+        // Whole millimetres; the pan as near as its range allows.
+        EXPECT_EQ(state.view.XOrigin, std::round(state.view.XOrigin));
+        EXPECT_EQ(state.view.XPan, std::clamp<int>(ClampedInt(state.view.XOrigin), -2500, 2500));
         for (int layer = 0; layer < kLayerCount; ++layer) {
             const TrackNode* root = state.layout.LayerRoot[layer];
-            if (c.shown[layer] && c.farX < 10000.0) {
+            if (c.shown[layer]) {
                 EXPECT_GT(root->screenX, 0) << layer;
                 EXPECT_LT(root->screenX, 800) << layer;
                 EXPECT_GT(root->screenY, 0) << layer;
@@ -319,7 +369,7 @@ TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) 
             }
         }
     }
-    // 20 m does not fit the pan's 5 m, but the scale still shows its width.
+    // 20 m is wider than the pan's 5 m: the origin goes past it to show the whole width.
     EXPECT_DOUBLE_EQ(state.view.CustomScale, 88.0);
 }
 
