@@ -3,9 +3,13 @@
 #include "view/frame_drawing.h"
 
 #include "units/numbers.h"
+#include "view/grid_labels.h"
 #include "view/track_drawing.h"
 #include "view/view_context.h"
 #include "view/view_transform.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,22 +32,44 @@ void DrawGrid(ViewDC& dc) {
     canvas.setPen(dc.GridPen);
     // Each value is the previous plus the spacing, so the inch grid adds up its 304.8 steps.
     auto eachValue = [spacing](auto&& draw) {
+        int step = 0;
         for (double v = 0.0; v <= kGridLimit; v += spacing) {
-            draw(v);
+            draw(v, step++);
         }
+        step = -1;
         for (double v = -spacing; v >= -kGridLimit; v -= spacing) {
-            draw(v);
+            draw(v, step--);
         }
     };
-    eachValue([&](double v) {
+    // Where the lines come closer than the labels are long, only every few lines is labelled.
+    const int gap = canvas.textExtent(" ").width;
+    std::vector<AxisLabel> rows;
+    std::vector<AxisLabel> columns;
+    eachValue([&](double v, int step) {
+        const int y = WorldToWinY(state.view, v);
+        rows.push_back({step, y - h, y});
+        const int x = WorldToWinX(state.view, v);
+        const int width = canvas.textExtent(FormatLength(v, 0, inch)).width;
+        columns.push_back({step, x + 3, x + 3 + width});
+    });
+    const auto byStep = [](const AxisLabel& a, const AxisLabel& b) { return a.step < b.step; };
+    std::sort(rows.begin(), rows.end(), byStep);
+    std::sort(columns.begin(), columns.end(), byStep);
+    const int rowStride = AxisLabelStride(rows, state.view.ViewHeight, 0);
+    const int columnStride = AxisLabelStride(columns, state.view.ViewWidth, gap);
+    eachValue([&](double v, int step) {
         const int y = WorldToWinY(state.view, v);
         canvas.drawLine(0, y, kFarEdge, y);
-        canvas.drawText(3, y - h, FormatLength(v, 0, inch));
+        if (step % rowStride == 0) {
+            canvas.drawText(3, y - h, FormatLength(v, 0, inch));
+        }
     });
-    eachValue([&](double v) {
+    eachValue([&](double v, int step) {
         const int x = WorldToWinX(state.view, v);
         canvas.drawLine(x, 0, x, kFarEdge);
-        canvas.drawText(x + 3, labelY, FormatLength(v, 0, inch));
+        if (step % columnStride == 0) {
+            canvas.drawText(x + 3, labelY, FormatLength(v, 0, inch));
+        }
     });
     canvas.setPen(previous);
 }
