@@ -78,6 +78,13 @@ int16_t ClampPan(int pan) {
     return static_cast<int16_t>(std::clamp(pan, -kHalfRange, kHalfRange));
 }
 
+// Within the pan's range the origin takes the pan's whole millimetres. Past it, where Fit
+// Layout or a zoom on a large layout may put it, it moves by the pan's step from where it
+// stands, so that a scroll does not jump the view back into the range.
+double ScrolledOrigin(double origin, int16_t from, int16_t to) {
+    return std::abs(origin) <= kHalfRange ? double(to) : origin + (to - from);
+}
+
 // An origin between whole millimetres keeps a point under the mouse to the pixel; the pan and
 // the thumbs take the nearest whole millimetre, and the next scroll starts from there. The
 // origin itself is not held to the pan's range: a layout larger than the scroll bars reach is
@@ -219,8 +226,8 @@ void ScrollX(ViewContext& state, int delta) {
     if (pan == view.XPan) {
         return;
     }
+    view.XOrigin = ScrolledOrigin(view.XOrigin, view.XPan, pan);
     view.XPan = pan;
-    view.XOrigin = pan;
     state.platform->setScrollThumb(false, kHalfRange + pan);
     RecomputeLayout(state);
     state.platform->invalidateView();
@@ -235,8 +242,8 @@ void ScrollY(ViewContext& state, int delta) {
     if (pan == view.YPan) {
         return;
     }
+    view.YOrigin = ScrolledOrigin(view.YOrigin, view.YPan, pan);
     view.YPan = pan;
-    view.YOrigin = pan;
     state.platform->setScrollThumb(true, kHalfRange - pan);
     RecomputeLayout(state);
     state.platform->invalidateView();

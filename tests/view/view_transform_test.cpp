@@ -14,6 +14,10 @@
 
 namespace {
 
+int16_t ClampPan(double origin) {
+    return static_cast<int16_t>(std::clamp<int>(ClampedInt(origin), -2500, 2500));
+}
+
 class ViewTransform : public ::testing::Test {
 protected:
     ViewTransform() {
@@ -333,6 +337,34 @@ TEST_F(ViewTransform, ZoomAboutHoldsAnyPointOfTheViewWhereverTheOriginIs) {
                           std::clamp<int>(ClampedInt(state.view.YOrigin), -2500, 2500));
             }
         }
+    }
+}
+
+TEST_F(ViewTransform, PastThePanRangeAScrollMovesTheViewFromWhereItStands) {
+    struct Case {
+        double origin;
+        int delta;
+        double wantOrigin;
+        int16_t wantPan;
+    };
+    const Case cases[] = {
+        {30000.0, -50, 29950.0, 2450}, // the pan stands at its end
+        {30000.0, 50, 30000.0, 2500},  // and goes no further
+        {-7000.4, 500, -6500.4, -2000},
+        {1234.6, 50, 1285.0, 1285}, // within the range the pan's whole mm, as ever
+        {-2500.0, -50, -2500.0, -2500},
+    };
+    for (const Case& c : cases) {
+        state.view.XOrigin = c.origin;
+        state.view.XPan = ClampPan(c.origin);
+        state.view.YOrigin = c.origin;
+        state.view.YPan = ClampPan(c.origin);
+        ScrollX(state, c.delta);
+        ScrollY(state, c.delta);
+        EXPECT_DOUBLE_EQ(state.view.XOrigin, c.wantOrigin) << c.origin << " " << c.delta;
+        EXPECT_EQ(state.view.XPan, c.wantPan) << c.origin << " " << c.delta;
+        EXPECT_DOUBLE_EQ(state.view.YOrigin, c.wantOrigin) << c.origin << " " << c.delta;
+        EXPECT_EQ(state.view.YPan, c.wantPan) << c.origin << " " << c.delta;
     }
 }
 
