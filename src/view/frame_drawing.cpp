@@ -9,6 +9,7 @@
 #include "view/view_transform.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,11 +58,26 @@ void DrawGrid(ViewDC& dc) {
     std::sort(columns.begin(), columns.end(), byStep);
     const int rowStride = AxisLabelStride(rows, state.view.ViewHeight, 0);
     const int columnStride = AxisLabelStride(columns, state.view.ViewWidth, gap);
+    // In the bottom left corner a row's number gives way to the columns' numbers it would run
+    // into; the same number on the same spot, as at the origin, reads as one.
+    const auto meetsAColumn = [&](int step, int top, int width) {
+        if (top + h <= labelY || top >= labelY + h) {
+            return false;
+        }
+        return std::any_of(columns.begin(), columns.end(), [&](const AxisLabel& column) {
+            const bool same = column.step == step && column.from == 3 && top == labelY;
+            return column.step % columnStride == 0 && !same && column.from < 3 + width + gap &&
+                   column.to + gap > 3;
+        });
+    };
     eachValue([&](double v, int step) {
         const int y = WorldToWinY(state.view, v);
         canvas.drawLine(0, y, kFarEdge, y);
         if (step % rowStride == 0) {
-            canvas.drawText(3, y - h, FormatLength(v, 0, inch));
+            const std::string text = FormatLength(v, 0, inch);
+            if (!meetsAColumn(step, y - h, canvas.textExtent(text).width)) {
+                canvas.drawText(3, y - h, text);
+            }
         }
     });
     eachValue([&](double v, int step) {

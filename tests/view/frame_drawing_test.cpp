@@ -95,6 +95,24 @@ TEST_F(FrameDrawing, GridLabelsCloserThanTheirLengthAreWrittenEveryFewLines) {
     }
 }
 
+TEST_F(FrameDrawing, InTheCornerARowsNumberGivesWayToTheColumnsNumbers) {
+    const auto has = [](const Strings& drawn, const std::string& op) {
+        return std::find(drawn.begin(), drawn.end(), op + " @0,128,0 w0 solid") != drawn.end();
+    };
+    // The row of 0 lies 5 pixels above the bottom edge, on the columns' numbers.
+    state.view.YOrigin = -5.0;
+    Strings drawn = drawGrid();
+    EXPECT_FALSE(has(drawn, "text 3 485 0"));
+    EXPECT_TRUE(has(drawn, "text 3 490 0"));   // the column's
+    EXPECT_TRUE(has(drawn, "text 3 385 100")); // the rows above it stay
+    // With the columns' numbers clear of the left edge it stays too.
+    state.view.XOrigin = -50.0;
+    canvas.clear();
+    drawn = drawGrid();
+    EXPECT_TRUE(has(drawn, "text 3 485 0"));
+    EXPECT_TRUE(has(drawn, "text 53 490 0"));
+}
+
 TEST_F(FrameDrawing, NoGridWhenSwitchedOff) {
     state.switches.ShowGrid = false;
     EXPECT_TRUE(drawGrid().empty());
