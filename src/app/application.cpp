@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 
+#include "app/icon_cache_style.h"
 #include "platform/qt/message_box.h"
 
 #include <exception>
@@ -22,7 +23,9 @@ QString CurrentFailure() {
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new IconCacheStyle(style()->name()));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

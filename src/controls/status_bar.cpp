@@ -69,6 +69,20 @@ QString StatusBarControl::text(int pane) const {
     return pane >= 0 && pane < static_cast<int>(texts_.size()) ? texts_[pane] : QString();
 }
 
+QString StatusBarControl::shownText(int pane) const {
+    if (pane < 0 || pane >= static_cast<int>(texts_.size())) {
+        return {};
+    }
+    const StatusPane& place = panes_.panes()[pane];
+    if (place.centred) {
+        return texts_[pane];
+    }
+    // A line too long for a narrow window gives up its middle, so that it keeps both its start
+    // and its end: for a node, its layer and number and its station and piece.
+    return QFontMetrics(font_).elidedText(texts_[pane], Qt::ElideMiddle,
+                                          place.textRight - place.textX);
+}
+
 void StatusBarControl::followParent() {
     const QWidget* parent = parentWidget();
     if (parent == nullptr) {
@@ -89,7 +103,7 @@ void StatusBarControl::paintPane(QPainter& painter, int pane) {
     painter.setFont(font_);
     painter.setPen(textColour_);
     const QFontMetrics metrics(font_);
-    const QString& text = texts_[pane];
+    const QString text = shownText(pane);
     const int x = place.centred ? place.textX - metrics.horizontalAdvance(text) / 2 : place.textX;
     painter.drawText(x, place.textTop + metrics.ascent(), text);
     painter.restore();

@@ -24,6 +24,8 @@ public:
     // The pane shows the text until the next call; out-of-range panes are ignored.
     void setText(int pane, const QString& text);
     QString text(int pane) const;
+    // The text as the pane draws it: a stretch pane too narrow for it leaves out its middle.
+    QString shownText(int pane) const;
     // Lays the panes out again for the parent's width and moves to its bottom edge.
     void followParent();
     int barHeight() const { return panes_.height(); }

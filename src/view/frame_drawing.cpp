@@ -3,9 +3,14 @@
 #include "view/frame_drawing.h"
 
 #include "units/numbers.h"
+#include "view/grid_labels.h"
 #include "view/track_drawing.h"
 #include "view/view_context.h"
 #include "view/view_transform.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,22 +44,59 @@ void DrawGrid(ViewDC& dc) {
     canvas.setPen(dc.GridPen);
     // Each value is the previous plus the spacing, so the inch grid adds up its 304.8 steps.
     auto eachValue = [spacing](auto&& draw) {
+        int step = 0;
         for (double v = 0.0; v <= kGridLimit; v += spacing) {
-            draw(v);
+            draw(v, step++);
         }
+        step = -1;
         for (double v = -spacing; v >= -kGridLimit; v -= spacing) {
-            draw(v);
+            draw(v, step--);
         }
     };
-    eachValue([&](double v) {
+    // Where the lines come closer than the labels are long, only every few lines is labelled.
+    const int gap = canvas.textExtent(" ").width;
+    std::vector<AxisLabel> rows;
+    std::vector<AxisLabel> columns;
+    eachValue([&](double v, int step) {
+        const int y = WorldToWinY(dc.view, v);
+        rows.push_back({step, y - h, y});
+        const int x = WorldToWinX(dc.view, v);
+        const int width = canvas.textExtent(FormatLength(v, 0, inch)).width;
+        columns.push_back({step, x + 3, x + 3 + width});
+    });
+    const auto byStep = [](const AxisLabel& a, const AxisLabel& b) { return a.step < b.step; };
+    std::sort(rows.begin(), rows.end(), byStep);
+    std::sort(columns.begin(), columns.end(), byStep);
+    const int rowStride = AxisLabelStride(rows, dc.view.ViewHeight, 0);
+    const int columnStride = AxisLabelStride(columns, dc.view.ViewWidth, gap);
+    // In the bottom left corner a row's number gives way to the columns' numbers it would run
+    // into; the same number on the same spot, as at the origin, reads as one.
+    const auto meetsAColumn = [&](int step, int top, int width) {
+        if (top + h <= labelY || top >= labelY + h) {
+            return false;
+        }
+        return std::any_of(columns.begin(), columns.end(), [&](const AxisLabel& column) {
+            const bool same = column.step == step && column.from == 3 && top == labelY;
+            return column.step % columnStride == 0 && !same && column.from < 3 + width + gap &&
+                   column.to + gap > 3;
+        });
+    };
+    eachValue([&](double v, int step) {
         const int y = WorldToWinY(dc.view, v);
         canvas.drawLine(0, y, kFarEdge, y);
-        canvas.drawText(3, y - h, FormatLength(v, 0, inch));
+        if (step % rowStride == 0) {
+            const std::string text = FormatLength(v, 0, inch);
+            if (!meetsAColumn(step, y - h, canvas.textExtent(text).width)) {
+                canvas.drawText(3, y - h, text);
+            }
+        }
     });
-    eachValue([&](double v) {
+    eachValue([&](double v, int step) {
         const int x = WorldToWinX(dc.view, v);
         canvas.drawLine(x, 0, x, kFarEdge);
-        canvas.drawText(x + 3, labelY, FormatLength(v, 0, inch));
+        if (step % columnStride == 0) {
+            canvas.drawText(x + 3, labelY, FormatLength(v, 0, inch));
+        }
     });
     canvas.setPen(previous);
 }

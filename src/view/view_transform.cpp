@@ -84,16 +84,32 @@ int16_t ClampPan(int pan) {
     return static_cast<int16_t>(std::clamp(pan, -kHalfRange, kHalfRange));
 }
 
+// Within the pan's range the origin takes the pan's whole millimetres. Past it, where Fit
+// Layout or a zoom on a large layout may put it, it moves by the pan's step from where it
+// stands, so that a scroll does not jump the view back into the range.
+double ScrolledOrigin(double origin, int16_t from, int16_t to) {
+    return std::abs(origin) <= kHalfRange ? double(to) : origin + (to - from);
+}
+
 // An origin between whole millimetres keeps a point under the mouse to the pixel; the pan and
-// the thumbs take the nearest whole millimetre, and the next scroll starts from there.
+// the thumbs take the nearest whole millimetre, and the next scroll starts from there. The
+// origin itself is not held to the pan's range: a layout larger than the scroll bars reach is
+// still fitted, zoomed and dragged about any of its points, with the thumbs at their ends.
 void PlaceOrigin(ViewContext& state, double x, double y) {
     ViewState& view = state.view;
-    view.XOrigin = std::clamp(x, -double(kHalfRange), double(kHalfRange));
-    view.YOrigin = std::clamp(y, -double(kHalfRange), double(kHalfRange));
+    view.XOrigin = x;
+    view.YOrigin = y;
     view.XPan = ClampPan(ClampedInt(view.XOrigin));
     view.YPan = ClampPan(ClampedInt(view.YOrigin));
     PlaceScrollThumbs(state);
     ShowMoved(state);
+}
+
+// The origin that shows the world point (x, y) at the window pixel (px, py).
+void PlacePointAt(ViewContext& state, double x, double y, int16_t px, int16_t py) {
+    const ViewState& view = state.view;
+    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
+    PlaceOrigin(state, x - px / view.XScale, y - fromBottom / view.YScale);
 }
 
 } // namespace
@@ -169,8 +185,7 @@ void ZoomAbout(ViewContext& state, int step, int16_t px, int16_t py) {
     const double x = WinToWorldX(view, px);
     const double y = WinToWorldY(view, py);
     TakeScale(state, *target, ScaleFactor(view, *target));
-    const auto fromBottom = static_cast<int16_t>(view.ViewHeight - py);
-    PlaceOrigin(state, x - px / view.XScale, y - fromBottom / view.YScale);
+    PlacePointAt(state, x, y, px, py);
 }
 
 void FitLayout(ViewContext& state) {
@@ -216,8 +231,8 @@ void ScrollX(ViewContext& state, int delta) {
     if (pan == view.XPan) {
         return;
     }
+    view.XOrigin = ScrolledOrigin(view.XOrigin, view.XPan, pan);
     view.XPan = pan;
-    view.XOrigin = pan;
     state.platform->setScrollThumb(false, kHalfRange + pan);
     ShowMoved(state);
 }
@@ -231,8 +246,8 @@ void ScrollY(ViewContext& state, int delta) {
     if (pan == view.YPan) {
         return;
     }
+    view.YOrigin = ScrolledOrigin(view.YOrigin, view.YPan, pan);
     view.YPan = pan;
-    view.YOrigin = pan;
     state.platform->setScrollThumb(true, kHalfRange - pan);
     ShowMoved(state);
 }
@@ -324,12 +339,23 @@ void PanButtonUp(ViewContext& state) {
     state.platform->captureMouse(false);
 }
 
-void StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
+HandGrip StartHandDrag(ViewContext& state, int16_t x, int16_t y) {
     if (state.view.PanMode == 0) {
         state.platform->setHandCursor(true);
     }
     state.view.PanMode = 1;
     PanButtonDown(state, x, y);
+    return {WinToWorldX(state.view, x), WinToWorldY(state.view, y)};
+}
+
+void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y) {
+    ViewState& view = state.view;
+    if (view.PanMode != 2 || (x == view.PanLastX && y == view.PanLastY)) {
+        return;
+    }
+    view.PanLastX = x;
+    view.PanLastY = y;
+    PlacePointAt(state, grip.x, grip.y, x, y);
 }
 
 void ComputeExtent(ViewContext& state) {

@@ -44,7 +44,7 @@ void CustomScaleCommand(ViewContext& state);
 void ZoomIn(ViewContext& state);
 void ZoomOut(ViewContext& state);
 // One zoom step (-1 in, +1 out) about the window pixel (px, py): the world point there stays
-// under it, as far as the pan's limits allow.
+// under it, also where that takes the origin past the pan's range.
 void ZoomAbout(ViewContext& state, int step, int16_t px, int16_t py);
 // The scale and pan that show every node of the displayed layers with a margin around them.
 void FitLayout(ViewContext& state);
@@ -66,8 +66,15 @@ void ArmPan(ViewContext& state);
 void PanButtonDown(ViewContext& state, int16_t x, int16_t y);
 void PanMove(ViewContext& state, int16_t x, int16_t y);
 void PanButtonUp(ViewContext& state);
-// A drag with the middle button pans as the hand does, without arming it first.
-void StartHandDrag(ViewContext& state, int16_t x, int16_t y);
+// The world point that a drag with the middle button keeps under the pointer.
+struct HandGrip {
+    double x = 0.0;
+    double y = 0.0;
+};
+// A drag with the middle button shows the hand and holds off picking as the armed hand does,
+// but moves the drawing with the pointer: the point pressed on stays under it.
+HandGrip StartHandDrag(ViewContext& state, int16_t x, int16_t y);
+void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y);
 
 // The box around every node of the displayed layers, open ends included.
 void ComputeExtent(ViewContext& state);

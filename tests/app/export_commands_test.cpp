@@ -50,6 +50,11 @@ ModalSteps::Step chooseFile(const QString& path, const QString& filter = {}) {
         if (!filter.isEmpty()) {
             box->selectNameFilter(filter);
         }
+        // The dialog leaves its name box alone while that has the focus, as the user may be
+        // typing there, and once shown it may have taken the focus already.
+        if (QWidget* focused = box->focusWidget()) {
+            focused->clearFocus();
+        }
         box->selectFile(path);
         static_cast<QDialog*>(box)->accept();
     };

@@ -162,6 +162,31 @@ TEST_F(StatusBarWindow, TextsAreKeptIgnoredOrClipped) {
     EXPECT_GT(inked, 20);
 }
 
+TEST_F(StatusBarWindow, ALongStatusLineKeepsItsStartAndEndInANarrowWindow) {
+    const QString line = QStringLiteral("Layer 1, Node 12, x=1234.5 y=-2345.6 z=12.0 a=123.4 "
+                                        "g=1.5%, s=4567.8, Track R2/2 ");
+    make(640);
+    const QFontMetrics metrics(bar->paneFont());
+    const StatusPane& pane = bar->paneLayout().panes()[0];
+    ASSERT_GT(metrics.horizontalAdvance(line), pane.textRight - pane.textX);
+    StatusBarSetText(bar, 0, line);
+    EXPECT_EQ(bar->text(0), line);
+    const QString shown = bar->shownText(0);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Layer 1, Node 12, x="))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("s=4567.8, Track R2/2 "))) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), pane.textRight - pane.textX);
+    // A line that fits, and the fixed panes, show their text as it is.
+    StatusBarSetText(bar, 0, QStringLiteral("Node: NONE"));
+    EXPECT_EQ(bar->shownText(0), QStringLiteral("Node: NONE"));
+    StatusBarSetText(bar, 1, QString(40, QChar('W')));
+    EXPECT_EQ(bar->shownText(1), QString(40, QChar('W')));
+    // In a wide window the whole line shows.
+    window->resize(1600, 300);
+    StatusBarResize(bar);
+    StatusBarSetText(bar, 0, line);
+    EXPECT_EQ(bar->shownText(0), line);
+}
+
 TEST_F(StatusBarWindow, TextColourStaysWhileFramesFollowNewColours) {
     make(600);
     StatusBarSetText(bar, 0, QString(30, QChar(0x2588)));

@@ -64,6 +64,55 @@ TEST_F(FrameDrawing, InchGridEveryFootLabelledInInches) {
     EXPECT_EQ(drawn[67], "text 3 520 -12 @0,128,0 w0 solid");
 }
 
+TEST_F(FrameDrawing, GridLabelsCloserThanTheirLengthAreWrittenEveryFewLines) {
+    struct Case {
+        double xScale, yScale;
+        int columnStride, rowStride;
+    };
+    // Labels are 6 pixels a character and 10 high, with a blank of 6 between columns.
+    const Case cases[] = {
+        {0.3, 0.1, 1, 1}, {0.2, 0.05, 2, 2}, {0.1, 0.02, 5, 5}, {0.05, 0.2, 10, 1}};
+    for (const Case& c : cases) {
+        state.view.XScale = c.xScale;
+        state.view.YScale = c.yScale;
+        canvas.clear();
+        const Strings drawn = drawGrid();
+        // The 201 horizontal lines and their labels come first, then the vertical ones.
+        int lines = 0;
+        int rows = 0;
+        int columns = 0;
+        for (const std::string& op : drawn) {
+            if (op.starts_with("line ")) {
+                ++lines;
+            } else {
+                ++(lines <= 201 ? rows : columns);
+            }
+        }
+        // Every line is drawn; labels on the lines of 0, ±stride, ±2 × stride, ...
+        EXPECT_EQ(lines, 2 * 201) << c.xScale;
+        EXPECT_EQ(columns, 2 * (100 / c.columnStride) + 1) << c.xScale;
+        EXPECT_EQ(rows, 2 * (100 / c.rowStride) + 1) << c.yScale;
+    }
+}
+
+TEST_F(FrameDrawing, InTheCornerARowsNumberGivesWayToTheColumnsNumbers) {
+    const auto has = [](const Strings& drawn, const std::string& op) {
+        return std::find(drawn.begin(), drawn.end(), op + " @0,128,0 w0 solid") != drawn.end();
+    };
+    // The row of 0 lies 5 pixels above the bottom edge, on the columns' numbers.
+    state.view.YOrigin = -5.0;
+    Strings drawn = drawGrid();
+    EXPECT_FALSE(has(drawn, "text 3 485 0"));
+    EXPECT_TRUE(has(drawn, "text 3 490 0"));   // the column's
+    EXPECT_TRUE(has(drawn, "text 3 385 100")); // the rows above it stay
+    // With the columns' numbers clear of the left edge it stays too.
+    state.view.XOrigin = -50.0;
+    canvas.clear();
+    drawn = drawGrid();
+    EXPECT_TRUE(has(drawn, "text 3 485 0"));
+    EXPECT_TRUE(has(drawn, "text 53 490 0"));
+}
+
 TEST_F(FrameDrawing, NoGridWhenSwitchedOff) {
     state.switches.ShowGrid = false;
     EXPECT_TRUE(drawGrid().empty());

@@ -7,10 +7,16 @@
 #include "view/recompute.h"
 #include "view/view_transform.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
+
+int16_t ClampPan(double origin) {
+    return static_cast<int16_t>(std::clamp<int>(ClampedInt(origin), -2500, 2500));
+}
 
 class ViewTransform : public ::testing::Test {
 protected:
@@ -188,16 +194,60 @@ TEST_F(ViewTransform, PanningWithTheHand) {
     EXPECT_FALSE(platform.mouseCaptured);
 }
 
-TEST_F(ViewTransform, MiddleDragPansAsTheHandWithoutArming) {
-    StartHandDrag(state, 100, 100);
-    EXPECT_EQ(state.view.PanMode, 2);
-    EXPECT_TRUE(platform.handCursor);
-    PanMove(state, 103, 98);
-    EXPECT_EQ(state.view.XPan, -80);
-    EXPECT_EQ(state.view.YPan, -70);
+TEST_F(ViewTransform, MiddleDragHoldsThePressedPointUnderThePointerAtEveryScale) {
+    struct Case {
+        uint16_t scale;
+        int16_t fromX, fromY, toX, toY;
+    };
+    const Case cases[] = {
+        {kScale1to1, 100, 100, 139, 100},  {kScale1to2, 400, 300, 300, 450},
+        {kScale1to5, 10, 590, 790, 10},    {kScale1to10, 100, 100, 139, 100},
+        {kScale1to10, 700, 50, 20, 580},   {kScale1to20, 300, 300, 301, 299},
+        {kScale1to50, 500, 400, 440, 330}, {kScaleCustom, 200, 400, 650, 120},
+    };
+    for (const Case& c : cases) {
+        state.view.CustomScale = 3.0;
+        if (c.scale == kScaleCustom) {
+            state.view.ScaleCmd = kScaleCustom;
+            SetScale(state.view, state.view.CustomScale);
+        } else {
+            SelectScale(state, c.scale);
+        }
+        ScrollX(state, 37);
+        const double x = WinToWorldX(state.view, c.fromX);
+        const double y = WinToWorldY(state.view, c.fromY);
+        const HandGrip grip = StartHandDrag(state, c.fromX, c.fromY);
+        EXPECT_EQ(state.view.PanMode, 2);
+        EXPECT_TRUE(platform.handCursor);
+        // The pointer travels in steps, as a real drag reports it.
+        for (int step = 1; step <= 8; ++step) {
+            const auto px = static_cast<int16_t>(c.fromX + (c.toX - c.fromX) * step / 8);
+            const auto py = static_cast<int16_t>(c.fromY + (c.toY - c.fromY) * step / 8);
+            HandDragTo(state, grip, px, py);
+            EXPECT_LE(std::abs(WorldToWinX(state.view, x) - px), 1) << c.scale << " " << step;
+            EXPECT_LE(std::abs(WorldToWinY(state.view, y) - py), 1) << c.scale << " " << step;
+        }
+        EXPECT_EQ(state.view.XPan, ClampedInt(state.view.XOrigin));
+        EXPECT_EQ(platform.thumb[0], 2500 + state.view.XPan);
+        EXPECT_EQ(platform.thumb[1], 2500 - state.view.YPan);
+        PanButtonUp(state);
+        EXPECT_EQ(state.view.PanMode, 0);
+        EXPECT_FALSE(platform.handCursor);
+    }
+}
+
+TEST_F(ViewTransform, MiddleDragRedrawsOnlyWhenThePointerMovedAndPassesThePanLimit) {
+    const double x = WinToWorldX(state.view, 400);
+    const HandGrip grip = StartHandDrag(state, 400, 300);
+    const int redraws = platform.invalidations;
+    HandDragTo(state, grip, 400, 300);
+    EXPECT_EQ(platform.invalidations, redraws);
+    // Far to the right at 1:10 needs an origin of about -95 m; the thumb stays at its end.
+    HandDragTo(state, grip, 30000, 300);
+    EXPECT_EQ(state.view.XPan, -2500);
+    EXPECT_LT(state.view.XOrigin, -90000.0);
+    EXPECT_LE(std::abs(WorldToWinX(state.view, x) - 30000), 1);
     PanButtonUp(state);
-    EXPECT_EQ(state.view.PanMode, 0);
-    EXPECT_FALSE(platform.handCursor);
 }
 
 TEST_F(ViewTransform, ZoomAboutKeepsThePointUnderTheMouseWithinAPixel) {
@@ -232,17 +282,89 @@ TEST_F(ViewTransform, ZoomAboutKeepsThePointUnderTheMouseWithinAPixel) {
     }
 }
 
-TEST_F(ViewTransform, ZoomAboutStopsAtTheEndsAndAtThePanLimit) {
+TEST_F(ViewTransform, ZoomAboutStopsAtTheEndsAndPassesThePanLimit) {
     SelectScale(state, kScale1to1);
     const int redraws = platform.invalidations;
     ZoomAbout(state, -1, 10, 10);
     EXPECT_EQ(platform.invalidations, redraws);
     ScrollX(state, 5000);
     SelectScale(state, kScale1to50);
+    const double x = WinToWorldX(state.view, 790);
     ZoomAbout(state, -1, 790, 300);
     EXPECT_EQ(state.view.ScaleCmd, kScale1to20);
+    // The thumb stays at its end while the origin goes on.
     EXPECT_EQ(state.view.XPan, 2500);
-    EXPECT_EQ(state.view.XOrigin, 2500.0);
+    EXPECT_GT(state.view.XOrigin, 2500.0);
+    EXPECT_LE(std::abs(WorldToWinX(state.view, x) - 790), 1);
+}
+
+// A layout of tens of metres, fitted at a custom scale, zoomed step by step about points in
+// every part of the view, far outside the pan's range of the scroll bars.
+TEST_F(ViewTransform, ZoomAboutHoldsAnyPointOfTheViewWhereverTheOriginIs) {
+    struct Case {
+        double originX, originY;
+        int16_t px, py;
+    };
+    const Case cases[] = {
+        {-2500.0, -2500.0, 300, 357},  {20000.0, 28000.0, 799, 0}, {-30000.0, 15000.0, 0, 599},
+        {26000.0, -31000.0, 400, 300}, {1000.0, -800.0, 790, 5},   {-12000.0, -9000.0, 5, 5},
+    };
+    const uint16_t fromScales[] = {kScaleCustom, kScale1to50, kScale1to20, kScale1to10,
+                                   kScale1to5,   kScale1to2,  kScale1to1};
+    for (const Case& c : cases) {
+        for (const uint16_t from : fromScales) {
+            for (const int step : {-1, 1}) {
+                // Beyond the ends of the zoom nothing moves.
+                if ((from == kScale1to1 && step < 0) || (from == kScale1to50 && step > 0)) {
+                    continue;
+                }
+                state.view.CustomScale = 361.0;
+                state.view.ScaleCmd = from;
+                SetScale(state.view, ScaleFactor(state.view, from));
+                state.view.XOrigin = c.originX;
+                state.view.YOrigin = c.originY;
+                const double x = WinToWorldX(state.view, c.px);
+                const double y = WinToWorldY(state.view, c.py);
+                ZoomAbout(state, step, c.px, c.py);
+                EXPECT_LE(std::abs(WorldToWinX(state.view, x) - c.px), 1)
+                    << c.originX << " " << from << " " << step;
+                EXPECT_LE(std::abs(WorldToWinY(state.view, y) - c.py), 1)
+                    << c.originY << " " << from << " " << step;
+                EXPECT_EQ(state.view.XPan,
+                          std::clamp<int>(ClampedInt(state.view.XOrigin), -2500, 2500));
+                EXPECT_EQ(state.view.YPan,
+                          std::clamp<int>(ClampedInt(state.view.YOrigin), -2500, 2500));
+            }
+        }
+    }
+}
+
+TEST_F(ViewTransform, PastThePanRangeAScrollMovesTheViewFromWhereItStands) {
+    struct Case {
+        double origin;
+        int delta;
+        double wantOrigin;
+        int16_t wantPan;
+    };
+    const Case cases[] = {
+        {30000.0, -50, 29950.0, 2450}, // the pan stands at its end
+        {30000.0, 50, 30000.0, 2500},  // and goes no further
+        {-7000.4, 500, -6500.4, -2000},
+        {1234.6, 50, 1285.0, 1285}, // within the range the pan's whole mm, as ever
+        {-2500.0, -50, -2500.0, -2500},
+    };
+    for (const Case& c : cases) {
+        state.view.XOrigin = c.origin;
+        state.view.XPan = ClampPan(c.origin);
+        state.view.YOrigin = c.origin;
+        state.view.YPan = ClampPan(c.origin);
+        ScrollX(state, c.delta);
+        ScrollY(state, c.delta);
+        EXPECT_DOUBLE_EQ(state.view.XOrigin, c.wantOrigin) << c.origin << " " << c.delta;
+        EXPECT_EQ(state.view.XPan, c.wantPan) << c.origin << " " << c.delta;
+        EXPECT_DOUBLE_EQ(state.view.YOrigin, c.wantOrigin) << c.origin << " " << c.delta;
+        EXPECT_EQ(state.view.YPan, c.wantPan) << c.origin << " " << c.delta;
+    }
 }
 
 TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) {
@@ -265,10 +387,12 @@ TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) 
         FitLayout(state);
         EXPECT_EQ(state.view.ScaleCmd, c.scale) << c.farX;
         EXPECT_EQ(platform.checkedItems, std::set<int>{c.scale}) << c.farX;
-        EXPECT_EQ(state.view.XOrigin, state.view.XPan);
+        // Whole millimetres; the pan as near as its range allows.
+        EXPECT_EQ(state.view.XOrigin, std::round(state.view.XOrigin));
+        EXPECT_EQ(state.view.XPan, std::clamp<int>(ClampedInt(state.view.XOrigin), -2500, 2500));
         for (int layer = 0; layer < kLayerCount; ++layer) {
             const TrackNode* root = state.layout.LayerRoot[layer];
-            if (c.shown[layer] && c.farX < 10000.0) {
+            if (c.shown[layer]) {
                 EXPECT_GT(NodeWinX(state.view, *root), 0) << layer;
                 EXPECT_LT(NodeWinX(state.view, *root), 800) << layer;
                 EXPECT_GT(NodeWinY(state.view, *root), 0) << layer;
@@ -276,7 +400,7 @@ TEST_F(ViewTransform, FitLayoutPicksTheLargestScaleThatShowsEveryDisplayedNode) 
             }
         }
     }
-    // 20 m does not fit the pan's 5 m, but the scale still shows its width.
+    // 20 m is wider than the pan's 5 m: the origin goes past it to show the whole width.
     EXPECT_DOUBLE_EQ(state.view.CustomScale, 88.0);
 }
 

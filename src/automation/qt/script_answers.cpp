@@ -163,6 +163,11 @@ void ScriptAnswers::answerFileDialog(QFileDialog* dialog) {
     files_.pop_front();
     const QPointer<QFileDialog> guard = dialog;
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // The dialog leaves its name box alone while that has the focus, as the user may be typing
+    // there, and once shown it may have taken the focus already.
+    if (QWidget* focused = dialog->focusWidget()) {
+        focused->clearFocus();
+    }
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept();
     if (guard && guard->isVisible()) {

@@ -217,8 +217,8 @@ void LayoutView::mousePressEvent(QMouseEvent* event) {
         }
     } else if (event->button() == Qt::MiddleButton) {
         if (state.view.PanMode != 2 && layerDrag.layer < 0) {
-            StartHandDrag(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
-            middlePan = true;
+            middlePan =
+                StartHandDrag(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
         }
     } else if (event->button() == Qt::RightButton) {
         std::string text;
@@ -232,7 +232,7 @@ void LayoutView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && state.view.PanMode != 0 && !middlePan) {
         PanButtonUp(state);
     } else if (event->button() == Qt::MiddleButton && middlePan) {
-        middlePan = false;
+        middlePan.reset();
         PanButtonUp(state);
     } else if (event->button() == Qt::LeftButton && layerDrag.layer >= 0) {
         if (layerDrag.moving) {
@@ -244,6 +244,10 @@ void LayoutView::mouseReleaseEvent(QMouseEvent* event) {
 
 void LayoutView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    if (middlePan) {
+        HandDragTo(state, *middlePan, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
+        return;
+    }
     if (state.view.PanMode == 2) {
         PanMove(state, static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()));
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editing/layer_drag.h"
+#include "view/view_transform.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -76,7 +77,7 @@ private:
     int wheelRemainder = 0;
     int zoomRemainder = 0;
     double pinchRemainder = 0.0;
-    bool middlePan = false;
+    std::optional<HandGrip> middlePan;
     LayerDrag layerDrag;
     std::optional<QCursor> savedCursor;
     PopupRunner popupRunner;

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -296,14 +297,18 @@ TEST_F(LayoutViewTest, DraggingTheHandPansTenMillimetresPerPixel) {
     EXPECT_EQ(state.view.XPan, -80);
 }
 
-TEST_F(LayoutViewTest, MiddleDragPansAsTheHandAndLeavesTheCurrentNode) {
+TEST_F(LayoutViewTest, MiddleDragMovesTheDrawingWithThePointerAndLeavesTheCurrentNode) {
     const TrackNode* current = state.layout.CurNode;
+    const double x = WinToWorldX(state.view, 300);
+    const double y = WinToWorldY(state.view, 200);
     QTest::mousePress(surface(), Qt::MiddleButton, {}, QPoint(300, 200));
     EXPECT_EQ(surface()->cursor().shape(), Qt::OpenHandCursor);
-    QTest::mouseMove(surface(), QPoint(303, 198));
-    EXPECT_EQ(state.view.XPan, -80);
-    EXPECT_EQ(state.view.YPan, -70);
-    QTest::mouseRelease(surface(), Qt::MiddleButton, {}, QPoint(303, 198));
+    for (const QPoint to : {QPoint(303, 198), QPoint(339, 200), QPoint(250, 260)}) {
+        QTest::mouseMove(surface(), to);
+        EXPECT_LE(std::abs(WorldToWinX(state.view, x) - to.x()), 1) << to.x();
+        EXPECT_LE(std::abs(WorldToWinY(state.view, y) - to.y()), 1) << to.y();
+    }
+    QTest::mouseRelease(surface(), Qt::MiddleButton, {}, QPoint(250, 260));
     EXPECT_EQ(state.view.PanMode, 0);
     EXPECT_NE(surface()->cursor().shape(), Qt::OpenHandCursor);
     EXPECT_EQ(state.layout.CurNode, current);
