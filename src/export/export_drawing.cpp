@@ -3,6 +3,7 @@
 #include "export/export_drawing.h"
 
 #include "export/export_surface.h"
+#include "export/ink_probe.h"
 #include "files/files_context.h"
 #include "platform/reports.h"
 #include "view/recompute.h"
@@ -22,6 +23,7 @@ constexpr double kTitlePaddingMm = 2.0;
 constexpr double kTitleLineSpacing = 1.3;
 constexpr double kCrossArmMm = 3.0;
 constexpr double kSheetLabelInsetMm = 1.0;
+constexpr double kNeighbourArrowMm = 1.5;
 
 int toPx(double mm, int dpi) {
     return static_cast<int>(std::lround(mm * dpi / kMmPerInch));
@@ -165,6 +167,26 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
     }
 }
 
+// Whether some piece of the chosen layers leaves ink on the sheet's printable area; grid,
+// frame, markers and labels do not count.
+bool sheetShowsTrack(FilesContext& state, const PicturePlan& sheet, int dpi,
+                     const std::array<bool, kLayerCount>& layers) {
+    const PixelBox whole = pixelBox({0.0, 0.0, sheet.widthMm, sheet.heightMm}, dpi);
+    InkProbe probe(whole.width, whole.height, dpi);
+    ViewDC dc = prepare(probe, state, tileView(state, {sheet, 0.0, 0.0}, whole, whole, dpi));
+    dc.switches.ShowGrid = false;
+    dc.switches.ShowFrame = false;
+    dc.switches.ShowBoxes = false;
+    dc.switches.ShowCentres = false;
+    dc.switches.ShowNumbers = false;
+    dc.switches.ShowLegend = false;
+    dc.switches.ShowText = false;
+    dc.shown = layers;
+    DrawLayout(dc);
+    ReleaseViewDC(dc);
+    return probe.inked();
+}
+
 void drawTitlePart(ExportSurface& surface, const TitleBlock& title, const PixelBox& box, int dpi) {
     surface.beginGroup("title");
     Canvas& canvas = surface.openPart(box, dpi);
@@ -193,6 +215,39 @@ void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& 
     const int inset = px(kSheetLabelInsetMm);
     const int height = canvas.textExtent(label).height;
     canvas.drawText(inset, area.height - inset - height, label);
+    // Each neighbour's name beside an arrow that points at the edge the two share.
+    const int a = px(kNeighbourArrowMm);
+    const int right = area.width - 1 - inset;
+    const int bottom = area.height - 1 - inset;
+    const int midX = area.width / 2;
+    const int midY = area.height / 2;
+    using Side = SheetMarks::Side;
+    for (const SheetMarks::Neighbour& n : marks.neighbours) {
+        const std::string name = FormatText("page %d:%d", n.column, n.row);
+        const TextExtent text = canvas.textExtent(name);
+        switch (n.side) {
+        case Side::Left:
+            canvas.drawLine(inset + a, midY - a, inset, midY);
+            canvas.drawLine(inset, midY, inset + a, midY + a);
+            canvas.drawText(inset + 2 * a, midY - text.height / 2, name);
+            break;
+        case Side::Right:
+            canvas.drawLine(right - a, midY - a, right, midY);
+            canvas.drawLine(right, midY, right - a, midY + a);
+            canvas.drawText(right - 2 * a - text.width, midY - text.height / 2, name);
+            break;
+        case Side::Above:
+            canvas.drawLine(midX - a, inset + a, midX, inset);
+            canvas.drawLine(midX, inset, midX + a, inset + a);
+            canvas.drawText(midX - text.width / 2, inset + 2 * a, name);
+            break;
+        case Side::Below:
+            canvas.drawLine(midX - a, bottom - a, midX, bottom);
+            canvas.drawLine(midX, bottom, midX + a, bottom - a);
+            canvas.drawText(midX - text.width / 2, bottom - 2 * a - text.height, name);
+            break;
+        }
+    }
 }
 
 ExportResult exportPage(FilesContext& state, const ExportOptions& options, const std::string& date,
@@ -227,7 +282,7 @@ ExportResult exportPage(FilesContext& state, const ExportOptions& options, const
 ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
                           const std::string& date, const ExportExtent& extent,
                           const std::array<bool, kLayerCount>& layers, ExportSurface& surface) {
-    const PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
+    PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
     const int sheets = poster.columns * poster.rows;
     if (poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets ||
         sheets > kMaxPosterSheets) {
@@ -248,17 +303,35 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
         pixelBox({kSheetBorderMm + PrintableWidthMm(poster) - titleW,
                   kSheetBorderMm + PrintableHeightMm(poster) - titleH, titleW, titleH},
                  dpi);
-    surface.begin({poster.paperWidthMm, poster.paperHeightMm, dpi, sheets});
+    auto sheetPlan = [&poster](int column, int row) {
+        PicturePlan sheet = poster.plan;
+        sheet.worldLeft = SheetWorldLeft(poster, column);
+        sheet.worldBottom = SheetWorldBottom(poster, row);
+        sheet.widthMm = PrintableWidthMm(poster);
+        sheet.heightMm = PrintableHeightMm(poster);
+        return sheet;
+    };
+    // A sheet without track is left out, unless it carries the title block.
     for (int row = 0; row < poster.rows; ++row) {
         for (int column = 0; column < poster.columns; ++column) {
-            if (row > 0 || column > 0) {
+            const bool carriesTitle = row == 0 && column + 1 == poster.columns;
+            if (!carriesTitle && !sheetShowsTrack(state, sheetPlan(column, row), dpi, layers)) {
+                LeaveOutSheet(poster, column, row);
+            }
+        }
+    }
+    surface.begin({poster.paperWidthMm, poster.paperHeightMm, dpi, PrintedSheets(poster)});
+    bool first = true;
+    for (int row = 0; row < poster.rows; ++row) {
+        for (int column = 0; column < poster.columns; ++column) {
+            if (!SheetPrinted(poster, column, row)) {
+                continue;
+            }
+            if (!first) {
                 surface.nextPage();
             }
-            PicturePlan sheet = poster.plan;
-            sheet.worldLeft = SheetWorldLeft(poster, column);
-            sheet.worldBottom = SheetWorldBottom(poster, row);
-            sheet.widthMm = PrintableWidthMm(poster);
-            sheet.heightMm = PrintableHeightMm(poster);
+            first = false;
+            const PicturePlan sheet = sheetPlan(column, row);
             drawPicture(state, surface, {sheet, kSheetBorderMm, kSheetBorderMm}, dpi, options,
                         layers);
             surface.beginGroup("marks");

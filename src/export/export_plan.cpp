@@ -57,6 +57,7 @@ PosterPlan posterOn(const ExportExtent& extent, double scale, double paperW, dou
     plan.plan.heightMm = coveredLength(plan.rows, areaH);
     plan.plan.worldLeft = extent.xMin - (plan.plan.widthMm - w) / 2 * scale;
     plan.plan.worldBottom = extent.yMin - (plan.plan.heightMm - h) / 2 * scale;
+    plan.printed.assign(static_cast<size_t>(plan.columns) * static_cast<size_t>(plan.rows), true);
     return plan;
 }
 
@@ -153,15 +154,36 @@ double SheetWorldBottom(const PosterPlan& plan, int row) {
            row * (PrintableHeightMm(plan) - kSheetOverlapMm) * plan.plan.scale;
 }
 
+bool SheetPrinted(const PosterPlan& plan, int column, int row) {
+    return column >= 0 && column < plan.columns && row >= 0 && row < plan.rows &&
+           plan.printed[static_cast<size_t>(row) * static_cast<size_t>(plan.columns) +
+                        static_cast<size_t>(column)];
+}
+
+void LeaveOutSheet(PosterPlan& plan, int column, int row) {
+    if (SheetPrinted(plan, column, row)) {
+        plan.printed[static_cast<size_t>(row) * static_cast<size_t>(plan.columns) +
+                     static_cast<size_t>(column)] = false;
+    }
+}
+
+int PrintedSheets(const PosterPlan& plan) {
+    return static_cast<int>(std::count(plan.printed.begin(), plan.printed.end(), true));
+}
+
 SheetMarks PlanSheetMarks(const PosterPlan& plan, int column, int row) {
     SheetMarks marks;
     const double w = PrintableWidthMm(plan);
     const double h = PrintableHeightMm(plan);
     const double middle = kSheetOverlapMm / 2;
-    if (column > 0) {
+    const bool left = SheetPrinted(plan, column - 1, row);
+    const bool right = SheetPrinted(plan, column + 1, row);
+    const bool above = SheetPrinted(plan, column, row + 1);
+    const bool below = SheetPrinted(plan, column, row - 1);
+    if (left) {
         marks.cuts.push_back({0.0, 0.0, 0.0, h});
     }
-    if (row > 0) {
+    if (below) {
         marks.cuts.push_back({0.0, h, w, h});
     }
     auto acrossStrip = [&](double x) {
@@ -172,17 +194,22 @@ SheetMarks PlanSheetMarks(const PosterPlan& plan, int column, int row) {
         marks.crosses.push_back({w / 4, y});
         marks.crosses.push_back({w * 3 / 4, y});
     };
-    if (column > 0) {
+    using Side = SheetMarks::Side;
+    if (left) {
         acrossStrip(middle);
+        marks.neighbours.push_back({Side::Left, column, row + 1});
     }
-    if (column + 1 < plan.columns) {
+    if (right) {
         acrossStrip(w - middle);
+        marks.neighbours.push_back({Side::Right, column + 2, row + 1});
     }
-    if (row + 1 < plan.rows) {
+    if (above) {
         alongStrip(middle);
+        marks.neighbours.push_back({Side::Above, column + 1, row + 2});
     }
-    if (row > 0) {
+    if (below) {
         alongStrip(h - middle);
+        marks.neighbours.push_back({Side::Below, column + 1, row});
     }
     return marks;
 }

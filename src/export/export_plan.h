@@ -76,6 +76,9 @@ struct PosterPlan {
     int rows = 0;
     // The world point at the lower left corner of sheet 1:1's printable area.
     PicturePlan plan;
+    // Whether each sheet is printed, row by row from the bottom, each row from the left; all
+    // of them at first.
+    std::vector<bool> printed;
 };
 
 double PaperWidthMm(PosterPaper paper);
@@ -91,6 +94,10 @@ double PrintableHeightMm(const PosterPlan& plan);
 // counted from 0, row 0 at the bottom.
 double SheetWorldLeft(const PosterPlan& plan, int column);
 double SheetWorldBottom(const PosterPlan& plan, int row);
+// False for a sheet left out and for one beyond the poster's edges.
+bool SheetPrinted(const PosterPlan& plan, int column, int row);
+void LeaveOutSheet(PosterPlan& plan, int column, int row);
+int PrintedSheets(const PosterPlan& plan);
 
 // Guides for glueing, in paper mm from the top-left corner of a sheet's printable area.
 struct SheetMarks {
@@ -104,5 +111,15 @@ struct SheetMarks {
     std::vector<Line> cuts;
     // In the middle of every strip shared with a neighbour, at the same place on both sheets.
     std::vector<Point> crosses;
+    enum class Side { Left, Right, Above, Below };
+    // A neighbour that the sheet is glued to, column and row counted from 1, to be named at
+    // the middle of the edge they share.
+    struct Neighbour {
+        Side side;
+        int column;
+        int row;
+    };
+    std::vector<Neighbour> neighbours;
 };
+// Only towards the neighbours that are printed.
 SheetMarks PlanSheetMarks(const PosterPlan& plan, int column, int row);

@@ -2,9 +2,11 @@
 
 #include "view/track_drawing.h"
 
+#include "geometry/placement.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
+#include "view/far_strokes.h"
 #include "view/frame_drawing.h"
 #include "view/grade_bands.h"
 #include "view/piece_strokes.h"
@@ -45,22 +47,35 @@ const Switches& switchesOf(const ViewDC& dc) {
 void DrawLine(ViewDC& dc, const TrackNode* a, const TrackNode* b) {
     if (a && b && SegmentVisible(viewOf(dc), *a, *b)) {
         const ViewState& view = viewOf(dc);
+        if (!ProjectsExactly(view, a->x, a->y) || !ProjectsExactly(view, b->x, b->y)) {
+            DrawFarLine(*dc.canvas, view, a->x, a->y, b->x, b->y);
+            return;
+        }
         dc.canvas->drawLine(NodeWinX(view, *a), NodeWinY(view, *a), NodeWinX(view, *b),
                             NodeWinY(view, *b));
     }
 }
 
-void DrawCentreCross(ViewDC& dc, const WinRect& box) {
-    if (!switchesOf(dc).ShowCentres) {
-        return;
-    }
+void DrawCentreCross(ViewDC& dc, int cx, int cy) {
     const Pen previous = dc.canvas->pen();
     dc.canvas->setPen(dc.CrossPen);
-    const int cx = (box.left + box.right) / 2;
-    const int cy = (box.top + box.bottom) / 2;
     dc.canvas->drawLine(cx - 2, cy - 2, cx + 3, cy + 3);
     dc.canvas->drawLine(cx - 2, cy + 2, cx + 3, cy - 3);
     dc.canvas->setPen(previous);
+}
+
+void DrawCentreCross(ViewDC& dc, const WinRect& box) {
+    if (switchesOf(dc).ShowCentres) {
+        DrawCentreCross(dc, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    }
+}
+
+void DrawFarCentreCross(ViewDC& dc, const Circle& circle) {
+    int cx = 0;
+    int cy = 0;
+    if (switchesOf(dc).ShowCentres && FarCentre(viewOf(dc), circle, cx, cy)) {
+        DrawCentreCross(dc, cx, cy);
+    }
 }
 
 // Whether anything of the piece's arcs, or of their centre crosses, could be seen: a box is
@@ -79,7 +94,14 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
              int boxIndex) {
     if (from && to && SegmentVisible(viewOf(dc), *from, *to) && ArcsMayShow(dc, p)) {
         const ViewState& view = viewOf(dc);
-        const WinRect box = NodeArcBox(view, switchesOf(dc), p, boxIndex, dc.headings);
+        const Circle circle = PieceCircle(switchesOf(dc), p, boxIndex, dc.headings);
+        if (!CircleProjectsExactly(view, circle) || !ProjectsExactly(view, from->x, from->y) ||
+            !ProjectsExactly(view, to->x, to->y)) {
+            DrawFarArc(*dc.canvas, view, circle, from->x, from->y, to->x, to->y);
+            DrawFarCentreCross(dc, circle);
+            return;
+        }
+        const WinRect box = ArcBoxAround(view, circle.cx, circle.cy, circle.r);
         dc.canvas->drawArc(box, NodeWinX(view, *from), NodeWinY(view, *from), NodeWinX(view, *to),
                            NodeWinY(view, *to));
         DrawCentreCross(dc, box);
@@ -283,7 +305,13 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
     }
     if (p.type->kind == KindTurntable) {
         if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
-            const WinRect box = NodeArcBox(viewOf(dc), switchesOf(dc), p, 0, dc.headings);
+            const Circle circle = PieceCircle(switchesOf(dc), p, 0, dc.headings);
+            if (!CircleProjectsExactly(viewOf(dc), circle)) {
+                DrawFarCircle(*dc.canvas, viewOf(dc), circle);
+                DrawFarCentreCross(dc, circle);
+                return;
+            }
+            const WinRect box = ArcBoxAround(viewOf(dc), circle.cx, circle.cy, circle.r);
             dc.canvas->drawEllipse(box);
             DrawCentreCross(dc, box);
         }

@@ -6,6 +6,7 @@
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "view/recompute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,19 +285,93 @@ TEST_F(ExportDrawing, PosterSheetsCarryTheirLabelsAndOneTitleBlock) {
     ASSERT_GT(sheets, 1);
     int titles = 0;
     std::vector<std::string> labels;
+    // Each sheet names the neighbours it is glued to, and each of them names it back.
+    std::multiset<std::pair<std::string, std::string>> glued;
     for (const auto& part : surface.parts) {
         titles += part->group == "title";
         if (part->group == "marks") {
-            const std::vector<std::string> texts = part->canvas.texts();
-            ASSERT_EQ(texts.size(), 1u);
-            labels.push_back(texts[0].substr(texts[0].find("page")));
             EXPECT_EQ(part->box.left, part->box.top);
+            std::string own;
+            std::vector<std::string> neighbours;
+            for (const std::string& text : part->canvas.texts()) {
+                const std::string label =
+                    text.substr(text.find("page"), text.find(" @") - text.find("page"));
+                if (label.find(" of ") != std::string::npos) {
+                    own = label;
+                } else {
+                    neighbours.push_back(label);
+                }
+            }
+            ASSERT_FALSE(own.empty());
+            labels.push_back(own);
+            for (const std::string& n : neighbours) {
+                const std::string self = own.substr(0, own.find(" of "));
+                glued.insert({std::min(self, n), std::max(self, n)});
+            }
         }
     }
     EXPECT_EQ(titles, 1);
     ASSERT_EQ(labels.size(), static_cast<size_t>(sheets));
     EXPECT_EQ(labels.front().substr(0, 12), "page 1:1 of ");
     EXPECT_EQ(labels.back().substr(0, 5), "page ");
+    EXPECT_FALSE(glued.empty());
+    for (const auto& pair : glued) {
+        EXPECT_EQ(glued.count(pair), 2u) << pair.first << " " << pair.second;
+    }
+}
+
+// A sheet that a ring of track passes by is left out, but the lower right one keeps the
+// title block.
+TEST_F(ExportDrawing, APosterLeavesOutTheSheetsThatShowNoTrack) {
+    NewLayout(state);
+    TrackType* curve = AddCurveRows(state.library, "R", 600.0, 30.0);
+    TrackNode* end = state.layout.LayerRoot[0];
+    for (int k = 0; k < 12; ++k) {
+        end = AppendPiece(state, end, curve);
+    }
+    RecomputeLayout(state);
+    options.scale = 1.0;
+    options.sheets = PosterPaper::A4;
+    RecordingSurface surface;
+    ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
+
+    // The ring about (0, 600) passes over a sheet when it comes nearer to the centre than 600
+    // somewhere on the sheet and farther elsewhere.
+    const PosterPlan plan = PlanPoster({-600, 0, 600, 1200}, 1.0, PosterPaper::A4);
+    const double w = PrintableWidthMm(plan);
+    const double h = PrintableHeightMm(plan);
+    int crossed = 0;
+    bool titleCrossed = false;
+    for (int row = 0; row < plan.rows; ++row) {
+        for (int column = 0; column < plan.columns; ++column) {
+            const double left = SheetWorldLeft(plan, column);
+            const double bottom = SheetWorldBottom(plan, row) - 600.0;
+            const double dx = std::max({left, 0.0, -(left + w)});
+            const double dy = std::max({bottom, 0.0, -(bottom + h)});
+            const double farX = std::max(std::abs(left), std::abs(left + w));
+            const double farY = std::max(std::abs(bottom), std::abs(bottom + h));
+            const bool ring = std::hypot(dx, dy) < 600.0 && std::hypot(farX, farY) > 600.0;
+            crossed += ring;
+            if (row == 0 && column + 1 == plan.columns) {
+                titleCrossed = ring;
+            }
+        }
+    }
+    ASSERT_LT(crossed, plan.columns * plan.rows - 1);
+    ASSERT_FALSE(titleCrossed);
+    ASSERT_EQ(surface.pages.size(), 1u);
+    EXPECT_EQ(surface.pageCount, crossed + 1);
+    EXPECT_EQ(surface.pages[0].pageCount, crossed + 1);
+    ASSERT_EQ(surface.partsOf("title").size(), 1u);
+    const int titlePage = surface.part("title")->page;
+    bool onItsSheet = false;
+    for (const RecordingSurface::Part* marks : surface.partsOf("marks")) {
+        onItsSheet = onItsSheet ||
+                     (marks->page == titlePage &&
+                      marks->canvas.texts().front().find("page " + std::to_string(plan.columns) +
+                                                         ":1 of") != std::string::npos);
+    }
+    EXPECT_TRUE(onItsSheet);
 }
 
 } // namespace

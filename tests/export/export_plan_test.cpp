@@ -74,6 +74,34 @@ TEST(ExportPlan, NeighbouringSheetsShareTheirStripAndCrosses) {
     }
 }
 
+TEST(ExportPlan, ASheetLeftOutTakesItsMarksFromItsNeighbours) {
+    PosterPlan plan = PlanPoster({0, 0, 1200, 1200}, 1.0, PosterPaper::A4);
+    ASSERT_GE(plan.columns, 3);
+    ASSERT_GE(plan.rows, 3);
+    const int sheets = plan.columns * plan.rows;
+    using Side = SheetMarks::Side;
+    const SheetMarks before = PlanSheetMarks(plan, 1, 1);
+    EXPECT_EQ(before.neighbours.size(), 4u);
+    LeaveOutSheet(plan, 2, 1);
+    LeaveOutSheet(plan, 1, 0);
+    EXPECT_EQ(PrintedSheets(plan), sheets - 2);
+    EXPECT_FALSE(SheetPrinted(plan, 2, 1));
+    EXPECT_FALSE(SheetPrinted(plan, -1, 0));
+    EXPECT_FALSE(SheetPrinted(plan, 0, plan.rows));
+    // Sheet 2:2 keeps its cut and crosses towards 1:2 on the left and its crosses towards 2:3
+    // above; towards 3:2 and 2:1 it has none, nor a cut below.
+    const SheetMarks marks = PlanSheetMarks(plan, 1, 1);
+    EXPECT_EQ(marks.cuts.size(), 1u);
+    EXPECT_EQ(marks.crosses.size(), before.crosses.size() / 2);
+    ASSERT_EQ(marks.neighbours.size(), 2u);
+    EXPECT_EQ(marks.neighbours[0].side, Side::Left);
+    EXPECT_EQ(marks.neighbours[0].column, 1);
+    EXPECT_EQ(marks.neighbours[0].row, 2);
+    EXPECT_EQ(marks.neighbours[1].side, Side::Above);
+    EXPECT_EQ(marks.neighbours[1].column, 2);
+    EXPECT_EQ(marks.neighbours[1].row, 3);
+}
+
 TEST(ExportPlan, PageIsTheExtentWithItsMarginAndTheTitleStrip) {
     const TitleBlock title{
         {"Layout oval.lot", "Library roco-n.trk, N 1:160", "Scale 1:10", "Date 2026-12-24"}};

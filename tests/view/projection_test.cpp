@@ -132,9 +132,10 @@ TEST(NodeArcBound, AnArcIsDrawnWhereItsBoxReachesIntoTheViewAndSkippedFarOutside
     };
     // Heading east from (x, 50) the curve turns left about (x, 70): its box is x - 20 .. x + 20,
     // and what may be passed over lies more than twice the radius away. Beyond the window
-    // range, where projected values keep no order, every arc is drawn as its box says.
+    // range, where projected values keep no order, the arc is drawn from the world and cut to
+    // the window, which leaves nothing of it here.
     for (const Case& c : {Case{-15.0, true}, Case{-60.0, false}, Case{115.0, true},
-                          Case{160.0, false}, Case{-1000.0, false}, Case{-40000.0, true}}) {
+                          Case{160.0, false}, Case{-1000.0, false}, Case{-40000.0, false}}) {
         root->x = c.x;
         root->y = 50.0;
         RecomputeLayout(state);
