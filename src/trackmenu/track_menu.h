@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "kinds/icon_numbers.h"
 #include "library/track_type.h"
 #include "view/canvas.h"
 #include "view/view_transform.h"
@@ -10,9 +11,6 @@
 
 struct TrackMenuContext;
 struct TrackMenuState;
-
-// v rounded to the nearest integer, halves away from zero.
-int NearestInt(double v);
 
 // The track menu's drawing context: logical units of 0.1 mm with y upward, the top edge of
 // the pane at logical y = -MenuScrollPos, on a device of dpiX by dpiY pixels per inch.

@@ -2,12 +2,12 @@
 
 #include "view/track_drawing.h"
 
+#include "kinds/piece_kind.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/frame_drawing.h"
 #include "view/grade_bands.h"
-#include "view/piece_strokes.h"
 #include "view/view_context.h"
 #include "view/view_transform.h"
 
@@ -101,10 +101,10 @@ std::string legendText(const ViewDC& dc, const TrackNode& node) {
 }
 
 std::string pieceName(const ViewDC& dc, const TrackNode& node) {
-    if (!node.type || node.type->kind == KindEnd) {
+    if (node.isOpenEnd()) {
         return {};
     }
-    if (node.type->kind == KindFlex) {
+    if (HasNodeLength(*node.type)) {
         return FormatLength(node.flexLength, 1, switchesOf(dc).InchUnits);
     }
     return node.type->name;
@@ -281,7 +281,7 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
     if (!p.type) {
         return;
     }
-    if (p.type->kind == KindTurntable) {
+    if (KindOf(*p.type).arcs == PieceArcs::Turntable) {
         if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
             const WinRect box = NodeArcBox(viewOf(dc), switchesOf(dc), p, 0, dc.headings);
             dc.canvas->drawEllipse(box);
