@@ -154,10 +154,10 @@ bool LeftHanded(const TrackType& type) {
     return !leftHanded || leftHanded(type);
 }
 
-void SetShape(TrackNode& p) {
+void SetShape(TrackNode& p, const PieceKind& kind) {
     const TrackType& type = *p.type;
     p.shape = type.variant;
-    if (IsTurnout(type) && !LeftHanded(type)) {
+    if (kind.leftHanded && !kind.leftHanded(type)) {
         p.shape |= kRightHandShape;
     }
 }
@@ -207,7 +207,8 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
     if (ends == 0) {
         return;
     }
-    const EndPlacing placing = KindOf(type).placing;
+    const PieceKind& kind = KindOf(type);
+    const EndPlacing placing = kind.placing;
     walk.turnTo(p->angle);
     for (int i = 0; i < ends; ++i) {
         TrackNode* n = p->next[i];
@@ -231,7 +232,7 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
             break;
         }
     }
-    SetShape(*p);
+    SetShape(*p, kind);
 }
 
 // The heights and the placement in one walk. Only projected lengths need the heights, so

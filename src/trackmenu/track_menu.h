@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include "kinds/icon_numbers.h"
 #include "library/track_type.h"
 #include "view/canvas.h"
 #include "view/view_transform.h"
