@@ -2,7 +2,7 @@
 
 #include "automation/layout_dump.h"
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"

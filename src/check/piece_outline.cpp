@@ -2,7 +2,7 @@
 
 #include "check/piece_outline.h"
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "model/track_node.h"
 
 #include <cmath>

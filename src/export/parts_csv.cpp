@@ -4,7 +4,7 @@
 
 #include "files/bill_of_materials.h"
 #include "files/files_context.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "units/numbers.h"
 
 namespace {

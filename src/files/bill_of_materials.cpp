@@ -2,7 +2,7 @@
 
 #include "files/bill_of_materials.h"
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "model/model_context.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/layout_storage.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "library/track_library.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"

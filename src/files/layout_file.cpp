@@ -4,7 +4,7 @@
 
 #include "files/files_context.h"
 #include "files/text_fields.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"

@@ -4,7 +4,7 @@
 
 #include "files/files_context.h"
 #include "geometry/placement.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"
 #include "model/nodes.h"

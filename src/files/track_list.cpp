@@ -7,7 +7,7 @@
 #include "files/file_dialogs.h"
 #include "files/files_context.h"
 #include "files/text_fields.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "library/line_reader.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"

@@ -4,7 +4,7 @@
 
 #include "geometry/geometry_context.h"
 #include "geometry/heading_memo.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -154,7 +154,7 @@ bool LeftHanded(const TrackType& type) {
     return !leftHanded || leftHanded(type);
 }
 
-void SetShape(TrackNode& p, const PieceKind& kind) {
+void SetShape(TrackNode& p, const KindBehaviour& kind) {
     const TrackType& type = *p.type;
     p.shape = type.variant;
     if (kind.leftHanded && !kind.leftHanded(type)) {
@@ -207,7 +207,7 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
     if (ends == 0) {
         return;
     }
-    const PieceKind& kind = KindOf(type);
+    const KindBehaviour& kind = KindOf(type);
     const EndPlacing placing = kind.placing;
     walk.turnTo(p->angle);
     for (int i = 0; i < ends; ++i) {

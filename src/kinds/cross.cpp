@@ -11,7 +11,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 
 } // namespace
 
-const PieceKind kCrossKind{
+const KindBehaviour kCrossKind{
     .word = "cross",
     .otherStrokes = kCrossStrokes,
     .menuIcon = icon,

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 
 // The two through lines of a crossing.
 extern const Stroke kCrossStrokes[2];

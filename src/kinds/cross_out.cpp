@@ -21,7 +21,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 } // namespace
 
 // A crossing with the geometry of "cross", drawn with its outer diagonals.
-const PieceKind kCrossOutKind{
+const KindBehaviour kCrossOutKind{
     .word = "crossout",
     .shapeStrokes = kStrokes,
     .otherStrokes = kCrossStrokes,

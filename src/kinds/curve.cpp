@@ -30,7 +30,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 
 } // namespace
 
-const PieceKind kCurveKind{
+const KindBehaviour kCurveKind{
     .word = "curve",
     .placing = EndPlacing::Curve,
     .arcs = PieceArcs::Curve,

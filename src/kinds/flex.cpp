@@ -23,7 +23,7 @@ int icon(IconPen& pen, int x, int y, const TrackType&, bool visible) {
 } // namespace
 
 // Flexible track: a straight whose length each node carries.
-const PieceKind kFlexKind{
+const KindBehaviour kFlexKind{
     .word = "flex",
     .placing = EndPlacing::NodeLength,
     .otherStrokes = kStrokes,

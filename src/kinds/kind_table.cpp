@@ -2,7 +2,7 @@
 
 #include "kinds/kinds.h"
 
-const PieceKind* const kPieceKinds[kKindCodes]{
+const KindBehaviour* const kPieceKinds[kKindCodes]{
     &kOpenEndKind,  &kOpenEndKind, &kStraightKind, &kCurveKind, &kTurnoutKind, &kTurnoutBKind,
     &kTurnout3Kind, &kCrossKind,   &kCrossOutKind, &kTextKind,  &kFlexKind,    &kTurntableKind,
 };
@@ -11,7 +11,7 @@ std::span<const Stroke> PieceStrokes(const TrackNode& p) {
     if (!p.type) {
         return {};
     }
-    const PieceKind& kind = KindOf(*p.type);
+    const KindBehaviour& kind = KindOf(*p.type);
     for (const ShapeStrokes& rule : kind.shapeStrokes) {
         if (rule.shape == p.shape) {
             return {rule.strokes, rule.count};

@@ -2,17 +2,17 @@
 
 #pragma once
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 
 // Each kind in a file of its own; the table of kinds/kind_table.cpp lists them by code.
-extern const PieceKind kOpenEndKind;
-extern const PieceKind kStraightKind;
-extern const PieceKind kCurveKind;
-extern const PieceKind kTurnoutKind;
-extern const PieceKind kTurnoutBKind;
-extern const PieceKind kTurnout3Kind;
-extern const PieceKind kCrossKind;
-extern const PieceKind kCrossOutKind;
-extern const PieceKind kTextKind;
-extern const PieceKind kFlexKind;
-extern const PieceKind kTurntableKind;
+extern const KindBehaviour kOpenEndKind;
+extern const KindBehaviour kStraightKind;
+extern const KindBehaviour kCurveKind;
+extern const KindBehaviour kTurnoutKind;
+extern const KindBehaviour kTurnoutBKind;
+extern const KindBehaviour kTurnout3Kind;
+extern const KindBehaviour kCrossKind;
+extern const KindBehaviour kCrossOutKind;
+extern const KindBehaviour kTextKind;
+extern const KindBehaviour kFlexKind;
+extern const KindBehaviour kTurntableKind;

@@ -3,4 +3,4 @@
 #include "kinds/kinds.h"
 
 // Row 0, where the track ends: nothing to place, draw or list.
-const PieceKind kOpenEndKind{};
+const KindBehaviour kOpenEndKind{};

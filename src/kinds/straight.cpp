@@ -21,7 +21,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 
 } // namespace
 
-const PieceKind kStraightKind{
+const KindBehaviour kStraightKind{
     .word = "straight",
     .placing = EndPlacing::Straight,
     .otherStrokes = kStrokes,

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 
 // The short spellings of the kinds' stroke tables.
 namespace stroke_rules {

@@ -3,4 +3,4 @@
 #include "kinds/kinds.h"
 
 // A line of the track menu, not a piece.
-const PieceKind kTextKind{.menuText = true};
+const KindBehaviour kTextKind{.menuText = true};

@@ -49,7 +49,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 
 } // namespace
 
-const PieceKind kTurnoutKind{
+const KindBehaviour kTurnoutKind{
     .word = "turnout",
     .arcs = PieceArcs::Diverging,
     .leftHanded = leftHanded,

@@ -41,7 +41,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 } // namespace
 
 // The symmetric three-way turnout: its arcs leave to both sides.
-const PieceKind kTurnout3Kind{
+const KindBehaviour kTurnout3Kind{
     .word = "turnout3",
     .arcs = PieceArcs::Diverging,
     .secondArc = SecondArc::Mirrored,

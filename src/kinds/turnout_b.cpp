@@ -48,7 +48,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 } // namespace
 
 // The curved turnout: two arcs to the same side, of radius `radius` and the inner `aux`.
-const PieceKind kTurnoutBKind{
+const KindBehaviour kTurnoutBKind{
     .word = "turnoutb",
     .arcs = PieceArcs::Diverging,
     .secondArc = SecondArc::Inner,

@@ -17,7 +17,7 @@ int icon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
 } // namespace
 
 // Drawn as its circle, with no strokes.
-const PieceKind kTurntableKind{
+const KindBehaviour kTurntableKind{
     .word = "turntable",
     .placing = EndPlacing::Turntable,
     .arcs = PieceArcs::Turntable,

@@ -2,7 +2,7 @@
 
 #include "trackmenu/menu_hits.h"
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "trackmenu/track_menu_state.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ const MenuHit* FindMenuHit(const TrackMenuState& menu, int px, int py) {
 
 std::string MenuHitText(const MenuHit& hit) {
     const TrackType& row = *hit.row;
-    const PieceKind& kind = KindOf(row);
+    const KindBehaviour& kind = KindOf(row);
     if (kind.namedAlone) {
         return row.name;
     }

@@ -3,7 +3,7 @@
 #include "trackmenu/track_menu.h"
 
 #include "editing/editing.h"
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "platform/reports.h"
 #include "trackmenu/bounds_canvas.h"
 #include "trackmenu/menu_hits.h"
@@ -114,7 +114,7 @@ void AddMenuHit(MenuDC& dc, int x, int y, TrackType* row) {
 }
 
 int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const PieceKind& kind = KindOf(*row);
+    const KindBehaviour& kind = KindOf(*row);
     // The menu lays its flexible track from the last such row.
     if (kind.placing == EndPlacing::NodeLength) {
         dc.state->trackMenu.FlexType = row;

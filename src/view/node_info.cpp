@@ -2,7 +2,7 @@
 
 #include "view/node_info.h"
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "kinds/piece_kind.h"
+#include "kinds/kind_behaviour.h"
 #include "library/track_derivation.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST(KindTable, EveryKeywordsRowsFindTheirOwnKind) {
         const DerivedLine line = DeriveTrackTypes(c.keyword, "P", {200, 300, 15, 10});
         ASSERT_FALSE(line.rows.empty()) << c.word;
         for (const TrackType& row : line.rows) {
-            const PieceKind& kind = KindOf(row);
+            const KindBehaviour& kind = KindOf(row);
             EXPECT_EQ(std::string(kind.word), c.word);
             EXPECT_NE(kind.menuIcon, nullptr) << c.word;
             EXPECT_FALSE(kind.menuText) << c.word;
@@ -49,7 +49,7 @@ TEST(KindTable, EveryKeywordsRowsFindTheirOwnKind) {
 TEST(KindTable, ACodeThatNamesNoKindIsAnOpenEnd) {
     for (const int16_t code :
          {int16_t{0}, int16_t{KindEnd}, int16_t{12}, int16_t{-1}, int16_t{500}}) {
-        const PieceKind& kind = KindOf(rowOf(code));
+        const KindBehaviour& kind = KindOf(rowOf(code));
         EXPECT_EQ(&kind, &KindOf(rowOf(KindEnd))) << code;
         EXPECT_STREQ(kind.word, "") << code;
         EXPECT_EQ(kind.menuIcon, nullptr) << code;

@@ -83,7 +83,7 @@ public:
 
 // One kind of piece: everything that the program does differently for it. The row's numbers
 // and their derivation into variants are the library's; the rest asks this table.
-struct PieceKind {
+struct KindBehaviour {
     // The kind's word in the parts list; empty for what is no piece.
     const char* word = "";
     EndPlacing placing = EndPlacing::Offsets;
@@ -109,10 +109,10 @@ struct PieceKind {
 inline constexpr int kKindCodes = 12;
 
 // Indexed by the row's kind code; the codes that name no kind hold the open end.
-extern const PieceKind* const kPieceKinds[kKindCodes];
+extern const KindBehaviour* const kPieceKinds[kKindCodes];
 
 // The kind of the row; that of an open end for a code that names no kind.
-inline const PieceKind& KindOf(const TrackType& type) {
+inline const KindBehaviour& KindOf(const TrackType& type) {
     const auto code = static_cast<uint16_t>(type.kind);
     return *kPieceKinds[code < kKindCodes ? code : 0];
 }
