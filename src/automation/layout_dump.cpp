@@ -2,6 +2,7 @@
 
 #include "automation/layout_dump.h"
 
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -19,7 +20,7 @@ double shown(double v) {
 
 std::string DumpNode(const TrackNode& node) {
     const TrackType* type = node.type;
-    const bool flex = type != nullptr && type->kind == KindFlex;
+    const bool flex = type != nullptr && HasNodeLength(*type);
     return FormatText(
         "%d %d %.4f %.4f %.4f %.4f %.4f \"%s\" %d %d %.4f\n", node.number, node.layer + 1,
         shown(node.x), shown(node.y), shown(node.z), shown(RadToDeg(node.angle)),

@@ -2,8 +2,8 @@
 
 #include "check/piece_outline.h"
 
+#include "kinds/kind_behaviour.h"
 #include "model/track_node.h"
-#include "view/piece_strokes.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,7 +49,7 @@ bool turnoutCircle(const TrackNode& p, int box, Circle& circle) {
     bool toLeft = lefthand == (type.variant == 0);
     double rho = type.radius;
     if (box == 1) {
-        if (type.kind == KindTurnoutB) {
+        if (KindOf(type).secondArc == SecondArc::Inner) {
             rho = type.aux;
         } else {
             toLeft = !toLeft;
@@ -106,7 +106,8 @@ void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
     if (!p.type) {
         return;
     }
-    if (p.type->kind == KindTurntable) {
+    const PieceArcs arcs = KindOf(*p.type).arcs;
+    if (arcs == PieceArcs::Turntable) {
         const double r = p.type->radius;
         OutlinePart part;
         part.arc = true;
@@ -127,8 +128,8 @@ void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
             continue;
         }
         Circle circle{};
-        const bool round = s.arc && (p.type->kind == KindCurve ? curveCircle(p, circle)
-                                                               : turnoutCircle(p, s.box, circle));
+        const bool round = s.arc && (arcs == PieceArcs::Curve ? curveCircle(p, circle)
+                                                              : turnoutCircle(p, s.box, circle));
         if (round) {
             addArc(circle, *from, *to, parts);
         } else {

@@ -4,34 +4,10 @@
 
 #include "files/bill_of_materials.h"
 #include "files/files_context.h"
+#include "kinds/kind_behaviour.h"
 #include "units/numbers.h"
 
 namespace {
-
-const char* kindWord(int16_t kind) {
-    switch (kind) {
-    case KindStraight:
-        return "straight";
-    case KindCurve:
-        return "curve";
-    case KindTurnout:
-        return "turnout";
-    case KindTurnoutB:
-        return "turnoutb";
-    case KindTurnout3:
-        return "turnout3";
-    case KindCross:
-        return "cross";
-    case KindCrossOut:
-        return "crossout";
-    case KindFlex:
-        return "flex";
-    case KindTurntable:
-        return "turntable";
-    default:
-        return "";
-    }
-}
 
 bool continuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
@@ -91,9 +67,9 @@ std::string PartsListCsv(FilesContext& state) {
     std::string out = "Name,Kind,Count,Length (mm)\r\n";
     int total = 0;
     for (const BillEntry& entry : bill.entries) {
-        out += CsvField(entry.last->name) + ',' + kindWord(entry.first->kind) + ',' +
+        out += CsvField(entry.last->name) + ',' + KindOf(*entry.first).word + ',' +
                std::to_string(entry.count) + ',';
-        if (entry.first->kind == KindFlex) {
+        if (HasNodeLength(*entry.first)) {
             out += FormatNumber(bill.flexTotal, 1);
         }
         out += "\r\n";

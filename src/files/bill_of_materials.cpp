@@ -2,6 +2,7 @@
 
 #include "files/bill_of_materials.h"
 
+#include "kinds/kind_behaviour.h"
 #include "model/model_context.h"
 
 namespace {
@@ -15,7 +16,7 @@ void countTree(TrackNode* root, BillOfMaterials& bill, std::vector<TrackNode*>& 
         pending.pop_back();
         while (n && n->type) {
             ++n->type->useCount;
-            if (n->type->kind == KindFlex) {
+            if (HasNodeLength(*n->type)) {
                 bill.flexTotal += n->flexLength;
             }
             const int ends = n->ends();

@@ -8,6 +8,7 @@
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "files/layout_storage.h"
+#include "kinds/kind_behaviour.h"
 #include "library/track_library.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
@@ -106,7 +107,7 @@ void takeRead(FilesContext& state, FilesContext& scratch) {
 void showLibraryTitle(FilesContext& state) {
     for (int row = state.library.TrackTypeCount - 1; row >= 0; --row) {
         const TrackType& type = state.library.TrackTypes[static_cast<size_t>(row)];
-        if (type.kind == KindText) {
+        if (KindOf(type).menuText) {
             SetStatusPart(state, 3, type.name);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "files/files_context.h"
 #include "files/text_fields.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -39,7 +40,7 @@ void appendNodeRecord(std::string& out, const TrackNode& node) {
         out += ' ';
         AppendInt(out, node.next[i] ? node.next[i]->number : 0, 3);
     }
-    if (node.type->kind == KindFlex) {
+    if (HasNodeLength(*node.type)) {
         out += "   0   0 ";
         AppendLeft(out, fileNumber(node.flexLength, 2), 8);
     }

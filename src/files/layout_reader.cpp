@@ -4,6 +4,7 @@
 
 #include "files/files_context.h"
 #include "geometry/placement.h"
+#include "kinds/kind_behaviour.h"
 #include "library/library_file.h"
 #include "library/line_reader.h"
 #include "model/nodes.h"
@@ -571,7 +572,7 @@ bool LayoutReader::readNode(std::string_view line) {
         }
         links_[static_cast<size_t>(follower)] = &node->next[static_cast<size_t>(end)];
     }
-    if (type->kind == KindFlex) {
+    if (HasNodeLength(*type)) {
         fields.next();
         fields.next();
         const auto length = fields.nextNumber(kCoordinateLimit);

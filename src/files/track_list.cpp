@@ -7,6 +7,7 @@
 #include "files/file_dialogs.h"
 #include "files/files_context.h"
 #include "files/text_fields.h"
+#include "kinds/kind_behaviour.h"
 #include "library/line_reader.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
@@ -34,7 +35,7 @@ void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& nod
     AppendRight(out, FormatNumberText(RadToDeg(node.angle), 1), 6);
     out += kDegreeSign;
     out += ' ';
-    if (node.type->kind == KindFlex) {
+    if (HasNodeLength(*node.type)) {
         out += FormatLengthText(node.flexLength, 2, inch);
     }
     out += "\r\n";
@@ -97,9 +98,8 @@ void TrackListText(FilesContext& state, std::string& out) {
     out += "\r\n\r\nBill of materials:\r\n";
     const BillOfMaterials bill = CountBill(state);
     for (const BillEntry& entry : bill.entries) {
-        out +=
-            FormatText("%-10s %3d %s\r\n", entry.last->name.c_str(), entry.count,
-                       entry.first->kind == KindFlex ? FormatLength(bill.flexTotal, 1, inch) : "");
+        out += FormatText("%-10s %3d %s\r\n", entry.last->name.c_str(), entry.count,
+                          HasNodeLength(*entry.first) ? FormatLength(bill.flexTotal, 1, inch) : "");
     }
 }
 

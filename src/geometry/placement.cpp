@@ -4,6 +4,7 @@
 
 #include "geometry/geometry_context.h"
 #include "geometry/heading_memo.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -144,27 +145,19 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
 }
 
 bool IsTurnout(const TrackType& type) {
-    return type.kind == KindTurnout || type.kind == KindTurnoutB || type.kind == KindTurnout3;
+    return KindOf(type).arcs == PieceArcs::Diverging;
 }
 
 // Whether the turnout's diverging arc leaves to the left when it is entered at the points.
 bool LeftHanded(const TrackType& type) {
-    switch (type.kind) {
-    case KindTurnout:
-        return type.variant == 0   ? type.end[1].dangle >= 0
-               : type.variant == 1 ? type.end[1].dangle >= kPi
-                                   : type.end[0].dangle <= kTwoPi;
-    case KindTurnoutB:
-        return type.variant == 0 ? type.end[0].dangle >= 0 : type.end[0].dangle <= kTwoPi;
-    default:
-        return true;
-    }
+    const auto leftHanded = KindOf(type).leftHanded;
+    return !leftHanded || leftHanded(type);
 }
 
-void SetShape(TrackNode& p) {
+void SetShape(TrackNode& p, const KindBehaviour& kind) {
     const TrackType& type = *p.type;
     p.shape = type.variant;
-    if (IsTurnout(type) && !LeftHanded(type)) {
+    if (kind.leftHanded && !kind.leftHanded(type)) {
         p.shape |= kRightHandShape;
     }
 }
@@ -179,8 +172,9 @@ Circle TurnoutCircle(const TrackNode& p, int box, HeadingMemo& headings) {
         return {};
     }
     const bool toLeft = LeftHanded(type) == (type.variant == 0);
-    const bool left = box == 0 || type.kind != KindTurnout3 ? toLeft : !toLeft;
-    const double rho = box == 1 && type.kind == KindTurnoutB ? type.aux : type.radius;
+    const SecondArc second = KindOf(type).secondArc;
+    const bool left = box == 0 || second != SecondArc::Mirrored ? toLeft : !toLeft;
+    const double rho = box == 1 && second == SecondArc::Inner ? type.aux : type.radius;
     const double side = left ? rho : -rho;
     headings.turnTo(q->angle);
     return {q->x - side * headings.sinTheta, q->y + side * headings.cosTheta, rho};
@@ -213,29 +207,32 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
     if (ends == 0) {
         return;
     }
+    const KindBehaviour& kind = KindOf(type);
+    const EndPlacing placing = kind.placing;
     walk.turnTo(p->angle);
     for (int i = 0; i < ends; ++i) {
         TrackNode* n = p->next[i];
         if (!n) {
             FatalError(*state.platform, "zero next node on %d", p->number);
         }
-        switch (type.kind) {
-        case KindStraight:
-        case KindFlex:
-            PlaceStraight(walk, *p, *n, type.kind == KindFlex ? p->flexLength : type.end[i].dx);
+        switch (placing) {
+        case EndPlacing::Straight:
+        case EndPlacing::NodeLength:
+            PlaceStraight(walk, *p, *n,
+                          placing == EndPlacing::NodeLength ? p->flexLength : type.end[i].dx);
             break;
-        case KindCurve:
+        case EndPlacing::Curve:
             PlaceCurveEnd(walk, *p);
             break;
-        case KindTurntable:
+        case EndPlacing::Turntable:
             PlaceTurntableEnd(walk, *p, *n, i);
             break;
-        default:
+        case EndPlacing::Offsets:
             PlaceOffset(walk, *p, *n, type.end[i < 3 ? i : 2]);
             break;
         }
     }
-    SetShape(*p);
+    SetShape(*p, kind);
 }
 
 // The heights and the placement in one walk. Only projected lengths need the heights, so
@@ -282,17 +279,20 @@ Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, Headin
     if (!p.type) {
         return {};
     }
-    switch (p.type->kind) {
-    case KindCurve:
+    switch (KindOf(*p.type).arcs) {
+    case PieceArcs::Curve:
         return CurveCircle(switches, p, headings);
-    case KindTurntable: {
+    case PieceArcs::Turntable: {
         const double r = p.type->radius;
         headings.turnTo(p.angle);
         return {p.x + r * headings.cosTheta, p.y + r * headings.sinTheta, r};
     }
-    default:
-        return IsTurnout(*p.type) ? TurnoutCircle(p, box, headings) : Circle{};
+    case PieceArcs::Diverging:
+        return TurnoutCircle(p, box, headings);
+    case PieceArcs::None:
+        break;
     }
+    return {};
 }
 
 Circle PieceArcBound(const TrackNode& p) {
@@ -305,7 +305,7 @@ Circle PieceArcBound(const TrackNode& p) {
     if (!q) {
         return {};
     }
-    const double reach = type.kind == KindTurnoutB
+    const double reach = KindOf(type).secondArc == SecondArc::Inner
                              ? std::max(std::fabs(type.radius), std::fabs(type.aux))
                              : std::fabs(type.radius);
     return {q->x, q->y, 2.0 * reach};

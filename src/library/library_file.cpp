@@ -133,10 +133,10 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
             return LibraryTooManyTypes;
         }
         *row = derived.rows[made];
-        if (row->kind == KindStraight || row->kind == KindCurve) {
+        if (keyword == LibraryKeyword::Straight || keyword == LibraryKeyword::Curve) {
             DebugPrintf("%s station: %d\n", row->name.c_str(), ClampedInt(row->stationLength));
         }
-        if (row->kind == KindText) {
+        if (keyword == LibraryKeyword::Text) {
             SetStatusPart(state, 3, row->name);
         }
     }

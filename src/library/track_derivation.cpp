@@ -10,19 +10,7 @@
 
 namespace {
 
-struct KeywordName {
-    const char* word;
-    LibraryKeyword keyword;
-};
-
-constexpr KeywordName kKeywords[] = {
-    {"straight", LibraryKeyword::Straight}, {"curve", LibraryKeyword::Curve},
-    {"turnout", LibraryKeyword::Turnout},   {"turnoutb", LibraryKeyword::TurnoutB},
-    {"turnout3", LibraryKeyword::Turnout3}, {"cross", LibraryKeyword::Cross},
-    {"crossout", LibraryKeyword::CrossOut}, {"turntable", LibraryKeyword::Turntable},
-    {"flex", LibraryKeyword::Flex},         {"text", LibraryKeyword::Text},
-    {"scale", LibraryKeyword::Scale},
-};
+using Numbers = std::array<double, 4>;
 
 constexpr int kMaxTurntableEnds = 255;
 
@@ -68,7 +56,9 @@ double signOf(double a) {
     return a < 0 ? -1.0 : 1.0;
 }
 
-void deriveCurve(DerivedLine& line, const std::string& name, double r, double degrees) {
+void deriveCurve(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double r = n[0];
+    const double degrees = n[1];
     widenRadius(line, r);
     widenAngle(line, degrees);
     const double a = DegToRad(degrees);
@@ -83,8 +73,11 @@ void deriveCurve(DerivedLine& line, const std::string& name, double r, double de
     }
 }
 
-void deriveTurnout(DerivedLine& line, const std::string& name, double l, double r, double degrees,
-                   double e) {
+void deriveTurnout(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double l = n[0];
+    const double r = n[1];
+    const double degrees = n[2];
+    const double e = n[3];
     widenRadius(line, r);
     widenAngle(line, degrees);
     const double a = DegToRad(degrees);
@@ -105,8 +98,10 @@ void deriveTurnout(DerivedLine& line, const std::string& name, double l, double 
         .radius = r;
 }
 
-void deriveTurnoutB(DerivedLine& line, const std::string& name, double r1, double r2,
-                    double degrees) {
+void deriveTurnoutB(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double r1 = n[0];
+    const double r2 = n[1];
+    const double degrees = n[2];
     widenRadius(line, r2);
     widenRadius(line, r1);
     widenAngle(line, degrees);
@@ -128,8 +123,11 @@ void deriveTurnoutB(DerivedLine& line, const std::string& name, double r1, doubl
     }
 }
 
-void deriveTurnout3(DerivedLine& line, const std::string& name, double l, double r, double degrees,
-                    double e) {
+void deriveTurnout3(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double l = n[0];
+    const double r = n[1];
+    const double degrees = n[2];
+    const double e = n[3];
     widenRadius(line, r);
     widenAngle(line, degrees);
     const double a = DegToRad(std::fabs(degrees));
@@ -158,8 +156,9 @@ void deriveTurnout3(DerivedLine& line, const std::string& name, double l, double
     }
 }
 
-void deriveCross(DerivedLine& line, const std::string& name, int16_t kind, double l,
-                 double degrees) {
+void deriveCrossing(DerivedLine& line, const std::string& name, int16_t kind, const Numbers& n) {
+    const double l = n[0];
+    const double degrees = n[1];
     const double a = DegToRad(degrees);
     const double h = 0.5 * l;
     const double hx = h * std::cos(a);
@@ -170,7 +169,9 @@ void deriveCross(DerivedLine& line, const std::string& name, int16_t kind, doubl
     rows.add({l, 0, 0}, {h + hx, hy, a}, {h - hx, -hy, kPi + a});
 }
 
-void deriveTurntable(DerivedLine& line, const std::string& name, double r, double degrees) {
+void deriveTurntable(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double r = n[0];
+    const double degrees = n[1];
     const double a = DegToRad(degrees);
     if (!(a > 0)) {
         line.problem = LineProblem::BadTurntableStep;
@@ -185,6 +186,70 @@ void deriveTurntable(DerivedLine& line, const std::string& name, double r, doubl
     TrackType& row = rows.add({0, 0, 0});
     row.radius = r;
     row.aux = a;
+}
+
+void deriveStraight(DerivedLine& line, const std::string& name, const Numbers& n) {
+    TrackType& row = RowMaker(line, name, KindStraight, 1).add({n[0], 0, 0});
+    row.stationLength = n[0];
+}
+
+void deriveCross(DerivedLine& line, const std::string& name, const Numbers& n) {
+    deriveCrossing(line, name, KindCross, n);
+}
+
+void deriveCrossOut(DerivedLine& line, const std::string& name, const Numbers& n) {
+    deriveCrossing(line, name, KindCrossOut, n);
+}
+
+void deriveFlex(DerivedLine& line, const std::string& name, const Numbers&) {
+    RowMaker(line, name, KindFlex, 1).add({});
+}
+
+void deriveText(DerivedLine& line, const std::string& name, const Numbers&) {
+    RowMaker(line, name, KindText, 0).add({});
+}
+
+// The gauge goes to the library; the line makes no row.
+void deriveScale(DerivedLine& line, const std::string&, const Numbers& n) {
+    if (!std::isfinite(n[0])) {
+        line.problem = LineProblem::OutOfRange;
+    }
+}
+
+constexpr NumberUse U = NumberUse::Unused;
+constexpr NumberUse L = NumberUse::Length;
+constexpr NumberUse A = NumberUse::Angle;
+
+// Each keyword of a library line: its word, the uses of its four numbers and the rows it
+// makes of them.
+struct KeywordRule {
+    const char* word;
+    LibraryKeyword keyword;
+    std::array<NumberUse, 4> uses;
+    void (*derive)(DerivedLine& line, const std::string& name, const Numbers& n);
+};
+
+constexpr KeywordRule kRules[] = {
+    {"straight", LibraryKeyword::Straight, {L, U, U, U}, deriveStraight},
+    {"curve", LibraryKeyword::Curve, {L, A, U, U}, deriveCurve},
+    {"turnout", LibraryKeyword::Turnout, {L, L, A, L}, deriveTurnout},
+    {"turnoutb", LibraryKeyword::TurnoutB, {L, L, A, U}, deriveTurnoutB},
+    {"turnout3", LibraryKeyword::Turnout3, {L, L, A, L}, deriveTurnout3},
+    {"cross", LibraryKeyword::Cross, {L, A, U, U}, deriveCross},
+    {"crossout", LibraryKeyword::CrossOut, {L, A, U, U}, deriveCrossOut},
+    {"turntable", LibraryKeyword::Turntable, {L, A, U, U}, deriveTurntable},
+    {"flex", LibraryKeyword::Flex, {U, U, U, U}, deriveFlex},
+    {"text", LibraryKeyword::Text, {U, U, U, U}, deriveText},
+    {"scale", LibraryKeyword::Scale, {L, U, U, U}, deriveScale},
+};
+
+const KeywordRule& ruleOf(LibraryKeyword keyword) {
+    for (const KeywordRule& rule : kRules) {
+        if (rule.keyword == keyword) {
+            return rule;
+        }
+    }
+    return kRules[std::size(kRules) - 1];
 }
 
 bool isFinite(const TrackType& row) {
@@ -207,10 +272,10 @@ bool isFinite(const DerivedLine& line) {
 } // namespace
 
 std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
-    for (const KeywordName& k : kKeywords) {
-        const std::string_view name = k.word;
+    for (const KeywordRule& rule : kRules) {
+        const std::string_view name = rule.word;
         if (word.size() == name.size() && strncasecmp(word.data(), name.data(), name.size()) == 0) {
-            return k.keyword;
+            return rule.keyword;
         }
     }
     return std::nullopt;
@@ -228,72 +293,13 @@ bool EndsWithin(const DerivedLine& line, double limit) {
 }
 
 std::array<NumberUse, 4> LibraryNumberUses(LibraryKeyword keyword) {
-    constexpr NumberUse U = NumberUse::Unused;
-    constexpr NumberUse L = NumberUse::Length;
-    constexpr NumberUse A = NumberUse::Angle;
-    switch (keyword) {
-    case LibraryKeyword::Straight:
-    case LibraryKeyword::Scale:
-        return {L, U, U, U};
-    case LibraryKeyword::Curve:
-    case LibraryKeyword::Cross:
-    case LibraryKeyword::CrossOut:
-    case LibraryKeyword::Turntable:
-        return {L, A, U, U};
-    case LibraryKeyword::Turnout:
-    case LibraryKeyword::Turnout3:
-        return {L, L, A, L};
-    case LibraryKeyword::TurnoutB:
-        return {L, L, A, U};
-    case LibraryKeyword::Flex:
-    case LibraryKeyword::Text:
-        break;
-    }
-    return {U, U, U, U};
+    return ruleOf(keyword).uses;
 }
 
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
                              const std::array<double, 4>& n) {
     DerivedLine line;
-    switch (keyword) {
-    case LibraryKeyword::Straight: {
-        TrackType& row = RowMaker(line, name, KindStraight, 1).add({n[0], 0, 0});
-        row.stationLength = n[0];
-        break;
-    }
-    case LibraryKeyword::Curve:
-        deriveCurve(line, name, n[0], n[1]);
-        break;
-    case LibraryKeyword::Turnout:
-        deriveTurnout(line, name, n[0], n[1], n[2], n[3]);
-        break;
-    case LibraryKeyword::TurnoutB:
-        deriveTurnoutB(line, name, n[0], n[1], n[2]);
-        break;
-    case LibraryKeyword::Turnout3:
-        deriveTurnout3(line, name, n[0], n[1], n[2], n[3]);
-        break;
-    case LibraryKeyword::Cross:
-        deriveCross(line, name, KindCross, n[0], n[1]);
-        break;
-    case LibraryKeyword::CrossOut:
-        deriveCross(line, name, KindCrossOut, n[0], n[1]);
-        break;
-    case LibraryKeyword::Turntable:
-        deriveTurntable(line, name, n[0], n[1]);
-        break;
-    case LibraryKeyword::Flex:
-        RowMaker(line, name, KindFlex, 1).add({});
-        break;
-    case LibraryKeyword::Text:
-        RowMaker(line, name, KindText, 0).add({});
-        break;
-    case LibraryKeyword::Scale:
-        if (!std::isfinite(n[0])) {
-            line.problem = LineProblem::OutOfRange;
-        }
-        break;
-    }
+    ruleOf(keyword).derive(line, name, n);
     if (line.problem == LineProblem::None && !isFinite(line)) {
         line.problem = LineProblem::OutOfRange;
     }

@@ -2,6 +2,7 @@
 
 #include "trackmenu/menu_hits.h"
 
+#include "kinds/kind_behaviour.h"
 #include "trackmenu/track_menu_state.h"
 
 #include <cstdint>
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr int64_t kHitRadiusSquared = 400;
-
-// The ends of a turnout by which the variant of that number enters it.
-constexpr const char* kTurnoutEnds[] = {"the points", "the straight end", "the diverging end"};
-constexpr const char* kTurnout3Ends[] = {"the points", "the straight end", "the left end",
-                                         "the right end"};
 
 } // namespace
 
@@ -36,23 +32,12 @@ const MenuHit* FindMenuHit(const TrackMenuState& menu, int px, int py) {
 
 std::string MenuHitText(const MenuHit& hit) {
     const TrackType& row = *hit.row;
-    switch (row.kind) {
-    case KindStraight:
-    case KindFlex:
-    case KindTurntable:
+    const KindBehaviour& kind = KindOf(row);
+    if (kind.namedAlone) {
         return row.name;
-    case KindTurnout:
-        if (row.variant < std::size(kTurnoutEnds)) {
-            return row.name + ", entered at " + kTurnoutEnds[row.variant];
-        }
-        break;
-    case KindTurnout3:
-        if (row.variant < std::size(kTurnout3Ends)) {
-            return row.name + ", entered at " + kTurnout3Ends[row.variant];
-        }
-        break;
-    default:
-        break;
+    }
+    if (row.variant < kind.entries.size()) {
+        return row.name + ", entered at " + kind.entries[row.variant];
     }
     return row.name + ", entered at end " + std::to_string(row.variant + 1);
 }

@@ -3,6 +3,7 @@
 #include "trackmenu/track_menu.h"
 
 #include "editing/editing.h"
+#include "kinds/kind_behaviour.h"
 #include "platform/reports.h"
 #include "trackmenu/bounds_canvas.h"
 #include "trackmenu/menu_hits.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -20,11 +20,8 @@ constexpr int kIconX = 15;
 constexpr int kNameX = 205;
 constexpr int kRowGap = 10;
 constexpr int kMarkerHalf = 10;
-constexpr int kFlexIconLength = 1000;
 constexpr int kMaxMenuHeight = 32000;
-// Piece dimensions are held to 100 m and the list to 10 km below the top, so that no sum or
-// product of the icon arithmetic leaves int for any numbers a library holds.
-constexpr double kMaxIconUnits = 1'000'000.0;
+// The list is held to 10 km below the top, so that no sum of the rows' heights leaves int.
 constexpr int kLowestRow = -100'000'000;
 // Device points are held to the window range, as the layout view's are.
 constexpr double kMaxDevice = 32000.0;
@@ -33,24 +30,9 @@ int deviceInt(double v) {
     return static_cast<int>(std::lround(std::clamp(v, -kMaxDevice, kMaxDevice)));
 }
 
-struct Pt {
-    int x;
-    int y;
-};
-
-void lineTo(MenuDC& dc, Pt from, Pt to) {
+void lineTo(MenuDC& dc, IconPoint from, IconPoint to) {
     dc.canvas->drawLine(dc.toDeviceX(from.x), dc.toDeviceY(from.y), dc.toDeviceX(to.x),
                         dc.toDeviceY(to.y));
-}
-
-// The arc of the circle around c counter-clockwise on the screen from the ray towards s to
-// the ray towards e.
-void arcIn(MenuDC& dc, Pt c, int r, Pt s, Pt e) {
-    const WinRect box{
-        static_cast<int16_t>(dc.toDeviceX(c.x - r)), static_cast<int16_t>(dc.toDeviceY(c.y + r)),
-        static_cast<int16_t>(dc.toDeviceX(c.x + r)), static_cast<int16_t>(dc.toDeviceY(c.y - r))};
-    dc.canvas->drawArc(box, dc.toDeviceX(s.x), dc.toDeviceY(s.y), dc.toDeviceX(e.x),
-                       dc.toDeviceY(e.y));
 }
 
 // The k-th variant after row, the rows of one entry being consecutive in the table.
@@ -60,151 +42,41 @@ TrackType* variantOf(MenuDC& dc, TrackType* row, int k) {
     return index < library.TrackTypeCount ? row + k : nullptr;
 }
 
-void hit(MenuDC& dc, Pt at, TrackType* row, int k) {
-    if (TrackType* variant = variantOf(dc, row, k)) {
-        AddMenuHit(dc, at.x, at.y, variant);
+// The icons of one row drawn on the menu's device, their markers registered for its row.
+class MenuPen final : public IconPen {
+public:
+    MenuPen(MenuDC& dc, TrackType* row) : dc_(dc), row_(row) {}
+
+    void line(IconPoint from, IconPoint to) override { lineTo(dc_, from, to); }
+
+    void arc(IconPoint c, int r, IconPoint s, IconPoint e) override {
+        const WinRect box{static_cast<int16_t>(dc_.toDeviceX(c.x - r)),
+                          static_cast<int16_t>(dc_.toDeviceY(c.y + r)),
+                          static_cast<int16_t>(dc_.toDeviceX(c.x + r)),
+                          static_cast<int16_t>(dc_.toDeviceY(c.y - r))};
+        dc_.canvas->drawArc(box, dc_.toDeviceX(s.x), dc_.toDeviceY(s.y), dc_.toDeviceX(e.x),
+                            dc_.toDeviceY(e.y));
     }
-}
 
-int degreesOf(double radians) {
-    return NearestInt(RadToDeg(radians));
-}
-
-int straightIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const int l = NearestInt(row->end[0].dx);
-    if (visible) {
-        lineTo(dc, {x, y}, {x + l, y});
-        hit(dc, {x, y}, row, 0);
+    void ellipse(IconPoint a, IconPoint b) override {
+        const WinRect box{
+            static_cast<int16_t>(dc_.toDeviceX(a.x)), static_cast<int16_t>(dc_.toDeviceY(a.y)),
+            static_cast<int16_t>(dc_.toDeviceX(b.x)), static_cast<int16_t>(dc_.toDeviceY(b.y))};
+        dc_.canvas->drawEllipse(box);
     }
-    return 1;
-}
 
-int flexIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    dc.state->trackMenu.FlexType = row;
-    if (visible) {
-        lineTo(dc, {x, y}, {x + kFlexIconLength, y});
-        hit(dc, {x, y}, row, 0);
-    }
-    return 1;
-}
-
-int turntableIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const int r = NearestInt(row->radius);
-    if (visible) {
-        const WinRect box{static_cast<int16_t>(dc.toDeviceX(x)),
-                          static_cast<int16_t>(dc.toDeviceY(y)),
-                          static_cast<int16_t>(dc.toDeviceX(x + 2 * r)),
-                          static_cast<int16_t>(dc.toDeviceY(y - 2 * r))};
-        dc.canvas->drawEllipse(box);
-        hit(dc, {x, y - r}, row, 0);
-    }
-    return 2 * r;
-}
-
-int curveIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const int r = NearestInt(row->radius);
-    const int dx = NearestInt(row->end[0].dx);
-    const int dy = NearestInt(row->end[0].dy);
-    const int y1 = y - dy;
-    if (visible) {
-        arcIn(dc, {x, y1 + r}, r, {x, y1}, {x + dx, y});
-        hit(dc, {x, y1}, row, 0);
-        hit(dc, {x + dx, y}, row, 1);
-    }
-    return std::abs(dy);
-}
-
-int turnoutIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const int l = NearestInt(row->end[0].dx);
-    const int r = NearestInt(row->radius);
-    const int dx = NearestInt(row->end[1].dx);
-    const int dy = NearestInt(row->end[1].dy);
-    const bool left = degreesOf(row->end[1].dangle) > 0;
-    const int y1 = left ? y - dy : y;
-    if (visible) {
-        if (left) {
-            arcIn(dc, {x, y1 + r}, r, {x, y1}, {x + dx, y});
-        } else {
-            arcIn(dc, {x, y - r}, r, {x + dx, y + dy}, {x, y});
+    void marker(IconPoint at, int k) override {
+        if (TrackType* variant = variantOf(dc_, row_, k)) {
+            AddMenuHit(dc_, at.x, at.y, variant);
         }
-        lineTo(dc, {x, y1}, {x + l, y1});
-        hit(dc, {x, y1}, row, 0);
-        hit(dc, {x + l, y1}, row, 1);
-        hit(dc, {x + dx, y1 + dy}, row, 2);
     }
-    return std::abs(dy);
-}
 
-int turnoutBIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const int r2 = NearestInt(row->radius);
-    const int r1 = NearestInt(row->aux);
-    const int d0x = NearestInt(row->end[0].dx);
-    const int d0y = NearestInt(row->end[0].dy);
-    const int d1x = NearestInt(row->end[1].dx);
-    const int d1y = NearestInt(row->end[1].dy);
-    const bool left = degreesOf(row->end[0].dangle) > 0;
-    const int y1 = left ? y - d1y : y;
-    if (visible) {
-        if (left) {
-            arcIn(dc, {x, y1 + r2}, r2, {x, y1}, {x + d0x, y1 + d0y});
-            arcIn(dc, {x, y1 + r1}, r1, {x, y1}, {x + d1x, y1 + d1y});
-        } else {
-            arcIn(dc, {x, y - r2}, r2, {x + d0x, y + d0y}, {x, y});
-            arcIn(dc, {x, y - r1}, r1, {x + d1x, y + d1y}, {x, y});
-        }
-        hit(dc, {x, y1}, row, 0);
-        hit(dc, {x + d0x, y1 + d0y}, row, 1);
-        hit(dc, {x + d1x, y1 + d1y}, row, 2);
-    }
-    return std::abs(d1y) + 10;
-}
-
-int turnout3Icon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    const int l = NearestInt(row->end[0].dx);
-    const int r = NearestInt(row->radius);
-    const int dx = NearestInt(row->end[1].dx);
-    const int dy = NearestInt(row->end[1].dy);
-    const int y1 = y - dy;
-    if (visible) {
-        arcIn(dc, {x, y1 + r}, r, {x, y1}, {x + dx, y1 + dy});
-        arcIn(dc, {x, y1 - r}, r, {x + dx, y1 - dy}, {x, y1});
-        lineTo(dc, {x, y1}, {x + l, y1});
-        hit(dc, {x, y1}, row, 0);
-        hit(dc, {x + l, y1}, row, 1);
-        hit(dc, {x + dx, y1 + dy}, row, 2);
-        hit(dc, {x + dx, y1 - dy}, row, 3);
-    }
-    return std::abs(2 * dy);
-}
-
-int crossIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible, bool outside) {
-    const int l = NearestInt(row->end[0].dx);
-    const int dx = NearestInt(row->end[1].dx);
-    const int dy = NearestInt(row->end[1].dy);
-    const int h = l / 2;
-    const int y1 = y - dy;
-    if (visible) {
-        lineTo(dc, {x, y1}, {x + l, y1});
-        lineTo(dc, {x + dx, y1 + dy}, {x + 2 * h - dx, y1 - dy});
-        if (outside) {
-            lineTo(dc, {x + 2 * h - dx, y1 - dy}, {x, y1});
-        }
-        hit(dc, {x, y1}, row, 0);
-        hit(dc, {x + l, y1}, row, 0);
-        hit(dc, {x + dx, y1 + dy}, row, 1);
-        hit(dc, {x + 2 * h - dx, y1 - dy}, row, 1);
-    }
-    return 2 * dy;
-}
+private:
+    MenuDC& dc_;
+    TrackType* row_;
+};
 
 } // namespace
-
-int NearestInt(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(v > 0 ? v + 0.5 : v - 0.5, -kMaxIconUnits, kMaxIconUnits));
-}
 
 int MenuDC::toDeviceX(int x) const {
     return deviceInt(x * dpiX / kLogicalPerInch);
@@ -242,28 +114,16 @@ void AddMenuHit(MenuDC& dc, int x, int y, TrackType* row) {
 }
 
 int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
-    switch (row->kind) {
-    case KindStraight:
-        return straightIcon(dc, x, y, row, visible);
-    case KindFlex:
-        return flexIcon(dc, x, y, row, visible);
-    case KindTurntable:
-        return turntableIcon(dc, x, y, row, visible);
-    case KindCurve:
-        return curveIcon(dc, x, y, row, visible);
-    case KindTurnout:
-        return turnoutIcon(dc, x, y, row, visible);
-    case KindTurnoutB:
-        return turnoutBIcon(dc, x, y, row, visible);
-    case KindTurnout3:
-        return turnout3Icon(dc, x, y, row, visible);
-    case KindCross:
-        return crossIcon(dc, x, y, row, visible, false);
-    case KindCrossOut:
-        return crossIcon(dc, x, y, row, visible, true);
-    default:
+    const KindBehaviour& kind = KindOf(*row);
+    // The menu lays its flexible track from the last such row.
+    if (kind.placing == EndPlacing::NodeLength) {
+        dc.state->trackMenu.FlexType = row;
+    }
+    if (!kind.menuIcon) {
         return 1;
     }
+    MenuPen pen(dc, row);
+    return kind.menuIcon(pen, x, y, *row, visible);
 }
 
 namespace {
@@ -272,7 +132,7 @@ namespace {
 // straight or the flexible track reaches under the name column; zero for every other icon.
 // Measured with the row's line at logical 0, so that it does not change with the scroll.
 int iconDrop(MenuDC& dc, TrackType* row, int nameHeight) {
-    if (!dc.keepNamesClear || row->kind == KindText) {
+    if (!dc.keepNamesClear || KindOf(*row).menuText) {
         return 0;
     }
     BoundsCanvas bounds(*dc.canvas);
@@ -321,7 +181,7 @@ int LayoutMenuRows(MenuDC& dc, int top, int bottom) {
         y -= kRowGap;
         const bool visible = bottom <= y && y <= top;
         if (visible) {
-            const int nameX = row->kind == KindText ? kIconX : kNameX;
+            const int nameX = KindOf(*row).menuText ? kIconX : kNameX;
             canvas.drawText(dc.toDeviceX(nameX), dc.toDeviceY(y + 10), row->name);
         }
         const int drop = iconDrop(dc, row, rowMinHeight);

@@ -11,9 +11,6 @@
 struct TrackMenuContext;
 struct TrackMenuState;
 
-// v rounded to the nearest integer, halves away from zero.
-int NearestInt(double v);
-
 // The track menu's drawing context: logical units of 0.1 mm with y upward, the top edge of
 // the pane at logical y = -MenuScrollPos, on a device of dpiX by dpiY pixels per inch.
 struct MenuDC {

@@ -2,6 +2,7 @@
 
 #include "view/node_info.h"
 
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -25,7 +26,7 @@ void ShowNodeStatus(ViewContext& state, const TrackNode* node) {
     }
     const bool inch = state.switches.InchUnits;
     const char* name = node->type ? node->type->name.c_str() : "";
-    const bool flex = node->type && node->type->kind == KindFlex;
+    const bool flex = node->type && HasNodeLength(*node->type);
     std::string text = FormatText(
         "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s", node->layer + 1,
         node->number, FormatLength(node->x, 1, inch), FormatLength(node->y, 1, inch),

@@ -3,13 +3,13 @@
 #include "view/track_drawing.h"
 
 #include "geometry/placement.h"
+#include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/far_strokes.h"
 #include "view/frame_drawing.h"
 #include "view/grade_bands.h"
-#include "view/piece_strokes.h"
 #include "view/view_context.h"
 #include "view/view_transform.h"
 
@@ -123,10 +123,10 @@ std::string legendText(const ViewDC& dc, const TrackNode& node) {
 }
 
 std::string pieceName(const ViewDC& dc, const TrackNode& node) {
-    if (!node.type || node.type->kind == KindEnd) {
+    if (node.isOpenEnd()) {
         return {};
     }
-    if (node.type->kind == KindFlex) {
+    if (HasNodeLength(*node.type)) {
         return FormatLength(node.flexLength, 1, switchesOf(dc).InchUnits);
     }
     return node.type->name;
@@ -303,7 +303,7 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
     if (!p.type) {
         return;
     }
-    if (p.type->kind == KindTurntable) {
+    if (KindOf(*p.type).arcs == PieceArcs::Turntable) {
         if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
             const Circle circle = PieceCircle(switchesOf(dc), p, 0, dc.headings);
             if (!CircleProjectsExactly(viewOf(dc), circle)) {

@@ -269,15 +269,6 @@ TEST(TrackMenuScroll, StepsAreShareOfTheHeightWithinItsRange) {
     }
 }
 
-TEST(NearestInt, HalvesGoAwayFromZero) {
-    EXPECT_EQ(NearestInt(2.5), 3);
-    EXPECT_EQ(NearestInt(-2.5), -3);
-    EXPECT_EQ(NearestInt(-0.4), 0);
-    EXPECT_EQ(NearestInt(26.6), 27);
-    EXPECT_EQ(NearestInt(3e9), 1000000) << "held to 100 m";
-    EXPECT_EQ(NearestInt(-1e300), -1000000);
-}
-
 // A library of the piece alone and a straight after it, made as the reader would make it from
 // a line that it refuses: rows like these may come no other way, yet the menu holds out.
 void putRows(TrackLibrary& library, LibraryKeyword keyword, const std::array<double, 4>& numbers) {
