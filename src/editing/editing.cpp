@@ -20,9 +20,9 @@ void linkFollower(TrackNode* node, int slot, TrackNode* follower) {
     follower->prev = &node->next[slot];
 }
 
-void setFlexLength(const Layout& layout, TrackNode* node, const TrackType* type) {
+void setFlexLength(TrackNode* node, const TrackType* type, double flexLength) {
     if (type->kind == KindFlex) {
-        node->flexLength = layout.FlexLength;
+        node->flexLength = flexLength;
     }
 }
 
@@ -39,16 +39,18 @@ size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
 
 } // namespace
 
-void LayPiece(ViewContext& state, TrackType* type) {
-    Layout& layout = state.layout;
+bool ReadyToLay(ViewContext& state, const TrackType& type) {
+    const Layout& layout = state.layout;
     if (!layout.CurNode) {
         state.platform->beep();
-        return;
+        return false;
     }
-    if (!RoomForNodes(state, nodesMade(*layout.CurNode, *type, state.switches.InsertMode))) {
-        return;
-    }
-    if (type->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
+    return RoomForNodes(state, nodesMade(*layout.CurNode, type, state.switches.InsertMode));
+}
+
+void LayPiece(ViewContext& state, TrackType* type, double flexLength) {
+    Layout& layout = state.layout;
+    if (!ReadyToLay(state, *type)) {
         return;
     }
     const bool atEnd = layout.CurNode->isOpenEnd();
@@ -58,16 +60,16 @@ void LayPiece(ViewContext& state, TrackType* type) {
     state.switches.TrackLibraryChangeable = false;
     layout.Modified = true;
     if (atEnd) {
-        NewTrkEnd(state, type);
+        NewTrkEnd(state, type, flexLength);
     } else if (state.switches.InsertMode) {
-        NewTrkInsert(state, type);
+        NewTrkInsert(state, type, flexLength);
     } else {
-        NewTrkChange(state, type);
+        NewTrkChange(state, type, flexLength);
     }
     ShowNodeStatus(state, layout.CurNode);
 }
 
-void NewTrkEnd(ViewContext& state, TrackType* type) {
+void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Lay Track");
@@ -75,7 +77,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type) {
     TrackNode* node = edit.ensureSlots(layout.CurNode, ends);
     layout.CurNode = node;
     node->type = type;
-    setFlexLength(layout, node, type);
+    setFlexLength(node, type, flexLength);
     for (int i = 0; i < ends; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(ends));
         linkFollower(node, i, end);
@@ -88,7 +90,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type) {
     state.platform->drawFrom(node);
 }
 
-void NewTrkInsert(ViewContext& state, TrackType* type) {
+void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Insert Track");
@@ -102,7 +104,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
     node->z = cur->z;
     node->layer = cur->layer;
     node->type = type;
-    setFlexLength(layout, node, type);
+    setFlexLength(node, type, flexLength);
 
     edit.replaceInSlot(cur, node);
     linkFollower(node, 0, cur);
@@ -121,7 +123,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
     state.platform->invalidateView();
 }
 
-void NewTrkChange(ViewContext& state, TrackType* type) {
+void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Change Track");
@@ -138,7 +140,7 @@ void NewTrkChange(ViewContext& state, TrackType* type) {
         layout.CurNode = node;
     }
     node->type = type;
-    setFlexLength(layout, node, type);
+    setFlexLength(node, type, flexLength);
     for (int i = oldEnds; i < newEnds; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(newEnds));
         linkFollower(node, i, end);

@@ -2,7 +2,6 @@
 
 #include "trackmenu/track_menu.h"
 
-#include "editing/editing.h"
 #include "platform/reports.h"
 #include "trackmenu/bounds_canvas.h"
 #include "trackmenu/menu_hits.h"
@@ -358,13 +357,13 @@ void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double
     }
 }
 
-void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
+TrackType* PieceAtClick(TrackMenuContext& state, int px, int py) {
     const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
     if (best == nullptr) {
         state.platform->beep();
-        return;
+        return nullptr;
     }
-    LayPiece(state, best->row);
+    return best->row;
 }
 
 bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition) {

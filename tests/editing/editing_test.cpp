@@ -51,7 +51,7 @@ protected:
     // Lays the pieces one after the other from CurNode.
     void lay(std::initializer_list<TrackType*> pieces) {
         for (TrackType* piece : pieces) {
-            LayPiece(state, piece);
+            LayPiece(state, piece, state.layout.FlexLength);
         }
     }
 
@@ -117,21 +117,22 @@ TEST_F(Editing, WithoutCurrentNodeLayingAndSwappingBeep) {
     EXPECT_FALSE(state.layout.Modified);
 }
 
-TEST_F(Editing, FlexiblePieceTakesTheLengthFromItsDialog) {
-    lay({flex});
-    EXPECT_EQ(platform.dialogs, std::vector<std::string>{"FLEXBOX"});
-    EXPECT_TRUE(root->isOpenEnd());
-    EXPECT_FALSE(state.layout.Modified);
-    EXPECT_TRUE(state.switches.TrackLibraryChangeable);
-
-    platform.onDialog = [this](const std::string&) {
-        state.layout.FlexLength = 250.0;
-        return 1;
-    };
-    lay({flex});
+TEST_F(Editing, FlexiblePieceTakesTheLengthItIsGivenAndAsksNothing) {
+    LayPiece(state, flex, 250.0);
+    EXPECT_TRUE(platform.dialogs.empty());
     EXPECT_EQ(root->type, flex);
     EXPECT_EQ(root->flexLength, 250.0);
     EXPECT_NEAR(cur()->x, 250.0, 1e-9);
+    // Only flexible track has a length of its own.
+    LayPiece(state, straight, 99.0);
+    EXPECT_EQ(root->next[0]->flexLength, 0.0);
+}
+
+TEST_F(Editing, ReadyToLayBeepsWithoutCurrentNode) {
+    EXPECT_TRUE(ReadyToLay(state, *flex));
+    cur() = nullptr;
+    EXPECT_FALSE(ReadyToLay(state, *flex));
+    EXPECT_EQ(platform.beeps, 1);
 }
 
 TEST_F(Editing, InsertKeepsTheCurrentNodeAndTheFixedHeightWhereItWas) {
