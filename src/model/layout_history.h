@@ -103,6 +103,9 @@ public:
     bool canRedo() const { return position_ < steps_.size(); }
     const char* undoName() const { return canUndo() ? steps_[position_ - 1]->name : nullptr; }
     const char* redoName() const { return canRedo() ? steps_[position_]->name : nullptr; }
+    // The step that undo (redo) would play, or none.
+    const LayoutStep* undoStep() const { return canUndo() ? steps_[position_ - 1].get() : nullptr; }
+    const LayoutStep* redoStep() const { return canRedo() ? steps_[position_].get() : nullptr; }
     // True where the layout is as it was last saved or opened.
     bool atSavedPoint() const { return saved_ == position_; }
     size_t size() const { return steps_.size(); }
