@@ -85,5 +85,4 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
         state.switches.TrackLibraryChangeable = false;
     }
     ShowNodeStatus(state, cur);
-    platform.invalidateView();
 }

@@ -7,7 +7,6 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/node_info.h"
-#include "view/recompute.h"
 #include "view/view_context.h"
 
 #include <algorithm>
@@ -85,9 +84,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
         InitEndNode(state, end);
     }
     edit.placedFrom(node);
-    RecomputeFrom(state, node);
     layout.CurNode = node->next[0];
-    state.platform->drawFrom(node);
 }
 
 void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
@@ -119,8 +116,6 @@ void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
         node->flags |= kFixedZ;
     }
     edit.placedFrom(node);
-    RecomputeFrom(state, node);
-    state.platform->invalidateView();
 }
 
 void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
@@ -147,9 +142,7 @@ void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
         InitEndNode(state, end);
     }
     edit.placedFrom(node);
-    RecomputeFrom(state, node);
     layout.CurNode = node->next[0];
-    state.platform->invalidateView();
 }
 
 void DeletePiece(ViewContext& state) {
@@ -174,8 +167,6 @@ void DeletePiece(ViewContext& state) {
         cur->type = state.library.endType();
         cur->shape = 0;
         edit.placedFrom(layout.LayerRoot[cur->layer]);
-        RecomputeFrom(state, layout.LayerRoot[cur->layer]);
-        state.platform->invalidateView();
         return;
     }
     for (int i = 1; i < ends; ++i) {
@@ -197,8 +188,6 @@ void DeletePiece(ViewContext& state) {
     edit.discardNode(cur);
     layout.CurNode = follower;
     edit.placedFrom(layout.LayerRoot[follower->layer]);
-    RecomputeFrom(state, layout.LayerRoot[follower->layer]);
-    state.platform->invalidateView();
 }
 
 void CutBehind(ViewContext& state) {
@@ -216,8 +205,6 @@ void CutBehind(ViewContext& state) {
     std::fill(cur->next.begin(), cur->next.end(), nullptr);
     cur->type = state.library.endType();
     edit.placedFrom(layout.LayerRoot[layout.ActiveLayer]);
-    RecomputeFrom(state, layout.LayerRoot[layout.ActiveLayer]);
-    state.platform->invalidateView();
 }
 
 void SwapEnds(ViewContext& state, int first) {
@@ -234,8 +221,6 @@ void SwapEnds(ViewContext& state, int first) {
     cur->next[first]->prev = &cur->next[first];
     cur->next[first + 1]->prev = &cur->next[first + 1];
     edit.placedFrom(cur);
-    RecomputeFrom(state, cur);
-    state.platform->invalidateView();
 }
 
 void ToggleHidden(ViewContext& state) {
@@ -248,5 +233,4 @@ void ToggleHidden(ViewContext& state) {
     layout.CurNode->flags ^= kHidden;
     StepCurNode(state, kStepUp);
     layout.Modified = true;
-    state.platform->invalidateView();
 }

@@ -5,8 +5,9 @@
 struct ViewContext;
 struct TrackType;
 
-// The edits at CurNode. Each keeps the node graph consistent, recomputes what moved and
-// redraws; a refusal leaves the layout exactly as it was.
+// The edits at CurNode. Each keeps the node graph consistent and tells the door what it
+// changed and where placement is to be redone, which the view then places and shows; a refusal
+// leaves the layout exactly as it was.
 
 // Whether the piece can be laid at CurNode: without a current node it beeps, and without room
 // for its nodes it says so. The window asks this before it asks anything else of the user.
