@@ -45,7 +45,7 @@ def main():
     parser.add_argument("--build", default="build", help="the build folder (default: build)")
     parser.add_argument("--runs", type=int, default=11, help="runs of each script (default: 11)")
     parser.add_argument("--nodes", type=int, default=32000, help="nodes of the layout")
-    parser.add_argument("--pieces", type=int, default=60, help="pieces laid, undone and redone")
+    parser.add_argument("--pieces", type=int, default=400, help="pieces laid, undone and redone")
     args = parser.parse_args()
 
     build = pathlib.Path(args.build).resolve()
