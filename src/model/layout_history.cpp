@@ -361,15 +361,16 @@ void LayoutEdit::discardNode(TrackNode* node) {
 }
 
 void LayoutEdit::discardTree(TrackNode* node) {
-    WalkTree(node, [this](TrackNode* seen) { history_.change_.removed.push_back(seen); });
+    WalkTree(node, [this](TrackNode* seen) {
+        history_.change_.removed.push_back(seen);
+        if (step_) {
+            ForgetNode(state_.layout, seen);
+            step_->discarded.push_back(seen);
+        }
+    });
     if (!step_) {
         DiscardTree(state_.layout, node);
-        return;
     }
-    WalkTree(node, [this](TrackNode* seen) {
-        ForgetNode(state_.layout, seen);
-        step_->discarded.push_back(seen);
-    });
 }
 
 void LayoutEdit::replaceInSlot(TrackNode* old, TrackNode* replacement) {

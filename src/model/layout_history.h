@@ -95,6 +95,8 @@ struct StepChange {
 // nodes, the layer roots or anything beside the node graph changed.
 struct LayoutChange {
     std::vector<TrackNode*> added;
+    // With the history off, a removed node is back in the pool already: only its place in
+    // the list tells.
     std::vector<TrackNode*> removed;
     // Nodes of the layout before the edit whose own fields or links it changed.
     std::vector<TrackNode*> changed;
