@@ -100,6 +100,13 @@ TEST_P(PartialRepaint, UndoAndRedoShowWhatAFullRepaintShows) {
              s.layout.CurNode = nthNode(s, 0, 6);
              DeletePiece(s);
          }},
+        {"insert", true,
+         [](AppState& s, const GeneratorRows& r) {
+             s.layout.CurNode = nthNode(s, 5, 4);
+             s.switches.InsertMode = true;
+             LayPiece(s, r.curve, 0.0);
+             s.switches.InsertMode = false;
+         }},
         {"hide", true,
          [](AppState& s, const GeneratorRows&) {
              s.layout.CurNode = nthNode(s, 1, 3);
