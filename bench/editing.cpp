@@ -22,7 +22,7 @@ void BM_NewTrkEndAtOpenEnd(benchmark::State& bench) {
     TrackNode* start = state.layout.CurNode;
     int laid = 0;
     for (auto _ : bench) {
-        NewTrkEnd(state, rows.straight);
+        NewTrkEnd(state, rows.straight, state.layout.FlexLength);
         if (++laid == kPiecesPerStretch) {
             bench.PauseTiming();
             state.layout.CurNode = start;
@@ -46,7 +46,7 @@ void BM_LayPieceStep(benchmark::State& bench) {
     TrackNode* start = state.layout.CurNode;
     int laid = 0;
     for (auto _ : bench) {
-        LayPiece(state, rows.straight);
+        LayPiece(state, rows.straight, state.layout.FlexLength);
         if (++laid == kPiecesPerStretch) {
             bench.PauseTiming();
             state.layout.CurNode = start;
@@ -69,7 +69,7 @@ void BM_UndoRedoPiece(benchmark::State& bench) {
     const auto refill = [&] {
         state.history.clear();
         for (int i = 0; i < kPiecesPerStretch; ++i) {
-            LayPiece(state, rows.straight);
+            LayPiece(state, rows.straight, state.layout.FlexLength);
         }
         if (redo) {
             for (int i = 0; i < kPiecesPerStretch; ++i) {
@@ -115,7 +115,7 @@ void BM_HistoryOfTenThousandPieces(benchmark::State& bench) {
             state.history.recording = recording != 0;
             const size_t before = heapInUse();
             for (int i = 0; i < 10000; ++i) {
-                LayPiece(state, rows.straight);
+                LayPiece(state, rows.straight, state.layout.FlexLength);
             }
             grown[recording] = heapInUse() - before;
         }

@@ -84,6 +84,18 @@ void QtPlatform::drawFrom(TrackNode* node) {
     }
 }
 
+void QtPlatform::notePieces(const std::vector<TrackNode*>& nodes) {
+    if (layoutView_) {
+        layoutView_->notePieces(nodes);
+    }
+}
+
+void QtPlatform::redrawPieces(const std::vector<TrackNode*>& nodes) {
+    if (layoutView_) {
+        layoutView_->redrawPieces(nodes);
+    }
+}
+
 void QtPlatform::relabelCurrent(TrackNode* previous) {
     if (layoutView_) {
         layoutView_->relabelCurrent(previous);

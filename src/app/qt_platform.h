@@ -63,6 +63,8 @@ public:
     void setStatusPart(int part, const std::string& text) override;
     void invalidateView() override;
     void drawFrom(TrackNode* node) override;
+    void notePieces(const std::vector<TrackNode*>& nodes) override;
+    void redrawPieces(const std::vector<TrackNode*>& nodes) override;
     void relabelCurrent(TrackNode* previous) override;
     void relabelShift(TrackNode* previous) override;
     void setWaitCursor(bool on) override;

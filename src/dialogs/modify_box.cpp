@@ -6,7 +6,6 @@
 #include "model/layout_history.h"
 #include "platform/qt/control_id.h"
 #include "units/numbers.h"
-#include "view/recompute.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -98,7 +97,6 @@ bool ModifyBox::apply() {
         edit.touch(root);
         edit.placedFrom(root);
         root->flags |= kFixedZ;
-        RecomputeFrom(app, root);
     }
     app.platform->relabelCurrent(node);
     return true;

@@ -69,13 +69,13 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
     bool inserted = false;
     if (insertLine2) {
         layout.FlexLength = lengths.line2;
-        NewTrkInsert(state, flexType);
+        NewTrkInsert(state, flexType, lengths.line2);
         inserted = true;
     }
     if (insertLine1) {
         layout.FlexLength = lengths.line1;
         layout.CurNode = shift;
-        NewTrkInsert(state, flexType);
+        NewTrkInsert(state, flexType, lengths.line1);
         inserted = true;
     }
     layout.CurNode = cur;
@@ -85,5 +85,4 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
         state.switches.TrackLibraryChangeable = false;
     }
     ShowNodeStatus(state, cur);
-    platform.invalidateView();
 }

@@ -7,7 +7,6 @@
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/node_info.h"
-#include "view/recompute.h"
 #include "view/view_context.h"
 
 #include <algorithm>
@@ -20,9 +19,9 @@ void linkFollower(TrackNode* node, int slot, TrackNode* follower) {
     follower->prev = &node->next[slot];
 }
 
-void setFlexLength(const Layout& layout, TrackNode* node, const TrackType* type) {
+void setFlexLength(TrackNode* node, const TrackType* type, double flexLength) {
     if (type->kind == KindFlex) {
-        node->flexLength = layout.FlexLength;
+        node->flexLength = flexLength;
     }
 }
 
@@ -39,16 +38,18 @@ size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
 
 } // namespace
 
-void LayPiece(ViewContext& state, TrackType* type) {
-    Layout& layout = state.layout;
+bool ReadyToLay(ViewContext& state, const TrackType& type) {
+    const Layout& layout = state.layout;
     if (!layout.CurNode) {
         state.platform->beep();
-        return;
+        return false;
     }
-    if (!RoomForNodes(state, nodesMade(*layout.CurNode, *type, state.switches.InsertMode))) {
-        return;
-    }
-    if (type->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
+    return RoomForNodes(state, nodesMade(*layout.CurNode, type, state.switches.InsertMode));
+}
+
+void LayPiece(ViewContext& state, TrackType* type, double flexLength) {
+    Layout& layout = state.layout;
+    if (!ReadyToLay(state, *type)) {
         return;
     }
     const bool atEnd = layout.CurNode->isOpenEnd();
@@ -58,16 +59,16 @@ void LayPiece(ViewContext& state, TrackType* type) {
     state.switches.TrackLibraryChangeable = false;
     layout.Modified = true;
     if (atEnd) {
-        NewTrkEnd(state, type);
+        NewTrkEnd(state, type, flexLength);
     } else if (state.switches.InsertMode) {
-        NewTrkInsert(state, type);
+        NewTrkInsert(state, type, flexLength);
     } else {
-        NewTrkChange(state, type);
+        NewTrkChange(state, type, flexLength);
     }
     ShowNodeStatus(state, layout.CurNode);
 }
 
-void NewTrkEnd(ViewContext& state, TrackType* type) {
+void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Lay Track");
@@ -75,7 +76,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type) {
     TrackNode* node = edit.ensureSlots(layout.CurNode, ends);
     layout.CurNode = node;
     node->type = type;
-    setFlexLength(layout, node, type);
+    setFlexLength(node, type, flexLength);
     for (int i = 0; i < ends; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(ends));
         linkFollower(node, i, end);
@@ -83,12 +84,10 @@ void NewTrkEnd(ViewContext& state, TrackType* type) {
         InitEndNode(state, end);
     }
     edit.placedFrom(node);
-    RecomputeFrom(state, node);
     layout.CurNode = node->next[0];
-    state.platform->drawFrom(node);
 }
 
-void NewTrkInsert(ViewContext& state, TrackType* type) {
+void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Insert Track");
@@ -102,7 +101,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
     node->z = cur->z;
     node->layer = cur->layer;
     node->type = type;
-    setFlexLength(layout, node, type);
+    setFlexLength(node, type, flexLength);
 
     edit.replaceInSlot(cur, node);
     linkFollower(node, 0, cur);
@@ -117,11 +116,9 @@ void NewTrkInsert(ViewContext& state, TrackType* type) {
         node->flags |= kFixedZ;
     }
     edit.placedFrom(node);
-    RecomputeFrom(state, node);
-    state.platform->invalidateView();
 }
 
-void NewTrkChange(ViewContext& state, TrackType* type) {
+void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Change Track");
@@ -138,16 +135,14 @@ void NewTrkChange(ViewContext& state, TrackType* type) {
         layout.CurNode = node;
     }
     node->type = type;
-    setFlexLength(layout, node, type);
+    setFlexLength(node, type, flexLength);
     for (int i = oldEnds; i < newEnds; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(newEnds));
         linkFollower(node, i, end);
         InitEndNode(state, end);
     }
     edit.placedFrom(node);
-    RecomputeFrom(state, node);
     layout.CurNode = node->next[0];
-    state.platform->invalidateView();
 }
 
 void DeletePiece(ViewContext& state) {
@@ -172,8 +167,6 @@ void DeletePiece(ViewContext& state) {
         cur->type = state.library.endType();
         cur->shape = 0;
         edit.placedFrom(layout.LayerRoot[cur->layer]);
-        RecomputeFrom(state, layout.LayerRoot[cur->layer]);
-        state.platform->invalidateView();
         return;
     }
     for (int i = 1; i < ends; ++i) {
@@ -195,8 +188,6 @@ void DeletePiece(ViewContext& state) {
     edit.discardNode(cur);
     layout.CurNode = follower;
     edit.placedFrom(layout.LayerRoot[follower->layer]);
-    RecomputeFrom(state, layout.LayerRoot[follower->layer]);
-    state.platform->invalidateView();
 }
 
 void CutBehind(ViewContext& state) {
@@ -214,8 +205,6 @@ void CutBehind(ViewContext& state) {
     std::fill(cur->next.begin(), cur->next.end(), nullptr);
     cur->type = state.library.endType();
     edit.placedFrom(layout.LayerRoot[layout.ActiveLayer]);
-    RecomputeFrom(state, layout.LayerRoot[layout.ActiveLayer]);
-    state.platform->invalidateView();
 }
 
 void SwapEnds(ViewContext& state, int first) {
@@ -232,8 +221,6 @@ void SwapEnds(ViewContext& state, int first) {
     cur->next[first]->prev = &cur->next[first];
     cur->next[first + 1]->prev = &cur->next[first + 1];
     edit.placedFrom(cur);
-    RecomputeFrom(state, cur);
-    state.platform->invalidateView();
 }
 
 void ToggleHidden(ViewContext& state) {
@@ -246,5 +233,4 @@ void ToggleHidden(ViewContext& state) {
     layout.CurNode->flags ^= kHidden;
     StepCurNode(state, kStepUp);
     layout.Modified = true;
-    state.platform->invalidateView();
 }

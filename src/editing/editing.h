@@ -5,21 +5,27 @@
 struct ViewContext;
 struct TrackType;
 
-// The edits at CurNode. Each keeps the node graph consistent, recomputes what moved and
-// redraws; a refusal leaves the layout exactly as it was.
+// The edits at CurNode. Each keeps the node graph consistent and tells the door what it
+// changed and where placement is to be redone, which the view then places and shows; a refusal
+// leaves the layout exactly as it was.
+
+// Whether the piece can be laid at CurNode: without a current node it beeps, and without room
+// for its nodes it says so. The window asks this before it asks anything else of the user.
+bool ReadyToLay(ViewContext& state, const TrackType& type);
 
 // Lays the piece at CurNode as a click in the track menu does: appended at an open end,
-// otherwise inserted or changed by InsertMode. A flexible piece asks for its length first.
-void LayPiece(ViewContext& state, TrackType* type);
+// otherwise inserted or changed by InsertMode. `flexLength` is the length a flexible piece gets,
+// asked of the user beforehand; other pieces leave it unused.
+void LayPiece(ViewContext& state, TrackType* type, double flexLength);
 
 // Gives the open end CurNode the piece and moves CurNode to the piece's first far end.
-void NewTrkEnd(ViewContext& state, TrackType* type);
+void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength);
 
 // Puts the piece ahead of CurNode, which stays current and moves forward along it.
-void NewTrkInsert(ViewContext& state, TrackType* type);
+void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength);
 
 // Replaces CurNode's piece by one with at least as many ends and steps on along next[0].
-void NewTrkChange(ViewContext& state, TrackType* type);
+void NewTrkChange(ViewContext& state, TrackType* type, double flexLength);
 
 void DeletePiece(ViewContext& state);
 

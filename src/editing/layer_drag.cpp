@@ -92,9 +92,8 @@ void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
         PlaceLayerRoot(state, drag.layer, to, "Move Layer");
         state.layout.Modified = true;
     } else {
-        RecomputeFrom(state, root);
+        putRoot(state, root, drag.rootX, drag.rootY);
     }
-    state.platform->invalidateView();
     drag = {};
 }
 

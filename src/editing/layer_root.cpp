@@ -3,7 +3,6 @@
 #include "editing/layer_root.h"
 
 #include "model/layout_history.h"
-#include "view/recompute.h"
 #include "view/view_context.h"
 
 void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placement,
@@ -19,5 +18,4 @@ void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placemen
     root->y = placement.y;
     root->z = placement.z;
     root->angle = placement.angle;
-    RecomputeFrom(state, root);
 }

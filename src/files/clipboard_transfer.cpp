@@ -10,7 +10,6 @@
 #include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
-#include "view/recompute.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -221,6 +220,5 @@ void PasteTrack(FilesContext& state) {
     first->z = z;
     // A height fixed at the open end stays fixed where the pasted track now starts.
     first->flags |= fixedZ;
-    RecomputeLayout(state);
-    state.platform->invalidateView();
+    edit.placeWholeLayout();
 }

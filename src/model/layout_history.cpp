@@ -233,6 +233,11 @@ int32_t LayoutHistory::renumberHeldNodes(int32_t next) {
 
 LayoutEdit::LayoutEdit(ModelContext& state, const char* name)
     : state_(state), history_(state.history), step_(nullptr) {
+    if (history_.editDepth_++ == 0) {
+        history_.change_.clear();
+        std::copy(state.layout.LayerRoot.begin(), state.layout.LayerRoot.end(),
+                  history_.rootsBefore_.begin());
+    }
     if (history_.open_) {
         step_ = history_.open_.get();
         ++history_.depth_;
@@ -246,6 +251,30 @@ LayoutEdit::LayoutEdit(ModelContext& state, const char* name)
 }
 
 LayoutEdit::~LayoutEdit() {
+    placeAsked();
+    closeStep();
+    if (--history_.editDepth_ > 0) {
+        return;
+    }
+    LayoutChange& change = history_.change_;
+    change.relinked =
+        change.relinked || !std::equal(history_.rootsBefore_.begin(), history_.rootsBefore_.end(),
+                                       state_.layout.LayerRoot.begin());
+    if (history_.listener && !change.empty()) {
+        history_.listener->changed(change);
+    }
+}
+
+void LayoutEdit::placeAsked() {
+    if (!history_.listener || (history_.toPlace_.empty() && !history_.placeLayout_)) {
+        return;
+    }
+    history_.listener->place(history_.toPlace_, history_.placeLayout_);
+    history_.toPlace_.clear();
+    history_.placeLayout_ = false;
+}
+
+void LayoutEdit::closeStep() {
     if (!step_ || --history_.depth_ > 0) {
         return;
     }
@@ -266,7 +295,15 @@ LayoutEdit::~LayoutEdit() {
 }
 
 void LayoutEdit::touch(TrackNode* node) {
-    if (!step_ || !node) {
+    if (!node) {
+        return;
+    }
+    LayoutChange& change = history_.change_;
+    if (!holds(change.changed, node) && !holds(change.added, node)) {
+        change.changed.push_back(node);
+        change.changedOpenEndsOnly = change.changedOpenEndsOnly && node->isOpenEnd();
+    }
+    if (!step_) {
         return;
     }
     keepImage(node);
@@ -301,6 +338,7 @@ void LayoutEdit::keepImage(TrackNode* node) {
 
 TrackNode* LayoutEdit::newNode(uint16_t slotCount) {
     TrackNode* node = NewNode(state_.layout, slotCount);
+    history_.change_.added.push_back(node);
     if (step_) {
         step_->made.push_back(node);
     }
@@ -313,6 +351,7 @@ TrackNode* LayoutEdit::ensureSlots(TrackNode* node, int count) {
 }
 
 void LayoutEdit::discardNode(TrackNode* node) {
+    history_.change_.removed.push_back(node);
     if (!step_) {
         DiscardNode(state_.layout, node);
         return;
@@ -322,17 +361,20 @@ void LayoutEdit::discardNode(TrackNode* node) {
 }
 
 void LayoutEdit::discardTree(TrackNode* node) {
+    WalkTree(node, [this](TrackNode* seen) {
+        history_.change_.removed.push_back(seen);
+        if (step_) {
+            ForgetNode(state_.layout, seen);
+            step_->discarded.push_back(seen);
+        }
+    });
     if (!step_) {
         DiscardTree(state_.layout, node);
-        return;
     }
-    WalkTree(node, [this](TrackNode* seen) {
-        ForgetNode(state_.layout, seen);
-        step_->discarded.push_back(seen);
-    });
 }
 
 void LayoutEdit::replaceInSlot(TrackNode* old, TrackNode* replacement) {
+    history_.change_.relinked = true;
     if (step_) {
         step_->replaced.emplace_back(old, replacement);
     }
@@ -340,13 +382,25 @@ void LayoutEdit::replaceInSlot(TrackNode* old, TrackNode* replacement) {
 }
 
 void LayoutEdit::madeTree(TrackNode* node) {
-    if (step_) {
-        WalkTree(node, [this](TrackNode* made) { step_->made.push_back(made); });
-    }
+    WalkTree(node, [this](TrackNode* made) {
+        history_.change_.added.push_back(made);
+        if (step_) {
+            step_->made.push_back(made);
+        }
+    });
 }
 
 void LayoutEdit::placedFrom(TrackNode* node) {
-    if (!step_ || !node || holds(step_->placedFrom, node)) {
+    if (!node) {
+        return;
+    }
+    if (!holds(history_.toPlace_, node)) {
+        history_.toPlace_.push_back(node);
+    }
+    if (!holds(history_.change_.placedFrom, node)) {
+        history_.change_.placedFrom.push_back(node);
+    }
+    if (!step_ || holds(step_->placedFrom, node)) {
         return;
     }
     step_->placedFrom.push_back(node);
@@ -357,7 +411,13 @@ void LayoutEdit::placedFrom(TrackNode* node) {
     });
 }
 
+void LayoutEdit::placeWholeLayout() {
+    history_.placeLayout_ = true;
+    history_.change_.placeLayout = true;
+}
+
 void LayoutEdit::keepExtra(std::unique_ptr<StepExtra> extra) {
+    history_.change_.extra = true;
     if (step_) {
         step_->extra = std::move(extra);
     }

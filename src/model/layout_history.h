@@ -90,6 +90,57 @@ struct StepChange {
     bool placeLayout = false;
 };
 
+// What one edit changed, as the door saw it, for the view to place and show again: the nodes it
+// made, discarded and changed, where placement is to be redone, and whether links between
+// nodes, the layer roots or anything beside the node graph changed.
+struct LayoutChange {
+    std::vector<TrackNode*> added;
+    // With the history off, a removed node is back in the pool already: only its place in
+    // the list tells.
+    std::vector<TrackNode*> removed;
+    // Nodes of the layout before the edit whose own fields or links it changed.
+    std::vector<TrackNode*> changed;
+    // Whether each of those was an open end when the edit first touched it.
+    bool changedOpenEndsOnly = true;
+    // Everything behind these nodes may have moved; or the whole layout is to be placed.
+    std::vector<TrackNode*> placedFrom;
+    bool placeLayout = false;
+    bool relinked = false;
+    bool extra = false;
+
+    // Forgets everything and keeps the room.
+    void clear() {
+        added.clear();
+        removed.clear();
+        changed.clear();
+        changedOpenEndsOnly = true;
+        placedFrom.clear();
+        placeLayout = false;
+        relinked = false;
+        extra = false;
+    }
+    bool empty() const {
+        return added.empty() && removed.empty() && changed.empty() && placedFrom.empty() &&
+               !placeLayout && !relinked && !extra;
+    }
+    // True when the edit only gave open ends pieces and new open ends, so that drawing the new
+    // pieces over the picture shows it.
+    bool grewAtOpenEnds() const {
+        return !added.empty() && !changed.empty() && changedOpenEndsOnly && removed.empty() &&
+               !placeLayout && !relinked && !extra;
+    }
+};
+
+// Who places and shows what edits change; the layer that owns the view listens.
+class LayoutListener {
+public:
+    virtual ~LayoutListener() = default;
+    // When an edit that asked for placement ends: from each of the nodes, or the whole layout.
+    virtual void place(const std::vector<TrackNode*>& from, bool wholeLayout) = 0;
+    // When the outermost edit ends, with everything that the edits inside it changed.
+    virtual void changed(const LayoutChange& change) = 0;
+};
+
 // Every step since the layout was made or opened; undo and redo walk along it. The nodes a
 // step holds come from the layout's pool and go back there when the step is dropped.
 class LayoutHistory {
@@ -103,6 +154,9 @@ public:
     bool canRedo() const { return position_ < steps_.size(); }
     const char* undoName() const { return canUndo() ? steps_[position_ - 1]->name : nullptr; }
     const char* redoName() const { return canRedo() ? steps_[position_]->name : nullptr; }
+    // The step that undo (redo) would play, or none.
+    const LayoutStep* undoStep() const { return canUndo() ? steps_[position_ - 1].get() : nullptr; }
+    const LayoutStep* redoStep() const { return canRedo() ? steps_[position_].get() : nullptr; }
     // True where the layout is as it was last saved or opened.
     bool atSavedPoint() const { return saved_ == position_; }
     size_t size() const { return steps_.size(); }
@@ -118,6 +172,7 @@ public:
 
     // Off: edits keep no steps (the benchmark's baseline).
     bool recording = true;
+    LayoutListener* listener = nullptr;
 
 private:
     friend class LayoutEdit;
@@ -133,6 +188,12 @@ private:
     size_t saved_ = 0;
     std::unique_ptr<LayoutStep> open_;
     int depth_ = 0;
+    // The change of the edits open now, however many, and what they asked to place.
+    LayoutChange change_;
+    std::array<TrackNode*, kHistoryLayers> rootsBefore_{};
+    int editDepth_ = 0;
+    std::vector<TrackNode*> toPlace_;
+    bool placeLayout_ = false;
 };
 
 // The one door for changes of the node graph, the layer roots and the layout's fields: an
@@ -158,13 +219,18 @@ public:
     void replaceInSlot(TrackNode* old, TrackNode* replacement);
     // Nodes that were made elsewhere (a pasted tree) and are now linked in.
     void madeTree(TrackNode* node);
-    // Before the placement walk starts at the node: everything behind it may move.
+    // Before anything behind the node changes: everything behind it may move, and it is
+    // placed anew when this edit ends.
     void placedFrom(TrackNode* node);
+    // The whole layout is placed anew when this edit ends.
+    void placeWholeLayout();
     // The part of the step outside the node graph, once it has changed; one to a step.
     void keepExtra(std::unique_ptr<StepExtra> extra);
 
 private:
     void keepImage(TrackNode* node);
+    void placeAsked();
+    void closeStep();
 
     ModelContext& state_;
     LayoutHistory& history_;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TrackNode;
 
@@ -29,6 +30,11 @@ public:
     // Layout view: full repaint with erase, and drawing the pieces from one node on at once.
     virtual void invalidateView() {}
     virtual void drawFrom(TrackNode* /*node*/) {}
+    // Around an undo or redo: the first call notes the area that the pieces and labels of the
+    // nodes cover before the step, the second adds the area they cover after it and draws the
+    // whole of that anew. Without a picture to mend, the whole view is repainted.
+    virtual void notePieces(const std::vector<TrackNode*>& /*nodes*/) {}
+    virtual void redrawPieces(const std::vector<TrackNode*>& /*nodes*/) { invalidateView(); }
     // Redraw the labels of the old and the new CurNode (ShiftNode) in their colours at once.
     virtual void relabelCurrent(TrackNode* /*previous*/) {}
     virtual void relabelShift(TrackNode* /*previous*/) {}

@@ -2,7 +2,6 @@
 
 #include "trackmenu/track_menu.h"
 
-#include "editing/editing.h"
 #include "kinds/kind_behaviour.h"
 #include "platform/reports.h"
 #include "trackmenu/bounds_canvas.h"
@@ -218,13 +217,13 @@ void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double
     }
 }
 
-void ClickTrackMenu(TrackMenuContext& state, int px, int py) {
+TrackType* PieceAtClick(TrackMenuContext& state, int px, int py) {
     const MenuHit* best = FindMenuHit(state.trackMenu, px, py);
     if (best == nullptr) {
         state.platform->beep();
-        return;
+        return nullptr;
     }
-    LayPiece(state, best->row);
+    return best->row;
 }
 
 bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition) {

@@ -41,8 +41,9 @@ int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible);
 // Registers an end marker for clicks and draws its 2 mm square.
 void AddMenuHit(MenuDC& dc, int x, int y, TrackType* row);
 
-// Lays the piece of the marker nearest to the click, within 20 pixels; otherwise beeps.
-void ClickTrackMenu(TrackMenuContext& state, int px, int py);
+// The piece of the marker nearest to the click, within 20 pixels; otherwise beeps and gives
+// none.
+TrackType* PieceAtClick(TrackMenuContext& state, int px, int py);
 
 // Moves MenuScrollPos; true when it changed and the pane must be repainted.
 bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition);

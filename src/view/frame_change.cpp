@@ -30,5 +30,4 @@ void ReplaceFrame(ViewContext& state, const Frame& frame, const char* stepName) 
     edit.keepExtra(std::make_unique<FrameChange>(state.frame, state.frame, frame));
     state.frame = frame;
     state.layout.Modified = true;
-    state.platform->invalidateView();
 }

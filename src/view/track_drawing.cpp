@@ -157,6 +157,28 @@ void relabel(Canvas& canvas, ViewContext& state, const TrackNode* previous, cons
     ReleaseViewDC(dc);
 }
 
+// The piece of the node in the pen its grade or hidden mark asks for, and its label.
+void drawNode(ViewDC& dc, const TrackNode& n) {
+    if (dc.gradePens) {
+        const Pen previous = dc.canvas->pen();
+        Pen pen = dc.GradePens[GradeBand(GradePercent(n))];
+        if (n.hidden()) {
+            pen.style = PenStyle::Dotted;
+        }
+        dc.canvas->setPen(pen);
+        DrawPiece(dc, n);
+        dc.canvas->setPen(previous);
+    } else if (n.hidden()) {
+        const Pen previous = dc.canvas->pen();
+        dc.canvas->setPen(dc.HiddenPen);
+        DrawPiece(dc, n);
+        dc.canvas->setPen(previous);
+    } else {
+        DrawPiece(dc, n);
+    }
+    DrawLabel(dc, n, LabelColour);
+}
+
 } // namespace
 
 ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state) {
@@ -277,26 +299,7 @@ void DrawLayout(ViewDC& dc) {
 }
 
 void DrawChain(ViewDC& dc, TrackNode* node) {
-    WalkTree(node, [&dc](TrackNode* n) {
-        if (dc.gradePens) {
-            const Pen previous = dc.canvas->pen();
-            Pen pen = dc.GradePens[GradeBand(GradePercent(*n))];
-            if (n->hidden()) {
-                pen.style = PenStyle::Dotted;
-            }
-            dc.canvas->setPen(pen);
-            DrawPiece(dc, *n);
-            dc.canvas->setPen(previous);
-        } else if (n->hidden()) {
-            const Pen previous = dc.canvas->pen();
-            dc.canvas->setPen(dc.HiddenPen);
-            DrawPiece(dc, *n);
-            dc.canvas->setPen(previous);
-        } else {
-            DrawPiece(dc, *n);
-        }
-        DrawLabel(dc, *n, LabelColour);
-    });
+    WalkTree(node, [&dc](TrackNode* n) { drawNode(dc, *n); });
 }
 
 void DrawPiece(ViewDC& dc, const TrackNode& p) {
@@ -414,4 +417,26 @@ void RelabelCurrent(Canvas& canvas, ViewContext& state, const TrackNode* previou
 
 void RelabelShift(Canvas& canvas, ViewContext& state, const TrackNode* previous) {
     relabel(canvas, state, previous, state.layout.ShiftNode, ShiftColour);
+}
+
+void DrawPiecesOf(Canvas& canvas, ViewContext& state, const std::vector<TrackNode*>& nodes) {
+    ViewDC dc = PrepareViewDC(canvas, state);
+    const Pen previous = canvas.pen();
+    if (state.switches.ThickTrack) {
+        canvas.setPen(dc.ThickPen);
+        for (const TrackNode* node : nodes) {
+            DrawPiece(dc, *node);
+        }
+    }
+    canvas.setPen(dc.ThinPen);
+    dc.gradePens = state.switches.ShowGrades;
+    for (const TrackNode* node : nodes) {
+        drawNode(dc, *node);
+    }
+    dc.gradePens = false;
+    canvas.setPen(previous);
+    if (state.layout.CurNode) {
+        DrawLabel(dc, *state.layout.CurNode, CurrentColour);
+    }
+    ReleaseViewDC(dc);
 }

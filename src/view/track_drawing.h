@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct ViewContext;
 struct TrackNode;
@@ -71,3 +72,6 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour);
 void DrawFrom(Canvas& canvas, ViewContext& state, TrackNode* node);
 void RelabelCurrent(Canvas& canvas, ViewContext& state, const TrackNode* previous);
 void RelabelShift(Canvas& canvas, ViewContext& state, const TrackNode* previous);
+// The pieces and labels of the nodes as a paint of the layout draws them, the current node's
+// label included: what a canvas that only measures needs to bound them.
+void DrawPiecesOf(Canvas& canvas, ViewContext& state, const std::vector<TrackNode*>& nodes);

@@ -5,6 +5,7 @@
 #include "geometry/geometry_context.h"
 #include "view/frame_file.h"
 #include "view/layout_window_state.h"
+#include "view/shown_changes.h"
 #include "view/view_state.h"
 
 // The layout window's state: its own transform, the frame it draws and what it remembers
@@ -13,4 +14,6 @@ struct ViewContext : GeometryContext {
     ViewState view;
     Frame frame;
     LayoutWindowState window;
+    // After everything it reads: edits are placed and shown through it.
+    ShownChanges shownChanges{*this};
 };

@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, UndoAndRedoItemsNameTheStepAndAreGreyedWithoutOne) {
     EXPECT_FALSE(action(Command::Redo)->isEnabled());
     EXPECT_EQ(action(Command::Undo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
     state().layout.CurNode = state().layout.LayerRoot[0];
-    LayPiece(state(), &state().library.TrackTypes[1]);
+    LayPiece(state(), &state().library.TrackTypes[1], state().layout.FlexLength);
     emit menu(1)->aboutToShow();
     EXPECT_TRUE(action(Command::Undo)->isEnabled());
     EXPECT_EQ(action(Command::Undo)->text(), QStringLiteral("&Undo Lay Track\tCtrl+Z"));

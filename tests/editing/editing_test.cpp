@@ -9,6 +9,7 @@
 #include "view/recompute.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
     // Lays the pieces one after the other from CurNode.
     void lay(std::initializer_list<TrackType*> pieces) {
         for (TrackType* piece : pieces) {
-            LayPiece(state, piece);
+            LayPiece(state, piece, state.layout.FlexLength);
         }
     }
 
@@ -117,21 +118,22 @@ TEST_F(Editing, WithoutCurrentNodeLayingAndSwappingBeep) {
     EXPECT_FALSE(state.layout.Modified);
 }
 
-TEST_F(Editing, FlexiblePieceTakesTheLengthFromItsDialog) {
-    lay({flex});
-    EXPECT_EQ(platform.dialogs, std::vector<std::string>{"FLEXBOX"});
-    EXPECT_TRUE(root->isOpenEnd());
-    EXPECT_FALSE(state.layout.Modified);
-    EXPECT_TRUE(state.switches.TrackLibraryChangeable);
-
-    platform.onDialog = [this](const std::string&) {
-        state.layout.FlexLength = 250.0;
-        return 1;
-    };
-    lay({flex});
+TEST_F(Editing, FlexiblePieceTakesTheLengthItIsGivenAndAsksNothing) {
+    LayPiece(state, flex, 250.0);
+    EXPECT_TRUE(platform.dialogs.empty());
     EXPECT_EQ(root->type, flex);
     EXPECT_EQ(root->flexLength, 250.0);
     EXPECT_NEAR(cur()->x, 250.0, 1e-9);
+    // Only flexible track has a length of its own.
+    LayPiece(state, straight, 99.0);
+    EXPECT_EQ(root->next[0]->flexLength, 0.0);
+}
+
+TEST_F(Editing, ReadyToLayBeepsWithoutCurrentNode) {
+    EXPECT_TRUE(ReadyToLay(state, *flex));
+    cur() = nullptr;
+    EXPECT_FALSE(ReadyToLay(state, *flex));
+    EXPECT_EQ(platform.beeps, 1);
 }
 
 TEST_F(Editing, InsertKeepsTheCurrentNodeAndTheFixedHeightWhereItWas) {
@@ -373,3 +375,76 @@ TEST_F(Editing, HiddenMarksOnePieceAfterTheOther) {
 }
 
 } // namespace
+
+// What each edit shows, told to the view through the door: pieces laid at an open end are drawn
+// over the picture, anything else repaints the view, a refusal shows nothing. The same with
+// the history off, and the positions placed as with it.
+TEST_F(Editing, EachEditShowsWhatItChangedWithOrWithoutHistory) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        bool drawsFrom;
+        int invalidations;
+    };
+    const std::vector<Case> cases = {
+        {"lay at an open end", [this] { lay({turnout}); }, true, 0},
+        {"insert",
+         [this] {
+             cur() = root;
+             state.switches.InsertMode = true;
+             lay({straight});
+         },
+         false, 1},
+        {"change",
+         [this] {
+             cur() = root;
+             lay({turnout3});
+         },
+         false, 1},
+        {"change to fewer ends",
+         [this] {
+             cur() = root;
+             lay({turnout});
+         },
+         false, 0},
+        {"delete",
+         [this] {
+             cur() = root;
+             DeletePiece(state);
+         },
+         false, 1},
+        {"cut",
+         [this] {
+             cur() = root;
+             CutBehind(state);
+         },
+         false, 1},
+        {"swap",
+         [this] {
+             cur() = root;
+             SwapEnds(state, kSwap01);
+         },
+         false, 1},
+        {"hide", [this] { ToggleHidden(state); }, false, 1},
+    };
+    for (const bool recording : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (recording ? "" : ", history off"));
+            NewLayout(state);
+            root = state.layout.LayerRoot[0];
+            state.switches.InsertMode = false;
+            state.history.recording = recording;
+            lay({turnout3});
+            TrackNode* openEnd = root->next[0];
+            cur() = openEnd;
+            platform.drawnFrom.clear();
+            platform.invalidations = 0;
+            c.run();
+            EXPECT_EQ(platform.drawnFrom,
+                      c.drawsFrom ? std::vector<TrackNode*>{openEnd} : std::vector<TrackNode*>{});
+            EXPECT_EQ(platform.invalidations, c.invalidations);
+        }
+    }
+    state.history.recording = true;
+    state.history.clear();
+}

@@ -66,7 +66,7 @@ class UndoEveryStep : public Undo, public ::testing::WithParamInterface<StepCase
 
 TEST_P(UndoEveryStep, UndoRedoAndTheSavedPoint) {
     for (TrackType* piece : {straight, turnout, curve, straight}) {
-        LayPiece(state, piece);
+        LayPiece(state, piece, state.layout.FlexLength);
     }
     state.layout.CurNode = state.layout.LayerRoot[0]->next[0];
     state.history.markSaved();
@@ -104,17 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"lay_at_an_open_end", "Lay Track",
                                [](Undo& t, AppState& s) {
                                    s.layout.CurNode = s.layout.LayerRoot[1];
-                                   LayPiece(s, t.curve);
+                                   LayPiece(s, t.curve, s.layout.FlexLength);
                                }},
                       StepCase{"insert", "Insert Track",
                                [](Undo& t, AppState& s) {
                                    s.switches.InsertMode = true;
-                                   LayPiece(s, t.curve);
+                                   LayPiece(s, t.curve, s.layout.FlexLength);
                                }},
                       StepCase{"change", "Change Track",
                                [](Undo& t, AppState& s) {
                                    s.layout.CurNode = s.layout.LayerRoot[0];
-                                   LayPiece(s, t.turnout);
+                                   LayPiece(s, t.turnout, s.layout.FlexLength);
                                }},
                       StepCase{"delete", "Delete", [](Undo&, AppState& s) { DeletePiece(s); }},
                       StepCase{"cut_behind", "Cut", [](Undo&, AppState& s) { CutBehind(s); }},
@@ -141,10 +141,10 @@ TEST_F(Undo, NothingToUndoBeeps) {
 }
 
 TEST_F(Undo, NewStepAfterUndoDropsTheStepsUndone) {
-    LayPiece(state, straight);
-    LayPiece(state, curve);
+    LayPiece(state, straight, state.layout.FlexLength);
+    LayPiece(state, curve, state.layout.FlexLength);
     UndoStep(state);
-    LayPiece(state, turnout);
+    LayPiece(state, turnout, state.layout.FlexLength);
     EXPECT_FALSE(state.history.canRedo());
     EXPECT_STREQ(state.history.undoName(), "Lay Track");
     EXPECT_EQ(state.history.size(), 2u);
@@ -190,7 +190,7 @@ protected:
             break;
         default: {
             TrackType* pieces[] = {straight, curve, turnout};
-            LayPiece(state, pieces[pick(3)]);
+            LayPiece(state, pieces[pick(3)], state.layout.FlexLength);
         }
         }
     }

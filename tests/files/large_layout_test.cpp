@@ -72,7 +72,7 @@ TEST(LargeLayouts, NumbersPastSixteenBitsShowAndSave) {
     AppState state(platform);
     const GeneratorRows rows = GenerateLayout(state, 32000);
     for (int i = 0; i < 800; ++i) {
-        LayPiece(state, rows.straight);
+        LayPiece(state, rows.straight, state.layout.FlexLength);
     }
     EXPECT_TRUE(platform.status[0].starts_with("Layer 1, Node 32800, ")) << platform.status[0];
     std::string saved;
@@ -93,7 +93,7 @@ TEST(LargeLayouts, BranchesNestedAsDeepAsTheEditorLaysThem) {
         TrackNode* deepest = state.layout.LayerRoot[0];
         for (int i = 0; i < depth; ++i) {
             state.layout.CurNode = deepest;
-            LayPiece(state, rows.turnout);
+            LayPiece(state, rows.turnout, state.layout.FlexLength);
             deepest = deepest->next[1];
         }
         const int nodes = 8 + 2 * depth;
@@ -154,12 +154,12 @@ TEST(LargeLayouts, LayingAndPastingStopAtTheMostNodes) {
         state.switches.InsertMode = insert;
         layout.CurNode = at;
         const int before = CountNodes(layout);
-        LayPiece(state, type);
+        LayPiece(state, type, state.layout.FlexLength);
         return platform.warnings == std::vector<std::string>{kTooManyNodes} &&
                CountNodes(layout) == before && layout.CurNode == at && !layout.Modified;
     };
     EXPECT_TRUE(refused(rows.turnout3, end, false));
-    LayPiece(state, rows.turnout);
+    LayPiece(state, rows.turnout, state.layout.FlexLength);
     ASSERT_EQ(CountNodes(layout), kMaxNodes);
     layout.Modified = false;
     EXPECT_TRUE(refused(rows.straight, layout.CurNode, false));
@@ -170,7 +170,7 @@ TEST(LargeLayouts, LayingAndPastingStopAtTheMostNodes) {
     platform.warnings.clear();
     state.switches.InsertMode = false;
     layout.CurNode = end;
-    LayPiece(state, rows.turnoutRight);
+    LayPiece(state, rows.turnoutRight, state.layout.FlexLength);
     EXPECT_EQ(platform.warnings, std::vector<std::string>{});
     EXPECT_EQ(CountNodes(layout), kMaxNodes);
 
@@ -229,7 +229,7 @@ TEST(LargeLayouts, NumbersBeyondTheMostNodesCopyAndRunOutWithoutClashing) {
     TrackNode* root = layout.CurNode;
     layout.NextNodeNumber = 100000000;
     for (int i = 0; i < 4; ++i) {
-        LayPiece(state, rows.turnout);
+        LayPiece(state, rows.turnout, state.layout.FlexLength);
     }
     layout.CurNode = root;
     ASSERT_TRUE(CopyTrack(state));
@@ -243,8 +243,8 @@ TEST(LargeLayouts, NumbersBeyondTheMostNodesCopyAndRunOutWithoutClashing) {
 
     layout.NextNodeNumber = std::numeric_limits<int32_t>::max() - 1;
     layout.CurNode = layout.LayerRoot[2];
-    LayPiece(state, rows.turnout);
-    LayPiece(state, rows.turnout);
+    LayPiece(state, rows.turnout, state.layout.FlexLength);
+    LayPiece(state, rows.turnout, state.layout.FlexLength);
     EXPECT_EQ(CheckLayout(state), "");
     EXPECT_LT(layout.NextNodeNumber, 100);
 }

@@ -57,7 +57,7 @@ TEST_F(ShippedLibraries, EachLoadsAndALayoutOfEveryPieceReopensByteForByte) {
         for (int i = 1; i < state.library.TrackTypeCount; ++i) {
             TrackType& row = state.library.TrackTypes[static_cast<size_t>(i)];
             if (row.kind != KindText && row.kind != KindFlex) {
-                LayPiece(state, &row);
+                LayPiece(state, &row, state.layout.FlexLength);
                 ++laid;
             }
         }

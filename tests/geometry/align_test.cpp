@@ -113,7 +113,7 @@ protected:
         NewLayout(state);
         layout.CurNode = layout.LayerRoot[0];
         layout.FlexLength = 5.0;
-        NewTrkEnd(state, turnout);
+        NewTrkEnd(state, turnout, state.layout.FlexLength);
         turnoutNode = layout.LayerRoot[0];
         layout.ShiftNode = turnoutNode->next[1];
         layout.NodeHit = layout.LayerRoot[1];

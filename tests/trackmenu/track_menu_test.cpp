@@ -217,17 +217,9 @@ TEST_F(TrackMenuTest, ClickPicksTheNearestMarkerWithinTwentyPixels) {
         {121, 100, nullptr}, {112, 116, a}, {100, 161, nullptr},
     };
     for (const Case& c : cases) {
-        NewLayout(state);
-        TrackNode* root = state.layout.CurNode;
         const int beeps = platform.beeps;
-        ClickTrackMenu(state, c.px, c.py);
-        if (c.laid) {
-            EXPECT_EQ(root->type, c.laid) << c.px << "," << c.py;
-            EXPECT_EQ(platform.beeps, beeps);
-        } else {
-            EXPECT_TRUE(root->isOpenEnd()) << c.px << "," << c.py;
-            EXPECT_EQ(platform.beeps, beeps + 1);
-        }
+        EXPECT_EQ(PieceAtClick(state, c.px, c.py), c.laid) << c.px << "," << c.py;
+        EXPECT_EQ(platform.beeps, beeps + (c.laid ? 0 : 1)) << c.px << "," << c.py;
     }
 }
 
@@ -236,7 +228,7 @@ TEST_F(TrackMenuTest, OnlyHeadingsMeansEveryClickBeeps) {
     entry(KindText, "Line", 1, 0);
     paint();
     EXPECT_EQ(state.trackMenu.MenuHitCount, 0);
-    ClickTrackMenu(state, 15, 25);
+    EXPECT_EQ(PieceAtClick(state, 15, 25), nullptr);
     EXPECT_EQ(platform.beeps, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "trackmenu/qt/track_menu.h"
 
+#include "editing/editing.h"
 #include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu.h"
 #include "trackmenu/track_menu_context.h"
@@ -71,9 +72,22 @@ void TrackMenu::paintEvent(QPaintEvent*) {
 void TrackMenu::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint p = event->position().toPoint();
-        ClickTrackMenu(state, p.x(), p.y());
+        layPieceAt(p);
         emit clicked();
     }
+}
+
+void TrackMenu::layPieceAt(QPoint at) {
+    TrackType* piece = PieceAtClick(state, at.x(), at.y());
+    if (!piece || !ReadyToLay(state, *piece)) {
+        return;
+    }
+    // The length of flexible track is asked before anything of the layout changes, so that a
+    // cancel leaves it as it was.
+    if (piece->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
+        return;
+    }
+    LayPiece(state, piece, state.layout.FlexLength);
 }
 
 void TrackMenu::mouseMoveEvent(QMouseEvent* event) {

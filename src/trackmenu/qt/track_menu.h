@@ -36,6 +36,8 @@ private:
     void thumbReleased();
     void scroll(ScrollCode code, int pos);
     void hover(std::optional<QPoint> mouse);
+    // Lays the piece clicked in the pane, asking first for the length of flexible track.
+    void layPieceAt(QPoint at);
     QRect markerArea(QPoint marker) const;
 
     TrackMenuContext& state;

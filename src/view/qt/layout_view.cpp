@@ -93,6 +93,57 @@ void LayoutView::drawFrom(TrackNode* node) {
     drawNow([&](Canvas& canvas) { DrawFrom(canvas, state, node); });
 }
 
+QRect LayoutView::areaOf(const std::vector<TrackNode*>& nodes) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
+    DrawPiecesOf(canvas, state, nodes);
+    return canvas.drawnArea();
+}
+
+void LayoutView::notePieces(const std::vector<TrackNode*>& nodes) {
+    notedArea = pictureValid ? areaOf(nodes) : QRect();
+}
+
+void LayoutView::redrawPieces(const std::vector<TrackNode*>& nodes) {
+    if (!pictureValid) {
+        notedArea = QRect();
+        return;
+    }
+    const QRect area = (notedArea | areaOf(nodes)) & viewport()->rect();
+    notedArea = QRect();
+    // Past half the view, painting everything costs no more than finding what to leave out.
+    const QSize size = viewport()->size();
+    if (2 * static_cast<qint64>(area.width()) * area.height() >
+        static_cast<qint64>(size.width()) * size.height()) {
+        invalidateView();
+        return;
+    }
+    if (!area.isEmpty()) {
+        repaintArea(area);
+        viewport()->update(area);
+    }
+}
+
+void LayoutView::repaintArea(const QRect& area) {
+    if (areaScratch.size() != picture.size()) {
+        areaScratch = QImage(picture.size(), picture.format());
+    }
+    areaScratch.setDevicePixelRatio(picture.devicePixelRatio());
+    const qreal ratio = picture.devicePixelRatio();
+    const QRectF pixels(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    {
+        QPainter painter(&areaScratch);
+        painter.fillRect(area, Qt::white);
+        QtCanvas canvas(painter, logicalDpiY(), viewport()->rect());
+        canvas.cullTo(area);
+        PaintLayout(canvas, state);
+    }
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(area), areaScratch, pixels);
+}
+
 void LayoutView::relabelCurrent(TrackNode* previous) {
     drawNow([&](Canvas& canvas) { RelabelCurrent(canvas, state, previous); });
 }

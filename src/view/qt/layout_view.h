@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -29,6 +30,8 @@ public:
     // The platform's requests for this view.
     void invalidateView();
     void drawFrom(TrackNode* node);
+    void notePieces(const std::vector<TrackNode*>& nodes);
+    void redrawPieces(const std::vector<TrackNode*>& nodes);
     void relabelCurrent(TrackNode* previous);
     void relabelShift(TrackNode* previous);
     void setScrollThumb(bool vertical, int pos);
@@ -67,11 +70,19 @@ private:
     void thumbReleased(bool vertical);
     void renderPicture();
     template <typename Draw> void drawNow(Draw draw);
+    // The area the pieces and labels of the nodes cover in the picture.
+    QRect areaOf(const std::vector<TrackNode*>& nodes);
+    // Paints the area of the picture anew, as a paint of everything would.
+    void repaintArea(const QRect& area);
     void showNodePopup(int px, int py, const std::string& text);
 
     ViewContext& state;
     QImage picture;
     bool pictureValid = false;
+    // Where the pieces of an undo or redo were before it, and what a partial paint draws into
+    // before its area is taken into the picture.
+    QRect notedArea;
+    QImage areaScratch;
     bool focusTaken = false;
     int thumb[2] = {0, 0};
     int wheelRemainder = 0;

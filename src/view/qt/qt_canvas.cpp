@@ -192,9 +192,15 @@ bool QtCanvas::noteDrawn(const QRect& area) {
     return noteDrawn(area.left(), area.top(), area.right(), area.bottom());
 }
 
+bool QtCanvas::culled(int left, int top, int right, int bottom) const {
+    const int margin = pen().width / 2;
+    return !cull.isNull() && (left - margin > cull.right() || right + margin < cull.left() ||
+                              top - margin > cull.bottom() || bottom + margin < cull.top());
+}
+
 bool QtCanvas::mayShow(int left, int top, int right, int bottom) const {
     return left <= visible.right() && right >= visible.left() && top <= visible.bottom() &&
-           bottom >= visible.top();
+           bottom >= visible.top() && !culled(left, top, right, bottom);
 }
 
 void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
@@ -202,6 +208,9 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
     const int top = std::min(y1, y2);
     const int right = std::max(x1, x2);
     const int bottom = std::max(y1, y2);
+    if (culled(left, top, right, bottom)) {
+        return;
+    }
     const int margin = pen().width / 2 + 2;
     if (left >= visible.left() - margin && right <= visible.right() + margin &&
         top >= visible.top() - margin && bottom <= visible.bottom() + margin) {
@@ -235,7 +244,8 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
-    if (!noteDrawn(boxRect(box))) {
+    const QRect area = boxRect(box);
+    if (culled(area.left(), area.top(), area.right(), area.bottom()) || !noteDrawn(area)) {
         return;
     }
     applyLinePen();
@@ -267,7 +277,8 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::drawEllipse(const WinRect& box) {
-    if (!noteDrawn(boxRect(box))) {
+    const QRect area = boxRect(box);
+    if (culled(area.left(), area.top(), area.right(), area.bottom()) || !noteDrawn(area)) {
         return;
     }
     applyLinePen();
@@ -324,7 +335,8 @@ template <typename Each> void QtCanvas::forEachMask(GlyphFont& glyphs, int x, in
 void QtCanvas::drawText(int x, int y, const std::string& text) {
     GlyphFont& glyphs = glyphFont();
     const int width = static_cast<int>(std::ceil(placeGlyphs(glyphs, text)));
-    if (!noteDrawn(QRect(x, y, width, glyphs.height()))) {
+    if (culled(x, y, x + width, y + glyphs.height()) ||
+        !noteDrawn(QRect(x, y, width, glyphs.height()))) {
         return;
     }
     if (raster.valid()) {

@@ -46,6 +46,12 @@ public:
 
     QRect drawnArea() const { return drawn; }
 
+    // Leaves out every primitive that cannot touch the area's pixels; the others are drawn
+    // exactly as without it, so that the area comes out as a drawing of everything would.
+    void cullTo(QRect area) {
+        cull = area.adjusted(-kCullMargin, -kCullMargin, kCullMargin, kCullMargin);
+    }
+
     // Thin lines along an axis are filled as spans of device pixels unless they are to stay
     // strokes, as a drawing program or a PDF viewer at any zoom needs them.
     void keepStrokes() { strokesOnly = true; }
@@ -63,12 +69,16 @@ private:
     // Notes the box, corners included, as drawn; false when none of it can be seen.
     bool noteDrawn(int left, int top, int right, int bottom);
     bool noteDrawn(const QRect& area);
+    bool culled(int left, int top, int right, int bottom) const;
 
     QPainter& painter;
     int dpi;
     QRect visible;
     qreal deviceRatio;
     QRect drawn;
+    // Wider than any pen, marker or label spills beyond the box it is noted with.
+    static constexpr int kCullMargin = 16;
+    QRect cull;
     RasterTarget raster;
     GlyphFont* glyphs = nullptr;
     Font glyphsFont;

@@ -41,8 +41,8 @@ TEST_F(CheckWindows, TheProfileFollowsEditsUndoAndTheCurrentNode) {
     EXPECT_TRUE(window.profileWindow()->isVisible());
     EXPECT_EQ(profilePoints(), 1U);
 
-    LayPiece(state(), straight());
-    LayPiece(state(), straight());
+    LayPiece(state(), straight(), state().layout.FlexLength);
+    LayPiece(state(), straight(), state().layout.FlexLength);
     emit window.trackMenu()->clicked();
     EXPECT_EQ(profilePoints(), 3U);
     window.dispatchCommand(Command::Undo);
@@ -60,7 +60,7 @@ TEST_F(CheckWindows, TheProfileFollowsEditsUndoAndTheCurrentNode) {
 TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
     TrackNode* root = state().layout.LayerRoot[0];
     state().layout.CurNode = root;
-    LayPiece(state(), straight());
+    LayPiece(state(), straight(), state().layout.FlexLength);
     TrackNode* top = root->next[0];
     top->flags |= kFixedZ;
     top->z = 10.0;
