@@ -11,10 +11,16 @@
 
 namespace {
 
-// mm along the centre line between the points measured, and the finer steps about the worst.
+// mm along the centre line between the points first measured, at most so many of them; then
+// rounds of finer steps about the worst.
 constexpr double kStep = 1.0;
-constexpr int kRefineSteps = 100;
+constexpr int kCoarseSteps = 32;
+constexpr int kFineSteps = 8;
+constexpr int kRounds = 6;
 constexpr double kSlack = 1e-6;
+// mm; a centre line that comes this near a wall runs into it, as the steps of the search may
+// pass either side of the point where it crosses.
+constexpr double kTouch = 0.05;
 
 struct Segment {
     double ax, ay, bx, by;
@@ -141,40 +147,41 @@ Box boxOf(const std::vector<OutlinePart>& parts, double widen) {
     return {box.left - widen, box.bottom - widen, box.right + widen, box.top + widen};
 }
 
-// The least of a measure along the centre line: at steps of kStep, then finely about the least.
+// The least of a measure along a part: at steps of kStep, at most kCoarseSteps of them, then
+// about the least so far, each round closer. A measure of the distance changes no faster than
+// the point moves, so the steps bound what is missed, and the rounds find the least of a
+// smooth stretch to a hundredth of a millimetre.
+template <typename Measure> Reading leastOnPart(const OutlinePart& p, Measure& measure) {
+    int steps = std::clamp(static_cast<int>(std::ceil(partLength(p) / kStep)), 1, kCoarseSteps);
+    double from = 0.0, to = 1.0, bestAt = 0.0;
+    Reading best;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i <= steps; ++i) {
+            const double t = from + (to - from) * i / steps;
+            double x, y;
+            pointAt(p, t, x, y);
+            const Reading r = measure(x, y);
+            if (r.distance < best.distance) {
+                best = r;
+                bestAt = t;
+            }
+        }
+        const double step = (to - from) / steps;
+        from = std::max(0.0, bestAt - step);
+        to = std::min(1.0, bestAt + step);
+        steps = kFineSteps;
+    }
+    return best;
+}
+
 template <typename Measure>
 Reading least(const std::vector<OutlinePart>& parts, Measure&& measure, size_t& worstPart) {
     Reading worst;
     worstPart = 0;
     for (size_t k = 0; k < parts.size(); ++k) {
-        const OutlinePart& p = parts[k];
-        const int steps = std::max(1, static_cast<int>(std::ceil(partLength(p) / kStep)));
-        int best = -1;
-        Reading bestReading;
-        for (int i = 0; i <= steps; ++i) {
-            double x, y;
-            pointAt(p, static_cast<double>(i) / steps, x, y);
-            const Reading r = measure(x, y);
-            if (r.distance < bestReading.distance) {
-                bestReading = r;
-                best = i;
-            }
-        }
-        if (best < 0) {
-            continue;
-        }
-        const double from = std::max(0, best - 1) / static_cast<double>(steps);
-        const double to = std::min(steps, best + 1) / static_cast<double>(steps);
-        for (int i = 0; i <= kRefineSteps; ++i) {
-            double x, y;
-            pointAt(p, from + (to - from) * i / kRefineSteps, x, y);
-            const Reading r = measure(x, y);
-            if (r.distance < bestReading.distance) {
-                bestReading = r;
-            }
-        }
-        if (bestReading.distance < worst.distance) {
-            worst = bestReading;
+        const Reading r = leastOnPart(parts[k], measure);
+        if (r.distance < worst.distance) {
+            worst = r;
             worstPart = k;
         }
     }
@@ -267,7 +274,7 @@ void CheckBoard(const Layout& layout, const BoardLimits& limits, OffBoardFinding
             const Reading worst = least(
                 parts, [&](double x, double y) { return nearest(wallsMet, x, y); }, worstPart);
             const int32_t to = farEnd(piece, parts[worstPart]);
-            if (worst.distance < kSlack) {
+            if (worst.distance < kTouch) {
                 off.add({piece.number, to, BoardLimit::Wall, 0.0});
             } else if (worst.distance < margin - kSlack) {
                 near.add({piece.number, to, BoardLimit::Wall, worst.distance});
