@@ -51,7 +51,7 @@ inline bool BoardListed(const BoardPlace& a, const BoardPlace& b) {
 struct BoardLimits {
     Baseboard board;
     // mm; pieces that keep less than this from the board's edge or a room wall are listed. Half
-    // the width of the track keeps its sleepers on the board.
+    // the track's width finds the sleepers that hang over.
     double margin = 0.0;
 };
 
