@@ -8,6 +8,7 @@
 #include <string>
 
 class LayoutView;
+class UserSettings;
 class QWidget;
 struct TrackNode;
 
@@ -19,6 +20,8 @@ public:
     // The window that the dialogs of a command belong to.
     virtual QWidget& dialogParent() = 0;
     virtual LayoutView* layoutView() const = 0;
+    // What the program remembers for the user between runs.
+    virtual UserSettings& settings() = 0;
 
     // Places the children for the current client size, making those that do not exist yet.
     virtual void layoutChildren() = 0;

@@ -37,7 +37,7 @@ public:
     AppState& state() override { return state_; }
     QWidget& dialogParent() override { return *this; }
     QtPlatform& platform() { return platform_; }
-    UserSettings& settings() { return settings_; }
+    UserSettings& settings() override { return settings_; }
     RecoveryCopy& recovery() { return recovery_; }
 
     // Carries out the command through the command table; commands without a row and rows

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/command_window.h"
 #include "app/confirm_discard.h"
+#include "app/user_settings.h"
 #include "editing/editing.h"
 #include "files/clipboard_transfer.h"
 #include "files/layout_commands.h"
@@ -36,6 +37,20 @@ void runModify(AppState& state) {
     runEditingDialog(state, "MODIFYBOX");
 }
 
+// The board chosen for new layouts, in place of the frame shown; a file that cannot be read is
+// reported and leaves the frame as it is.
+void startOnBoard(AppState& state, const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    Frame frame;
+    if (ReadFrameFile(*state.platform, frame, path) == FrameNotOpened) {
+        return;
+    }
+    frame.FramePath = path;
+    state.frame = frame;
+}
+
 } // namespace
 
 void NewCommand(CommandWindow& window, const CommandEvent&) {
@@ -48,6 +63,7 @@ void NewCommand(CommandWindow& window, const CommandEvent&) {
     state.LayoutFileName.clear();
     window.setTitle({});
     NewLayout(state);
+    startOnBoard(state, window.settings().newLayoutFrame());
     state.platform->invalidateView();
 }
 
@@ -91,7 +107,13 @@ void AboutCommand(CommandWindow& window, const CommandEvent&) {
 }
 
 void BaseboardCommand(CommandWindow& window, const CommandEvent&) {
-    window.state().platform->runDialog("BOARDBOX");
+    AppState& state = window.state();
+    UserSettings& settings = window.settings();
+    state.dialogs.NewLayoutFrame = settings.newLayoutFrame();
+    state.platform->runDialog("BOARDBOX");
+    if (state.dialogs.NewLayoutFrame != settings.newLayoutFrame()) {
+        settings.setNewLayoutFrame(state.dialogs.NewLayoutFrame);
+    }
 }
 
 void CalculatorCommand(CommandWindow& window, const CommandEvent&) {

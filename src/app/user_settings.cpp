@@ -100,6 +100,14 @@ void UserSettings::setFolder(const QString& dialog, const QString& folder) {
     setValue(folderKey(dialog), folder);
 }
 
+std::string UserSettings::newLayoutFrame() const {
+    return PathFromQt(value(QStringLiteral("board/newLayoutFrame")).toString());
+}
+
+void UserSettings::setNewLayoutFrame(const std::string& path) {
+    setValue(QStringLiteral("board/newLayoutFrame"), PathToQt(path));
+}
+
 QByteArray UserSettings::windowGeometry() const {
     return value(kGeometryKey).toByteArray();
 }

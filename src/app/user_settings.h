@@ -15,7 +15,8 @@
 class QSettings;
 
 // What the program remembers for the user between runs: the window's place, the folder each
-// file dialog was last left in and the layout files used lately. Without a file it remembers
+// file dialog was last left in, the layout files used lately and the board that new layouts
+// start on. Without a file it remembers
 // them for this run only. The display switches are not among them: every run starts from the
 // same switches.
 class UserSettings {
@@ -41,6 +42,10 @@ public:
     // Keyed by the dialog's title; empty when that dialog was never used.
     QString folder(const QString& dialog) const;
     void setFolder(const QString& dialog, const QString& folder);
+
+    // The frame file that File New loads; empty while new layouts keep the frame shown.
+    std::string newLayoutFrame() const;
+    void setNewLayoutFrame(const std::string& path);
 
     QByteArray windowGeometry() const;
     bool windowMaximized() const;

@@ -6,6 +6,7 @@
 #include "automation/headless_layout.h"
 #include "check/track_check.h"
 #include "files/files_context.h"
+#include "view/baseboard.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ int RunHeadlessCheck(const CommandLine& line, std::ostream& out, std::ostream& e
         return 2;
     }
 
-    const CheckReport report = CheckTrack(state, line.checkLimits);
+    const CheckReport report =
+        CheckTrack(state, line.checkLimits, 0, {BaseboardOfFrame(state.frame), line.boardMargin});
     for (const CheckLine& found : CheckLines(report, false)) {
         out << found.text << '\n';
     }

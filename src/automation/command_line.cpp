@@ -167,7 +167,8 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
     CommandLine line;
     line.mode = CommandLine::Check;
     line.layout = args[1];
-    const std::string options[] = {"--max-grade", "--clearance", "--max-findings"};
+    const std::string options[] = {"--max-grade", "--clearance", "--max-findings",
+                                   "--board-margin"};
     bool given[std::size(options)] = {};
     for (size_t i = 2; i < args.size(); i += 2) {
         const std::string& option = args[i];
@@ -197,6 +198,12 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
                                std::to_string(static_cast<int>(kMostFindings)) + ", not " + value);
             }
             line.checkLimits.maxFindings = static_cast<size_t>(amount);
+        } else if (option == "--board-margin") {
+            if (!readAmount(value, amount) || amount > 10000.0) {
+                return invalid("--board-margin takes a distance in mm from 0 to 10000, not " +
+                               value);
+            }
+            line.boardMargin = amount;
         } else {
             if (!readAmount(value, amount) || amount > 10000.0) {
                 return invalid("--clearance takes a height in mm from 0 to 10000, not " + value);
@@ -255,7 +262,7 @@ std::string UsageText() {
            "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N] LAYOUT.lot\n"
            "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --check LAYOUT.lot [--max-grade PERCENT] [--clearance MM]\n"
-           "                [--max-findings N]\n"
+           "                [--max-findings N] [--board-margin MM]\n"
            "       ferrovel --help | --version\n"
            "\n"
            "Plans model-railroad track layouts. With a layout file, opens it as File Open does.\n"
@@ -275,11 +282,14 @@ std::string UsageText() {
            "                  and part number, joined by tabs, hold a match of REGEX\n"
            "  --check LAYOUT.lot\n"
            "                  list the stretches that are too steep, the crossings without\n"
-           "                  clearance and the gaps between open ends; exit status 0 when\n"
-           "                  nothing is listed, 1 when something is, 2 on an error\n"
+           "                  clearance, the gaps between open ends and the pieces off the\n"
+           "                  board; exit status 0 when nothing is listed, 1 when something\n"
+           "                  is, 2 on an error\n"
            "    --max-grade PERCENT  the steepest grade allowed, 3 unless given\n"
            "    --clearance MM  the height a crossing needs, 4 times the gauge unless given\n"
            "    --max-findings N  list the worst N of each kind, 1000 unless given\n"
+           "    --board-margin MM  list the pieces that pass closer than this to the board's\n"
+           "                  edge or a room wall, 0 (only those off the board) unless given\n"
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }

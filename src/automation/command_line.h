@@ -25,6 +25,8 @@ struct CommandLine {
     std::optional<std::string> only;
     // Check: the limits the layout is checked against.
     CheckLimits checkLimits;
+    // mm; with --check, how near the board's edge the rails may come.
+    double boardMargin = 0.0;
 };
 
 // The arguments after the program name.

@@ -722,13 +722,14 @@ void CheckWorkspace::releaseMemory() {
     memory.idleTight = {};
 }
 
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers) {
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers,
+                       const BoardLimits& board) {
     CheckWorkspace workspace(worthThreads(state.layout) ? workers : 1);
-    return CheckTrack(state, limits, workspace);
+    return CheckTrack(state, limits, workspace, board);
 }
 
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
-                       CheckWorkspace& workspace) {
+                       CheckWorkspace& workspace, const BoardLimits& board) {
     WorkerTeam alone(1);
     WorkerTeam& team = worthThreads(state.layout) ? workspace.team() : alone;
     CheckWorkspace::Memory& memory = workspace.memory();
@@ -743,13 +744,19 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     Spread spread;
     SteepFindings steep;
     steep.reset(most);
-    team.run(3, [&](size_t task) {
+    OffBoardFindings offBoard;
+    offBoard.reset(most);
+    NearEdgeFindings nearEdge;
+    nearEdge.reset(most);
+    team.run(4, [&](size_t task) {
         if (task == 0) {
             collect(state.layout, graph);
         } else if (task == 1) {
             steepStretches(state.layout, report.maxGrade, steep);
-        } else {
+        } else if (task == 2) {
             spread = spreadOf(state.layout);
+        } else {
+            CheckBoard(state.layout, board, offBoard, nearEdge);
         }
     });
 
@@ -843,11 +850,14 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     for (const CheckWorkspace::Memory::BandFindings& found : memory.tight) {
         tight.merge(found.findings);
     }
-    report.found = {steep.found(), tight.found(), endFound.gaps.found(), endFound.steps.found()};
+    report.found = {steep.found(),          tight.found(),    endFound.gaps.found(),
+                    endFound.steps.found(), offBoard.found(), nearEdge.found()};
     report.steep = steep.take(steepListed);
     report.tight = tight.take(tightListed);
     report.gaps = endFound.gaps.take(byEnd);
     report.steps = endFound.steps.take(byEnd);
+    report.offBoard = offBoard.take(BoardListed);
+    report.nearEdge = nearEdge.take(BoardListed);
     return report;
 }
 
@@ -875,6 +885,23 @@ void addMore(std::vector<CheckLine>& lines, size_t found, size_t listed, const c
                                     more == 1 ? one : many),
                          0});
     }
+}
+
+std::string pieceText(const BoardPlace& b) {
+    return b.to > 0 ? FormatText("node %d to node %d", b.from, b.to)
+                    : FormatText("node %d", b.from);
+}
+
+const char* limitText(BoardLimit limit) {
+    switch (limit) {
+    case BoardLimit::Edge:
+        return "the board's edge";
+    case BoardLimit::Opening:
+        return "an opening's edge";
+    case BoardLimit::Wall:
+        return "a room wall";
+    }
+    return "";
 }
 
 } // namespace
@@ -922,6 +949,23 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                          h.end});
     }
     addMore(lines, report.found.steps, report.steps.size(), "height step", "height steps");
+    for (const BoardPlace& b : report.offBoard) {
+        const std::string piece = pieceText(b);
+        lines.push_back({b.limit == BoardLimit::Wall
+                             ? FormatText("Off the board: %s runs into a room wall", piece.c_str())
+                             : FormatText("Off the board: %s reaches %s %s", piece.c_str(),
+                                          length(b.distance, inch).c_str(),
+                                          b.limit == BoardLimit::Edge ? "past the board's edge"
+                                                                      : "into an opening"),
+                         b.from});
+    }
+    addMore(lines, report.found.offBoard, report.offBoard.size(), "off the board", "off the board");
+    for (const BoardPlace& b : report.nearEdge) {
+        lines.push_back({FormatText("Near the edge: %s passes %s from %s", pieceText(b).c_str(),
+                                    length(b.distance, inch).c_str(), limitText(b.limit)),
+                         b.from});
+    }
+    addMore(lines, report.found.nearEdge, report.nearEdge.size(), "near the edge", "near the edge");
     return lines;
 }
 
@@ -937,10 +981,17 @@ std::string CheckSummary(const CheckReport& report) {
     if (problems == 0) {
         return "No problems found; " + joined + ".";
     }
-    const std::string steps = found.steps == 0
-                                  ? ""
-                                  : FormatText(", %zu %s", found.steps,
-                                               found.steps == 1 ? "height step" : "height steps");
+    // The kinds that most layouts never have are named only where found.
+    std::string steps = found.steps == 0
+                            ? ""
+                            : FormatText(", %zu %s", found.steps,
+                                         found.steps == 1 ? "height step" : "height steps");
+    if (found.offBoard > 0) {
+        steps += FormatText(", %zu off the board", found.offBoard);
+    }
+    if (found.nearEdge > 0) {
+        steps += FormatText(", %zu near the edge", found.nearEdge);
+    }
     return FormatText("%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.", problems,
                       problems == 1 ? "problem" : "problems", found.steep, found.tight, found.gaps,
                       found.gaps == 1 ? "gap" : "gaps", steps.c_str(), joined.c_str());

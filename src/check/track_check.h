@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "check/board_check.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,8 +63,10 @@ struct CheckCounts {
     size_t tight = 0;
     size_t gaps = 0;
     size_t steps = 0;
+    size_t offBoard = 0;
+    size_t nearEdge = 0;
 
-    size_t total() const { return steep + tight + gaps + steps; }
+    size_t total() const { return steep + tight + gaps + steps + offBoard + nearEdge; }
 };
 
 // Each list holds every finding of its kind in the order of the nodes, or where there were
@@ -75,6 +79,8 @@ struct CheckReport {
     std::vector<NearMiss> steps;
     // Joins where the track closes, every one.
     std::vector<NearMiss> joins;
+    std::vector<BoardPlace> offBoard;
+    std::vector<BoardPlace> nearEdge;
     CheckCounts found;
     double maxGrade = 0.0;
     double clearance = 0.0;
@@ -112,10 +118,12 @@ private:
 // and positions of the last placement. Layers that carry no piece take no part. A large layout
 // is checked on the workspace's threads, a small one on this thread alone; the report is the
 // same for any number.
+// The pieces are measured against the board too, where it has shapes.
 CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
-                       CheckWorkspace& workspace);
+                       CheckWorkspace& workspace, const BoardLimits& board = {});
 // The same in a workspace of its own, of `workers` threads, or for 0 of CheckWorkers().
-CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers = 0);
+CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits, unsigned workers = 0,
+                       const BoardLimits& board = {});
 
 // One line of the list, and the node that selecting it makes current.
 struct CheckLine {

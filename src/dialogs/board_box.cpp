@@ -137,6 +137,11 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     summary_ = addLabel(kSummary, QString());
     summary_->setWordWrap(true);
     top->addWidget(summary_);
+    useForNew_ =
+        new QCheckBox(QStringLiteral("Use for new la&youts: File New starts on this board"), this);
+    SetControlId(useForNew_, kUseForNew);
+    useForNew_->setChecked(!path_.empty() && path_ == state.dialogs.NewLayoutFrame);
+    top->addWidget(useForNew_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
     buttons->addWidget(addButton(kLoad, QStringLiteral("&Load...")));
@@ -470,6 +475,12 @@ void BoardBox::finish() {
                       FrameFileText(shown) == FrameFileText(*stored_);
     if (!same) {
         ReplaceFrame(state(), *stored_, "Baseboard");
+    }
+    std::string& forNew = state().dialogs.NewLayoutFrame;
+    if (useForNew_->isChecked()) {
+        forNew = stored_->FramePath;
+    } else if (forNew == stored_->FramePath) {
+        forNew.clear();
     }
     done(1);
 }

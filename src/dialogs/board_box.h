@@ -20,7 +20,7 @@ class QRadioButton;
 // "Edit &Baseboard...": the frame as shapes (board edges, openings, room walls), each corner an
 // expression in the display unit, or dragged on the plan. OK puts the board in place of the
 // frame as one step of the history; a board that no file holds yet is saved first, since the
-// layout only names its frame file.
+// layout only names its frame file. "Use for new layouts" makes File New start on the board.
 class BoardBox : public TemplateDialog {
     Q_OBJECT
 
@@ -38,6 +38,7 @@ public:
     static constexpr int kSummary = 1641;
     static constexpr int kLoad = 1651;
     static constexpr int kSaveAs = 1652;
+    static constexpr int kUseForNew = 1653;
     // Corner n (from 0): x in kFirstCorner + 2n, y in the one after; the results beside them
     // in kFirstResult + 2n and the one after.
     static constexpr int kFirstCorner = 1700;
@@ -80,6 +81,7 @@ private:
     QListWidget* shapes_ = nullptr;
     std::array<QRadioButton*, 3> roles_{};
     QCheckBox* closed_ = nullptr;
+    QCheckBox* useForNew_ = nullptr;
     QWidget* cornerPane_ = nullptr;
     QGridLayout* cornerGrid_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -10,6 +10,7 @@
 #include "support/qt/main_window_fixture.h"
 #include "support/qt/qt_print.h"
 #include "trackmenu/qt/track_menu.h"
+#include "view/baseboard.h"
 #include "view/projection.h"
 #include "view/qt/layout_view.h"
 
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -512,6 +514,35 @@ TEST_F(MainWindowTest, ExitWithoutChangesAsksNothing) {
     window.dispatchCommand(Command::Exit);
     EXPECT_TRUE(boxes.asked.empty());
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, NewStartsOnTheBoardChosenForNewLayoutsOrKeepsTheFrame) {
+    // None chosen: the frame stays as it is.
+    state().frame.FrameCount = 0;
+    window.dispatchCommand(Command::New);
+    EXPECT_EQ(state().frame.FrameCount, 0);
+
+    const std::string board = (std::filesystem::path(::testing::TempDir()) /
+                               ("new_board_" + std::to_string(getpid()) + ".frm"))
+                                  .string();
+    {
+        std::ofstream out(board, std::ios::binary);
+        out << FrameFileText(FrameOfBaseboard({RectangleShape(0, 0, 900, 500)}));
+    }
+    window.settings().setNewLayoutFrame(board);
+    window.dispatchCommand(Command::New);
+    EXPECT_EQ(state().frame.FramePath, board);
+    EXPECT_EQ(state().frame.FrameCount, 6);
+    EXPECT_FALSE(state().layout.Modified);
+    EXPECT_TRUE(boxes.asked.empty());
+
+    // A board that is gone is reported, and the frame stays.
+    std::filesystem::remove(board);
+    window.dispatchCommand(Command::New);
+    EXPECT_EQ(state().frame.FramePath, board);
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_TRUE(boxes.asked[0].text.startsWith(QStringLiteral("File not found")))
+        << boxes.asked[0].text.toStdString();
 }
 
 TEST_F(MainWindowTest, DiscardQuestionGuardsExitCloseNewAndTheSession) {

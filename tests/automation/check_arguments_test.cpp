@@ -10,6 +10,7 @@ TEST(CheckArguments, OptionsFollowTheLayoutInAnyOrder) {
         double maxGrade;
         double clearance;
         size_t maxFindings = 1000;
+        double boardMargin = 0.0;
     };
     const Case cases[] = {
         {{"--check", "yard.lot"}, 3.0, -1.0},
@@ -19,6 +20,12 @@ TEST(CheckArguments, OptionsFollowTheLayoutInAnyOrder) {
         {{"--check", "yard.lot", "--max-findings", "25", "--max-grade", "2"}, 2.0, -1.0, 25},
         {{"--check", "yard.lot", "--max-findings", "0"}, 3.0, -1.0, 0},
         {{"--check", "yard.lot", "--max-findings", "100000"}, 3.0, -1.0, 100000},
+        {{"--check", "yard.lot", "--board-margin", "25.5", "--max-grade", "2"},
+         2.0,
+         -1.0,
+         1000,
+         25.5},
+        {{"--check", "yard.lot", "--board-margin", "0"}, 3.0, -1.0, 1000, 0.0},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
@@ -27,6 +34,7 @@ TEST(CheckArguments, OptionsFollowTheLayoutInAnyOrder) {
         EXPECT_EQ(line.checkLimits.maxGrade, c.maxGrade);
         EXPECT_EQ(line.checkLimits.clearance, c.clearance);
         EXPECT_EQ(line.checkLimits.maxFindings, c.maxFindings);
+        EXPECT_EQ(line.boardMargin, c.boardMargin);
     }
 }
 
@@ -54,6 +62,11 @@ TEST(CheckArguments, BadArgumentsAreRefusedWithTheReason) {
         {{"--check", "yard.lot", "--max-findings", "5", "--max-findings", "5"},
          "--max-findings is given twice"},
         {{"--check", "yard.lot", "other.lot"}, "unknown check option other.lot"},
+        {{"--check", "yard.lot", "--board-margin", "-5"},
+         "--board-margin takes a distance in mm from 0 to 10000, not -5"},
+        {{"--check", "yard.lot", "--board-margin", "20000"},
+         "--board-margin takes a distance in mm from 0 to 10000, not 20000"},
+        {{"--check", "yard.lot", "--board-margin"}, "--board-margin needs a value"},
     };
     for (const auto& [args, error] : cases) {
         const CommandLine line = ParseCommandLine(args);

@@ -59,4 +59,39 @@ TEST_F(BoardBoxTest, OkWithoutAChangeLeavesNoStep) {
     EXPECT_FALSE(state.layout.Modified);
 }
 
+TEST_F(BoardBoxTest, UseForNewLayoutsNamesTheBoardsFileAndClearingItForgetsOnlyThatBoard) {
+    const auto tick = [](BoardBox& box) {
+        return qobject_cast<QAbstractButton*>(box.control(BoardBox::kUseForNew));
+    };
+    {
+        BoardBox box(state, nullptr);
+        EXPECT_FALSE(tick(box)->isChecked());
+        tick(box)->click();
+        press(box, kIdOk);
+    }
+    EXPECT_EQ(state.dialogs.NewLayoutFrame, "/frames/default.frm");
+    {
+        // Cancel keeps what was chosen.
+        BoardBox box(state, nullptr);
+        EXPECT_TRUE(tick(box)->isChecked());
+        tick(box)->click();
+        press(box, kIdCancel);
+    }
+    EXPECT_EQ(state.dialogs.NewLayoutFrame, "/frames/default.frm");
+    {
+        BoardBox box(state, nullptr);
+        tick(box)->click();
+        press(box, kIdOk);
+    }
+    EXPECT_EQ(state.dialogs.NewLayoutFrame, "");
+    // Another board chosen for new layouts stays chosen when this one is left unticked.
+    state.dialogs.NewLayoutFrame = "/frames/corner.frm";
+    {
+        BoardBox box(state, nullptr);
+        EXPECT_FALSE(tick(box)->isChecked());
+        press(box, kIdOk);
+    }
+    EXPECT_EQ(state.dialogs.NewLayoutFrame, "/frames/corner.frm");
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 # that name made in WORK, byte for byte, and each line "FILE COUNT" of CASE/pages the number
 # of pages of that PDF file. CASE/restart, if present, is played by a second start of the
 # program in the same directory after the first has ended; its output follows the first's.
+# CASE/after, if present, is a headless command line run there last, as a check of the layout
+# that the script saved; its output follows too, and its exit status is the one expected.
 # The settings and state of both runs live in WORK, never in the user's own folders.
 cmake_minimum_required(VERSION 3.25)
 
@@ -65,6 +67,19 @@ if(EXISTS ${CASE}/restart)
     string(APPEND err "${restart_err}")
     if(NOT restart_status STREQUAL "0")
         set(status ${restart_status})
+    endif()
+endif()
+
+if(EXISTS ${CASE}/after)
+    file(READ ${CASE}/after after_line)
+    separate_arguments(after_arguments UNIX_COMMAND "${after_line}")
+    execute_process(COMMAND ${PROGRAM} ${after_arguments} WORKING_DIRECTORY ${WORK} TIMEOUT 60
+                    OUTPUT_VARIABLE after_out ERROR_VARIABLE after_err
+                    RESULT_VARIABLE after_status)
+    string(APPEND out "${after_out}")
+    string(APPEND err "${after_err}")
+    if(status STREQUAL "0")
+        set(status ${after_status})
     endif()
 endif()
 

@@ -3,6 +3,7 @@
 #include "check/qt/check_window.h"
 
 #include "platform/wait_cursor.h"
+#include "view/baseboard.h"
 #include "view/view_context.h"
 
 #include <QDoubleSpinBox>
@@ -14,8 +15,8 @@
 
 CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
     : QWidget(parent, Qt::Tool), state_(state), maxGrade_(new QDoubleSpinBox(this)),
-      clearance_(new QDoubleSpinBox(this)), list_(new QListWidget(this)),
-      summary_(new QLabel(this)) {
+      clearance_(new QDoubleSpinBox(this)), boardMargin_(new QDoubleSpinBox(this)),
+      list_(new QListWidget(this)), summary_(new QLabel(this)) {
     setObjectName(QStringLiteral("CheckWindow"));
     setWindowTitle(QStringLiteral("Check Layout"));
     maxGrade_->setObjectName(QStringLiteral("CheckMaxGrade"));
@@ -29,6 +30,11 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
     clearance_->setDecimals(1);
     clearance_->setSuffix(QStringLiteral(" mm"));
     clearance_->setValue(4.0 * state.library.TrackGauge);
+    boardMargin_->setObjectName(QStringLiteral("CheckBoardMargin"));
+    boardMargin_->setRange(0.0, 10000.0);
+    boardMargin_->setDecimals(1);
+    boardMargin_->setSuffix(QStringLiteral(" mm"));
+    boardMargin_->setValue(BoardLimits{}.margin);
     auto* again = new QPushButton(QStringLiteral("Check &Again"), this);
     again->setObjectName(QStringLiteral("CheckAgain"));
     auto* row = new QHBoxLayout;
@@ -36,6 +42,8 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
     row->addWidget(maxGrade_);
     row->addWidget(new QLabel(QStringLiteral("Clearance:"), this));
     row->addWidget(clearance_);
+    row->addWidget(new QLabel(QStringLiteral("Board margin:"), this));
+    row->addWidget(boardMargin_);
     row->addStretch(1);
     row->addWidget(again);
     list_->setObjectName(QStringLiteral("CheckList"));
@@ -53,7 +61,7 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
             emit nodeChosen(lines_[static_cast<size_t>(row)].node);
         }
     });
-    resize(620, 340);
+    resize(760, 340);
 }
 
 void CheckWindow::hideEvent(QHideEvent* event) {
@@ -64,7 +72,8 @@ void CheckWindow::hideEvent(QHideEvent* event) {
 void CheckWindow::runCheck() {
     const WaitCursorScope wait(*state_.platform);
     const CheckReport report =
-        CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_);
+        CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_,
+                   {BaseboardOfFrame(state_.frame), boardMargin_->value()});
     lines_ = CheckLines(report, state_.switches.InchUnits);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines_.size()));

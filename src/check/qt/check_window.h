@@ -39,6 +39,7 @@ private:
     std::vector<CheckLine> lines_;
     QDoubleSpinBox* maxGrade_;
     QDoubleSpinBox* clearance_;
+    QDoubleSpinBox* boardMargin_;
     QListWidget* list_;
     QLabel* summary_;
 };

@@ -89,6 +89,30 @@ TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
     EXPECT_EQ(check->list()->count(), 1);
 }
 
+TEST_F(CheckWindows, TheBoardMarginListsPiecesAlongTheFramesEdge) {
+    // A straight along the lower edge of the default board: on it, yet no nearer than nothing.
+    state().layout.CurNode = state().layout.LayerRoot[0];
+    LayPiece(state(), straight());
+    RenumberNodes(state());
+    RecomputeLayout(state());
+    window.dispatchCommand(Command::CheckLayout);
+    CheckWindow* check = window.checkWindow();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->list()->count(), 0);
+    check->findChild<QDoubleSpinBox*>(QStringLiteral("CheckBoardMargin"))->setValue(10.0);
+    check->runCheck();
+    ASSERT_EQ(check->list()->count(), 1);
+    EXPECT_EQ(
+        check->list()->item(0)->text(),
+        QStringLiteral("Near the edge: node 1 to node 2 passes 0.0 mm from the board's edge"));
+    EXPECT_TRUE(check->summary()->text().contains(QStringLiteral(", 1 near the edge); ")))
+        << check->summary()->text().toStdString();
+    // Without a frame there is no board to measure against.
+    state().frame.FrameCount = 0;
+    check->runCheck();
+    EXPECT_EQ(check->list()->count(), 0);
+}
+
 TEST_F(CheckWindows, TheListOfALargeCircleHoldsTheWorstAndSaysHowManyMore) {
     // 600 curves round one circle, 50 times over: every curve meets those of the other turns.
     TrackNode* end = state().layout.LayerRoot[0];
@@ -97,6 +121,8 @@ TEST_F(CheckWindows, TheListOfALargeCircleHoldsTheWorstAndSaysHowManyMore) {
     }
     RenumberNodes(state());
     RecomputeLayout(state());
+    // Half the circle lies left of the default board; without a frame only the crossings count.
+    state().frame.FrameCount = 0;
     window.dispatchCommand(Command::CheckLayout);
     CheckWindow* check = window.checkWindow();
     ASSERT_NE(check, nullptr);
