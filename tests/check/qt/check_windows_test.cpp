@@ -92,7 +92,7 @@ TEST_F(CheckWindows, ALineOfTheCheckMakesItsNodeCurrent) {
 TEST_F(CheckWindows, TheBoardMarginListsPiecesAlongTheFramesEdge) {
     // A straight along the lower edge of the default board: on it, yet no nearer than nothing.
     state().layout.CurNode = state().layout.LayerRoot[0];
-    LayPiece(state(), straight());
+    LayPiece(state(), straight(), state().layout.FlexLength);
     RenumberNodes(state());
     RecomputeLayout(state());
     window.dispatchCommand(Command::CheckLayout);
