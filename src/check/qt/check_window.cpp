@@ -65,7 +65,7 @@ void CheckWindow::runCheck() {
     const WaitCursorScope wait(*state_.platform);
     const CheckReport report =
         CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_);
-    lines_ = CheckLines(report, state_.switches.InchUnits);
+    lines_ = CheckLines(report, state_.units.InchUnits);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines_.size()));
     for (const CheckLine& line : lines_) {
