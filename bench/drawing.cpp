@@ -33,8 +33,8 @@ constexpr int kFitAll = 0;
 struct Scene {
     Scene(int nodes, int scale) : image(kWidth, kHeight, QImage::Format_RGB32) {
         GenerateLayout(state, nodes);
-        state.switches.ShowBoxes = true;
-        state.switches.ShowNumbers = true;
+        state.display.ShowBoxes = true;
+        state.display.ShowNumbers = true;
         InitView(state.view, kWidth, kHeight, {508, 286, kWidth, kHeight});
         ComputeExtent(state);
         const ViewState& v = state.view;

@@ -28,7 +28,7 @@ struct Scene {
         GenerateLayout(state, kNodes);
         state.LayoutFileName = "bench.lot";
         state.print.PrintScale = kScale;
-        state.switches.ShowBoxes = true;
+        state.display.ShowBoxes = true;
     }
 
     Platform platform;

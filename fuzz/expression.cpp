@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppState& state = fuzzState();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const bool inch : {false, true}) {
-        state.switches.InchUnits = inch;
+        state.units.InchUnits = inch;
         const Evaluation result = EvalExpression(state, text);
         const size_t length = std::min(text.find('\0'), std::min<size_t>(size, kFieldLength));
         const bool statusInRange =

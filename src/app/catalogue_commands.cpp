@@ -7,7 +7,7 @@
 #include "library/library_file.h"
 
 void ImportTrackCommand(CommandWindow& window, const CommandEvent&) {
-    if (!window.state().switches.TrackLibraryChangeable) {
+    if (!window.state().libraryLock.TrackLibraryChangeable) {
         return;
     }
     const std::optional<std::string> path =
@@ -21,7 +21,7 @@ void ImportTrackCommand(CommandWindow& window, const CommandEvent&) {
 
 void ImportCatalogueAndLoad(CommandWindow& window, const std::string& path) {
     const std::optional<std::string> saved = RunCatalogueImport(&window.dialogParent(), path);
-    if (saved && window.state().switches.TrackLibraryChangeable) {
+    if (saved && window.state().libraryLock.TrackLibraryChangeable) {
         LoadTrackLibrary(window.state(), *saved);
     }
 }

@@ -17,15 +17,18 @@ constexpr Command kSwitchButtons[] = {
     Command::ShowLegend,  Command::ShowNumbers, Command::ShowText};
 
 struct ModeButtons {
-    bool Switches::*mode;
+    bool (*on)(const AppState& state);
     Command whenOn;
     Command whenOff;
 };
 
 constexpr ModeButtons kModeButtons[] = {
-    {&Switches::InsertMode, Command::InsertMode, Command::ChangeMode},
-    {&Switches::Projected, Command::ProjectedMode, Command::StationMode},
-    {&Switches::ColorMode, Command::ColorsOn, Command::ColorsOff},
+    {[](const AppState& state) { return state.editMode.InsertMode; }, Command::InsertMode,
+     Command::ChangeMode},
+    {[](const AppState& state) { return state.display.Projected; }, Command::ProjectedMode,
+     Command::StationMode},
+    {[](const AppState& state) { return state.display.ColorMode; }, Command::ColorsOn,
+     Command::ColorsOff},
 };
 
 // The place of the command in the run of `count` commands from `first`, if it is one of them.
@@ -37,7 +40,7 @@ std::optional<int> inRun(Command id, Command first, int count) {
 } // namespace
 
 std::optional<bool> MenuCheck(const AppState& state, Command id) {
-    const Switches& switches = state.switches;
+    const DisplaySwitches& display = state.display;
     if (const std::optional<int> layer = inRun(id, Command::ActivateLayer1, kLayerCount)) {
         return *layer == state.layout.ActiveLayer;
     }
@@ -52,23 +55,23 @@ std::optional<bool> MenuCheck(const AppState& state, Command id) {
     }
     // The centres have a toolbar button only.
     if (id != Command::ShowCentres) {
-        if (bool Switches::*flag = DisplaySwitch(id)) {
-            return switches.*flag;
+        if (bool DisplaySwitches::*flag = DisplaySwitch(id)) {
+            return display.*flag;
         }
     }
     switch (id) {
     case Command::ShowTrackMenu:
-        return switches.TrackMenuShown;
+        return state.trackMenu.TrackMenuShown;
     case Command::ThickTrack:
-        return switches.ThickTrack;
+        return display.ThickTrack;
     case Command::ToggleProjected:
-        return switches.Projected;
+        return display.Projected;
     case Command::ToggleColors:
-        return switches.ColorMode;
+        return display.ColorMode;
     case Command::UnitsMm:
-        return !switches.InchUnits;
+        return !state.units.InchUnits;
     case Command::UnitsInch:
-        return switches.InchUnits;
+        return state.units.InchUnits;
     default:
         return std::nullopt;
     }
@@ -76,10 +79,10 @@ std::optional<bool> MenuCheck(const AppState& state, Command id) {
 
 void SyncToolbar(ToolBarControl& toolbar, const AppState& state) {
     for (Command id : kSwitchButtons) {
-        toolbar.setState(CommandId(id), state.switches.*DisplaySwitch(id) ? kOnState : kOffState);
+        toolbar.setState(CommandId(id), state.display.*DisplaySwitch(id) ? kOnState : kOffState);
     }
     for (const ModeButtons& buttons : kModeButtons) {
-        const bool on = state.switches.*buttons.mode;
+        const bool on = buttons.on(state);
         toolbar.setState(CommandId(buttons.whenOn), on ? kOnState : kOffState);
         toolbar.setState(CommandId(buttons.whenOff), on ? kOffState : kOnState);
     }

@@ -10,29 +10,29 @@
 
 void SwitchCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    bool& flag = state.switches.*DisplaySwitch(event.id);
+    bool& flag = state.display.*DisplaySwitch(event.id);
     flag = !flag;
     state.platform->invalidateView();
 }
 
 void ThickCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
-    state.switches.ThickTrack = !state.switches.ThickTrack;
+    state.display.ThickTrack = !state.display.ThickTrack;
     state.platform->invalidateView();
 }
 
 void ToggleInsertModeCommand(CommandWindow& window, const CommandEvent&) {
-    Switches& switches = window.state().switches;
-    switches.InsertMode = !switches.InsertMode;
+    bool& insert = window.state().editMode.InsertMode;
+    insert = !insert;
 }
 
 void InsertModeButtonCommand(CommandWindow& window, const CommandEvent& event) {
-    window.state().switches.InsertMode = event.id == Command::InsertMode;
+    window.state().editMode.InsertMode = event.id == Command::InsertMode;
 }
 
 void ProjectedCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    bool& projected = state.switches.Projected;
+    bool& projected = state.display.Projected;
     projected =
         event.id == Command::ToggleProjected ? !projected : event.id == Command::ProjectedMode;
     RecomputeLayout(state);
@@ -41,20 +41,20 @@ void ProjectedCommand(CommandWindow& window, const CommandEvent& event) {
 
 void ColorCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    bool& color = state.switches.ColorMode;
+    bool& color = state.display.ColorMode;
     color = event.id == Command::ToggleColors ? !color : event.id == Command::ColorsOn;
     state.platform->invalidateView();
 }
 
 void UnitsCommand(CommandWindow& window, const CommandEvent& event) {
     AppState& state = window.state();
-    state.switches.InchUnits = event.id == Command::UnitsInch;
+    state.units.InchUnits = event.id == Command::UnitsInch;
     state.platform->invalidateView();
 }
 
 void TrackMenuCommand(CommandWindow& window, const CommandEvent&) {
-    Switches& switches = window.state().switches;
-    switches.TrackMenuShown = !switches.TrackMenuShown;
+    bool& shown = window.state().trackMenu.TrackMenuShown;
+    shown = !shown;
     window.layoutChildren();
 }
 

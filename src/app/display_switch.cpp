@@ -6,19 +6,23 @@ namespace {
 
 struct SwitchRow {
     Command id;
-    bool Switches::*flag;
+    bool DisplaySwitches::*flag;
 };
 
 constexpr SwitchRow kSwitchRows[] = {
-    {Command::ShowCentres, &Switches::ShowCentres}, {Command::ShowFrame, &Switches::ShowFrame},
-    {Command::ShowGrid, &Switches::ShowGrid},       {Command::ShowBoxes, &Switches::ShowBoxes},
-    {Command::ShowLegend, &Switches::ShowLegend},   {Command::ShowNumbers, &Switches::ShowNumbers},
-    {Command::ShowText, &Switches::ShowText},       {Command::ShowGrades, &Switches::ShowGrades},
+    {Command::ShowCentres, &DisplaySwitches::ShowCentres},
+    {Command::ShowFrame, &DisplaySwitches::ShowFrame},
+    {Command::ShowGrid, &DisplaySwitches::ShowGrid},
+    {Command::ShowBoxes, &DisplaySwitches::ShowBoxes},
+    {Command::ShowLegend, &DisplaySwitches::ShowLegend},
+    {Command::ShowNumbers, &DisplaySwitches::ShowNumbers},
+    {Command::ShowText, &DisplaySwitches::ShowText},
+    {Command::ShowGrades, &DisplaySwitches::ShowGrades},
 };
 
 } // namespace
 
-bool Switches::*DisplaySwitch(Command id) {
+bool DisplaySwitches::*DisplaySwitch(Command id) {
     for (const SwitchRow& row : kSwitchRows) {
         if (row.id == id) {
             return row.flag;

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "model/switches.h"
+#include "geometry/display_switches.h"
 #include "platform/command.h"
 
 // The display switch that a switch command inverts, or null for any other command. The menu's
 // check marks and the toolbar's switch buttons follow the same switches.
-bool Switches::*DisplaySwitch(Command id);
+bool DisplaySwitches::*DisplaySwitch(Command id);

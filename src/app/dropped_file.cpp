@@ -25,7 +25,7 @@ bool OpenDroppedFile(AppState& state, const std::string& path) {
         OpenLayoutFile(state, path);
         return true;
     case DroppedKind::Library:
-        if (!state.switches.TrackLibraryChangeable) {
+        if (!state.libraryLock.TrackLibraryChangeable) {
             state.platform->beep();
             return false;
         }

@@ -90,8 +90,8 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         ExportOptions start = target->options;
         start.scale = state.print.PrintScale;
         start.layers = state.layout.LayerShown;
-        start.grid = state.switches.ShowGrid;
-        start.frame = state.switches.ShowFrame;
+        start.grid = state.display.ShowGrid;
+        start.frame = state.display.ShowFrame;
         ExportBox box(*state.platform, start, &window.dialogParent());
         if (box.exec() != QDialog::Accepted) {
             return;

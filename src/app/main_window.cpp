@@ -210,7 +210,7 @@ QAction* MainWindow::commandAction(Command id) const {
 }
 
 TrackMenu* MainWindow::trackMenu() const {
-    return state_.switches.TrackMenuShown ? trackMenu_ : nullptr;
+    return state_.trackMenu.TrackMenuShown ? trackMenu_ : nullptr;
 }
 
 void MainWindow::dispatchCommand(Command id, uint8_t toolbarState) {
@@ -267,10 +267,10 @@ void MainWindow::syncControls() {
         }
     }
     actions_.at(Command::ToggleInsertMode)
-        ->setText(state_.switches.InsertMode ? QStringLiteral("&Change")
+        ->setText(state_.editMode.InsertMode ? QStringLiteral("&Change")
                                              : QStringLiteral("&Insert"));
-    actions_.at(Command::LoadTrack)->setEnabled(state_.switches.TrackLibraryChangeable);
-    actions_.at(Command::ImportTrack)->setEnabled(state_.switches.TrackLibraryChangeable);
+    actions_.at(Command::LoadTrack)->setEnabled(state_.libraryLock.TrackLibraryChangeable);
+    actions_.at(Command::ImportTrack)->setEnabled(state_.libraryLock.TrackLibraryChangeable);
     const LayoutHistory& history = state_.history;
     const auto named = [](const char* item, const char* step, const char* key) {
         return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)
@@ -531,7 +531,7 @@ void MainWindow::layoutChildrenAfter(uint32_t placements) {
     }
 
     trkMenuWidth_ = 0;
-    if (state_.switches.TrackMenuShown) {
+    if (state_.trackMenu.TrackMenuShown) {
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         // The pane's own scroll bar must not eat into the 20 characters for the piece names.
         const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -550,7 +550,7 @@ void MainWindow::layoutChildrenAfter(uint32_t placements) {
     layoutView_->setGeometry(0, toolbarHeight, width - trkMenuWidth_, height);
     layoutView_->show();
     trackMenu_->setGeometry(width - trkMenuWidth_, toolbarHeight, trkMenuWidth_, height);
-    trackMenu_->setVisible(state_.switches.TrackMenuShown);
+    trackMenu_->setVisible(state_.trackMenu.TrackMenuShown);
     trackMenu_->repaintMenu();
 
     PlaceScrollThumbs(state_);

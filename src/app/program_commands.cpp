@@ -58,7 +58,7 @@ void NewCommand(CommandWindow& window, const CommandEvent&) {
     if (window.confirmDiscard()) {
         return;
     }
-    state.switches.TrackLibraryChangeable = true;
+    state.libraryLock.TrackLibraryChangeable = true;
     state.layout.Modified = false;
     state.LayoutFileName.clear();
     window.setTitle({});
@@ -151,7 +151,7 @@ void LoadFrameAndRedraw(CommandWindow& window, const CommandEvent&) {
 }
 
 void LoadLibraryAndRetile(CommandWindow& window, const CommandEvent&) {
-    if (!window.state().switches.TrackLibraryChangeable) {
+    if (!window.state().libraryLock.TrackLibraryChangeable) {
         return;
     }
     LoadLibraryCommand(window.state());

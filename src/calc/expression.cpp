@@ -382,7 +382,7 @@ private:
         return 0.0;
     }
 
-    double length(double mm) const { return state_.switches.InchUnits ? mm * kMmToInch : mm; }
+    double length(double mm) const { return state_.units.InchUnits ? mm * kMmToInch : mm; }
 
     double coordinate(const TrackNode* node, char which) const {
         if (!node) {

@@ -47,7 +47,7 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     if (!path_.empty()) {
         stored_ = state.frame;
     }
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     auto* top = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     top->addLayout(columns, 1);
@@ -320,7 +320,7 @@ void BoardBox::showCorner(int corner) {
         return;
     }
     const BoardPoint& p = shape->corners[static_cast<size_t>(corner)];
-    const bool inch = state().switches.InchUnits;
+    const bool inch = state().units.InchUnits;
     filling_ = true;
     for (int axis = 0; axis < 2; ++axis) {
         const double mm = axis == 0 ? p.x : p.y;
@@ -364,7 +364,7 @@ void BoardBox::cornerTyped(int corner) {
     if (shape == nullptr) {
         return;
     }
-    const bool inch = state().switches.InchUnits;
+    const bool inch = state().units.InchUnits;
     for (int axis = 0; axis < 2; ++axis) {
         auto* edit = qobject_cast<QLineEdit*>(control(kFirstCorner + 2 * corner + axis));
         if (edit == nullptr || !edit->isModified()) {
@@ -403,7 +403,7 @@ void BoardBox::showSummary() {
             any = true;
         }
     }
-    const bool inch = state().switches.InchUnits;
+    const bool inch = state().units.InchUnits;
     QString text = any ? QStringLiteral("The board covers %1 × %2 %3")
                              .arg(latin(FormatLength(maxX - minX, 0, inch)))
                              .arg(latin(FormatLength(maxY - minY, 0, inch)))

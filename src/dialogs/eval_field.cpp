@@ -43,7 +43,7 @@ int EvalField(TemplateDialog& dialog, int editId, int resultId, double& value, b
     if (result) {
         result->setText(QString::fromLatin1(FormatNumber(value, 1)));
     }
-    if (isLength && dialog.state().switches.InchUnits) {
+    if (isLength && dialog.state().units.InchUnits) {
         value *= kInchToMm;
     }
     return 0;

@@ -28,7 +28,7 @@ QCheckBox* addCheck(QWidget* dialog, int id, const QString& text) {
 ModifyBox::ModifyBox(DialogsContext& state, QWidget* parent)
     : NumericDialog(state, "MODIFYBOX", QStringLiteral("Modify"), kIdCancel, parent) {
     const TrackNode* node = state.layout.NodeHit;
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     auto* top = new QVBoxLayout(this);
     auto* info = new QGridLayout;
     info->addWidget(addLabel(420, node ? QStringLiteral("Node %1").arg(node->number) : QString()),

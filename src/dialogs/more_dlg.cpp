@@ -63,7 +63,7 @@ MoreDlg::MoreDlg(DialogsContext& state, QWidget* parent)
     cancel->setDefault(true);
     top->addWidget(cancel, 1, 0, 1, at, Qt::AlignHCenter);
 
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     const auto show = [this](int id, const char* value) {
         qobject_cast<QPushButton*>(control(id))
             ->setText(QString::fromLatin1(nameOf(id)) + u' ' + QString::fromLatin1(value));

@@ -52,7 +52,7 @@ void NumericDialog::setField(int editId, double value) {
                                     [editId](const Field& f) { return f.editId == editId; });
     if (edit && field != fields_.end()) {
         edit->setText(QString::fromLatin1(field->isLength
-                                              ? FormatLength(value, 1, state().switches.InchUnits)
+                                              ? FormatLength(value, 1, state().units.InchUnits)
                                               : FormatNumber(value, 1)));
     }
 }

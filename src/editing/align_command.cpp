@@ -45,7 +45,7 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
     TrackNode* cur = layout.CurNode;
     TrackNode* hit = layout.NodeHit;
     TrackNode* shift = layout.ShiftNode;
-    const bool inchUnits = state.switches.InchUnits;
+    const bool inchUnits = state.units.InchUnits;
     DebugPrintf("Pr: CurNode:   %d layer: %d\n", cur->number, cur->layer + 1);
     DebugPrintf("Pg: NodeHit:   %d layer: %d\n", hit->number, hit->layer + 1);
     DebugPrintf("Pb: ShiftNode: %d layer: %d\n", shift->number, shift->layer + 1);
@@ -82,7 +82,7 @@ void AlignCommand(ViewContext& state, TrackType* flexType) {
     // Align lays track like any other edit: the layout needs saving and the library its rows.
     if (inserted) {
         layout.Modified = true;
-        state.switches.TrackLibraryChangeable = false;
+        state.libraryLock.TrackLibraryChangeable = false;
     }
     ShowNodeStatus(state, cur);
 }

@@ -2,12 +2,12 @@
 
 #include "editing/editing.h"
 
+#include "editing/editing_context.h"
 #include "geometry/placement.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "view/node_info.h"
-#include "view/view_context.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,29 +38,29 @@ size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
 
 } // namespace
 
-bool ReadyToLay(ViewContext& state, const TrackType& type) {
+bool ReadyToLay(EditingContext& state, const TrackType& type) {
     const Layout& layout = state.layout;
     if (!layout.CurNode) {
         state.platform->beep();
         return false;
     }
-    return RoomForNodes(state, nodesMade(*layout.CurNode, type, state.switches.InsertMode));
+    return RoomForNodes(state, nodesMade(*layout.CurNode, type, state.editMode.InsertMode));
 }
 
-void LayPiece(ViewContext& state, TrackType* type, double flexLength) {
+void LayPiece(EditingContext& state, TrackType* type, double flexLength) {
     Layout& layout = state.layout;
     if (!ReadyToLay(state, *type)) {
         return;
     }
     const bool atEnd = layout.CurNode->isOpenEnd();
     LayoutEdit edit(state, atEnd                       ? "Lay Track"
-                           : state.switches.InsertMode ? "Insert Track"
+                           : state.editMode.InsertMode ? "Insert Track"
                                                        : "Change Track");
-    state.switches.TrackLibraryChangeable = false;
+    state.libraryLock.TrackLibraryChangeable = false;
     layout.Modified = true;
     if (atEnd) {
         NewTrkEnd(state, type, flexLength);
-    } else if (state.switches.InsertMode) {
+    } else if (state.editMode.InsertMode) {
         NewTrkInsert(state, type, flexLength);
     } else {
         NewTrkChange(state, type, flexLength);

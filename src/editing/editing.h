@@ -2,6 +2,7 @@
 
 #pragma once
 
+struct EditingContext;
 struct ViewContext;
 struct TrackType;
 
@@ -11,12 +12,12 @@ struct TrackType;
 
 // Whether the piece can be laid at CurNode: without a current node it beeps, and without room
 // for its nodes it says so. The window asks this before it asks anything else of the user.
-bool ReadyToLay(ViewContext& state, const TrackType& type);
+bool ReadyToLay(EditingContext& state, const TrackType& type);
 
 // Lays the piece at CurNode as a click in the track menu does: appended at an open end,
 // otherwise inserted or changed by InsertMode. `flexLength` is the length a flexible piece gets,
 // asked of the user beforehand; other pieces leave it unused.
-void LayPiece(ViewContext& state, TrackType* type, double flexLength);
+void LayPiece(EditingContext& state, TrackType* type, double flexLength);
 
 // Gives the open end CurNode the piece and moves CurNode to the piece's first far end.
 void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength);

@@ -140,8 +140,8 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
             Canvas& canvas = surface.openPart(
                 {whole.left + tile.left, whole.top + tile.top, tile.width, tile.height}, groupDpi);
             ViewDC dc = prepare(canvas, state, tileView(state, picture, whole, tile, groupDpi));
-            dc.switches.ShowGrid = grid;
-            dc.switches.ShowFrame = frame;
+            dc.display.ShowGrid = grid;
+            dc.display.ShowFrame = frame;
             for (int i = 0; i < kLayerCount; ++i) {
                 dc.shown[static_cast<size_t>(i)] = i == layer;
             }
@@ -174,13 +174,13 @@ bool sheetShowsTrack(FilesContext& state, const PicturePlan& sheet, int dpi,
     const PixelBox whole = pixelBox({0.0, 0.0, sheet.widthMm, sheet.heightMm}, dpi);
     InkProbe probe(whole.width, whole.height, dpi);
     ViewDC dc = prepare(probe, state, tileView(state, {sheet, 0.0, 0.0}, whole, whole, dpi));
-    dc.switches.ShowGrid = false;
-    dc.switches.ShowFrame = false;
-    dc.switches.ShowBoxes = false;
-    dc.switches.ShowCentres = false;
-    dc.switches.ShowNumbers = false;
-    dc.switches.ShowLegend = false;
-    dc.switches.ShowText = false;
+    dc.display.ShowGrid = false;
+    dc.display.ShowFrame = false;
+    dc.display.ShowBoxes = false;
+    dc.display.ShowCentres = false;
+    dc.display.ShowNumbers = false;
+    dc.display.ShowLegend = false;
+    dc.display.ShowText = false;
     dc.shown = layers;
     DrawLayout(dc);
     ReleaseViewDC(dc);

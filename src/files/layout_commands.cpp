@@ -71,7 +71,9 @@ void prepareScratch(FilesContext& scratch, FilesContext& state, LayoutStorage* m
     scratch.platform = state.platform;
     CopyLibrary(scratch.library, state.library);
     scratch.frame = state.frame;
-    scratch.switches = state.switches;
+    scratch.libraryLock = state.libraryLock;
+    scratch.display = state.display;
+    scratch.units = state.units;
     scratch.view = state.view;
     scratch.window = state.window;
     scratch.layout.ActiveLayer = state.layout.ActiveLayer;
@@ -99,7 +101,7 @@ void takeRead(FilesContext& state, FilesContext& scratch) {
         }
     });
     state.frame = scratch.frame;
-    state.switches.InchUnits = scratch.switches.InchUnits;
+    state.units.InchUnits = scratch.units.InchUnits;
 }
 
 // A library that a refused file named has shown its title; the library still loaded shows its
@@ -140,7 +142,7 @@ bool OpenLayoutFile(FilesContext& state, const std::string& path, const std::str
     state.layout.Modified = false;
     state.LayoutFileName = path;
     state.platform->setTitle(path);
-    state.switches.TrackLibraryChangeable = false;
+    state.libraryLock.TrackLibraryChangeable = false;
     state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);
     RecomputeLayout(state);

@@ -95,7 +95,7 @@ void WriteLayout(FilesContext& state, std::string& out) {
     if (!state.frame.FramePath.empty()) {
         out += "F " + RecordedFileName(state.frame.FramePath, ".frm") + "\r\n";
     }
-    out += state.switches.InchUnits ? "M inch\r\n" : "M mm\r\n";
+    out += state.units.InchUnits ? "M inch\r\n" : "M mm\r\n";
     out += "+ ";
     bool renumbered = false;
     const int32_t count = RenumberNodes(state, &renumbered);

@@ -260,7 +260,7 @@ bool LayoutReader::read(std::string_view text) {
             DiscardTree(layout_, root);
             root = nullptr;
         }
-        state_.switches.InchUnits = false;
+        state_.units.InchUnits = false;
     }
     DebugPrintf("starting load\n");
     const bool echo = DebugOutputEnabled();
@@ -346,7 +346,7 @@ bool LayoutReader::readLine(std::string_view line) {
         return merge_ || LoadNamedFrame(state_, std::string(TrimRight(SkipBlanks(rest))), folder_);
     case 'M':
         if (!merge_ && equalsIgnoringCase(TrimRight(SkipBlanks(rest)), "inch")) {
-            state_.switches.InchUnits = true;
+            state_.units.InchUnits = true;
         }
         return true;
     case '+':

@@ -19,7 +19,7 @@ bool isCatalogue(const std::string& path) {
 } // namespace
 
 void LoadLibraryCommand(FilesContext& state) {
-    if (!state.switches.TrackLibraryChangeable) {
+    if (!state.libraryLock.TrackLibraryChangeable) {
         return;
     }
     const std::optional<std::string> path =

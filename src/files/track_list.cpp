@@ -24,7 +24,7 @@ constexpr size_t kTypicalLine = 44;
 constexpr char kDegreeSign = '\xB0';
 
 void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& node) {
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     out += "    ";
     AppendLeft(out, node.type->name, 10);
     out += ' ';
@@ -85,7 +85,7 @@ void ListTree(FilesContext& state, std::string& out, TrackNode* node) {
 
 void TrackListText(FilesContext& state, std::string& out) {
     const TrackLibrary& library = state.library;
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     out += "Layout " + BaseName(state.LayoutFileName) + "\r\n";
     out += "Track type " + BaseName(library.LibraryPath) + "\r\n";
     out += inch ? "Measurement units Inches\r\n\r\n" : "Measurement units Millimeters\r\n\r\n";

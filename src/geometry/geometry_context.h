@@ -2,8 +2,13 @@
 
 #pragma once
 
+#include "geometry/display_switches.h"
 #include "model/model_context.h"
+#include "units/length_units.h"
 
 // Placement works in the world alone: each view projects what it draws through a transform of
 // its own.
-struct GeometryContext : ModelContext {};
+struct GeometryContext : ModelContext {
+    DisplaySwitches display;
+    LengthUnits units;
+};

@@ -55,18 +55,17 @@ double ProjectedLength(double s, double dz) {
 }
 
 // Out of the way of the plain walk, which then inlines the placing of straights and curves.
-[[gnu::cold]] double ProjectedStraight(const Switches& switches, double s, double dz) {
+[[gnu::cold]] double ProjectedStraight(double s, double dz, bool inch) {
     s = ProjectedLength(s, dz);
     if (DebugOutputEnabled()) {
-        DebugPrintf("straight length: %s\n", FormatLength(s, 2, switches.InchUnits));
+        DebugPrintf("straight length: %s\n", FormatLength(s, 2, inch));
     }
     return s;
 }
 
 void PlaceStraight(const Walk& walk, const TrackNode& p, TrackNode& n, double s) {
-    const Switches& switches = walk.state.switches;
-    if (switches.Projected && n.z != p.z && s != 0.0) {
-        s = ProjectedStraight(switches, s, n.z - p.z);
+    if (walk.state.display.Projected && n.z != p.z && s != 0.0) {
+        s = ProjectedStraight(s, n.z - p.z, walk.state.units.InchUnits);
     }
     n.x = p.x + s * walk.cosTheta;
     n.y = p.y + s * walk.sinTheta;
@@ -94,8 +93,8 @@ double GradeCosine(double dz, double arc) {
 }
 
 // A climb steeper than the arc is long has no grade angle; such a curve keeps its shape.
-bool ProjectsCurve(const Switches& switches, double dz, double arc) {
-    return switches.Projected && dz != 0.0 && arc != 0.0 && std::fabs(dz / arc) <= 1.0;
+bool ProjectsCurve(const DisplaySwitches& display, double dz, double arc) {
+    return display.Projected && dz != 0.0 && arc != 0.0 && std::fabs(dz / arc) <= 1.0;
 }
 
 // The curve of radius r turning by alpha, laid over the height difference dz, as it shows
@@ -121,7 +120,7 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     const double sinTheta = walk.sinTheta;
     TrackNode& n = *p.next[0];
     const TrackType& type = *p.type;
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     double r = type.radius;
     double alpha = std::fabs(type.end[0].dangle);
     const double dz = n.z - p.z;
@@ -130,7 +129,7 @@ void PlaceCurveEnd(Walk& walk, TrackNode& p) {
     }
     const double arc = alpha * r;
     auto [sinAlpha, cosAlpha] = walk.turnOf(type, alpha);
-    if (ProjectsCurve(state.switches, dz, arc)) {
+    if (ProjectsCurve(state.display, dz, arc)) {
         ProjectCurve(r, alpha, sinAlpha, cosAlpha, dz, arc, inch);
     }
     // Variant 0 turns left (+1), variant 1 right (-1). A factor instead of two branches, as
@@ -182,14 +181,14 @@ Circle TurnoutCircle(const TrackNode& p, int box, HeadingMemo& headings) {
 
 // The circle of a curve from its radius, the size of its turn, its variant and, projected,
 // its grade.
-Circle CurveCircle(const Switches& switches, const TrackNode& p, HeadingMemo& headings) {
+Circle CurveCircle(const DisplaySwitches& display, const TrackNode& p, HeadingMemo& headings) {
     const TrackType& type = *p.type;
     double r = type.radius;
     const double alpha = std::fabs(type.end[0].dangle);
     const double arc = alpha * r;
     if (p.next.size() > 0 && p.next[0]) {
         const double dz = p.next[0]->z - p.z;
-        if (ProjectsCurve(switches, dz, arc)) {
+        if (ProjectsCurve(display, dz, arc)) {
             const double cosBeta = GradeCosine(dz, arc);
             r = cosBeta * cosBeta * r;
         }
@@ -240,7 +239,7 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
 void RecomputeTree(Walk& walk, TrackNode* node) {
     auto place = [&walk](TrackNode* p) { PlaceEnds(walk, p); };
     auto nothing = [](TrackNode*) {};
-    if (walk.state.switches.Projected) {
+    if (walk.state.display.Projected) {
         detail::interpolateFrom(*walk.state.platform, node, nothing, place);
     } else {
         detail::interpolateFrom(*walk.state.platform, node, place, nothing);
@@ -275,13 +274,14 @@ void PlaceCurve(GeometryContext& state, TrackNode* node) {
     PlaceCurveEnd(walk, *node);
 }
 
-Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, HeadingMemo& headings) {
+Circle PieceCircle(const DisplaySwitches& display, const TrackNode& p, int box,
+                   HeadingMemo& headings) {
     if (!p.type) {
         return {};
     }
     switch (KindOf(*p.type).arcs) {
     case PieceArcs::Curve:
-        return CurveCircle(switches, p, headings);
+        return CurveCircle(display, p, headings);
     case PieceArcs::Turntable: {
         const double r = p.type->radius;
         headings.turnTo(p.angle);

@@ -4,7 +4,7 @@
 
 class HeadingMemo;
 struct GeometryContext;
-struct Switches;
+struct DisplaySwitches;
 struct TrackNode;
 
 // After an edit at `node`: heights from it and the positions of everything behind it.
@@ -30,7 +30,8 @@ struct Circle {
 // The circle of arc `box` of the piece at the placed node p, as the walk lays it out: a
 // curve's (tighter on a grade when the view is projected), a turntable's, and a turnout's
 // diverging arcs; none for other pieces.
-Circle PieceCircle(const Switches& switches, const TrackNode& p, int box, HeadingMemo& headings);
+Circle PieceCircle(const DisplaySwitches& display, const TrackNode& p, int box,
+                   HeadingMemo& headings);
 
 // A circle that holds every arc of the piece at p, found without trigonometry, so that a view
 // may pass over the arcs it cannot show.

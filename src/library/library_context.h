@@ -2,9 +2,11 @@
 
 #pragma once
 
+#include "library/library_lock.h"
 #include "library/track_library.h"
 #include "platform/platform_context.h"
 
 struct LibraryContext : PlatformContext {
     TrackLibrary library;
+    LibraryLock libraryLock;
 };

@@ -5,11 +5,9 @@
 #include "library/library_context.h"
 #include "model/layout.h"
 #include "model/layout_history.h"
-#include "model/switches.h"
 
 struct ModelContext : LibraryContext {
     Layout layout;
     // After the layout, so that it is gone first and gives its nodes back to the layout's pool.
     LayoutHistory history{layout};
-    Switches switches;
 };

@@ -131,7 +131,8 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     dc.canvas = &canvas;
     dc.state = &state;
     dc.view = printExtent(state);
-    dc.switches = state.switches;
+    dc.display = state.display;
+    dc.units = state.units;
     dc.shown = state.layout.LayerShown;
     dc.paper = true;
     dc.previousFont = canvas.font();

@@ -2,9 +2,9 @@
 
 #pragma once
 
+#include "editing/editing_context.h"
 #include "trackmenu/track_menu_state.h"
-#include "view/view_context.h"
 
-struct TrackMenuContext : virtual ViewContext {
+struct TrackMenuContext : virtual EditingContext {
     TrackMenuState trackMenu;
 };

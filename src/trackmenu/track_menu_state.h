@@ -16,7 +16,8 @@ struct MenuHit {
     TrackType* row = nullptr;
 };
 
-// Scroll position and the markers of the last paint of the track menu pane, in 0.1 mm units.
+// Whether the track menu pane is shown, its scroll position and the markers of its last paint,
+// in 0.1 mm units.
 struct TrackMenuState {
     int16_t MenuScrollPos = 0;
     int16_t MenuHeight = 1000;
@@ -24,4 +25,5 @@ struct TrackMenuState {
     int16_t MenuHitCount = 0;
     // The library's flexible track as met by the last paint; align lays it.
     TrackType* FlexType = nullptr;
+    bool TrackMenuShown = true;
 };

@@ -32,10 +32,10 @@ Pen rolePen(const Pen& framePen, FrameRole role) {
 } // namespace
 
 void DrawGrid(ViewDC& dc) {
-    if (!dc.switches.ShowGrid) {
+    if (!dc.display.ShowGrid) {
         return;
     }
-    const bool inch = dc.switches.InchUnits;
+    const bool inch = dc.units.InchUnits;
     const double spacing = inch ? 304.8 : 100.0;
     Canvas& canvas = *dc.canvas;
     const int h = canvas.textExtent("9").height;
@@ -103,7 +103,7 @@ void DrawGrid(ViewDC& dc) {
 
 void DrawFrame(ViewDC& dc) {
     const ViewContext& state = *dc.state;
-    if (!dc.switches.ShowFrame) {
+    if (!dc.display.ShowFrame) {
         return;
     }
     Canvas& canvas = *dc.canvas;

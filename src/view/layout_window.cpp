@@ -35,7 +35,7 @@ void searchTree(const ViewState& view, TrackNode* root, int px, int py, Nearest&
 }
 
 std::string positionText(const ViewContext& state, int16_t mm) {
-    if (state.switches.InchUnits) {
+    if (state.units.InchUnits) {
         return FormatLength(mm, 1, true);
     }
     return std::to_string(mm);

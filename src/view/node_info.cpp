@@ -24,7 +24,7 @@ void ShowNodeStatus(ViewContext& state, const TrackNode* node) {
         SetStatusText(state, "Node: NONE");
         return;
     }
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     const char* name = node->type ? node->type->name.c_str() : "";
     const bool flex = node->type && HasNodeLength(*node->type);
     std::string text = FormatText(
@@ -48,7 +48,7 @@ void ShowDistance(ViewContext& state) {
         return;
     }
     const NodeDistances& d = state.window.NodeDistance;
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     state.layout.FlexLength = d.dd;
     SetStatusText(state,
                   FormatText("Node %d-%d, Distance=%s x=%s y=%s z=%s a=%s", layout.CurNode->number,

@@ -20,9 +20,9 @@ WinRect ArcBoxAround(const ViewState& view, double cx, double cy, double r) {
             WorldToWinY(view, cy - r)};
 }
 
-WinRect NodeArcBox(const ViewState& view, const Switches& switches, const TrackNode& node, int box,
-                   HeadingMemo& headings) {
-    const Circle circle = PieceCircle(switches, node, box, headings);
+WinRect NodeArcBox(const ViewState& view, const DisplaySwitches& display, const TrackNode& node,
+                   int box, HeadingMemo& headings) {
+    const Circle circle = PieceCircle(display, node, box, headings);
     return ArcBoxAround(view, circle.cx, circle.cy, circle.r);
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 class HeadingMemo;
-struct Switches;
+struct DisplaySwitches;
 
 // The world-to-window mapping of one view. The nodes hold world values only; whatever draws
 // or hits them projects them through the transform of its own view, as it goes.
@@ -45,8 +45,8 @@ WinRect ArcBoxAround(const ViewState& view, double cx, double cy, double r);
 
 // The window square of arc `box` of the piece at node: a curve's or a turntable's circle, or one
 // of a turnout's diverging arcs.
-WinRect NodeArcBox(const ViewState& view, const Switches& switches, const TrackNode& node, int box,
-                   HeadingMemo& headings);
+WinRect NodeArcBox(const ViewState& view, const DisplaySwitches& display, const TrackNode& node,
+                   int box, HeadingMemo& headings);
 // A window box that holds every arc box of the piece at node, cheaper to find than they are;
 // none where some point of it would meet the clamp or the wrap at the window range's ends,
 // which keep no order there.

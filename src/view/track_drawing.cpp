@@ -40,8 +40,8 @@ constexpr int kLegendMargin = 8;
 const ViewState& viewOf(const ViewDC& dc) {
     return dc.view;
 }
-const Switches& switchesOf(const ViewDC& dc) {
-    return dc.switches;
+const DisplaySwitches& displayOf(const ViewDC& dc) {
+    return dc.display;
 }
 
 void DrawLine(ViewDC& dc, const TrackNode* a, const TrackNode* b) {
@@ -65,7 +65,7 @@ void DrawCentreCross(ViewDC& dc, int cx, int cy) {
 }
 
 void DrawCentreCross(ViewDC& dc, const WinRect& box) {
-    if (switchesOf(dc).ShowCentres) {
+    if (displayOf(dc).ShowCentres) {
         DrawCentreCross(dc, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
     }
 }
@@ -73,7 +73,7 @@ void DrawCentreCross(ViewDC& dc, const WinRect& box) {
 void DrawFarCentreCross(ViewDC& dc, const Circle& circle) {
     int cx = 0;
     int cy = 0;
-    if (switchesOf(dc).ShowCentres && FarCentre(viewOf(dc), circle, cx, cy)) {
+    if (displayOf(dc).ShowCentres && FarCentre(viewOf(dc), circle, cx, cy)) {
         DrawCentreCross(dc, cx, cy);
     }
 }
@@ -94,7 +94,7 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
              int boxIndex) {
     if (from && to && SegmentVisible(viewOf(dc), *from, *to) && ArcsMayShow(dc, p)) {
         const ViewState& view = viewOf(dc);
-        const Circle circle = PieceCircle(switchesOf(dc), p, boxIndex, dc.headings);
+        const Circle circle = PieceCircle(displayOf(dc), p, boxIndex, dc.headings);
         if (!CircleProjectsExactly(view, circle) || !ProjectsExactly(view, from->x, from->y) ||
             !ProjectsExactly(view, to->x, to->y)) {
             DrawFarArc(*dc.canvas, view, circle, from->x, from->y, to->x, to->y);
@@ -109,7 +109,7 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
 }
 
 std::string legendText(const ViewDC& dc, const TrackNode& node) {
-    const bool inch = switchesOf(dc).InchUnits;
+    const bool inch = dc.units.InchUnits;
     const int decimals = inch ? 1 : 0;
     std::string text = FormatLength(node.x, decimals, inch);
     text += ' ';
@@ -127,7 +127,7 @@ std::string pieceName(const ViewDC& dc, const TrackNode& node) {
         return {};
     }
     if (HasNodeLength(*node.type)) {
-        return FormatLength(node.flexLength, 1, switchesOf(dc).InchUnits);
+        return FormatLength(node.flexLength, 1, dc.units.InchUnits);
     }
     return node.type->name;
 }
@@ -190,7 +190,8 @@ ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state, const ViewState& view) 
     dc.canvas = &canvas;
     dc.state = &state;
     dc.view = view;
-    dc.switches = state.switches;
+    dc.display = state.display;
+    dc.units = state.units;
     dc.shown = state.layout.LayerShown;
     dc.previousFont = canvas.font();
     canvas.setFont(Font{kMarkerFace, 7});
@@ -202,7 +203,7 @@ ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state, const ViewState& view) 
     dc.ThickPen = {{192, 192, 192}, ClampedInt(view.XScale * state.library.TrackGauge)};
     dc.ThinPen = {};
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        dc.LayerPens[layer] = {state.switches.ColorMode ? kLayerColours[layer] : Colour{}};
+        dc.LayerPens[layer] = {state.display.ColorMode ? kLayerColours[layer] : Colour{}};
     }
     dc.CrossPen = {};
     dc.GridPen = {{0, 128, 0}};
@@ -231,7 +232,7 @@ void PaintLayout(Canvas& canvas, ViewContext& state) {
     if (state.layout.CurNode) {
         DrawLabel(dc, *state.layout.CurNode, CurrentColour);
     }
-    if (state.switches.ShowGrades) {
+    if (state.display.ShowGrades) {
         DrawGradeLegend(dc);
     }
     ReleaseViewDC(dc);
@@ -269,7 +270,7 @@ void DrawLayout(ViewDC& dc) {
     const Layout& layout = dc.state->layout;
     Canvas& canvas = *dc.canvas;
     const Pen previous = canvas.pen();
-    if (switchesOf(dc).ThickTrack) {
+    if (displayOf(dc).ThickTrack) {
         canvas.setPen(dc.ThickPen);
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (dc.shown[layer]) {
@@ -277,7 +278,7 @@ void DrawLayout(ViewDC& dc) {
             }
         }
         canvas.setPen(dc.ThinPen);
-        dc.gradePens = switchesOf(dc).ShowGrades;
+        dc.gradePens = displayOf(dc).ShowGrades;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (dc.shown[layer] && layout.LayerRoot[layer]) {
                 DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
@@ -285,7 +286,7 @@ void DrawLayout(ViewDC& dc) {
             }
         }
     } else {
-        dc.gradePens = switchesOf(dc).ShowGrades;
+        dc.gradePens = displayOf(dc).ShowGrades;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (dc.shown[layer] && layout.LayerRoot[layer]) {
                 canvas.setPen(dc.LayerPens[layer]);
@@ -308,7 +309,7 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
     }
     if (KindOf(*p.type).arcs == PieceArcs::Turntable) {
         if (NodeVisible(viewOf(dc), p) && ArcsMayShow(dc, p)) {
-            const Circle circle = PieceCircle(switchesOf(dc), p, 0, dc.headings);
+            const Circle circle = PieceCircle(displayOf(dc), p, 0, dc.headings);
             if (!CircleProjectsExactly(viewOf(dc), circle)) {
                 DrawFarCircle(*dc.canvas, viewOf(dc), circle);
                 DrawFarCentreCross(dc, circle);
@@ -334,7 +335,7 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
     if (!NodeVisible(viewOf(dc), node)) {
         return;
     }
-    const Switches& switches = switchesOf(dc);
+    const DisplaySwitches& display = displayOf(dc);
     Canvas& canvas = *dc.canvas;
     // The longest label, the legend with its number, is well under this many cells.
     constexpr int kLongestLabel = 64;
@@ -349,12 +350,12 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
     int ty = y;
     std::string text;
     if (dc.paper) {
-        if (switches.ShowBoxes) {
+        if (display.ShowBoxes) {
             drawMarkerCross(dc, tx, ty);
         }
         tx += dc.CharWidth / 2;
     } else {
-        if (switches.ShowBoxes) {
+        if (display.ShowBoxes) {
             const int k = (((a + 23) / 45) & 7) + (node.fixedZ() ? 8 : 0);
             text += static_cast<char>(kFirstMarkerGlyph + k);
             tx -= dc.CharWidth / 2;
@@ -363,7 +364,7 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
         }
         ty -= dc.CharHeight / 2;
     }
-    const int mode = (switches.ShowNumbers ? 1 : 0) + (switches.ShowLegend ? 2 : 0);
+    const int mode = (display.ShowNumbers ? 1 : 0) + (display.ShowLegend ? 2 : 0);
     if (mode == 1) {
         text += std::to_string(node.number);
     } else if (mode == 2) {
@@ -375,7 +376,7 @@ void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour) {
         canvas.setTextColour(colour);
         canvas.drawText(tx, ty, text);
     }
-    if (switches.ShowText) {
+    if (display.ShowText) {
         ty -= dc.CharHeight / 2;
         const std::string name = pieceName(dc, node);
         if (!name.empty()) {
@@ -394,14 +395,14 @@ void DrawFrom(Canvas& canvas, ViewContext& state, TrackNode* node) {
     ViewDC dc = PrepareViewDC(canvas, state);
     DrawLabel(dc, *node, LabelColour);
     const Pen previous = canvas.pen();
-    if (state.switches.ThickTrack) {
+    if (state.display.ThickTrack) {
         canvas.setPen(dc.ThickPen);
         DrawChain(dc, node);
         canvas.setPen(dc.ThinPen);
     } else {
         canvas.setPen(dc.LayerPens[node->layer % kLayerCount]);
     }
-    dc.gradePens = state.switches.ShowGrades;
+    dc.gradePens = state.display.ShowGrades;
     DrawChain(dc, node);
     dc.gradePens = false;
     canvas.setPen(previous);
@@ -422,14 +423,14 @@ void RelabelShift(Canvas& canvas, ViewContext& state, const TrackNode* previous)
 void DrawPiecesOf(Canvas& canvas, ViewContext& state, const std::vector<TrackNode*>& nodes) {
     ViewDC dc = PrepareViewDC(canvas, state);
     const Pen previous = canvas.pen();
-    if (state.switches.ThickTrack) {
+    if (state.display.ThickTrack) {
         canvas.setPen(dc.ThickPen);
         for (const TrackNode* node : nodes) {
             DrawPiece(dc, *node);
         }
     }
     canvas.setPen(dc.ThinPen);
-    dc.gradePens = state.switches.ShowGrades;
+    dc.gradePens = state.display.ShowGrades;
     for (const TrackNode* node : nodes) {
         drawNode(dc, *node);
     }

@@ -2,9 +2,10 @@
 
 #pragma once
 
+#include "geometry/display_switches.h"
 #include "geometry/heading_memo.h"
 #include "model/layout.h"
-#include "model/switches.h"
+#include "units/length_units.h"
 #include "view/canvas.h"
 #include "view/grade_bands.h"
 #include "view/view_state.h"
@@ -23,13 +24,14 @@ inline constexpr Colour ShiftColour{0, 128, 128};
 
 // One drawing pass: the canvas with the marker font selected, the label cell measured and the
 // pens made for the current scale. The pass owns the transform it projects the layout through
-// and the switches and layers it draws by, copies of the layout window's; a print or an export
-// sets its own in them, for paper, and leaves the window's alone.
+// and the switches, unit and layers it draws by, copies of the layout window's; a print or an
+// export sets its own in them, for paper, and leaves the window's alone.
 struct ViewDC {
     Canvas* canvas = nullptr;
     ViewContext* state = nullptr;
     ViewState view;
-    Switches switches;
+    DisplaySwitches display;
+    LengthUnits units;
     std::array<bool, kLayerCount> shown{};
     // Paper labels: a cross for the marker, the text beside the node.
     bool paper = false;

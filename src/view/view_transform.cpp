@@ -391,7 +391,7 @@ bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& 
 
 void ShowScaling(ViewContext& state) {
     const ViewState& view = state.view;
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     SetStatusText(state,
                   FormatText("Scale: %s %s, Offset: %s %s", FormatNumber(view.XScale, 4),
                              FormatNumber(view.YScale, 4), FormatLength(view.XOrigin, 4, inch),
@@ -401,7 +401,7 @@ void ShowScaling(ViewContext& state) {
 void ShowExtent(ViewContext& state) {
     ComputeExtent(state);
     const ViewState& view = state.view;
-    const bool inch = state.switches.InchUnits;
+    const bool inch = state.units.InchUnits;
     SetStatusText(state,
                   FormatText("Extent: %s:%s:%s %s:%s:%s", FormatLength(view.XMin, 1, inch),
                              FormatLength(view.YMin, 1, inch), FormatLength(view.ZMin, 1, inch),

@@ -53,7 +53,7 @@ TEST_F(DroppedFileTest, ALayoutOpensAsFileOpenDoesAfterTheDiscardQuestion) {
     EXPECT_EQ(boxes.asked.size(), 2u);
     EXPECT_EQ(state().LayoutFileName, kOval);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferrovel - oval"));
-    EXPECT_FALSE(state().switches.TrackLibraryChangeable);
+    EXPECT_FALSE(state().libraryLock.TrackLibraryChangeable);
     EXPECT_FALSE(state().layout.Modified);
 }
 
@@ -62,7 +62,7 @@ TEST_F(DroppedFileTest, ALibraryLoadsOnlyWhileLoadingIsAllowed) {
     EXPECT_EQ(state().library.LibraryPath, kData + "/lot_test.trk");
     EXPECT_EQ(beeps, 0);
 
-    state().switches.TrackLibraryChangeable = false;
+    state().libraryLock.TrackLibraryChangeable = false;
     EXPECT_TRUE(drop({FERROVEL_RESOURCES "/roco-n.trk"}));
     EXPECT_EQ(state().library.LibraryPath, kData + "/lot_test.trk");
     EXPECT_EQ(beeps, 1);
@@ -77,7 +77,7 @@ TEST_F(DroppedFileTest, EachDroppedFilePlacesTheLayoutOnce) {
                                  FERROVEL_RESOURCES "/../tests/scripts/bad_file/input/broken.lot",
                                  kOval};
     for (const std::string& file : files) {
-        state().switches.TrackLibraryChangeable = true;
+        state().libraryLock.TrackLibraryChangeable = true;
         const uint32_t placements = state().layout.placements;
         EXPECT_TRUE(drop({file}));
         EXPECT_EQ(state().layout.placements - placements, 1u) << file;

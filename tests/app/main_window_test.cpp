@@ -234,14 +234,14 @@ TEST_F(MainWindowTest, LayerButtonsThroughRealMouseClicks) {
 
 TEST_F(MainWindowTest, SwitchAndModeButtonsThroughRealMouseClicks) {
     QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::ShowGrid));
-    EXPECT_FALSE(state().switches.ShowGrid);
+    EXPECT_FALSE(state().display.ShowGrid);
     EXPECT_FALSE(checked(Command::ShowGrid));
     EXPECT_EQ(button(Command::ShowGrid), 0x04);
 
     QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::ChangeMode));
-    EXPECT_FALSE(state().switches.InsertMode);
+    EXPECT_FALSE(state().editMode.InsertMode);
     QTest::mouseClick(window.toolbar(), Qt::LeftButton, {}, buttonCentre(Command::InsertMode));
-    EXPECT_TRUE(state().switches.InsertMode);
+    EXPECT_TRUE(state().editMode.InsertMode);
     EXPECT_EQ(button(Command::InsertMode), 0x05);
     EXPECT_EQ(button(Command::ChangeMode), 0x04);
     EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Change"));
@@ -250,63 +250,58 @@ TEST_F(MainWindowTest, SwitchAndModeButtonsThroughRealMouseClicks) {
 TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
     const struct {
         Command id;
-        bool Switches::*flag;
+        bool DisplaySwitches::*flag;
         bool hasMenuItem;
     } switches[] = {
-        {Command::ShowCentres, &Switches::ShowCentres, false},
-        {Command::ShowFrame, &Switches::ShowFrame, true},
-        {Command::ShowGrid, &Switches::ShowGrid, true},
-        {Command::ShowBoxes, &Switches::ShowBoxes, true},
-        {Command::ShowLegend, &Switches::ShowLegend, true},
-        {Command::ShowNumbers, &Switches::ShowNumbers, true},
-        {Command::ShowText, &Switches::ShowText, true},
+        {Command::ShowCentres, &DisplaySwitches::ShowCentres, false},
+        {Command::ShowFrame, &DisplaySwitches::ShowFrame, true},
+        {Command::ShowGrid, &DisplaySwitches::ShowGrid, true},
+        {Command::ShowBoxes, &DisplaySwitches::ShowBoxes, true},
+        {Command::ShowLegend, &DisplaySwitches::ShowLegend, true},
+        {Command::ShowNumbers, &DisplaySwitches::ShowNumbers, true},
+        {Command::ShowText, &DisplaySwitches::ShowText, true},
     };
     for (const auto& row : switches) {
-        const bool before = state().switches.*row.flag;
+        const bool before = state().display.*row.flag;
         window.dispatchCommand(row.id);
-        EXPECT_EQ(state().switches.*row.flag, !before) << row.id;
+        EXPECT_EQ(state().display.*row.flag, !before) << row.id;
         EXPECT_EQ(button(row.id), before ? 0x04 : 0x05) << row.id;
         if (row.hasMenuItem) {
             EXPECT_EQ(checked(row.id), !before) << row.id;
         }
     }
     window.dispatchCommand(Command::ThickTrack);
-    EXPECT_TRUE(state().switches.ThickTrack);
+    EXPECT_TRUE(state().display.ThickTrack);
     EXPECT_TRUE(checked(Command::ThickTrack));
 }
 
 TEST_F(MainWindowTest, ModeButtonsActAsTwoWaySelectors) {
+    const auto insertMode = [](const AppState& state) { return state.editMode.InsertMode; };
+    const auto projected = [](const AppState& state) { return state.display.Projected; };
+    const auto colorMode = [](const AppState& state) { return state.display.ColorMode; };
     const struct {
         Command id;
-        bool Switches::*mode;
+        bool (*mode)(const AppState& state);
         bool on;
         Command onButton;
         Command offButton;
     } steps[] = {
-        {Command::InsertMode, &Switches::InsertMode, true, Command::InsertMode,
-         Command::ChangeMode},
-        {Command::ToggleInsertMode, &Switches::InsertMode, false, Command::InsertMode,
-         Command::ChangeMode},
-        {Command::ToggleInsertMode, &Switches::InsertMode, true, Command::InsertMode,
-         Command::ChangeMode},
-        {Command::ChangeMode, &Switches::InsertMode, false, Command::InsertMode,
-         Command::ChangeMode},
-        {Command::ProjectedMode, &Switches::Projected, true, Command::ProjectedMode,
-         Command::StationMode},
-        {Command::ToggleProjected, &Switches::Projected, false, Command::ProjectedMode,
-         Command::StationMode},
-        {Command::ToggleProjected, &Switches::Projected, true, Command::ProjectedMode,
-         Command::StationMode},
-        {Command::StationMode, &Switches::Projected, false, Command::ProjectedMode,
-         Command::StationMode},
-        {Command::ColorsOff, &Switches::ColorMode, false, Command::ColorsOn, Command::ColorsOff},
-        {Command::ToggleColors, &Switches::ColorMode, true, Command::ColorsOn, Command::ColorsOff},
-        {Command::ToggleColors, &Switches::ColorMode, false, Command::ColorsOn, Command::ColorsOff},
-        {Command::ColorsOn, &Switches::ColorMode, true, Command::ColorsOn, Command::ColorsOff},
+        {Command::InsertMode, insertMode, true, Command::InsertMode, Command::ChangeMode},
+        {Command::ToggleInsertMode, insertMode, false, Command::InsertMode, Command::ChangeMode},
+        {Command::ToggleInsertMode, insertMode, true, Command::InsertMode, Command::ChangeMode},
+        {Command::ChangeMode, insertMode, false, Command::InsertMode, Command::ChangeMode},
+        {Command::ProjectedMode, projected, true, Command::ProjectedMode, Command::StationMode},
+        {Command::ToggleProjected, projected, false, Command::ProjectedMode, Command::StationMode},
+        {Command::ToggleProjected, projected, true, Command::ProjectedMode, Command::StationMode},
+        {Command::StationMode, projected, false, Command::ProjectedMode, Command::StationMode},
+        {Command::ColorsOff, colorMode, false, Command::ColorsOn, Command::ColorsOff},
+        {Command::ToggleColors, colorMode, true, Command::ColorsOn, Command::ColorsOff},
+        {Command::ToggleColors, colorMode, false, Command::ColorsOn, Command::ColorsOff},
+        {Command::ColorsOn, colorMode, true, Command::ColorsOn, Command::ColorsOff},
     };
     for (const auto& step : steps) {
         window.dispatchCommand(step.id, 0x05);
-        EXPECT_EQ(state().switches.*step.mode, step.on) << step.id;
+        EXPECT_EQ(step.mode(state()), step.on) << step.id;
         EXPECT_EQ(button(step.onButton), step.on ? 0x05 : 0x04) << step.id;
         EXPECT_EQ(button(step.offButton), step.on ? 0x04 : 0x05) << step.id;
     }
@@ -316,7 +311,7 @@ TEST_F(MainWindowTest, EditItemNamesTheModeThatChoosingItSwitchesTo) {
     EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Insert"));
     window.dispatchCommand(Command::ToggleInsertMode);
     EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Change"));
-    state().switches.InsertMode = false;
+    state().editMode.InsertMode = false;
     emit menu(1)->aboutToShow();
     EXPECT_EQ(action(Command::ToggleInsertMode)->text(), QStringLiteral("&Insert"));
 }
@@ -342,13 +337,13 @@ TEST_F(MainWindowTest, UndoAndRedoItemsNameTheStepAndAreGreyedWithoutOne) {
 }
 
 TEST_F(MainWindowTest, MenusOpenWithLoadTrackAndProjectedFromTheState) {
-    state().switches.TrackLibraryChangeable = false;
-    state().switches.Projected = true;
+    state().libraryLock.TrackLibraryChangeable = false;
+    state().display.Projected = true;
     emit menu(0)->aboutToShow();
     emit menu(3)->aboutToShow();
     EXPECT_FALSE(action(Command::LoadTrack)->isEnabled());
     EXPECT_TRUE(checked(Command::ToggleProjected));
-    state().switches.TrackLibraryChangeable = true;
+    state().libraryLock.TrackLibraryChangeable = true;
     emit menu(0)->aboutToShow();
     EXPECT_TRUE(action(Command::LoadTrack)->isEnabled());
 }
@@ -362,11 +357,11 @@ TEST_F(MainWindowTest, ColorCheckMarkFollowsTheColourMode) {
 
 TEST_F(MainWindowTest, UnitsKeepExactlyOneCheckMark) {
     window.dispatchCommand(Command::UnitsInch);
-    EXPECT_TRUE(state().switches.InchUnits);
+    EXPECT_TRUE(state().units.InchUnits);
     EXPECT_TRUE(checked(Command::UnitsInch));
     EXPECT_FALSE(checked(Command::UnitsMm));
     window.dispatchCommand(Command::UnitsMm);
-    EXPECT_FALSE(state().switches.InchUnits);
+    EXPECT_FALSE(state().units.InchUnits);
     EXPECT_TRUE(checked(Command::UnitsMm));
     EXPECT_FALSE(checked(Command::UnitsInch));
 }
@@ -547,7 +542,7 @@ TEST_F(MainWindowTest, NewStartsOnTheBoardChosenForNewLayoutsOrKeepsTheFrame) {
 
 TEST_F(MainWindowTest, DiscardQuestionGuardsExitCloseNewAndTheSession) {
     state().layout.Modified = true;
-    state().switches.TrackLibraryChangeable = false;
+    state().libraryLock.TrackLibraryChangeable = false;
     window.dispatchCommand(Command::Exit);
     window.close();
     window.dispatchCommand(Command::New);
@@ -562,13 +557,13 @@ TEST_F(MainWindowTest, DiscardQuestionGuardsExitCloseNewAndTheSession) {
     }
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(state().layout.Modified);
-    EXPECT_FALSE(state().switches.TrackLibraryChangeable);
+    EXPECT_FALSE(state().libraryLock.TrackLibraryChangeable);
 
     boxes.answer = QMessageBox::Yes;
     EXPECT_TRUE(window.allowSessionEnd());
     window.dispatchCommand(Command::New);
     EXPECT_FALSE(state().layout.Modified);
-    EXPECT_TRUE(state().switches.TrackLibraryChangeable);
+    EXPECT_TRUE(state().libraryLock.TrackLibraryChangeable);
     EXPECT_TRUE(action(Command::LoadTrack)->isEnabled());
 }
 
@@ -600,7 +595,7 @@ TEST_F(MainWindowTest, AcceleratorsReachTheCommands) {
     QTest::keyClick(&window, Qt::Key_2, Qt::AltModifier);
     EXPECT_FALSE(state().layout.LayerShown[1]);
     QTest::keyClick(&window, Qt::Key_Insert);
-    EXPECT_TRUE(state().switches.InsertMode);
+    EXPECT_TRUE(state().editMode.InsertMode);
     QTest::keyClick(window.layoutView(), Qt::Key_Plus);
     EXPECT_EQ(state().view.ScaleCmd, CommandId(Command::Scale1to5));
 }

@@ -106,7 +106,7 @@ TEST_F(Calculator, NodeVariablesInDisplayUnit) {
     };
     expectCases(std::begin(mm), std::end(mm));
 
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     state.layout.NodeHit = node12();
     const CalcCase inch[] = {
         {"xc", 0, 10.0}, {"zs", 0, 2.0},   {"y12", 0, -1.0},

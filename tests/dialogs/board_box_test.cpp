@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(BoardBoxTest, CornersAreTypedInTheDisplayUnitAndAFailedSaveKeepsTheDialogOpen) {
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     BoardBox box(state, nullptr);
     EXPECT_EQ(field(box, BoardBox::kFirstCorner + 2)->text(), "78.74");
     field(box, BoardBox::kFirstCorner + 2)->setText("2*50");

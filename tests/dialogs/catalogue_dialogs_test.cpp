@@ -126,7 +126,7 @@ TEST(CatalogueImportDialog, TicksWhatFitsAndCountsTheRows) {
 }
 
 TEST_F(CatalogueDialogs, ImportTrackSavesTheLibraryInTheUsersFolderAndLoadsIt) {
-    window.state().switches.TrackLibraryChangeable = true;
+    window.state().libraryLock.TrackLibraryChangeable = true;
     run(Command::ImportTrack, [&](QWidget& modal) {
         if (auto* files = qobject_cast<QFileDialog*>(&modal)) {
             if (files->windowTitle() == QStringLiteral("Import track")) {
@@ -147,7 +147,7 @@ TEST_F(CatalogueDialogs, ImportTrackSavesTheLibraryInTheUsersFolderAndLoadsIt) {
 
 TEST_F(CatalogueDialogs, LoadTrackOffersTheLibrariesFoundBesideTheFileDialog) {
     fs::copy_file(FERROVEL_TEST_DATA "/lot_test.trk", home / "ferrovel" / "libraries" / "mine.trk");
-    window.state().switches.TrackLibraryChangeable = true;
+    window.state().libraryLock.TrackLibraryChangeable = true;
     QStringList listed;
     run(Command::LoadTrack, [&](QWidget& modal) {
         auto* chooser = modal.findChild<LibraryChooser*>();

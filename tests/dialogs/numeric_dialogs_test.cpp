@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(NumericDialogs, LengthFieldsAreTypedInTheDisplayUnit) {
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     state.layout.CurNode->x = 254.0;
     struct Case {
         const char* text;
@@ -85,7 +85,7 @@ TEST_F(NumericDialogs, LengthFieldsAreTypedInTheDisplayUnit) {
         EXPECT_EQ(label(dialog, 450), c.shown);
         EXPECT_DOUBLE_EQ(state.layout.FlexLength, c.stored) << c.text;
     }
-    state.switches.InchUnits = false;
+    state.units.InchUnits = false;
     FlexBox dialog(state, nullptr);
     EXPECT_EQ(edit(dialog, 410)->text(), "254.0");
     type(dialog, 410, "xc");
@@ -318,7 +318,7 @@ TEST_F(NumericDialogs, GotoTakesTheLeadingNumberAndActivatesItsLayer) {
 }
 
 TEST_F(NumericDialogs, PickerShowsValuesAndDisablesWhatIsMissing) {
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     state.layout.CurNode->x = 254.0;
     state.layout.NodeHit = nullptr;
     {

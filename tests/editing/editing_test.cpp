@@ -82,7 +82,7 @@ TEST_F(Editing, LayingAtAnOpenEndMovesOnToTheFirstFarEnd) {
     EXPECT_NEAR(end->x, 100.0, 1e-9);
     EXPECT_EQ(end->prev, &root->next[0]);
     EXPECT_TRUE(state.layout.Modified);
-    EXPECT_FALSE(state.switches.TrackLibraryChangeable);
+    EXPECT_FALSE(state.libraryLock.TrackLibraryChangeable);
     EXPECT_EQ(platform.drawnFrom, std::vector<TrackNode*>{root});
     EXPECT_EQ(platform.status[0].rfind("Layer 1, Node ", 0), 0u) << platform.status[0];
 
@@ -141,7 +141,7 @@ TEST_F(Editing, InsertKeepsTheCurrentNodeAndTheFixedHeightWhereItWas) {
     TrackNode* behind = cur();
     cur() = root;
     root->z = 12.0;
-    state.switches.InsertMode = true;
+    state.editMode.InsertMode = true;
     lay({straight, turnout});
 
     EXPECT_EQ(cur(), root);
@@ -391,7 +391,7 @@ TEST_F(Editing, EachEditShowsWhatItChangedWithOrWithoutHistory) {
         {"insert",
          [this] {
              cur() = root;
-             state.switches.InsertMode = true;
+             state.editMode.InsertMode = true;
              lay({straight});
          },
          false, 1},
@@ -432,7 +432,7 @@ TEST_F(Editing, EachEditShowsWhatItChangedWithOrWithoutHistory) {
             SCOPED_TRACE(std::string(c.name) + (recording ? "" : ", history off"));
             NewLayout(state);
             root = state.layout.LayerRoot[0];
-            state.switches.InsertMode = false;
+            state.editMode.InsertMode = false;
             state.history.recording = recording;
             lay({turnout3});
             TrackNode* openEnd = root->next[0];

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       StepCase{"insert", "Insert Track",
                                [](Undo& t, AppState& s) {
-                                   s.switches.InsertMode = true;
+                                   s.editMode.InsertMode = true;
                                    LayPiece(s, t.curve, s.layout.FlexLength);
                                }},
                       StepCase{"change", "Change Track",
@@ -172,7 +172,7 @@ protected:
         std::vector<TrackNode*> nodes;
         WalkLayout(state.layout, [&](TrackNode* node) { nodes.push_back(node); });
         state.layout.CurNode = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
-        state.switches.InsertMode = pick(2) == 1;
+        state.editMode.InsertMode = pick(2) == 1;
         switch (pick(8)) {
         case 0:
             DeletePiece(state);

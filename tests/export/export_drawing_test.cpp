@@ -108,7 +108,7 @@ TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
     options.frame = true;
     options.layers[2] = false;
     state.layout.LayerShown[5] = false;
-    state.switches.ShowGrid = false;
+    state.display.ShowGrid = false;
     const ViewState view = state.view;
     const int invalidations = platform.invalidations;
     const uint32_t placements = state.layout.placements;
@@ -165,7 +165,7 @@ TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
     EXPECT_EQ(state.view.XScale, view.XScale);
     EXPECT_EQ(state.view.XOrigin, view.XOrigin);
     EXPECT_EQ(state.view.ViewHeight, view.ViewHeight);
-    EXPECT_FALSE(state.switches.ShowGrid);
+    EXPECT_FALSE(state.display.ShowGrid);
     // Placed once, however many tiles and layers the pages take.
     EXPECT_EQ(state.layout.placements, placements + 1);
     EXPECT_FALSE(state.layout.LayerShown[5]);
@@ -175,7 +175,7 @@ TEST_F(ExportDrawing, EachLayerIsAPartAndTheScreenStateComesBack) {
 
 TEST_F(ExportDrawing, LengthsOnPaperAreWorldLengthsAtTheScale) {
     // Each node's number is written half a cell to the right of where the node lies on paper.
-    state.switches.ShowNumbers = true;
+    state.display.ShowNumbers = true;
     // At 1:5 the plan is 4.3 m long and drawn in tiles.
     for (const double scale : {5.0, 10.0, 50.0}) {
         options.scale = scale;
@@ -217,7 +217,7 @@ TEST_F(ExportDrawing, LengthsOnPaperAreWorldLengthsAtTheScale) {
 }
 
 TEST_F(ExportDrawing, BlackAndWhiteAndHiddenPiecesDottedAsTheViewShowsThem) {
-    state.switches.ColorMode = false;
+    state.display.ColorMode = false;
     RecordingSurface surface;
     ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
     bool dotted = false;

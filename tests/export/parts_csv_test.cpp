@@ -85,7 +85,7 @@ TEST_F(PartsList, CountsEqualTheTrackListOnTheExamples) {
 }
 
 TEST_F(PartsList, FlexibleTrackIsTotalledInMillimetres) {
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     ASSERT_TRUE(ReadLayoutText(state,
                                "+ 5\r\n@ 1 1 0 0 0\r\n"
                                "1 \"FLEX\" 0 2 0 0 100.00\r\n2 \"FLEX\" 0 3 0 0 250.00\r\n"

@@ -117,7 +117,7 @@ TEST(LargeLayouts, BranchesNestedAsDeepAsTheEditorLaysThem) {
         EXPECT_EQ(FindPredecessor(other)->number, depth);
 
         RecordingCanvas canvas;
-        other.switches.ShowNumbers = true;
+        other.display.ShowNumbers = true;
         ViewDC dc = PrepareViewDC(canvas, other);
         DrawLayout(dc);
         EXPECT_FALSE(canvas.ops.empty());
@@ -151,7 +151,7 @@ TEST(LargeLayouts, LayingAndPastingStopAtTheMostNodes) {
     layout.Modified = false;
     const auto refused = [&](TrackType* type, TrackNode* at, bool insert) {
         platform.warnings.clear();
-        state.switches.InsertMode = insert;
+        state.editMode.InsertMode = insert;
         layout.CurNode = at;
         const int before = CountNodes(layout);
         LayPiece(state, type, state.layout.FlexLength);
@@ -168,7 +168,7 @@ TEST(LargeLayouts, LayingAndPastingStopAtTheMostNodes) {
 
     // A change that makes no node is no edit beyond the limit.
     platform.warnings.clear();
-    state.switches.InsertMode = false;
+    state.editMode.InsertMode = false;
     layout.CurNode = end;
     LayPiece(state, rows.turnoutRight, state.layout.FlexLength);
     EXPECT_EQ(platform.warnings, std::vector<std::string>{});

@@ -134,7 +134,7 @@ TEST_F(LayoutCommands, OpenReadsTheFileAndSavingAgainGivesTheSameBytes) {
     EXPECT_FALSE(state.layout.Modified);
     EXPECT_EQ(state.LayoutFileName, file);
     EXPECT_EQ(platform.titles, std::vector<std::string>{file});
-    EXPECT_FALSE(state.switches.TrackLibraryChangeable);
+    EXPECT_FALSE(state.libraryLock.TrackLibraryChangeable);
     EXPECT_EQ(state.layout.CurNode, state.layout.LayerRoot[0]);
     EXPECT_EQ(state.layout.NextNodeNumber, 28);
     EXPECT_EQ(FindNodeByNumber(state.layout, 19), state.layout.LayerRoot[1]);
@@ -253,8 +253,8 @@ TEST_F(LayoutCommands, RefusedOpenKeepsTheEditedLayout) {
         EXPECT_TRUE(state.layout.Modified);
         EXPECT_EQ(state.LayoutFileName, path("branches.lot"));
         EXPECT_EQ(platform.titles.size(), titles);
-        EXPECT_FALSE(state.switches.TrackLibraryChangeable);
-        EXPECT_TRUE(state.switches.InchUnits);
+        EXPECT_FALSE(state.libraryLock.TrackLibraryChangeable);
+        EXPECT_TRUE(state.units.InchUnits);
         EXPECT_EQ(state.library.LibraryPath, library);
         EXPECT_EQ(state.layout.LayerRoot[0]->type, straight);
         EXPECT_EQ(straight->name, straightName);

@@ -53,7 +53,7 @@ TEST_F(LayoutFile, ReadingAndWritingAgainGivesTheSameBytes) {
     ASSERT_TRUE(ReadLayoutText(state, text, false));
     EXPECT_EQ(CheckLayout(state), "");
     EXPECT_TRUE(platform.warnings.empty());
-    EXPECT_TRUE(state.switches.InchUnits);
+    EXPECT_TRUE(state.units.InchUnits);
 
     RenumberNodes(state);
     const TrackNode* root = state.layout.LayerRoot[0];
@@ -111,9 +111,9 @@ TEST_F(LayoutFile, ReaderTakesEveryAllowedSpelling) {
 TEST_F(LayoutFile, UnitIsMillimetresUnlessTheFileSaysInch) {
     const std::string text = fixture("lot_branches.lot");
     for (const char* unit : {"M mm\r\n", "M inches\r\n", ""}) {
-        state.switches.InchUnits = true;
+        state.units.InchUnits = true;
         ASSERT_TRUE(ReadLayoutText(state, replaceAll(text, "M inch\r\n", unit), false));
-        EXPECT_FALSE(state.switches.InchUnits) << unit;
+        EXPECT_FALSE(state.units.InchUnits) << unit;
     }
 }
 

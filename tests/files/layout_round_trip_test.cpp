@@ -23,7 +23,7 @@ TEST(LayoutRoundTrip, SaveOpenSaveGivesTheSameBytes) {
         FakePlatform platform;
         AppState state(platform);
         GenerateLayout(state, c.nodes, c.seed);
-        state.switches.InchUnits = c.inch;
+        state.units.InchUnits = c.inch;
         state.frame.FramePath = "/boards/Attic.frm";
         std::string saved;
         WriteLayout(state, saved);
@@ -36,7 +36,7 @@ TEST(LayoutRoundTrip, SaveOpenSaveGivesTheSameBytes) {
         const std::string withoutFrame = saved.substr(saved.find("M "));
         ASSERT_TRUE(ReadLayoutText(other, withoutFrame, false));
         EXPECT_EQ(CheckLayout(other), "");
-        EXPECT_EQ(other.switches.InchUnits, c.inch);
+        EXPECT_EQ(other.units.InchUnits, c.inch);
         EXPECT_EQ(CountNodes(other.layout), c.nodes);
         std::string again;
         WriteLayout(other, again);

@@ -171,7 +171,7 @@ TEST_F(Align, JoinsTheCurrentNodeToTheHitNode) {
     EXPECT_NEAR(shift->y, shiftY + 40.0, 1e-6);
     EXPECT_NEAR(layout.FlexLength, 80.0, 1e-6);
     EXPECT_TRUE(layout.Modified);
-    EXPECT_FALSE(state.switches.TrackLibraryChangeable);
+    EXPECT_FALSE(state.libraryLock.TrackLibraryChangeable);
     EXPECT_GE(platform.invalidations, 1);
     EXPECT_EQ(nodeCount(), 8 + 2 + 2);
 }

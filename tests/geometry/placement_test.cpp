@@ -121,7 +121,7 @@ TEST_P(Placement, FarEndAndArcBox) {
         root->next[i]->flags |= kFixedZ;
         root->next[i]->z = c.endZ;
     }
-    state.switches.Projected = c.projected;
+    state.display.Projected = c.projected;
     RecomputeLayout(state);
 
     const TrackNode& end = *root->next[c.end];
@@ -136,7 +136,7 @@ TEST_P(Placement, FarEndAndArcBox) {
     if (c.r != 0.0) {
         const WinRect want = SquareAround(c.cx, c.cy, c.r);
         HeadingMemo headings;
-        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0, headings);
+        const WinRect box = NodeArcBox(state.view, state.display, *root, 0, headings);
         EXPECT_EQ(box.left, want.left);
         EXPECT_EQ(box.top, want.top);
         EXPECT_EQ(box.right, want.right);
@@ -213,7 +213,7 @@ TEST(PlaceFollowers, VariantsEnteredAtAFarEndBoxTheArcAcrossTheReferenceNode) {
         const WinRect want = SquareAround(points.x + side * 500 * std::sin(points.angle),
                                           points.y - side * 500 * std::cos(points.angle), 500);
         HeadingMemo headings;
-        const WinRect box = NodeArcBox(state.view, state.switches, *root, 0, headings);
+        const WinRect box = NodeArcBox(state.view, state.display, *root, 0, headings);
         EXPECT_EQ(box.left, want.left);
         EXPECT_EQ(box.top, want.top);
     }
@@ -225,7 +225,7 @@ TEST(RecomputeLayout, GeneratedLayoutStaysSound) {
     GenerateLayout(state, 1000);
     EXPECT_EQ(CountNodes(state.layout), 1000);
     EXPECT_EQ(CheckLayout(state), "");
-    state.switches.Projected = true;
+    state.display.Projected = true;
     RecomputeLayout(state);
     EXPECT_EQ(CheckLayout(state), "");
     EXPECT_TRUE(platform.status[0].starts_with("Layer 1, Node "));

@@ -315,12 +315,12 @@ TEST_F(LibraryFile, NamedAndDefaultLibrariesAreSearchedFor) {
 
 TEST_F(LibraryFile, TheLoadCommandAsksForATrackFile) {
     const std::string path = FERROVEL_TEST_DATA "/open_quote.trk";
-    state.switches.TrackLibraryChangeable = false;
+    state.libraryLock.TrackLibraryChangeable = false;
     platform.files.push_back(path);
     LoadLibraryCommand(state);
     EXPECT_TRUE(platform.fileDialogs.empty());
 
-    state.switches.TrackLibraryChangeable = true;
+    state.libraryLock.TrackLibraryChangeable = true;
     platform.files.clear();
     platform.files.push_back(std::nullopt);
     LoadLibraryCommand(state);
@@ -338,7 +338,7 @@ TEST_F(LibraryFile, TheLoadCommandAsksForATrackFile) {
 }
 
 TEST_F(LibraryFile, ACataloguePickedForLoadingGoesToTheImport) {
-    state.switches.TrackLibraryChangeable = true;
+    state.libraryLock.TrackLibraryChangeable = true;
     LoadTrackLibrary(state, FERROVEL_TEST_DATA "/open_quote.trk");
     platform.files.push_back("/usr/share/xtrkcad/params/N-fl.XTP");
     LoadLibraryCommand(state);

@@ -53,7 +53,7 @@ TEST_F(FrameDrawing, GridEveryTenthOfAMetreOverTenMetresEachWay) {
 }
 
 TEST_F(FrameDrawing, InchGridEveryFootLabelledInInches) {
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     state.view.YScale = 0.1;
     const Strings drawn = drawGrid();
     // 304.8 mm steps: 33 values up to 10000 and 32 below zero.
@@ -114,12 +114,12 @@ TEST_F(FrameDrawing, InTheCornerARowsNumberGivesWayToTheColumnsNumbers) {
 }
 
 TEST_F(FrameDrawing, NoGridWhenSwitchedOff) {
-    state.switches.ShowGrid = false;
+    state.display.ShowGrid = false;
     EXPECT_TRUE(drawGrid().empty());
 }
 
 TEST_F(FrameDrawing, FrameFollowsMovesAndLinesUpToTheEnd) {
-    state.switches.ShowGrid = false;
+    state.display.ShowGrid = false;
     struct Case {
         std::vector<FrameElement> elements;
         Strings drawn;
@@ -149,7 +149,7 @@ TEST_F(FrameDrawing, FrameFollowsMovesAndLinesUpToTheEnd) {
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawFrame(dc);
         EXPECT_EQ(canvas.drawnWithPens(), c.drawn);
-        dc.switches.ShowFrame = false;
+        dc.display.ShowFrame = false;
         canvas.clear();
         DrawFrame(dc);
         EXPECT_TRUE(canvas.ops.empty());

@@ -51,7 +51,7 @@ TEST_F(NodeInfo, StatusLines) {
               "Layer 1, Node 1, x=0.0 y=0.0 z=0.0 a=0.0 g=2.0%, s=0.0, Track Flex 250.0 fixed");
     end->flags = 0;
     end->angle = 1.570796327;
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     ShowNodeStatus(state, end);
     EXPECT_EQ(status(), "Layer 1, Node 9, x=9.8 y=0.0 z=0.2 a=90.0 g=0.0%, s=9.8, Track END ");
 }

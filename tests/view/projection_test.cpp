@@ -71,7 +71,7 @@ TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
     // Kept over the whole layout, as a drawing pass keeps it.
     HeadingMemo headings;
     for (const bool projected : {false, true}) {
-        state.switches.Projected = projected;
+        state.display.Projected = projected;
         RecomputeLayout(state);
         for (const double scale : {0.05, 1.0, 40.0}) {
             state.view.XScale = state.view.YScale = scale;
@@ -89,10 +89,9 @@ TEST(NodeArcBound, HoldsEveryArcBoxOfThePiece) {
                 }
                 for (int box = 0; box < 2; ++box) {
                     const WinRect kept =
-                        NodeArcBox(state.view, state.switches, *node, box, headings);
+                        NodeArcBox(state.view, state.display, *node, box, headings);
                     HeadingMemo fresh;
-                    const WinRect afresh =
-                        NodeArcBox(state.view, state.switches, *node, box, fresh);
+                    const WinRect afresh = NodeArcBox(state.view, state.display, *node, box, fresh);
                     EXPECT_TRUE(Holds(*bound, kept))
                         << "node " << node->number << " box " << box << " scale " << scale;
                     EXPECT_TRUE(kept.left == afresh.left && kept.top == afresh.top &&

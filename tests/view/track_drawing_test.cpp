@@ -74,8 +74,8 @@ protected:
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawPiece(dc, *p);
         HeadingMemo headings;
-        const std::string first = boxText(NodeArcBox(state.view, state.switches, *p, 0, headings));
-        const std::string second = boxText(NodeArcBox(state.view, state.switches, *p, 1, headings));
+        const std::string first = boxText(NodeArcBox(state.view, state.display, *p, 0, headings));
+        const std::string second = boxText(NodeArcBox(state.view, state.display, *p, 1, headings));
         Strings drawn = canvas.drawn();
         for (std::string& line : drawn) {
             for (const std::string word : {"arc ", "ellipse "}) {
@@ -189,8 +189,8 @@ TEST_F(TrackDrawing, OtherKinds) {
 }
 
 TEST_F(TrackDrawing, CentreCrossesInTheCrossPenAfterArcsAndTurntables) {
-    state.switches.ShowCentres = true;
-    state.switches.ColorMode = true;
+    state.display.ShowCentres = true;
+    state.display.ColorMode = true;
     // A left curve of radius 20 heading east from (10, 50): its centre lies 20 pixels above.
     TrackNode* p = piece(KindCurve, 1, 0);
     ViewDC dc = PrepareViewDC(canvas, state);
@@ -281,10 +281,10 @@ TEST_F(TrackDrawing, LabelModes) {
     };
     for (const Case& c : cases) {
         canvas.clear();
-        state.switches.ShowBoxes = c.boxes;
-        state.switches.ShowNumbers = c.numbers;
-        state.switches.ShowLegend = c.legend;
-        state.switches.InchUnits = c.inch;
+        state.display.ShowBoxes = c.boxes;
+        state.display.ShowNumbers = c.numbers;
+        state.display.ShowLegend = c.legend;
+        state.units.InchUnits = c.inch;
         ViewDC dc = PrepareViewDC(canvas, state);
         DrawLabel(dc, *n, CurrentColour);
         EXPECT_EQ(canvas.texts(), c.texts);
@@ -292,7 +292,7 @@ TEST_F(TrackDrawing, LabelModes) {
 }
 
 TEST_F(TrackDrawing, PieceNamesAboveTheLabel) {
-    state.switches.ShowText = true;
+    state.display.ShowText = true;
     TrackType* flex = row(KindFlex, 1, "FLEX");
     struct Case {
         TrackType* type;
@@ -318,8 +318,8 @@ TEST_F(TrackDrawing, PieceNamesAboveTheLabel) {
 }
 
 TEST_F(TrackDrawing, WithoutLabelTextThePieceNameIsBlack) {
-    state.switches.ShowBoxes = false;
-    state.switches.ShowText = true;
+    state.display.ShowBoxes = false;
+    state.display.ShowText = true;
     TrackNode* n = node(100, 200, row(KindStraight, 1, "G1"));
     ViewDC dc = PrepareViewDC(canvas, state);
     DrawLabel(dc, *n, CurrentColour);
@@ -327,7 +327,7 @@ TEST_F(TrackDrawing, WithoutLabelTextThePieceNameIsBlack) {
 }
 
 TEST_F(TrackDrawing, OnPaperACrossMarksTheNodeAndTheLabelStartsBesideIt) {
-    state.switches.ShowNumbers = true;
+    state.display.ShowNumbers = true;
     TrackNode* n = node(100, 200);
     n->number = 7;
     ViewDC dc = PrepareViewDC(canvas, state);
@@ -354,9 +354,9 @@ protected:
     void SetUp() override {
         state.library.TrackGauge = 9.0;
         state.view.XScale = 0.5;
-        state.switches.ShowGrid = false;
-        state.switches.ShowFrame = false;
-        state.switches.ShowBoxes = false;
+        state.display.ShowGrid = false;
+        state.display.ShowFrame = false;
+        state.display.ShowBoxes = false;
         TrackType* straight = row(KindStraight, 1, "G1");
         TrackNode* a = node(0, 0, straight);
         a->next[0] = node(100, 0);
@@ -379,7 +379,7 @@ TEST_F(LayoutDrawing, ColourModeDrawsEachLayerInItsPen) {
     canvas.clear();
     DrawLayout(dc);
     EXPECT_EQ(canvas.drawnWithPens()[1], "line 0 50 100 50 @0,191,191 w0 solid");
-    state.switches.ColorMode = false;
+    state.display.ColorMode = false;
     canvas.clear();
     dc = PrepareViewDC(canvas, state);
     DrawLayout(dc);
@@ -387,7 +387,7 @@ TEST_F(LayoutDrawing, ColourModeDrawsEachLayerInItsPen) {
 }
 
 TEST_F(LayoutDrawing, ThickModeDrawsEveryPieceTwice) {
-    state.switches.ThickTrack = true;
+    state.display.ThickTrack = true;
     ViewDC dc = PrepareViewDC(canvas, state);
     const Pen before{{1, 2, 3}, 4};
     canvas.setPen(before);
@@ -406,7 +406,7 @@ TEST_F(LayoutDrawing, HiddenLayersAreNotDrawn) {
 }
 
 TEST_F(LayoutDrawing, PaintLabelsTheCurrentNodeLast) {
-    state.switches.ShowNumbers = true;
+    state.display.ShowNumbers = true;
     state.layout.LayerRoot[0]->number = 1;
     state.layout.LayerRoot[0]->next[0]->number = 2;
     state.layout.LayerRoot[1]->number = 3;
@@ -422,7 +422,7 @@ TEST_F(LayoutDrawing, PaintLabelsTheCurrentNodeLast) {
 
 TEST_F(LayoutDrawing, DrawFromDrawsOneChainInItsLayerPen) {
     state.layout.LayerRoot[1]->flags = 0;
-    state.switches.ShowNumbers = true;
+    state.display.ShowNumbers = true;
     TrackNode* b = state.layout.LayerRoot[1];
     b->number = 3;
     b->next[0]->number = 4;
@@ -436,14 +436,14 @@ TEST_F(LayoutDrawing, DrawFromDrawsOneChainInItsLayerPen) {
 }
 
 TEST_F(LayoutDrawing, DrawFromInThickModeDrawsTheChainWideThenThin) {
-    state.switches.ThickTrack = true;
+    state.display.ThickTrack = true;
     DrawFrom(canvas, state, state.layout.LayerRoot[0]);
     EXPECT_EQ(canvas.drawnWithPens(),
               (Strings{"line 0 0 100 0 @192,192,192 w5 solid", "line 0 0 100 0 @0,0,0 w0 solid"}));
 }
 
 TEST_F(LayoutDrawing, RelabelTurnsTheOldLabelBlackAndTheNewOneToItsColour) {
-    state.switches.ShowNumbers = true;
+    state.display.ShowNumbers = true;
     TrackNode* a = state.layout.LayerRoot[0];
     TrackNode* b = state.layout.LayerRoot[1];
     a->number = 1;
@@ -474,7 +474,7 @@ TEST(GradeBands, EdgesBelongToTheSteeperBand) {
 }
 
 TEST_F(LayoutDrawing, GradesColourEachPieceByItsBandStillDottedWhenHidden) {
-    state.switches.ShowGrades = true;
+    state.display.ShowGrades = true;
     TrackNode* a = state.layout.LayerRoot[0];
     a->next[0]->station = 100.0;
     a->next[0]->z = 3.5;
@@ -484,7 +484,7 @@ TEST_F(LayoutDrawing, GradesColourEachPieceByItsBandStillDottedWhenHidden) {
     EXPECT_EQ(canvas.drawnWithPens(), (Strings{"line 0 0 100 0 @213,94,0 w2 solid",
                                                "line 0 50 100 50 @0,114,178 w2 dotted"}));
     canvas.clear();
-    dc.switches.ThickTrack = true;
+    dc.display.ThickTrack = true;
     DrawLayout(dc);
     EXPECT_EQ(
         canvas.drawnWithPens(),
@@ -493,7 +493,7 @@ TEST_F(LayoutDrawing, GradesColourEachPieceByItsBandStillDottedWhenHidden) {
 }
 
 TEST_F(LayoutDrawing, TheLegendNamesEveryBandInItsColour) {
-    state.switches.ShowGrades = true;
+    state.display.ShowGrades = true;
     state.view.ViewWidth = 400;
     PaintLayout(canvas, state);
     std::vector<std::string> legend;

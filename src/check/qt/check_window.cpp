@@ -74,7 +74,7 @@ void CheckWindow::runCheck() {
     const CheckReport report =
         CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_,
                    {BaseboardOfFrame(state_.frame), boardMargin_->value()});
-    lines_ = CheckLines(report, state_.switches.InchUnits);
+    lines_ = CheckLines(report, state_.units.InchUnits);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines_.size()));
     for (const CheckLine& line : lines_) {

@@ -120,7 +120,7 @@ void ProfileWindow::refresh() {
         forks_->setCurrentIndex(again >= 0 ? again : 0);
     }
     fillForks();
-    plot_->show(profile_, state_.switches.InchUnits, current ? current->number : 0);
+    plot_->show(profile_, state_.units.InchUnits, current ? current->number : 0);
 }
 
 void ProfileWindow::fillForks() {

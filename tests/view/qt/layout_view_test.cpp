@@ -227,7 +227,7 @@ TEST_F(LayoutViewTest, MousePositionInWholeMillimetresOrInches) {
     QTest::mouseMove(surface(), QPoint(0, state.view.ViewHeight - 1));
     EXPECT_EQ(platform.status[1], "-50");
     EXPECT_EQ(platform.status[2], "-49");
-    state.switches.InchUnits = true;
+    state.units.InchUnits = true;
     QTest::mouseMove(surface(), QPoint(305, state.view.ViewHeight - 1));
     EXPECT_EQ(platform.status[1], "10.0");
 }

@@ -64,9 +64,9 @@ class PartialRepaint : public ::testing::TestWithParam<Display> {
 protected:
     void SetUp() override {
         rows = GenerateLayout(state, 900);
-        state.switches.ThickTrack = GetParam().thick;
-        state.switches.ShowGrades = GetParam().grades;
-        state.switches.ShowNumbers = GetParam().numbers;
+        state.display.ThickTrack = GetParam().thick;
+        state.display.ShowGrades = GetParam().grades;
+        state.display.ShowNumbers = GetParam().numbers;
         InitView(state.view, 640, 480, {640, 480, 640, 480});
         platform.view = &view;
         view.resize(640, 480);
@@ -103,9 +103,9 @@ TEST_P(PartialRepaint, UndoAndRedoShowWhatAFullRepaintShows) {
         {"insert", true,
          [](AppState& s, const GeneratorRows& r) {
              s.layout.CurNode = nthNode(s, 5, 4);
-             s.switches.InsertMode = true;
+             s.editMode.InsertMode = true;
              LayPiece(s, r.curve, 0.0);
-             s.switches.InsertMode = false;
+             s.editMode.InsertMode = false;
          }},
         {"hide", true,
          [](AppState& s, const GeneratorRows&) {

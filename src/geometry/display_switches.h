@@ -2,9 +2,9 @@
 
 #pragma once
 
-// The program-wide switches with their values at start. Drawing and printing read the display
-// switches; none of them is stored in a layout file except the unit.
-struct Switches {
+// The display switches with their values at start; none of them is stored in a layout file.
+// Drawing and printing read them through a copy in each drawing pass; placement reads Projected.
+struct DisplaySwitches {
     bool ShowCentres = false;
     bool ThickTrack = false;
     bool ShowGrid = true;
@@ -17,8 +17,4 @@ struct Switches {
     bool Projected = false;
     // Colours each piece by the grade of its main line, with a legend in the view.
     bool ShowGrades = false;
-    bool TrackMenuShown = true;
-    bool InsertMode = false;
-    bool InchUnits = false;
-    bool TrackLibraryChangeable = true;
 };
