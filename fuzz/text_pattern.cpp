@@ -11,7 +11,9 @@
 
 // The first line is a pattern, the rest the text to search. Any pattern is taken or refused
 // with a reason, and any text searched; on short inputs, where the standard search does not
-// run out of stack, a pattern that both take finds what the standard search finds.
+// run out of stack, a pattern that both take finds what the standard search finds. The standard
+// search runs in its polynomial mode: backtracking takes exponential time on short patterns such
+// as (k||){35}q, and whether a match exists is the same either way.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t end = input.find('\n');
@@ -32,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::regex standard;
     try {
-        standard.assign(pattern);
+        standard.assign(pattern, std::regex::ECMAScript | std::regex_constants::__polynomial);
     } catch (const std::regex_error&) {
         return 0;
     }

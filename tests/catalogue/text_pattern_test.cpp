@@ -102,6 +102,27 @@ TEST(TextPattern, SearchesALongTextWithoutRecursion) {
     EXPECT_TRUE(found("x{1000}\t1$", text));
 }
 
+// A backtracking search tries every way through the empty alternatives and optional letters
+// before it gives up on these, which takes longer than anyone waits.
+TEST(TextPattern, AnswersAtOnceWhereBacktrackingWouldNot) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"(k||){35}\\q", "", false},
+        {"(k||){35}\\q", "kkk", false},
+        {"(k||){35}\\q", "q", true},
+        {"(k||){35}\\q", "xkkq", true},
+        {"(?:a?){30}a{30}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
+        {"(?:a?){30}a{30}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(found(c.pattern, c.text), c.found)
+            << "pattern \"" << c.pattern << "\" in \"" << c.text << "\"";
+    }
+}
+
 TEST(TextPattern, RefusesAPatternItCannotTakeWithTheReason) {
     const struct {
         std::string pattern;
