@@ -9,6 +9,24 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+// The standard library reads \cK as K where the pattern means the control character 11, so
+// a pattern with a control escape is searched by the matcher alone.
+bool hasControlEscape(std::string_view pattern) {
+    for (size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] == '\\') {
+            if (pattern[i + 1] == 'c') {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 // The first line is a pattern, the rest the text to search. Any pattern is taken or refused
 // with a reason, and any text searched; on short inputs, where the standard search does not
 // run out of stack, a pattern that both take finds what the standard search finds. The standard
@@ -29,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const bool found = compiled->foundIn(text);
-    if (pattern.size() > 24 || text.size() > 64) {
+    if (pattern.size() > 24 || text.size() > 64 || hasControlEscape(pattern)) {
         return 0;
     }
     std::regex standard;

@@ -123,6 +123,16 @@ TEST(TextPattern, AnswersAtOnceWhereBacktrackingWouldNot) {
     }
 }
 
+// \cK is the control character 11, as the pattern language has it; the standard library's
+// search took it for the letter K.
+TEST(TextPattern, ReadsAControlEscapeAsTheControlCharacter) {
+    EXPECT_TRUE(found("Pr\\ck", "Pr\v"));
+    EXPECT_TRUE(found("[\\cJ]", "a\nb"));
+    EXPECT_FALSE(found("Pr\\ck", "hkPrkc\\tngT"));
+    EXPECT_FALSE(found("\\ck", "k"));
+    EXPECT_TRUE(found("\\\\ck", "\\ck"));
+}
+
 TEST(TextPattern, RefusesAPatternItCannotTakeWithTheReason) {
     const struct {
         std::string pattern;
