@@ -11,9 +11,15 @@
 
 namespace {
 
-// The standard library reads \cK as K where the pattern means the control character 11, so
-// a pattern with a control escape is searched by the matcher alone.
-bool hasControlEscape(std::string_view pattern) {
+// The standard library reads some patterns otherwise than the pattern language does: \cK as K
+// where it means the control character 11, and [. .] and [= =] in brackets as collating
+// elements where they are brackets, dots and equals signs. Those are searched by the matcher
+// alone.
+bool readOtherwise(std::string_view pattern) {
+    if (pattern.find("[.") != std::string_view::npos ||
+        pattern.find("[=") != std::string_view::npos) {
+        return true;
+    }
     for (size_t i = 0; i + 1 < pattern.size(); ++i) {
         if (pattern[i] == '\\') {
             if (pattern[i + 1] == 'c') {
@@ -47,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const bool found = compiled->foundIn(text);
-    if (pattern.size() > 24 || text.size() > 64 || hasControlEscape(pattern)) {
+    if (pattern.size() > 24 || text.size() > 64 || readOtherwise(pattern)) {
         return 0;
     }
     std::regex standard;

@@ -133,6 +133,15 @@ TEST(TextPattern, ReadsAControlEscapeAsTheControlCharacter) {
     EXPECT_TRUE(found("\\\\ck", "\\ck"));
 }
 
+// A [ in brackets is a member, not the start of a collating element as the standard library's
+// search took it.
+TEST(TextPattern, TakesABracketInBracketsAsAMember) {
+    EXPECT_TRUE(found("^[[.l.]]$", ".]"));
+    EXPECT_FALSE(found("^[[.l.]]$", "l"));
+    EXPECT_TRUE(found("[[=e=]]", "=]"));
+    EXPECT_TRUE(found("][[.l.]\\xff[[2$.l.]", "][\xff$"));
+}
+
 TEST(TextPattern, RefusesAPatternItCannotTakeWithTheReason) {
     const struct {
         std::string pattern;
