@@ -2,6 +2,7 @@
 
 #include "catalogue/text_pattern.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,30 @@ bool readOtherwise(std::string_view pattern) {
     return false;
 }
 
+// The standard search follows the empty steps of a pattern by recursion, so counted repeats
+// within counted repeats such as ((){391}^){74} run its stack out; the product of the counts
+// bounds how deep it goes.
+bool repeatsTooDeep(std::string_view pattern) {
+    unsigned long product = 1;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '{') {
+            continue;
+        }
+        unsigned long largest = 0;
+        unsigned long count = 0;
+        for (++i; i < pattern.size() && pattern[i] != '}'; ++i) {
+            if (pattern[i] >= '0' && pattern[i] <= '9') {
+                count = std::min(count * 10 + static_cast<unsigned long>(pattern[i] - '0'), 1000UL);
+            } else {
+                count = 0;
+            }
+            largest = std::max(largest, count);
+        }
+        product = std::min(product * std::max(largest, 1UL), 1000000UL);
+    }
+    return product > 1000;
+}
+
 } // namespace
 
 // The first line is a pattern, the rest the text to search. Any pattern is taken or refused
@@ -53,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const bool found = compiled->foundIn(text);
-    if (pattern.size() > 24 || text.size() > 64 || readOtherwise(pattern)) {
+    if (pattern.size() > 24 || text.size() > 64 || readOtherwise(pattern) ||
+        repeatsTooDeep(pattern)) {
         return 0;
     }
     std::regex standard;

@@ -103,7 +103,8 @@ TEST(TextPattern, SearchesALongTextWithoutRecursion) {
 }
 
 // A backtracking search tries every way through the empty alternatives and optional letters
-// before it gives up on these, which takes longer than anyone waits.
+// before it gives up on these, which takes longer than anyone waits; the standard search's
+// recursion through the empty steps of the counted repeats runs the stack out.
 TEST(TextPattern, AnswersAtOnceWhereBacktrackingWouldNot) {
     const struct {
         const char* pattern;
@@ -116,6 +117,8 @@ TEST(TextPattern, AnswersAtOnceWhereBacktrackingWouldNot) {
         {"(k||){35}\\q", "xkkq", true},
         {"(?:a?){30}a{30}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
         {"(?:a?){30}a{30}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", true},
+        {"((){391}(^)^){74}(^){13}", "", true},
+        {"x((){391}(^)^){74}(^){13}", "x", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(found(c.pattern, c.text), c.found)
