@@ -102,6 +102,49 @@ TEST(TextPattern, SearchesALongTextWithoutRecursion) {
     EXPECT_TRUE(found("x{1000}\t1$", text));
 }
 
+// A backtracking search tries every way through the empty alternatives and optional letters
+// before it gives up on these, which takes longer than anyone waits; the standard search's
+// recursion through the empty steps of the counted repeats runs the stack out.
+TEST(TextPattern, AnswersAtOnceWhereBacktrackingWouldNot) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"(k||){35}\\q", "", false},
+        {"(k||){35}\\q", "kkk", false},
+        {"(k||){35}\\q", "q", true},
+        {"(k||){35}\\q", "xkkq", true},
+        {"(?:a?){30}a{30}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
+        {"(?:a?){30}a{30}", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", true},
+        {"((){391}(^)^){74}(^){13}", "", true},
+        {"x((){391}(^)^){74}(^){13}", "x", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(found(c.pattern, c.text), c.found)
+            << "pattern \"" << c.pattern << "\" in \"" << c.text << "\"";
+    }
+}
+
+// \cK is the control character 11, as the pattern language has it; the standard library's
+// search took it for the letter K.
+TEST(TextPattern, ReadsAControlEscapeAsTheControlCharacter) {
+    EXPECT_TRUE(found("Pr\\ck", "Pr\v"));
+    EXPECT_TRUE(found("[\\cJ]", "a\nb"));
+    EXPECT_FALSE(found("Pr\\ck", "hkPrkc\\tngT"));
+    EXPECT_FALSE(found("\\ck", "k"));
+    EXPECT_TRUE(found("\\\\ck", "\\ck"));
+}
+
+// A [ in brackets is a member, not the start of a collating element as the standard library's
+// search took it.
+TEST(TextPattern, TakesABracketInBracketsAsAMember) {
+    EXPECT_TRUE(found("^[[.l.]]$", ".]"));
+    EXPECT_FALSE(found("^[[.l.]]$", "l"));
+    EXPECT_TRUE(found("[[=e=]]", "=]"));
+    EXPECT_TRUE(found("][[.l.]\\xff[[2$.l.]", "][\xff$"));
+}
+
 TEST(TextPattern, RefusesAPatternItCannotTakeWithTheReason) {
     const struct {
         std::string pattern;
