@@ -3,6 +3,7 @@
 #include "view/qt/qt_canvas.h"
 
 #include "view/marker_glyph.h"
+#include "view/window_geometry.h"
 
 #include <QGlyphRun>
 #include <QLineF>
@@ -64,32 +65,12 @@ template <typename Each> void forEachCodePoint(const std::string& text, Each eac
 
 // Cuts the line to the part inside the box; false when none of it is inside.
 bool clipLine(QLineF& line, const QRectF& box) {
-    const double dx = line.dx();
-    const double dy = line.dy();
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                         box.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) {
-            return false;
-        }
+    WinPointF a{line.x1(), line.y1()};
+    WinPointF b{line.x2(), line.y2()};
+    if (!CutToArea(a, b, {box.left(), box.top(), box.right(), box.bottom()})) {
+        return false;
     }
-    const QPointF start = line.p1();
-    line = QLineF(start + QPointF(dx, dy) * t0, start + QPointF(dx, dy) * t1);
+    line = QLineF(a.x, a.y, b.x, b.y);
     return true;
 }
 
