@@ -6,9 +6,12 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <string>
 
 class Platform;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -24,8 +27,14 @@ public:
     static constexpr int kGrid = 720;
     static constexpr int kFrame = 721;
     static constexpr int kDpi = 730;
+    static constexpr int kSheetCount = 740;
 
-    ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent);
+    // What a choice makes of a poster, such as "6 sheets and an overview".
+    using SheetCounter = std::function<std::string(const ExportOptions&)>;
+
+    // For a poster, counter names its sheets under the choices, anew as they change.
+    ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent,
+              SheetCounter counter = {});
 
     // The choices once the dialog was accepted.
     ExportOptions options() const { return options_; }
@@ -33,7 +42,13 @@ public:
     void accept() override;
 
 private:
+    // The scale, layers, grid and frame as they are ticked.
+    ExportOptions ticked() const;
+    void countSheets();
+
     Platform& platform_;
+    SheetCounter counter_;
+    QLabel* sheets_ = nullptr;
     ExportOptions options_;
     std::array<QRadioButton*, 7> scales_{};
     std::array<QCheckBox*, kLayerCount> layers_{};

@@ -43,5 +43,10 @@ struct ExportResult {
 ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
                           const std::string& date, ExportSurface& surface);
 
+// For a poster: the sheets it makes, as "18 sheets, 10 left out, and an overview"; empty for
+// one page, for a poster beyond the limit, which the export refuses, and when the chosen layers
+// hold no track. The view is the screen's again afterwards.
+std::string PosterSheetCount(FilesContext& state, const ExportOptions& options);
+
 // The message for a result that is not Done, naming the file.
 std::string ExportProblem(const ExportResult& result, const std::string& path);

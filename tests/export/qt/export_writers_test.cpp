@@ -150,9 +150,11 @@ TEST_F(ExportFiles, PosterOfTheOvalAtFullSizeTakesSixA4Sheets) {
     ExportOptions poster = optionsFor(ExportFormat::Pdf, 1.0);
     poster.sheets = PosterPaper::A4;
     const std::string out = path("poster.pdf");
+    EXPECT_EQ(PosterSheetCount(state, poster), "6 sheets and an overview");
     ASSERT_EQ(WriteExportFile(state, poster, out), "");
     const PdfInfo info = pdfInfo(out);
-    EXPECT_EQ(info.pages, 6);
+    // Every sheet holds track; the overview comes first.
+    EXPECT_EQ(info.pages, 7);
     EXPECT_NEAR(info.width, 297 * kPointsPerMm, 1.0);
     EXPECT_NEAR(info.height, 210 * kPointsPerMm, 1.0);
 }

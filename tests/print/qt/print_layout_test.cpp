@@ -82,7 +82,8 @@ TEST_F(PrintLayoutTest, PrintsEverySheetOfEveryCopyOnA4) {
     const uint32_t placements = state.layout.placements;
     EXPECT_TRUE(PrintLayout(owner, state, state));
     const PdfPages pages = ReadPdfPages(path);
-    EXPECT_EQ(pages.count, 6);
+    // Two sheets and their overview, three times.
+    EXPECT_EQ(pages.count, 9);
     ASSERT_FALSE(pages.sizes.isEmpty());
     for (const QString& size : pages.sizes) {
         EXPECT_EQ(size, QStringLiteral("595x842"));
@@ -113,7 +114,7 @@ TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
     });
     EXPECT_TRUE(PrintLayout(owner, state, state));
     EXPECT_EQ(title, QStringLiteral("Ferrovel - a layout with a lo"));
-    EXPECT_EQ(page, QStringLiteral("page 1:1 of 2:1"));
+    EXPECT_EQ(page, QStringLiteral("overview of 2:1"));
     EXPECT_TRUE(ownerBlocked);
     EXPECT_TRUE(dialogEnabled);
     EXPECT_TRUE(windowViewKept);
@@ -136,7 +137,7 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
 }
 
 TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
-    SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
+    SetPrintDialogRunner([](QPrinter&, QWidget*, const QString&) { return false; });
     EXPECT_FALSE(PrintLayout(owner, state, state));
     EXPECT_TRUE(platform.warnings.empty());
     EXPECT_EQ(platform.invalidations, 0);
