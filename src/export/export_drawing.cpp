@@ -117,6 +117,7 @@ ViewState tileView(const FilesContext& state, const Picture& picture, const Pixe
 ViewDC prepare(Canvas& canvas, FilesContext& state, const ViewState& view) {
     ViewDC dc = PrepareViewDC(canvas, state, view);
     dc.paper = true;
+    dc.labelsAfterPieces = true;
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");
     dc.CharWidth = static_cast<int16_t>(cell.width);

@@ -157,8 +157,8 @@ void relabel(Canvas& canvas, ViewContext& state, const TrackNode* previous, cons
     ReleaseViewDC(dc);
 }
 
-// The piece of the node in the pen its grade or hidden mark asks for, and its label.
-void drawNode(ViewDC& dc, const TrackNode& n) {
+// The piece of the node in the pen its grade or hidden mark asks for.
+void drawNodePiece(ViewDC& dc, const TrackNode& n) {
     if (dc.gradePens) {
         const Pen previous = dc.canvas->pen();
         Pen pen = dc.GradePens[GradeBand(GradePercent(n))];
@@ -176,7 +176,6 @@ void drawNode(ViewDC& dc, const TrackNode& n) {
     } else {
         DrawPiece(dc, n);
     }
-    DrawLabel(dc, n, LabelColour);
 }
 
 } // namespace
@@ -300,7 +299,15 @@ void DrawLayout(ViewDC& dc) {
 }
 
 void DrawChain(ViewDC& dc, TrackNode* node) {
-    WalkTree(node, [&dc](TrackNode* n) { drawNode(dc, *n); });
+    if (dc.labelsAfterPieces) {
+        WalkTree(node, [&dc](TrackNode* n) { drawNodePiece(dc, *n); });
+        WalkTree(node, [&dc](TrackNode* n) { DrawLabel(dc, *n, LabelColour); });
+        return;
+    }
+    WalkTree(node, [&dc](TrackNode* n) {
+        drawNodePiece(dc, *n);
+        DrawLabel(dc, *n, LabelColour);
+    });
 }
 
 void DrawPiece(ViewDC& dc, const TrackNode& p) {
@@ -432,7 +439,8 @@ void DrawPiecesOf(Canvas& canvas, ViewContext& state, const std::vector<TrackNod
     canvas.setPen(dc.ThinPen);
     dc.gradePens = state.display.ShowGrades;
     for (const TrackNode* node : nodes) {
-        drawNode(dc, *node);
+        drawNodePiece(dc, *node);
+        DrawLabel(dc, *node, LabelColour);
     }
     dc.gradePens = false;
     canvas.setPen(previous);

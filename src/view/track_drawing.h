@@ -49,6 +49,10 @@ struct ViewDC {
     std::array<Pen, kGradeBandCount> GradePens{};
     // Set while a pass draws the pieces in their grade's colour instead of the selected pen.
     bool gradePens = false;
+    // Each chain's labels after all of its pieces rather than each beside its own piece, so
+    // that a drawing that writes every change of pen (a PDF or SVG file) changes it twice a
+    // chain instead of twice a piece.
+    bool labelsAfterPieces = false;
     Font previousFont;
 };
 

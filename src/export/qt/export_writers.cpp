@@ -260,6 +260,7 @@ private:
     }
     // The next generator starts in the state that the canvas left the last one in.
     void nextStretch() {
+        canvas_->flushStrokes();
         const QPen pen = painter_.pen();
         const QBrush brush = painter_.brush();
         const QFont font = painter_.font();

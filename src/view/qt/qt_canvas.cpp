@@ -120,10 +120,43 @@ GlyphFont& QtCanvas::glyphFont() {
     return *glyphs;
 }
 
+void QtCanvas::flushStrokes() {
+    if (!strokes.isEmpty()) {
+        painter.drawPath(strokes);
+        strokes.clear();
+    }
+}
+
+bool QtCanvas::gathers() const {
+    // A path of many subpaths would carry a dotted pattern on from one into the next in some
+    // viewers; it stays one stroke each.
+    return strokesOnly && pen().style == PenStyle::Solid;
+}
+
+void QtCanvas::gather(const QPointF* points, int count) {
+    // Bounded, so that the path stays small however long the run of one pen.
+    constexpr int kMostGathered = 4096;
+    if (strokes.elementCount() > kMostGathered) {
+        flushStrokes();
+    }
+    // A stroke that starts where the last one ended goes on from there: with round caps and
+    // joins the two look the same, and the path is shorter.
+    constexpr double kSamePoint = 0.02;
+    const QPointF end = strokes.isEmpty() ? QPointF() : strokes.currentPosition();
+    if (strokes.isEmpty() || std::abs(end.x() - points[0].x()) > kSamePoint ||
+        std::abs(end.y() - points[0].y()) > kSamePoint) {
+        strokes.moveTo(points[0]);
+    }
+    for (int i = 1; i < count; ++i) {
+        strokes.lineTo(points[i]);
+    }
+}
+
 void QtCanvas::applyLinePen() {
     if (linePenApplied && appliedPen == pen()) {
         return;
     }
+    flushStrokes();
     QPen qpen(qtColour(pen().colour));
     qpen.setWidth(pen().width);
     if (pen().style == PenStyle::Dotted) {
@@ -140,6 +173,7 @@ void QtCanvas::applyLinePen() {
 }
 
 void QtCanvas::applyTextPen() {
+    flushStrokes();
     if (textPenApplied && appliedTextColour == textColour()) {
         return;
     }
@@ -197,7 +231,12 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
         top >= visible.top() - margin && bottom <= visible.bottom() + margin) {
         noteDrawn(left, top, right, bottom);
         applyLinePen();
-        painter.drawLine(x1, y1, x2, y2);
+        if (gathers()) {
+            const QPointF ends[] = {QPointF(x1, y1), QPointF(x2, y2)};
+            gather(ends, 2);
+        } else {
+            painter.drawLine(x1, y1, x2, y2);
+        }
         return;
     }
     // Long lines, such as the grid's and those to nodes far outside, are cut to the view.
@@ -221,7 +260,12 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
         return;
     }
     applyLinePen();
-    painter.drawLine(line);
+    if (gathers()) {
+        const QPointF ends[] = {line.p1(), line.p2()};
+        gather(ends, 2);
+    } else {
+        painter.drawLine(line);
+    }
 }
 
 void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
@@ -237,6 +281,7 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
     const double ry = arc.rect.height() / 2.0;
     const double radius = std::max(rx, ry);
     if (radius < 1.0) {
+        flushStrokes();
         painter.drawArc(arc.rect, arc.startAngle, arc.spanAngle);
         return;
     }
@@ -254,7 +299,11 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
         const double t = start + span * i / segments;
         arcPoints[i] = QPointF(centre.x() + rx * std::cos(t), centre.y() - ry * std::sin(t));
     }
-    painter.drawPolyline(arcPoints.data(), segments + 1);
+    if (gathers()) {
+        gather(arcPoints.data(), segments + 1);
+    } else {
+        painter.drawPolyline(arcPoints.data(), segments + 1);
+    }
 }
 
 void QtCanvas::drawEllipse(const WinRect& box) {
@@ -263,6 +312,7 @@ void QtCanvas::drawEllipse(const WinRect& box) {
         return;
     }
     applyLinePen();
+    flushStrokes();
     painter.drawEllipse(boxRect(box));
 }
 
@@ -314,6 +364,7 @@ template <typename Each> void QtCanvas::forEachMask(GlyphFont& glyphs, int x, in
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
+    flushStrokes();
     GlyphFont& glyphs = glyphFont();
     const int width = static_cast<int>(std::ceil(placeGlyphs(glyphs, text)));
     if (culled(x, y, x + width, y + glyphs.height()) ||

@@ -122,14 +122,21 @@ TEST_F(ExportFiles, SvgFileIsTheDrawingWrittenAsItIsMade) {
         const std::string written = readFile(out);
         EXPECT_EQ(written, held.bytes.toStdString()) << name;
 
+        // The strokes: polylines, and the runs of a path, which strokes of one pen share.
         QXmlStreamReader reader(held.bytes);
-        int polylines = 0;
+        int strokes = 0;
         while (!reader.atEnd()) {
             reader.readNext();
-            polylines += reader.isStartElement() && reader.name() == QLatin1String("polyline");
+            if (!reader.isStartElement()) {
+                continue;
+            }
+            strokes += reader.name() == QLatin1String("polyline");
+            if (reader.name() == QLatin1String("path")) {
+                strokes += static_cast<int>(reader.attributes().value("d").count(u'M'));
+            }
         }
         EXPECT_FALSE(reader.hasError()) << name << ": " << reader.errorString().toStdString();
-        EXPECT_GT(polylines, std::string(name) == "oval.lot" ? 20 : 10000) << name;
+        EXPECT_GT(strokes, std::string(name) == "oval.lot" ? 20 : 10000) << name;
         EXPECT_TRUE(QSvgRenderer(held.bytes).isValid()) << name;
     }
 }
