@@ -424,3 +424,73 @@ TEST_F(ExportDrawing, APosterLeavesOutTheSheetsThatShowNoTrack) {
 }
 
 } // namespace
+
+namespace {
+
+// Every limit of an export at its edge: a plan just at it is drawn, one a hair beyond it is
+// refused before anything is drawn.
+TEST_F(ExportDrawing, TheLimitsHoldAtTheirEdges) {
+    const double titleH = TitleHeightMm(MakeTitleBlock(state, 1.0, "d"));
+    // The picture is the pieces with a margin of 50 mm; the title block is under it.
+    const double margins = 2 * kExportMarginMm;
+    // At 254 dpi a mm of paper is 10 pixels.
+    constexpr int kTenPerMm = 254;
+    // A4 across prints 287 mm of a sheet, of which each further sheet adds 277.
+    const double poster = 287.0 + (kMaxPosterSheets - 1) * 277.0;
+    struct Case {
+        const char* what;
+        ExportFormat format;
+        PosterPaper sheets;
+        double across;
+        double up;
+        ExportStatus status;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"PDF page at 5080 mm", ExportFormat::Pdf, PosterPaper::None, kMaxPdfPageMm - margins, 0,
+         ExportStatus::Done, ""},
+        {"PDF page beyond 5080 mm", ExportFormat::Pdf, PosterPaper::None,
+         kMaxPdfPageMm - margins + 0.5, 0, ExportStatus::TooLarge, "5081 x "},
+        {"SVG drawing at 20 m", ExportFormat::Svg, PosterPaper::None, kMaxSvgPageMm - margins, 0,
+         ExportStatus::Done, ""},
+        {"SVG drawing beyond 20 m", ExportFormat::Svg, PosterPaper::None,
+         kMaxSvgPageMm - margins + 0.5, 0, ExportStatus::TooLarge, "20001 x "},
+        {"PNG of 32000 pixels across", ExportFormat::Png, PosterPaper::None,
+         kMaxPictureSide / 10.0 - margins, 0, ExportStatus::Done, ""},
+        {"PNG of 32001 pixels across", ExportFormat::Png, PosterPaper::None,
+         kMaxPictureSide / 10.0 - margins + 0.1, 0, ExportStatus::TooLarge, "32001 x 1168 pixels"},
+        {"PNG of 100 million pixels", ExportFormat::Png, PosterPaper::None, 2000.0 - margins,
+         500.0 - margins - titleH, ExportStatus::Done, ""},
+        {"PNG of 100 million and 20,000 pixels", ExportFormat::Png, PosterPaper::None,
+         2000.0 - margins, 500.1 - margins - titleH, ExportStatus::TooLarge, "20000 x 5001 pixels"},
+        {"poster of 1000 sheets", ExportFormat::Pdf, PosterPaper::A4, poster, 0, ExportStatus::Done,
+         ""},
+        {"poster of 1001 sheets", ExportFormat::Pdf, PosterPaper::A4, poster + 1.0, 0,
+         ExportStatus::TooLarge, "1001 sheets"},
+    };
+    for (const Case& c : cases) {
+        NewLayout(state);
+        AppendPiece(state, state.layout.LayerRoot[0], AddStraightRow(state.library, "X", c.across));
+        if (c.up > 0.0) {
+            state.layout.LayerRoot[1]->y = c.up;
+            AppendPiece(state, state.layout.LayerRoot[1], AddStraightRow(state.library, "Y", 1.0));
+        }
+        RecomputeLayout(state);
+        ExportOptions o = options;
+        o.format = c.format;
+        o.sheets = c.sheets;
+        o.scale = 1.0;
+        o.dpi = kTenPerMm;
+        RecordingSurface surface;
+        const ExportResult result = ExportLayout(state, o, "d", surface);
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_EQ(result.size.rfind(c.size, 0), 0u) << c.what << ": " << result.size;
+        EXPECT_EQ(surface.pages.size(), c.status == ExportStatus::Done ? 1u : 0u) << c.what;
+        if (c.sheets != PosterPaper::None && c.status == ExportStatus::Done) {
+            // Every sheet holds the straight; the overview comes first.
+            EXPECT_EQ(surface.pageCount, kMaxPosterSheets + 1) << c.what;
+        }
+    }
+}
+
+} // namespace

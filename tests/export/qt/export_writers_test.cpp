@@ -5,6 +5,8 @@
 #include "export/qt/export_writers.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
+#include "support/layout_generator.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QImage>
@@ -212,6 +214,30 @@ TEST_F(ExportFiles, FailingTargetKeepsTheOldFile) {
     none.layers.fill(false);
     EXPECT_NE(WriteExportFile(state, none, path("empty.pdf")).find("empty.pdf"), std::string::npos);
     EXPECT_EQ(readFile(path("empty.pdf")), "old");
+
+    // So does one beyond a limit, of every kind, the streamed SVG among them: a straight of
+    // 100 m at 1:1.
+    AppendPiece(state, state.layout.LayerRoot[7], AddStraightRow(state.library, "X", 100000.0));
+    RecomputeLayout(state);
+    for (const PosterPaper sheets : {PosterPaper::None, PosterPaper::A4}) {
+        for (const ExportFormat format :
+             {ExportFormat::Pdf, ExportFormat::Svg, ExportFormat::Png}) {
+            if (sheets != PosterPaper::None && format != ExportFormat::Pdf) {
+                continue;
+            }
+            const std::string target = path(std::string("large.") + ExtensionOf(format));
+            writeFile(target, "old");
+            ExportOptions large = optionsFor(format, 1.0);
+            large.sheets = sheets;
+            EXPECT_NE(WriteExportFile(state, large, target).find("Cannot export"),
+                      std::string::npos)
+                << target;
+            EXPECT_TRUE(readFile(target) == "old") << target;
+            for (const auto& entry : std::filesystem::directory_iterator(path("."))) {
+                EXPECT_NE(entry.path().filename().string().rfind(".large.", 0), 0u) << target;
+            }
+        }
+    }
 }
 
 TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
