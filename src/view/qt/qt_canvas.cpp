@@ -121,16 +121,21 @@ GlyphFont& QtCanvas::glyphFont() {
 }
 
 void QtCanvas::flushStrokes() {
-    if (!strokes.isEmpty()) {
-        painter.drawPath(strokes);
-        strokes.clear();
+    if (strokes.isEmpty()) {
+        return;
     }
+    if (sink != nullptr) {
+        sink->stroke(strokes, strokesPen);
+    } else {
+        painter.drawPath(strokes);
+    }
+    strokes.clear();
 }
 
 bool QtCanvas::gathers() const {
     // A path of many subpaths would carry a dotted pattern on from one into the next in some
     // viewers; it stays one stroke each.
-    return strokesOnly && pen().style == PenStyle::Solid;
+    return sink != nullptr || (strokesOnly && pen().style == PenStyle::Solid);
 }
 
 void QtCanvas::gather(const QPointF* points, int count) {
@@ -149,6 +154,10 @@ void QtCanvas::gather(const QPointF* points, int count) {
     }
     for (int i = 1; i < count; ++i) {
         strokes.lineTo(points[i]);
+    }
+    strokesPen = pen();
+    if (pen().style != PenStyle::Solid) {
+        flushStrokes();
     }
 }
 
@@ -282,6 +291,13 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
     const double radius = std::max(rx, ry);
     if (radius < 1.0) {
         flushStrokes();
+        if (sink != nullptr) {
+            QPainterPath path;
+            path.arcMoveTo(arc.rect, arc.startAngle / 16.0);
+            path.arcTo(arc.rect, arc.startAngle / 16.0, arc.spanAngle / 16.0);
+            sink->stroke(path, pen());
+            return;
+        }
         painter.drawArc(arc.rect, arc.startAngle, arc.spanAngle);
         return;
     }
@@ -313,6 +329,12 @@ void QtCanvas::drawEllipse(const WinRect& box) {
     }
     applyLinePen();
     flushStrokes();
+    if (sink != nullptr) {
+        QPainterPath path;
+        path.addEllipse(QRectF(boxRect(box)));
+        sink->stroke(path, pen());
+        return;
+    }
     painter.drawEllipse(boxRect(box));
 }
 
@@ -343,7 +365,11 @@ void QtCanvas::flushGlyphs(const GlyphFont& glyphs) {
     run.setRawFont(glyphs.raw());
     run.setGlyphIndexes(glyphIndexes);
     run.setPositions(glyphPositions);
-    painter.drawGlyphRun(QPointF(), run);
+    if (sink != nullptr) {
+        sink->fillGlyphs(run, textColour());
+    } else {
+        painter.drawGlyphRun(QPointF(), run);
+    }
     glyphIndexes.clear();
     glyphPositions.clear();
 }
@@ -371,7 +397,7 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
         !noteDrawn(QRect(x, y, width, glyphs.height()))) {
         return;
     }
-    if (raster.valid()) {
+    if (raster.valid() && sink == nullptr) {
         // A text that fits the stamp is written in one pass; any other glyph by glyph.
         stamp.start(x - kStampMargin, y - kStampMargin);
         bool fits = true;

@@ -14,7 +14,18 @@
 #include <QRectF>
 #include <vector>
 
+class QGlyphRun;
 class QPainter;
+
+// Takes a vector drawing's strokes and texts instead of the painter, in the canvas's pixels:
+// a writer that formats them itself rather than through a paint engine.
+class VectorSink {
+public:
+    virtual ~VectorSink() = default;
+    // Solid strokes may come many subpaths to a path; each dotted one comes alone.
+    virtual void stroke(const QPainterPath& path, const Pen& pen) = 0;
+    virtual void fillGlyphs(const QGlyphRun& run, Colour colour) = 0;
+};
 
 // An arc as QPainter::drawArc takes it: angles in sixteenths of a degree, counter-clockwise
 // from 3 o'clock.
@@ -63,6 +74,11 @@ public:
     void keepStrokes() { strokesOnly = true; }
     // Draws the strokes gathered so far; before the painter's device or state changes.
     void flushStrokes();
+    // Strokes and texts go to sink, which must outlive the canvas, and not to the painter.
+    void drawInto(VectorSink& sink) {
+        keepStrokes();
+        this->sink = &sink;
+    }
 
 private:
     GlyphFont& glyphFont();
@@ -113,4 +129,6 @@ private:
     bool textPenApplied = false;
     bool strokesOnly = false;
     QPainterPath strokes;
+    Pen strokesPen;
+    VectorSink* sink = nullptr;
 };
