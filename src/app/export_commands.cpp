@@ -92,6 +92,7 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         start.layers = state.layout.LayerShown;
         start.grid = state.display.ShowGrid;
         start.frame = state.display.ShowFrame;
+        start.rails = state.display.ShowRails;
         ExportBox box(*state.platform, start, &window.dialogParent());
         if (box.exec() != QDialog::Accepted) {
             return;

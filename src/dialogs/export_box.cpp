@@ -67,6 +67,19 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
     columns->addWidget(layerGroup);
 
+    auto* drawingGroup = new QGroupBox(QStringLiteral("Track"), this);
+    auto* drawingColumn = new QVBoxLayout(drawingGroup);
+    rails_ = new QCheckBox(QStringLiteral("Ra&ils and sleepers"), drawingGroup);
+    rails_->setChecked(start.rails);
+    SetControlId(rails_, kRails);
+    labels_ = new QCheckBox(QStringLiteral("Piece &names"), drawingGroup);
+    labels_->setChecked(start.labels);
+    SetControlId(labels_, kLabels);
+    drawingColumn->addWidget(rails_);
+    drawingColumn->addWidget(labels_);
+    drawingColumn->addStretch();
+    columns->addWidget(drawingGroup);
+
     auto* extras = new QHBoxLayout;
     grid_ = new QCheckBox(QStringLiteral("&Grid"), this);
     grid_->setChecked(start.grid);
@@ -120,6 +133,8 @@ void ExportBox::accept() {
     }
     chosen.grid = grid_->isChecked();
     chosen.frame = frame_->isChecked();
+    chosen.rails = rails_->isChecked();
+    chosen.labels = labels_->isChecked();
     if (dpi_ != nullptr) {
         bool number = false;
         const int dpi = dpi_->text().trimmed().toInt(&number);

@@ -12,8 +12,9 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-// The choices for one export of the plan: scale, layers, grid and frame, and for a PNG its
-// resolution. It starts from what the view shows and the print scale.
+// The choices for one export of the plan: scale, layers, grid and frame, the drawing of the
+// track and its names, and for a PNG its resolution. It starts from what the view shows and the
+// print scale.
 class ExportBox : public QDialog {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
     static constexpr int kGrid = 720;
     static constexpr int kFrame = 721;
     static constexpr int kDpi = 730;
+    static constexpr int kRails = 750;
+    static constexpr int kLabels = 751;
 
     ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent);
 
@@ -40,4 +43,6 @@ private:
     QCheckBox* grid_ = nullptr;
     QCheckBox* frame_ = nullptr;
     QLineEdit* dpi_ = nullptr;
+    QCheckBox* rails_ = nullptr;
+    QCheckBox* labels_ = nullptr;
 };

@@ -128,7 +128,8 @@ ViewDC prepare(Canvas& canvas, FilesContext& state, const ViewState& view) {
 // apart. The track is drawn at dpi in tiles; grid and frame in one piece at the finest
 // resolution that holds the whole picture.
 void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& picture, int dpi,
-                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
+                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers,
+                 LabelJob* labels) {
     const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
                          picture.plan.heightMm};
     auto group = [&](const std::string& id, bool grid, bool frame, int layer, int groupDpi) {
@@ -142,6 +143,8 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
             ViewDC dc = prepare(canvas, state, tileView(state, picture, whole, tile, groupDpi));
             dc.display.ShowGrid = grid;
             dc.display.ShowFrame = frame;
+            dc.display.ShowRails = options.rails;
+            dc.labels = tiled ? labels : nullptr;
             for (int i = 0; i < kLayerCount; ++i) {
                 dc.shown[static_cast<size_t>(i)] = i == layer;
             }
@@ -252,7 +255,7 @@ void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& 
 
 ExportResult exportPage(FilesContext& state, const ExportOptions& options, const std::string& date,
                         const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
-                        ExportSurface& surface) {
+                        ExportSurface& surface, LabelJob* labels) {
     // The fitted scale is known only from the plan, whose title block it sizes.
     constexpr double kWidestScale = 9999.9;
     const PagePlan page =
@@ -274,14 +277,15 @@ ExportResult exportPage(FilesContext& state, const ExportOptions& options, const
     }
     surface.begin({page.widthMm, page.heightMm, dpi, 1});
     drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,
-                layers);
+                layers, labels);
     drawTitlePart(surface, title, pixelBox(page.title, dpi), dpi);
     return {};
 }
 
 ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
                           const std::string& date, const ExportExtent& extent,
-                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface) {
+                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface,
+                          LabelJob* labels) {
     PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
     const int sheets = poster.columns * poster.rows;
     if (poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets ||
@@ -333,7 +337,7 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
             first = false;
             const PicturePlan sheet = sheetPlan(column, row);
             drawPicture(state, surface, {sheet, kSheetBorderMm, kSheetBorderMm}, dpi, options,
-                        layers);
+                        layers, labels);
             surface.beginGroup("marks");
             Canvas& canvas = surface.openPart(area, dpi);
             drawSheetMarks(
@@ -398,10 +402,15 @@ ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
     ViewState measured = state.view;
     MeasureExtent(state.layout, layers, measured);
     const ExportExtent extent = ExtentOf(measured);
-    if (options.sheets != PosterPaper::None) {
-        return exportPoster(state, options, date, extent, layers, surface);
+    LabelJob labels{layers, std::nullopt};
+    LabelJob* wanted = options.labels ? &labels : nullptr;
+    ExportResult result = options.sheets != PosterPaper::None
+                              ? exportPoster(state, options, date, extent, layers, surface, wanted)
+                              : exportPage(state, options, date, extent, layers, surface, wanted);
+    if (labels.placement) {
+        result.labelsLeftOut = labels.placement->skipped;
     }
-    return exportPage(state, options, date, extent, layers, surface);
+    return result;
 }
 
 std::string ExportProblem(const ExportResult& result, const std::string& path) {

@@ -135,6 +135,7 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     dc.units = state.units;
     dc.shown = state.layout.LayerShown;
     dc.paper = true;
+    dc.measures = MeasuresOf(state.library.TrackGauge, state.library.ScaleName);
     dc.previousFont = canvas.font();
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "geometry/placement.h"
+#include "view/track_measures.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class HeadingMemo;
+struct DisplaySwitches;
+struct TrackNode;
+struct ViewState;
+
+// The centre lines of pieces in the world and what the rails style builds from them: the rails
+// as offset curves and the sleepers along them.
+
+struct WorldPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// A stroke of a piece: the segment from a to b, or the arc of `circle` counter-clockwise from
+// a to b, which lie on it.
+struct TrackPath {
+    bool arc = false;
+    WorldPoint a;
+    WorldPoint b;
+    Circle circle;
+};
+
+// The arc of the circle counter-clockwise from the ray through `from` to the ray through `to`,
+// its ends brought onto the circle.
+TrackPath ArcPath(const Circle& circle, WorldPoint from, WorldPoint to);
+
+double PathLength(const TrackPath& path);
+// The point at distance s from a along the path.
+WorldPoint PathPoint(const TrackPath& path, double s);
+// The unit direction of travel at distance s.
+WorldPoint PathDirection(const TrackPath& path, double s);
+// The path moved sideways by d, to the left of the direction of travel for d > 0: a parallel
+// segment, or the arc of the same centre and angles on the circle d nearer the centre.
+TrackPath OffsetPath(const TrackPath& path, double d);
+// The distance from p to the nearest point of the path.
+double DistanceToPath(const TrackPath& path, WorldPoint p);
+
+// One sleeper: its middle on the centre line and its corners in order round it.
+struct Sleeper {
+    WorldPoint middle;
+    std::array<WorldPoint, 4> corners;
+};
+
+// The sleepers along the path: as many as the spacing fits, at least one, spread evenly with
+// half a spacing before the first and after the last, so that a line of pieces keeps its
+// spacing across the joints.
+void ForEachSleeper(const TrackPath& path, const TrackMeasures& measures,
+                    const std::function<void(const Sleeper&)>& each);
+
+// The box that holds the whole path.
+struct WorldBox {
+    double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
+    double top = 0.0;
+};
+WorldBox PathBox(const TrackPath& path);
+WorldBox Union(const WorldBox& a, const WorldBox& b);
+WorldBox Widened(const WorldBox& box, double by);
+
+// The centre lines of the piece's strokes, read from its kind's strokes alone, so that every
+// kind with strokes has them; with a view, only those that its z range lets through. A
+// turntable's path is its whole circle.
+std::vector<TrackPath> PiecePaths(const TrackNode& p, const DisplaySwitches& display,
+                                  HeadingMemo& headings, const ViewState* zRange = nullptr);
