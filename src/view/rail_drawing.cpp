@@ -12,13 +12,22 @@
 
 namespace {
 
-// Rails nearer than this many pixels run into one line.
-constexpr double kFewestGaugePixels = 2.0;
-// Sleepers nearer than this run into a band.
-constexpr double kFewestSpacingPixels = 3.0;
-
 double pixelsOf(const ViewState& view, double mm) {
     return mm * std::min(std::abs(view.XScale), std::abs(view.YScale));
+}
+
+// Rails nearer than this many pixels, or this many mm on paper, run into one line; sleepers
+// nearer than theirs into a band.
+constexpr double kFewestGaugePixels = 2.0;
+constexpr double kLeastGaugeMm = 0.25;
+constexpr double kFewestSpacingPixels = 3.0;
+constexpr double kLeastSpacingMm = 0.5;
+constexpr double kMmPerInch = 25.4;
+
+// Whether a length of the world is at least so many pixels and so many mm on the device.
+bool apart(const ViewState& view, double mm, double pixels, double paperMm, int dpi) {
+    const double shown = pixelsOf(view, mm);
+    return shown >= pixels && shown >= paperMm * dpi / kMmPerInch;
 }
 
 int toWindowRange(double v) {
@@ -105,8 +114,8 @@ double RailsReach(const TrackMeasures& measures) {
     return std::max(measures.gauge, measures.sleeperLength) / 2.0;
 }
 
-bool RailsShowAt(const ViewState& view, const TrackMeasures& measures) {
-    return pixelsOf(view, measures.gauge) >= kFewestGaugePixels;
+bool RailsShowAt(const ViewState& view, const TrackMeasures& measures, int dpi) {
+    return apart(view, measures.gauge, kFewestGaugePixels, kLeastGaugeMm, dpi);
 }
 
 void DrawRails(Canvas& canvas, const ViewState& view, std::span<const TrackPath> paths,
@@ -121,7 +130,8 @@ void DrawRails(Canvas& canvas, const ViewState& view, std::span<const TrackPath>
     if (!MayShowWorld(canvas, view, Widened(all, RailsReach(measures)))) {
         return;
     }
-    if (pixelsOf(view, measures.sleeperSpacing) >= kFewestSpacingPixels) {
+    if (apart(view, measures.sleeperSpacing, kFewestSpacingPixels, kLeastSpacingMm,
+              canvas.dpiY())) {
         drawSleepers(canvas, view, paths, measures);
     }
     for (const TrackPath& path : paths) {

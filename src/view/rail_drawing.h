@@ -10,9 +10,9 @@
 
 class Canvas;
 
-// Whether the rails of this track lie far enough apart in the view to be told apart; where
-// they do not, the track is drawn as its centre line.
-bool RailsShowAt(const ViewState& view, const TrackMeasures& measures);
+// Whether the rails of this track lie far enough apart in the view, on a device of dpi pixels
+// per inch, to be told apart; where they do not, the track is drawn as its centre line.
+bool RailsShowAt(const ViewState& view, const TrackMeasures& measures, int dpi);
 
 // How far the rails and sleepers reach to either side of the centre line.
 double RailsReach(const TrackMeasures& measures);
@@ -22,6 +22,8 @@ bool MayShowWorld(const Canvas& canvas, const ViewState& view, const WorldBox& b
 
 // The rails of each path of one piece, at half the gauge on either side of it, in the
 // canvas's pen, over the sleepers in a paler one where they are far enough apart to be seen.
+// Apart means a few pixels, and on a fine device, such as a vector page's, a fraction of a mm
+// on paper.
 // Each path is one route through the piece, so each route keeps both its rails through the
 // frog; where routes run side by side near the points, a sleeper of a later route is left out
 // where that of an earlier one already lies.

@@ -381,7 +381,7 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
         }
         return;
     }
-    if (dc.rails && RailsShowAt(viewOf(dc), dc.measures)) {
+    if (dc.rails && RailsShowAt(viewOf(dc), dc.measures, dc.canvas->dpiY())) {
         if (!railsMayShow(dc, p)) {
             return;
         }

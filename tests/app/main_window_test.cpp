@@ -275,6 +275,19 @@ TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
     EXPECT_TRUE(checked(Command::ThickTrack));
 }
 
+// Display Rails has a menu item only; it starts off and each use inverts it and its check mark.
+TEST_F(MainWindowTest, TheRailsSwitchIsADisplayMenuItem) {
+    ASSERT_NE(action(Command::ShowRails), nullptr);
+    EXPECT_EQ(action(Command::ShowRails)->text(), QStringLiteral("&Rails"));
+    EXPECT_FALSE(state().display.ShowRails);
+    EXPECT_FALSE(checked(Command::ShowRails));
+    for (const bool on : {true, false}) {
+        window.dispatchCommand(Command::ShowRails);
+        EXPECT_EQ(state().display.ShowRails, on);
+        EXPECT_EQ(checked(Command::ShowRails), on);
+    }
+}
+
 TEST_F(MainWindowTest, ModeButtonsActAsTwoWaySelectors) {
     const auto insertMode = [](const AppState& state) { return state.editMode.InsertMode; };
     const auto projected = [](const AppState& state) { return state.display.Projected; };
