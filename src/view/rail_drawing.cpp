@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -69,28 +68,11 @@ void drawSleepers(Canvas& canvas, const ViewState& view, std::span<const TrackPa
                   const TrackMeasures& measures) {
     const Pen rails = canvas.pen();
     canvas.setPen(paler(rails));
-    // The straight routes of a piece first: they are its main line, whose sleepers run
-    // through, and the diverging ones branch off it.
-    std::vector<const TrackPath*> order;
-    for (const bool arcs : {false, true}) {
-        for (const TrackPath& path : paths) {
-            if (path.arc == arcs) {
-                order.push_back(&path);
-            }
+    ForEachPieceSleeper(paths, measures, [&](const std::array<WorldPoint, 4>& corners) {
+        for (size_t k = 0; k < 4; ++k) {
+            drawSegment(canvas, view, corners[k], corners[(k + 1) % 4]);
         }
-    }
-    for (size_t i = 0; i < order.size(); ++i) {
-        ForEachSleeper(*order[i], measures, [&](const Sleeper& sleeper) {
-            for (size_t j = 0; j < i; ++j) {
-                if (DistanceToPath(*order[j], sleeper.middle) < measures.sleeperLength / 2.0) {
-                    return;
-                }
-            }
-            for (size_t k = 0; k < 4; ++k) {
-                drawSegment(canvas, view, sleeper.corners[k], sleeper.corners[(k + 1) % 4]);
-            }
-        });
-    }
+    });
     canvas.setPen(rails);
 }
 

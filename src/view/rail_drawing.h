@@ -25,7 +25,7 @@ bool MayShowWorld(const Canvas& canvas, const ViewState& view, const WorldBox& b
 // Apart means a few pixels, and on a fine device, such as a vector page's, a fraction of a mm
 // on paper.
 // Each path is one route through the piece, so each route keeps both its rails through the
-// frog; where routes run side by side near the points, a sleeper of a later route is left out
-// where that of an earlier one already lies.
+// frog, where the rails of two routes cross; near the points and the frog the routes share
+// long sleepers.
 void DrawRails(Canvas& canvas, const ViewState& view, std::span<const TrackPath> paths,
                const TrackMeasures& measures);

@@ -92,7 +92,7 @@ TrackPath OffsetPath(const TrackPath& path, double d) {
     return moved;
 }
 
-double DistanceToPath(const TrackPath& path, WorldPoint p) {
+WorldPoint NearestOnPath(const TrackPath& path, WorldPoint p) {
     if (!path.arc) {
         const double dx = path.b.x - path.a.x;
         const double dy = path.b.y - path.a.y;
@@ -101,16 +101,36 @@ double DistanceToPath(const TrackPath& path, WorldPoint p) {
             lengthSq > 0.0
                 ? std::clamp(((p.x - path.a.x) * dx + (p.y - path.a.y) * dy) / lengthSq, 0.0, 1.0)
                 : 0.0;
-        return distance(p, {path.a.x + dx * t, path.a.y + dy * t});
+        return {path.a.x + dx * t, path.a.y + dy * t};
     }
-    double turn = std::fmod(angleOf(path.circle, p) - angleOf(path.circle, path.a), kFullTurn);
+    const double angle = angleOf(path.circle, p);
+    double turn = std::fmod(angle - angleOf(path.circle, path.a), kFullTurn);
     if (turn < 0.0) {
         turn += kFullTurn;
     }
     if (turn <= spanOf(path)) {
-        return std::abs(distance(p, {path.circle.cx, path.circle.cy}) - std::abs(path.circle.r));
+        return onCircle(path.circle, angle);
     }
-    return std::min(distance(p, path.a), distance(p, path.b));
+    return distance(p, path.a) <= distance(p, path.b) ? path.a : path.b;
+}
+
+double DistanceToPath(const TrackPath& path, WorldPoint p) {
+    return distance(p, NearestOnPath(path, p));
+}
+
+std::array<WorldPoint, 4> SleeperCorners(const Sleeper& sleeper, double halfWidth, double left,
+                                         double right) {
+    const WorldPoint m = sleeper.middle;
+    const WorldPoint t = sleeper.along;
+    const WorldPoint n{-t.y, t.x};
+    const double along[4] = {-halfWidth, halfWidth, halfWidth, -halfWidth};
+    const double across[4] = {-right, -right, left, left};
+    std::array<WorldPoint, 4> corners;
+    for (size_t k = 0; k < 4; ++k) {
+        corners[k] = {m.x + t.x * along[k] + n.x * across[k],
+                      m.y + t.y * along[k] + n.y * across[k]};
+    }
+    return corners;
 }
 
 void ForEachSleeper(const TrackPath& path, const TrackMeasures& measures,
@@ -132,16 +152,51 @@ void ForEachSleeper(const TrackPath& path, const TrackMeasures& measures,
         const double s = (i + 0.5) * step;
         const WorldPoint m = PathPoint(path, s);
         const WorldPoint t = PathDirection(path, s);
-        const WorldPoint n{-t.y, t.x};
         Sleeper sleeper;
         sleeper.middle = m;
-        const double along[4] = {-halfWidth, halfWidth, halfWidth, -halfWidth};
-        const double across[4] = {-halfLength, -halfLength, halfLength, halfLength};
-        for (size_t k = 0; k < 4; ++k) {
-            sleeper.corners[k] = {m.x + t.x * along[k] + n.x * across[k],
-                                  m.y + t.y * along[k] + n.y * across[k]};
-        }
+        sleeper.along = t;
+        sleeper.corners = SleeperCorners(sleeper, halfWidth, halfLength, halfLength);
         each(sleeper);
+    }
+}
+
+void ForEachPieceSleeper(std::span<const TrackPath> paths, const TrackMeasures& measures,
+                         const std::function<void(const std::array<WorldPoint, 4>&)>& each) {
+    // The straight routes first: they are the piece's main line, whose sleepers run through,
+    // and the diverging ones branch off it.
+    std::vector<const TrackPath*> order;
+    for (const bool arcs : {false, true}) {
+        for (const TrackPath& path : paths) {
+            if (path.arc == arcs) {
+                order.push_back(&path);
+            }
+        }
+    }
+    const double half = measures.sleeperLength / 2.0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        ForEachSleeper(*order[i], measures, [&](const Sleeper& sleeper) {
+            double left = half;
+            double right = half;
+            for (size_t j = 0; j < order.size(); ++j) {
+                if (j == i) {
+                    continue;
+                }
+                const WorldPoint near = NearestOnPath(*order[j], sleeper.middle);
+                const double apart = distance(near, sleeper.middle);
+                if (apart >= measures.sleeperLength) {
+                    continue;
+                }
+                // An earlier route's lengthened sleepers already lie here.
+                if (j < i) {
+                    return;
+                }
+                const double side = (near.x - sleeper.middle.x) * -sleeper.along.y +
+                                    (near.y - sleeper.middle.y) * sleeper.along.x;
+                double& reach = side >= 0.0 ? left : right;
+                reach = std::max(reach, apart + half);
+            }
+            each(SleeperCorners(sleeper, measures.sleeperWidth / 2.0, left, right));
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 class HeadingMemo;
@@ -43,20 +44,35 @@ WorldPoint PathDirection(const TrackPath& path, double s);
 // The path moved sideways by d, to the left of the direction of travel for d > 0: a parallel
 // segment, or the arc of the same centre and angles on the circle d nearer the centre.
 TrackPath OffsetPath(const TrackPath& path, double d);
-// The distance from p to the nearest point of the path.
+// The point of the path nearest to p, and its distance from p.
+WorldPoint NearestOnPath(const TrackPath& path, WorldPoint p);
 double DistanceToPath(const TrackPath& path, WorldPoint p);
 
-// One sleeper: its middle on the centre line and its corners in order round it.
+// One sleeper: its middle on the centre line, the unit direction of the track there, and its
+// corners in order round it.
 struct Sleeper {
     WorldPoint middle;
+    WorldPoint along;
     std::array<WorldPoint, 4> corners;
 };
+
+// The corners of a sleeper of half that width that reaches `left` and `right` from the centre
+// line to either side of the track.
+std::array<WorldPoint, 4> SleeperCorners(const Sleeper& sleeper, double halfWidth, double left,
+                                         double right);
 
 // The sleepers along the path: as many as the spacing fits, at least one, spread evenly with
 // half a spacing before the first and after the last, so that a line of pieces keeps its
 // spacing across the joints.
 void ForEachSleeper(const TrackPath& path, const TrackMeasures& measures,
                     const std::function<void(const Sleeper&)>& each);
+
+// The sleepers of a piece whose routes are the paths, each as its corners. The straight routes
+// come first; a sleeper is lengthened to carry the later routes that pass nearer than a
+// sleeper's length, whose own sleepers are left out there, as the long sleepers under the
+// points and the frog of a turnout carry both its routes.
+void ForEachPieceSleeper(std::span<const TrackPath> paths, const TrackMeasures& measures,
+                         const std::function<void(const std::array<WorldPoint, 4>&)>& each);
 
 // The box that holds the whole path.
 struct WorldBox {

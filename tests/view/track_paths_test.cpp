@@ -156,3 +156,39 @@ TEST_F(LibraryTrack, EveryStrokeOfEveryKindHasItsRailsAtTheGauge) {
         EXPECT_GT(strokes, 10) << plan.layout;
     }
 }
+
+// Two routes from the same points, a straight one and one that leaves it: the straight one's
+// sleepers are lengthened to carry the other route while it passes nearer than a sleeper's
+// length, and that route's own sleepers begin only beyond.
+TEST(TrackPaths, RoutesThatShareThePointsShareLongSleepers) {
+    const TrackMeasures m = MeasuresOf(16.5, "HO 1:87.1");
+    const TrackPath straight{false, {0.0, 0.0}, {200.0, 0.0}, {}};
+    // Curving away to the left, tangent to the straight one at the points.
+    const TrackPath diverging = ArcPath({0.0, 500.0, 500.0}, {0.0, 0.0},
+                                        {500.0 * std::sin(0.4), 500.0 - 500.0 * std::cos(0.4)});
+    // Given first, the curve still comes after the straight route.
+    const TrackPath paths[] = {diverging, straight};
+    int longOnes = 0;
+    int ofTheStraight = 0;
+    ForEachPieceSleeper(paths, m, [&](const std::array<WorldPoint, 4>& c) {
+        const WorldPoint middle{(c[0].x + c[2].x) / 2.0, (c[0].y + c[2].y) / 2.0};
+        const bool across = std::abs(c[3].x - c[0].x) < 1e-9;
+        if (across) {
+            ++ofTheStraight;
+            const double reach = c[3].y;
+            EXPECT_NEAR(c[0].y, -m.sleeperLength / 2.0, 1e-9);
+            const double other = DistanceToPath(diverging, {c[0].x, 0.0});
+            if (other < m.sleeperLength) {
+                ++longOnes;
+                // Out to the far side of the other route's sleepers.
+                EXPECT_GE(reach, other + m.sleeperLength / 2.0 - 1e-9);
+            } else {
+                EXPECT_NEAR(reach, m.sleeperLength / 2.0, 1e-9);
+            }
+        } else {
+            EXPECT_GE(DistanceToPath(straight, middle), m.sleeperLength - 1e-9);
+        }
+    });
+    EXPECT_EQ(ofTheStraight, static_cast<int>(std::round(200.0 / m.sleeperSpacing)));
+    EXPECT_GT(longOnes, 5);
+}

@@ -209,7 +209,7 @@ TEST_F(VectorRaster, PdfAndSvgDrawTheTrackThatThePngShows) {
 // Rails and sleepers where the resolution shows them, and the centre line where it does not;
 // the PNGs are fine enough to show the sleepers that the finer vector pages draw.
 TEST_F(VectorRaster, PdfAndSvgDrawTheRailsAndSleepersThatThePngShows) {
-    const Resolution resolutions[] = {{1.0, 20}, {2.0, 30}, {10.0, 150}, {50.0, 150}};
+    const Resolution resolutions[] = {{1.0, 20}, {2.0, 40}, {10.0, 150}, {50.0, 150}};
     compareWithPng(resolutions, true);
 }
 
