@@ -4,6 +4,7 @@
 
 #include "geometry/heading_memo.h"
 #include "model/nodes.h"
+#include "view/window_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,26 @@ private:
 
 bool inside(const WorldBox& box, WorldPoint p) {
     return p.x > box.left && p.x < box.right && p.y > box.bottom && p.y < box.top;
+}
+
+// Whether some of the path lies within the area: a segment exactly, an arc at points nearer
+// to each other than `step`.
+bool pathMeets(const TrackPath& path, const WorldBox& area, double step) {
+    if (!path.arc) {
+        WinPointF a{path.a.x, path.a.y};
+        WinPointF b{path.b.x, path.b.y};
+        return CutToArea(a, b, {area.left, area.bottom, area.right, area.top});
+    }
+    constexpr int kMostPoints = 4096;
+    const double length = PathLength(path);
+    const int count =
+        std::clamp(static_cast<int>(std::ceil(length / std::max(step, 1e-9))), 1, kMostPoints);
+    for (int i = 0; i <= count; ++i) {
+        if (inside(area, PathPoint(path, length * i / count))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The box of the size whose nearest side lies `distance` from the point p of the track on the
@@ -132,20 +153,15 @@ LabelPlacement PlaceLabels(const Layout& layout, const std::array<bool, kLayerCo
     // meets few cells and few entries in each.
     const WorldSize typical = measure("0000");
     const double cell = std::max({typical.width, typical.height, 2.0 * reach, 1e-6});
-    // Points along the track, near enough to each other that a name's box widened by the
-    // track's reach cannot slip between two of them.
+    // Each stroke of the track by the cells its box touches.
     CellIndex trackIndex(cell);
-    std::vector<WorldPoint> trackPoints;
-    const double step = std::max(std::min(typical.height, reach), cell / 16.0);
+    std::vector<const TrackPath*> tracks;
+    std::vector<WorldBox> trackBoxes;
     for (const Piece& piece : pieces) {
         for (const TrackPath& path : piece.paths) {
-            const double length = PathLength(path);
-            const int count = std::clamp(static_cast<int>(std::ceil(length / step)), 1, 100000);
-            for (int i = 0; i <= count; ++i) {
-                const WorldPoint p = PathPoint(path, length * i / count);
-                trackIndex.add({p.x, p.y, p.x, p.y}, trackPoints.size());
-                trackPoints.push_back(p);
-            }
+            trackBoxes.push_back(PathBox(path));
+            trackIndex.add(trackBoxes.back(), tracks.size());
+            tracks.push_back(&path);
         }
     }
     CellIndex labelIndex(cell);
@@ -161,12 +177,13 @@ LabelPlacement PlaceLabels(const Layout& layout, const std::array<bool, kLayerCo
         return meets;
     };
     auto coversTrack = [&](const WorldBox& box) {
-        const WorldBox near = Widened(box, reach + step / 2.0);
+        const WorldBox near = Widened(box, reach);
         bool covers = false;
         trackIndex.forCells(near, [&](uint64_t k) {
             if (const std::vector<size_t>* items = trackIndex.at(k)) {
                 for (const size_t i : *items) {
-                    covers = covers || inside(near, trackPoints[i]);
+                    covers = covers || (BoxesOverlap(near, trackBoxes[i]) &&
+                                        pathMeets(*tracks[i], near, reach));
                 }
             }
         });
