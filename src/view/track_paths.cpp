@@ -84,9 +84,10 @@ TrackPath OffsetPath(const TrackPath& path, double d) {
         moved.b = {path.b.x + left.x * d, path.b.y + left.y * d};
         return moved;
     }
-    // Counter-clockwise, the left of travel is towards the centre.
+    // Counter-clockwise, the left of travel is towards the centre; a rail cannot pass beyond
+    // it, however tight a curve a file asks for.
     const double r = std::abs(path.circle.r);
-    moved.circle.r = r - d;
+    moved.circle.r = std::max(r - d, 0.0);
     moved.a = onCircle(moved.circle, angleOf(path.circle, path.a));
     moved.b = onCircle(moved.circle, angleOf(path.circle, path.b));
     return moved;

@@ -42,7 +42,8 @@ WorldPoint PathPoint(const TrackPath& path, double s);
 // The unit direction of travel at distance s.
 WorldPoint PathDirection(const TrackPath& path, double s);
 // The path moved sideways by d, to the left of the direction of travel for d > 0: a parallel
-// segment, or the arc of the same centre and angles on the circle d nearer the centre.
+// segment, or the arc of the same centre and angles on the circle d nearer the centre, at
+// most to the centre itself.
 TrackPath OffsetPath(const TrackPath& path, double d);
 // The point of the path nearest to p, and its distance from p.
 WorldPoint NearestOnPath(const TrackPath& path, WorldPoint p);

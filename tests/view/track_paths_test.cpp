@@ -78,6 +78,10 @@ TEST(TrackPaths, RailsOfLinesAndArcsLieAtTheGauge) {
     const TrackPath arc = ArcPath(circle, {460.0, -50.0}, {100.0, 310.0});
     EXPECT_NEAR(OffsetPath(arc, 8.25).circle.r, 360.0 - 8.25, 1e-9);
     EXPECT_NEAR(PathLength(arc), 360.0 * 3.14159265358979 / 2.0, 1e-6);
+    // A curve tighter than half the gauge puts its inner rail at the centre, not beyond it.
+    const TrackPath tight = ArcPath({0.0, 0.0, 3.0}, {3.0, 0.0}, {0.0, 3.0});
+    EXPECT_EQ(OffsetPath(tight, 4.5).circle.r, 0.0);
+    EXPECT_NEAR(OffsetPath(tight, -4.5).circle.r, 7.5, 1e-12);
 }
 
 TEST(TrackPaths, SleepersAreSpreadEvenlyAtTheirSpacing) {
