@@ -361,6 +361,27 @@ TEST_F(MainWindowTest, MenusOpenWithLoadTrackAndProjectedFromTheState) {
     EXPECT_TRUE(action(Command::LoadTrack)->isEnabled());
 }
 
+// Greyed, Load Track and Import Track say why, in their tooltip and in the message pane.
+TEST_F(MainWindowTest, GreyedLibraryCommandsSayWhy) {
+    const QString why = QStringLiteral("A library changes only while no piece is laid");
+    state().libraryLock.TrackLibraryChangeable = false;
+    emit menu(0)->aboutToShow();
+    EXPECT_TRUE(menu(0)->toolTipsVisible());
+    for (const Command id : {Command::LoadTrack, Command::ImportTrack}) {
+        EXPECT_FALSE(action(id)->isEnabled());
+        EXPECT_EQ(action(id)->toolTip(), why);
+        emit menu(0)->hovered(action(id));
+        EXPECT_EQ(pane(0), why);
+    }
+    state().libraryLock.TrackLibraryChangeable = true;
+    emit menu(0)->aboutToShow();
+    EXPECT_NE(action(Command::LoadTrack)->toolTip(), why);
+    emit menu(0)->hovered(action(Command::LoadTrack));
+    EXPECT_EQ(pane(0), QStringLiteral("Load track menu"));
+    emit menu(0)->hovered(action(Command::ImportTrack));
+    EXPECT_EQ(pane(0), QStringLiteral("Convert a track catalogue into a library"));
+}
+
 TEST_F(MainWindowTest, ColorCheckMarkFollowsTheColourMode) {
     window.dispatchCommand(Command::ColorsOff);
     EXPECT_FALSE(checked(Command::ToggleColors));
