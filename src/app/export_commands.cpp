@@ -93,6 +93,7 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         start.layers = state.layout.LayerShown;
         start.grid = state.display.ShowGrid;
         start.frame = state.display.ShowFrame;
+        start.rails = state.display.ShowRails;
         ExportBox box(
             *state.platform, start, &window.dialogParent(),
             [&state](const ExportOptions& options) { return PosterSheetCount(state, options); });

@@ -68,6 +68,19 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
     columns->addWidget(layerGroup);
 
+    auto* drawingGroup = new QGroupBox(QStringLiteral("Track"), this);
+    auto* drawingColumn = new QVBoxLayout(drawingGroup);
+    rails_ = new QCheckBox(QStringLiteral("Ra&ils and sleepers"), drawingGroup);
+    rails_->setChecked(start.rails);
+    SetControlId(rails_, kRails);
+    labels_ = new QCheckBox(QStringLiteral("Piece &names"), drawingGroup);
+    labels_->setChecked(start.labels);
+    SetControlId(labels_, kLabels);
+    drawingColumn->addWidget(rails_);
+    drawingColumn->addWidget(labels_);
+    drawingColumn->addStretch();
+    columns->addWidget(drawingGroup);
+
     auto* extras = new QHBoxLayout;
     grid_ = new QCheckBox(QStringLiteral("&Grid"), this);
     grid_->setChecked(start.grid);
@@ -100,6 +113,7 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
             connect(layer, &QCheckBox::toggled, this, &ExportBox::countSheets);
         }
         connect(frame_, &QCheckBox::toggled, this, &ExportBox::countSheets);
+        connect(rails_, &QCheckBox::toggled, this, &ExportBox::countSheets);
         countSheets();
     }
 
@@ -131,6 +145,8 @@ ExportOptions ExportBox::ticked() const {
     }
     chosen.grid = grid_->isChecked();
     chosen.frame = frame_->isChecked();
+    chosen.rails = rails_->isChecked();
+    chosen.labels = labels_->isChecked();
     return chosen;
 }
 

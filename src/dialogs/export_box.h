@@ -15,8 +15,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// The choices for one export of the plan: scale, layers, grid and frame, and for a PNG its
-// resolution. It starts from what the view shows and the print scale.
+// The choices for one export of the plan: scale, layers, grid and frame, the drawing of the
+// track and its names, and for a PNG its resolution. It starts from what the view shows and the
+// print scale.
 class ExportBox : public QDialog {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     static constexpr int kFrame = 721;
     static constexpr int kDpi = 730;
     static constexpr int kSheetCount = 740;
+    static constexpr int kRails = 750;
+    static constexpr int kLabels = 751;
 
     // What a choice makes of a poster, such as "6 sheets and an overview".
     using SheetCounter = std::function<std::string(const ExportOptions&)>;
@@ -55,4 +58,6 @@ private:
     QCheckBox* grid_ = nullptr;
     QCheckBox* frame_ = nullptr;
     QLineEdit* dpi_ = nullptr;
+    QCheckBox* rails_ = nullptr;
+    QCheckBox* labels_ = nullptr;
 };

@@ -129,7 +129,8 @@ ViewDC prepare(Canvas& canvas, FilesContext& state, const ViewState& view) {
 // apart. The track is drawn at dpi in tiles; grid and frame in one piece at the finest
 // resolution that holds the whole picture.
 void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& picture, int dpi,
-                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
+                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers,
+                 LabelJob* labels) {
     const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
                          picture.plan.heightMm};
     auto group = [&](const std::string& id, bool grid, bool frame, int layer, int groupDpi) {
@@ -143,6 +144,8 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
             ViewDC dc = prepare(canvas, state, tileView(state, picture, whole, tile, groupDpi));
             dc.display.ShowGrid = grid;
             dc.display.ShowFrame = frame;
+            dc.display.ShowRails = options.rails;
+            dc.labels = tiled ? labels : nullptr;
             for (int i = 0; i < kLayerCount; ++i) {
                 dc.shown[static_cast<size_t>(i)] = i == layer;
             }
@@ -177,6 +180,7 @@ void leaveOutBlankSheets(FilesContext& state, PosterPlan& poster, const ExportOp
                         [&](Canvas& canvas, const ViewState& view) {
                             ViewDC dc = prepare(canvas, state, view);
                             dc.display = InkSwitches(state.display, options.frame);
+                            dc.display.ShowRails = options.rails;
                             dc.shown = layers;
                             DrawLayout(dc);
                             ReleaseViewDC(dc);
@@ -213,7 +217,9 @@ void drawOverview(FilesContext& state, ExportSurface& surface, const PosterPlan&
     // The grid would hide the cells of the sheets.
     ExportOptions pictured = options;
     pictured.grid = false;
-    drawPicture(state, surface, {plan, overview.left, overview.top}, dpi, pictured, layers);
+    // Piece names would cover the small plan.
+    drawPicture(state, surface, {plan, overview.left, overview.top}, dpi, pictured, layers,
+                nullptr);
     surface.beginGroup("overview");
     const PixelBox page = pixelBox({0.0, 0.0, poster.paperWidthMm, poster.paperHeightMm}, dpi);
     Canvas& canvas = surface.openPart(page, dpi);
@@ -224,7 +230,7 @@ void drawOverview(FilesContext& state, ExportSurface& surface, const PosterPlan&
 
 ExportResult exportPage(FilesContext& state, const ExportOptions& options, const std::string& date,
                         const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
-                        ExportSurface& surface) {
+                        ExportSurface& surface, LabelJob* labels) {
     // The fitted scale is known only from the plan, whose title block it sizes.
     constexpr double kWidestScale = 9999.9;
     const PagePlan page =
@@ -246,7 +252,7 @@ ExportResult exportPage(FilesContext& state, const ExportOptions& options, const
     }
     surface.begin({page.widthMm, page.heightMm, dpi, 1});
     drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,
-                layers);
+                layers, labels);
     drawTitlePart(surface, title, pixelBox(page.title, dpi), dpi);
     return {};
 }
@@ -271,7 +277,8 @@ ExportResult planPoster(FilesContext& state, const ExportOptions& options,
 
 ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
                           const std::string& date, const ExportExtent& extent,
-                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface) {
+                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface,
+                          LabelJob* labels) {
     PosterPlan poster;
     const ExportResult planned = planPoster(state, options, extent, layers, poster);
     if (planned.status != ExportStatus::Done) {
@@ -311,7 +318,7 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
             sheet.widthMm = PrintableWidthMm(poster);
             sheet.heightMm = PrintableHeightMm(poster);
             drawPicture(state, surface, {sheet, kSheetBorderMm, kSheetBorderMm}, dpi, options,
-                        layers);
+                        layers, labels);
             surface.beginGroup("marks");
             Canvas& canvas = surface.openPart(area, dpi);
             drawSheetMarks(
@@ -400,10 +407,15 @@ ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
         return {ExportStatus::NoPieces, {}};
     }
     const ExportEnd end(state);
-    if (options.sheets != PosterPaper::None) {
-        return exportPoster(state, options, date, extent, layers, surface);
+    LabelJob labels{layers, std::nullopt};
+    LabelJob* wanted = options.labels ? &labels : nullptr;
+    ExportResult result = options.sheets != PosterPaper::None
+                              ? exportPoster(state, options, date, extent, layers, surface, wanted)
+                              : exportPage(state, options, date, extent, layers, surface, wanted);
+    if (labels.placement) {
+        result.labelsLeftOut = labels.placement->skipped;
     }
-    return exportPage(state, options, date, extent, layers, surface);
+    return result;
 }
 
 std::string ExportProblem(const ExportResult& result, const std::string& path) {

@@ -6,6 +6,7 @@
 #include "export/export_plan.h"
 #include "export/export_surface.h"
 
+#include <cstddef>
 #include <string>
 
 struct FilesContext;
@@ -34,6 +35,8 @@ struct ExportResult {
     ExportStatus status = ExportStatus::Done;
     // For TooLarge: the size refused, as "18300 x 12100 pixels" or "1200 sheets".
     std::string size;
+    // The piece names that found no place clear of the others.
+    size_t labelsLeftOut = 0;
 };
 
 // Draws the chosen layers as the print does, with the view's colours, onto surface: one page,

@@ -45,6 +45,7 @@ ViewDC paperDC(Canvas& canvas, PrintContext& state, const ViewState& view) {
     dc.units = state.units;
     dc.shown = state.layout.LayerShown;
     dc.paper = true;
+    dc.measures = MeasuresOf(state.library.TrackGauge, state.library.ScaleName);
     dc.previousFont = canvas.font();
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");

@@ -322,6 +322,28 @@ TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack
     EXPECT_TRUE(labelDrawn);
 }
 
+// Display Rails reaches the paper: both rails half the gauge from the centre line, over grey
+// sleepers, and no centre line.
+TEST_F(PrintPagesTest, RailsAndSleepersOnPaper) {
+    state.layout.LayerRoot[1]->y = 0.0;
+    state.library.TrackGauge = 9.0;
+    state.display.ShowRails = true;
+    PrintPages(state, target);
+    Strings lines;
+    int sleeperLines = 0;
+    for (const RecordingCanvas::Op& op : target.recording.ops) {
+        if (op.pen.colour == Colour{127, 127, 127}) {
+            ++sleeperLines;
+        } else if (op.what.starts_with("line")) {
+            lines.push_back(op.what);
+        }
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 50 2845 3050 2845"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 50 2854 3050 2854"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "line 50 2850 3050 2850"), lines.end());
+    EXPECT_GT(sleeperLines, 4 * 500);
+}
+
 } // namespace
 
 namespace {
