@@ -60,6 +60,11 @@ public:
 private:
     void meet(WinPointF a, WinPointF b) {
         const double margin = pen().width / 2.0 + 1.0;
+        // Only what falls on this part counts here: beyond it the window range may have bent
+        // the line, and the part of the grid there has a pass of its own.
+        if (!CutToArea(a, b, {-margin, -margin, width_ + margin, partHeight_ + margin})) {
+            return;
+        }
         a = {a.x + offsetX_, a.y + offsetY_};
         b = {b.x + offsetX_, b.y + offsetY_};
         // Up from the grid's bottom edge, as the rows count.
