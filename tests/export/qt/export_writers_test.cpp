@@ -246,11 +246,16 @@ TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
     struct Case {
         std::vector<std::string> args;
         int status;
+        // What standard error says once the file is written, or the file a failure names.
         std::string named;
     };
     const Case cases[] = {
         {{"--export", "new.pdf", "--layers", "1", "--scale", "1:20", "oval.lot"}, 0, ""},
         {{"--export", "new.csv", "oval.lot"}, 0, ""},
+        // A poster names its sheets, as the other messages are given.
+        {{"--export", "poster.pdf", "--sheets", "A4", "--scale", "1:1", "oval.lot"},
+         0,
+         "ferrovel: poster.pdf: 6 sheets and an overview\n"},
         {{"--export", "old.svg", "missing.lot"}, 1, "missing.lot"},
         {{"--export", "old.svg", "garbage.lot"}, 1, "garbage.lot"},
         {{"--export", "old.svg", "--layers", "2", "oval.lot"}, 1, "old.svg"},
@@ -262,7 +267,7 @@ TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
         std::ostringstream err;
         EXPECT_EQ(RunHeadlessExport(line, err), c.status) << err.str();
         if (c.status == 0) {
-            EXPECT_EQ(err.str(), "");
+            EXPECT_EQ(err.str(), c.named);
             EXPECT_TRUE(std::filesystem::is_regular_file(path(line.output)));
         } else {
             EXPECT_NE(err.str().find(c.named), std::string::npos) << err.str();

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -137,8 +139,18 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
 }
 
 TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
-    SetPrintDialogRunner([](QPrinter&, QWidget*, const QString&) { return false; });
+    QString caption;
+    SetPrintDialogRunner([&caption](QPrinter&, QWidget*, const QString& asked) {
+        caption = asked;
+        return false;
+    });
     EXPECT_FALSE(PrintLayout(owner, state, state));
+    // The caption counts the sheets on the paper that the dialog starts with: two on A4.
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Print - "))) << caption.toStdString();
+    QPrinter a4(QPrinter::HighResolution);
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    a4.setPageOrientation(QPageLayout::Portrait);
+    EXPECT_EQ(PrintDialogCaption(state, a4), QStringLiteral("Print - 2 sheets and an overview"));
     EXPECT_TRUE(platform.warnings.empty());
     EXPECT_EQ(platform.invalidations, 0);
 }
