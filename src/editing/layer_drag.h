@@ -8,7 +8,8 @@ struct GeometryContext;
 struct ViewState;
 
 // A left drag of a layer's root node: the layer follows the mouse and lands as one move of its
-// root, made as the Rotate dialog's position fields make it.
+// root, made as the Rotate dialog's position fields make it. Of the window it sees only the
+// view's transform, which turns the mouse's pixels into mm.
 struct LayerDrag {
     int layer = -1; // -1: the press took no root
     int startX = 0;
