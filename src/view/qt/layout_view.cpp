@@ -262,7 +262,7 @@ void LayoutView::mousePressEvent(QMouseEvent* event) {
             emit nodePicked();
         } else {
             // The root is looked for before the pick, which may make another node current.
-            layerDrag = BeginLayerDrag(state, p.x(), p.y());
+            layerDrag = BeginLayerDrag(state, state.view, p.x(), p.y());
             drawNow([&](Canvas& canvas) { PickCurrent(canvas, state, p.x(), p.y()); });
             emit nodePicked();
         }
@@ -289,7 +289,7 @@ void LayoutView::mouseReleaseEvent(QMouseEvent* event) {
         if (layerDrag.moving) {
             viewport()->unsetCursor();
         }
-        EndLayerDrag(state, layerDrag, p.x(), p.y());
+        EndLayerDrag(state, state.view, layerDrag, p.x(), p.y());
     }
 }
 
@@ -309,7 +309,7 @@ void LayoutView::mouseMoveEvent(QMouseEvent* event) {
             if (!layerDrag.moving) {
                 viewport()->setCursor(Qt::SizeAllCursor);
             }
-            MoveLayerDrag(state, layerDrag, p.x(), p.y());
+            MoveLayerDrag(state, state.view, layerDrag, p.x(), p.y());
         }
     }
     ShowMousePosition(state, p.x(), p.y());

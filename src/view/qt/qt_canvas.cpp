@@ -248,9 +248,14 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
         }
         return;
     }
-    // Long lines, such as the grid's and those to nodes far outside, are cut to the view.
+    // Long lines, such as the grid's and those to nodes far outside, are cut to the view; most
+    // of a large layout lies wholly to one side of it, which its box tells without the cut.
+    const QRectF box(visible.adjusted(-margin, -margin, margin, margin));
+    if (left > box.right() || right < box.left() || top > box.bottom() || bottom < box.top()) {
+        return;
+    }
     QLineF line(x1, y1, x2, y2);
-    if (!clipLine(line, QRectF(visible.adjusted(-margin, -margin, margin, margin)))) {
+    if (!clipLine(line, box)) {
         return;
     }
     const QRect cut = QRectF(line.p1(), line.p2()).normalized().toAlignedRect();
