@@ -5,6 +5,7 @@
 #include "geometry/geometry_context.h"
 #include "geometry/heading_memo.h"
 #include "kinds/kind_behaviour.h"
+#include "kinds/shaped.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -300,6 +301,11 @@ Circle PieceArcBound(const TrackNode& p) {
         return {};
     }
     const TrackType& type = *p.type;
+    if (type.shape) {
+        Circle bound;
+        ShapeBound(p, bound.cx, bound.cy, bound.r);
+        return bound;
+    }
     // Every arc's circle passes through the reference node, and a grade only tightens a curve.
     const TrackNode* q = IsTurnout(type) && type.variant != 0 ? p.next[0] : &p;
     if (!q) {

@@ -104,9 +104,11 @@ struct KindBehaviour {
     std::span<const char* const> entries = {};
     // A text line of the track menu: its name at the left margin, no icon.
     bool menuText = false;
+    // A piece with no far end, which ends the track: it is laid only at an open end.
+    bool endsTrack = false;
 };
 
-inline constexpr int kKindCodes = 12;
+inline constexpr int kKindCodes = 24;
 
 // Indexed by the row's kind code; the codes that name no kind hold the open end.
 extern const KindBehaviour* const kPieceKinds[kKindCodes];
@@ -115,11 +117,6 @@ extern const KindBehaviour* const kPieceKinds[kKindCodes];
 inline const KindBehaviour& KindOf(const TrackType& type) {
     const auto code = static_cast<uint16_t>(type.kind);
     return *kPieceKinds[code < kKindCodes ? code : 0];
-}
-
-// Whether the piece carries its length in its node rather than in its row.
-inline bool HasNodeLength(const TrackType& type) {
-    return KindOf(type).placing == EndPlacing::NodeLength;
 }
 
 // The lines and arcs of the piece that leaves the node, in the order they are drawn; none for

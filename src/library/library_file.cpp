@@ -22,10 +22,10 @@ struct LibraryLine {
     std::string_view keyword;
     std::string name;
     // The text from the start of each number on; empty for a number that is missing.
-    std::array<std::string_view, 4> fields{};
+    std::array<std::string_view, kLineNumbers> fields{};
 };
 
-// Keyword, blanks, quoted name, up to four numbers; none when the quoted name is missing.
+// Keyword, blanks, quoted name, up to kLineNumbers numbers; none when the quoted name is missing.
 std::optional<LibraryLine> splitLine(std::string_view text) {
     LibraryLine line;
     std::string_view keyword = text;
@@ -55,10 +55,12 @@ struct LinePlace {
 
 // The numbers that the keyword uses, each read up to the first character that cannot continue
 // it; the first that no piece may take is reported and gives none.
-std::optional<std::array<double, 4>> lineNumbers(LibraryContext& state, LibraryKeyword keyword,
-                                                 const LibraryLine& line, const LinePlace& place) {
-    std::array<double, 4> numbers{};
-    const std::array<NumberUse, 4> uses = LibraryNumberUses(keyword);
+std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& state,
+                                                            LibraryKeyword keyword,
+                                                            const LibraryLine& line,
+                                                            const LinePlace& place) {
+    std::array<double, kLineNumbers> numbers{};
+    const std::array<NumberUse, kLineNumbers> uses = LibraryNumberUses(keyword);
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (uses[i] == NumberUse::Unused) {
             continue;
@@ -75,7 +77,8 @@ std::optional<std::array<double, 4>> lineNumbers(LibraryContext& state, LibraryK
     return numbers;
 }
 
-std::string problemText(const DerivedLine& derived, const std::array<double, 4>& numbers) {
+std::string problemText(const DerivedLine& derived,
+                        const std::array<double, kLineNumbers>& numbers) {
     switch (derived.problem) {
     case LineProblem::None:
         break;
@@ -96,7 +99,8 @@ std::string problemText(const DerivedLine& derived, const std::array<double, 4>&
 int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
             const LinePlace& place, size_t& unmade) {
     TrackLibrary& library = state.library;
-    const std::optional<std::array<double, 4>> numbers = lineNumbers(state, keyword, line, place);
+    const std::optional<std::array<double, kLineNumbers>> numbers =
+        lineNumbers(state, keyword, line, place);
     if (!numbers) {
         return LibraryBadValue;
     }
@@ -158,7 +162,7 @@ size_t rowsOfTheRest(std::istream& in) {
         if (!keyword) {
             continue;
         }
-        std::array<double, 4> numbers{};
+        std::array<double, kLineNumbers> numbers{};
         for (size_t i = 0; i < numbers.size(); ++i) {
             numbers[i] = CheckNumber(line->fields[i], kCoordinateLimit, NumberEnd::AnyText)
                              .value.value_or(0.0);

@@ -2,6 +2,7 @@
 
 #include "library/track_derivation.h"
 
+#include "library/shaped_pieces.h"
 #include "units/numbers.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Numbers = std::array<double, 4>;
+using Numbers = LineNumbers;
 
 constexpr int kMaxTurntableEnds = 255;
 
@@ -225,7 +226,7 @@ constexpr NumberUse A = NumberUse::Angle;
 struct KeywordRule {
     const char* word;
     LibraryKeyword keyword;
-    std::array<NumberUse, 4> uses;
+    std::array<NumberUse, kLineNumbers> uses;
     void (*derive)(DerivedLine& line, const std::string& name, const Numbers& n);
 };
 
@@ -241,6 +242,18 @@ constexpr KeywordRule kRules[] = {
     {"flex", LibraryKeyword::Flex, {U, U, U, U}, deriveFlex},
     {"text", LibraryKeyword::Text, {U, U, U, U}, deriveText},
     {"scale", LibraryKeyword::Scale, {L, U, U, U}, deriveScale},
+    {"buffer", LibraryKeyword::Buffer, {L, L}, DeriveBuffer},
+    {"turnoutr", LibraryKeyword::TurnoutR, {L, L, A, L, L, L, A, L}, DeriveTurnoutR},
+    {"wye", LibraryKeyword::Wye, {L, L, A, L, L, L, A, L}, DeriveWye},
+    {"turnout3r", LibraryKeyword::Turnout3R, {L, L, A, L, L, L, A, L, L, L, A, L}, DeriveTurnout3R},
+    {"crossing", LibraryKeyword::Crossing, {L, L, L, L, A}, DeriveCrossing},
+    {"slip", LibraryKeyword::Slip, {L, A}, DeriveSlip},
+    {"doubleslip", LibraryKeyword::DoubleSlip, {L, A}, DeriveDoubleSlip},
+    {"crossover", LibraryKeyword::Crossover, {L, L, L, A}, DeriveCrossover},
+    {"scissors", LibraryKeyword::Scissors, {L, L, L, A}, DeriveScissors},
+    {"double", LibraryKeyword::Double, {L, L}, DeriveDouble},
+    {"doublecurve", LibraryKeyword::DoubleCurve, {L, A, L}, DeriveDoubleCurve},
+    {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
 };
 
 const KeywordRule& ruleOf(LibraryKeyword keyword) {
@@ -292,12 +305,31 @@ bool EndsWithin(const DerivedLine& line, double limit) {
     return true;
 }
 
-std::array<NumberUse, 4> LibraryNumberUses(LibraryKeyword keyword) {
+std::vector<TrackEnd> FarEnds(const TrackType& row) {
+    std::vector<TrackEnd> ends;
+    if (FarEndsGoAllRound(row)) {
+        for (int i = 0; i < row.ends; ++i) {
+            const double a = (i + 1) * row.aux;
+            ends.push_back({row.radius + row.radius * std::cos(a), row.radius * std::sin(a), a});
+        }
+        return ends;
+    }
+    for (int i = 0; i < row.ends && i < 3; ++i) {
+        ends.push_back(row.end[i]);
+    }
+    return ends;
+}
+
+bool FarEndsGoAllRound(const TrackType& row) {
+    return row.kind == KindTurntable;
+}
+
+std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword) {
     return ruleOf(keyword).uses;
 }
 
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
-                             const std::array<double, 4>& n) {
+                             const LineNumbers& n) {
     DerivedLine line;
     ruleOf(keyword).derive(line, name, n);
     if (line.problem == LineProblem::None && !isFinite(line)) {

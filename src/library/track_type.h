@@ -2,7 +2,10 @@
 
 #pragma once
 
+#include "library/piece_shape.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Kind codes of the track type table; the numbers are stored in no file but are fixed by the
@@ -19,6 +22,18 @@ enum TrackKind : int16_t {
     KindText = 9,
     KindFlex = 10,
     KindTurntable = 11,
+    KindBuffer = 12,
+    KindTurnoutR = 13,
+    KindWye = 14,
+    KindTurnout3R = 15,
+    KindCrossing = 16,
+    KindSlip = 17,
+    KindDoubleSlip = 18,
+    KindCrossover = 19,
+    KindScissors = 20,
+    KindDouble = 21,
+    KindDoubleCurve = 22,
+    KindSCurve = 23,
 };
 
 // Position and heading of one far end, in the frame of the entry node: dx forward, dy to the
@@ -39,4 +54,14 @@ struct TrackType {
     double stationLength = 0.0;
     int32_t useCount = 0;
     TrackEnd end[3];
+    // The ends and routes of a piece whose kind draws every row from one shape, shared by the
+    // rows of its line; the row entered at end k of the shape is its variant k. None for the
+    // other kinds.
+    std::shared_ptr<const PieceShape> shape = nullptr;
 };
+
+// Whether the piece carries its length in its node rather than in its row: flexible track,
+// whose station length is then that of the node too.
+inline bool HasNodeLength(const TrackType& type) {
+    return type.kind == KindFlex;
+}

@@ -4,6 +4,7 @@
 
 #include "geometry/placement.h"
 #include "kinds/kind_behaviour.h"
+#include "kinds/shaped.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -106,6 +107,45 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
                            NodeWinY(view, *to));
         DrawCentreCross(dc, box);
     }
+}
+
+bool heightShown(const ViewState& view, double z) {
+    return view.ZLow <= z && z <= view.ZHigh;
+}
+
+// A part of a piece drawn from its shape, by the rules of the pieces drawn node to node.
+void DrawWorldPart(ViewDC& dc, const WorldPart& part) {
+    const ViewState& view = viewOf(dc);
+    if (!heightShown(view, part.za) && !heightShown(view, part.zb)) {
+        return;
+    }
+    const bool exact =
+        ProjectsExactly(view, part.ax, part.ay) && ProjectsExactly(view, part.bx, part.by);
+    if (!part.arc) {
+        if (!exact) {
+            DrawFarLine(*dc.canvas, view, part.ax, part.ay, part.bx, part.by);
+            return;
+        }
+        dc.canvas->drawLine(WorldToWinX(view, part.ax), WorldToWinY(view, part.ay),
+                            WorldToWinX(view, part.bx), WorldToWinY(view, part.by));
+        return;
+    }
+    // Counter-clockwise from the start of the turn to its end, or back for a turn to the right.
+    const bool left = part.turn > 0;
+    const double fromX = left ? part.ax : part.bx;
+    const double fromY = left ? part.ay : part.by;
+    const double toX = left ? part.bx : part.ax;
+    const double toY = left ? part.by : part.ay;
+    const Circle circle{part.cx, part.cy, part.r};
+    if (!exact || !CircleProjectsExactly(view, circle)) {
+        DrawFarArc(*dc.canvas, view, circle, fromX, fromY, toX, toY);
+        DrawFarCentreCross(dc, circle);
+        return;
+    }
+    const WinRect box = ArcBoxAround(view, circle.cx, circle.cy, circle.r);
+    dc.canvas->drawArc(box, WorldToWinX(view, fromX), WorldToWinY(view, fromY),
+                       WorldToWinX(view, toX), WorldToWinY(view, toY));
+    DrawCentreCross(dc, box);
 }
 
 std::string legendText(const ViewDC& dc, const TrackNode& node) {
@@ -318,6 +358,12 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
             const WinRect box = ArcBoxAround(viewOf(dc), circle.cx, circle.cy, circle.r);
             dc.canvas->drawEllipse(box);
             DrawCentreCross(dc, box);
+        }
+        return;
+    }
+    if (p.type->shape) {
+        if (ArcsMayShow(dc, p)) {
+            ForEachShapedPart(p, [&dc](const WorldPart& part) { DrawWorldPart(dc, part); });
         }
         return;
     }
