@@ -6,6 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+namespace {
+
+// An end seen the other way round: exact, so that the far ends that a shape gives its rows
+// agree however it is entered.
+constexpr double kHalfTurn = std::numbers::pi;
+
+} // namespace
 
 std::array<int, 3> PieceShape::farEnds(int entry) const {
     std::array<int, 3> order{-1, -1, -1};
@@ -30,7 +39,7 @@ std::array<int, 3> PieceShape::farEnds(int entry) const {
 
 ShapePose PieceShape::entryPose(int entry) const {
     const ShapePose& end = ends[static_cast<size_t>(entry)];
-    return {end.x, end.y, end.heading + kPi};
+    return {end.x, end.y, end.heading + kHalfTurn};
 }
 
 void ShapeBuilder::startAt(int end) {
@@ -38,10 +47,10 @@ void ShapeBuilder::startAt(int end) {
     route_.from = end;
     if (end < static_cast<int>(shape_.ends.size())) {
         pen_ = shape_.ends[static_cast<size_t>(end)];
-        pen_.heading += kPi;
+        pen_.heading += kHalfTurn;
     } else {
         route_.from = static_cast<int>(shape_.ends.size());
-        shape_.ends.push_back({0.0, 0.0, kPi});
+        shape_.ends.push_back({0.0, 0.0, kHalfTurn});
         pen_ = {};
     }
 }
@@ -49,7 +58,7 @@ void ShapeBuilder::startAt(int end) {
 void ShapeBuilder::startAtNew(ShapePose inward) {
     route_ = {};
     route_.from = static_cast<int>(shape_.ends.size());
-    shape_.ends.push_back({inward.x, inward.y, inward.heading + kPi});
+    shape_.ends.push_back({inward.x, inward.y, inward.heading + kHalfTurn});
     pen_ = inward;
 }
 
@@ -72,6 +81,10 @@ void ShapeBuilder::line(double length) {
 void ShapeBuilder::arc(double r, double degrees) {
     if (degrees == 0.0) {
         line(r);
+        return;
+    }
+    if (!(r > 0)) {
+        kinked_ = true;
         return;
     }
     const double turn = DegToRad(degrees);
@@ -126,6 +139,9 @@ int ShapeBuilder::finishAt(int end) {
 }
 
 PieceShape ShapeBuilder::done() {
+    if (kinked_) {
+        return {};
+    }
     double left = 0.0, right = 0.0, low = 0.0, high = 0.0;
     bool first = true;
     auto take = [&](double x, double y) {
@@ -145,9 +161,9 @@ PieceShape ShapeBuilder::done() {
             take(part.bx, part.by);
             if (part.arc) {
                 // An arc keeps within its chord's box widened by the arc's height.
-                const double half = std::min(std::fabs(part.turn) / 2, kPi / 2);
+                const double half = std::min(std::fabs(part.turn) / 2, kHalfTurn / 2);
                 bulge = std::max(bulge, part.r * (1 - std::cos(half)) +
-                                            (std::fabs(part.turn) > kPi ? part.r : 0.0));
+                                            (std::fabs(part.turn) > kHalfTurn ? part.r : 0.0));
             }
         }
     }

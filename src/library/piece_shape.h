@@ -73,11 +73,11 @@ public:
     // Ends the route at a new end, or at `end` when it is there already; returns its number.
     int finish();
     int finishAt(int end);
-    // The place where the pen stands, heading on along the route.
-    ShapePose pen() const { return pen_; }
+    // The shape; one without ends when an arc had no radius to turn on.
     PieceShape done();
 
 private:
+    bool kinked_ = false;
     PieceShape shape_;
     ShapeRoute route_;
     ShapePose pen_;

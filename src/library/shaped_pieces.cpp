@@ -5,10 +5,21 @@
 #include "units/numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr int kMostEnds = 4;
+constexpr double kTurn = 2 * std::numbers::pi;
+
+// A heading brought into [0, 2π) without rounding a whole turn into a crumb of one.
+double wrapTurn(double a) {
+    a = std::fmod(a, kTurn);
+    if (a < 0) {
+        a += kTurn;
+    }
+    return a >= kTurn ? 0.0 : a + 0.0;
+}
 
 // The route of a turnout from its points: a lead, an arc and a tail, four numbers from `at`.
 void turnoutRoute(ShapeBuilder& shape, const LineNumbers& n, size_t at) {
@@ -138,7 +149,7 @@ void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, Piece
             const ShapePose& end = shape->ends[static_cast<size_t>(far[i])];
             const double x = end.x - in.x;
             const double y = end.y - in.y;
-            row.end[i] = {x * c + y * s, y * c - x * s, NormalizeAngle(end.heading - in.heading)};
+            row.end[i] = {x * c + y * s, y * c - x * s, wrapTurn(end.heading - in.heading)};
             if (entry == 0) {
                 line.maxDx = std::max(line.maxDx, row.end[i].dx);
             }
