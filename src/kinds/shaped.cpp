@@ -37,32 +37,67 @@ void ShapeBound(const TrackNode& p, double& cx, double& cy, double& r) {
 
 namespace {
 
-// How much larger than one tenth the icon is drawn so that its markers keep apart.
-double iconScale(const PieceShape& shape) {
-    double nearest = std::numeric_limits<double>::infinity();
+// How much the icon is drawn larger than one tenth along and across the piece, so that its
+// markers keep apart: across where that parts them, as the pane has no room to spare along
+// the pieces, and along as well only for ends that lie side by side in a line.
+struct IconScale {
+    double along = 1.0;
+    double across = 1.0;
+};
+
+IconScale iconScale(const PieceShape& shape) {
+    constexpr double kApart = kMarkerSpacing + 1;
+    constexpr double kInLine = 1.0;
+    IconScale scale;
     for (size_t i = 0; i < shape.ends.size(); ++i) {
         for (size_t j = i + 1; j < shape.ends.size(); ++j) {
-            nearest = std::min(nearest, std::hypot(shape.ends[i].x - shape.ends[j].x,
-                                                   shape.ends[i].y - shape.ends[j].y));
+            const double dx = std::fabs(shape.ends[i].x - shape.ends[j].x);
+            const double dy = std::fabs(shape.ends[i].y - shape.ends[j].y);
+            if (dy < kInLine && dx > kInLine) {
+                scale.along = std::max(scale.along, kApart / dx);
+            }
         }
     }
-    // Ends in one place would need an icon without end.
-    if (!(nearest > 1.0)) {
-        return 1.0;
+    scale.across = scale.along;
+    for (size_t i = 0; i < shape.ends.size(); ++i) {
+        for (size_t j = i + 1; j < shape.ends.size(); ++j) {
+            const double dx = scale.along * std::fabs(shape.ends[i].x - shape.ends[j].x);
+            const double dy = std::fabs(shape.ends[i].y - shape.ends[j].y);
+            if (dx < kApart && dy >= kInLine) {
+                scale.across = std::max(scale.across, std::sqrt(kApart * kApart - dx * dx) / dy);
+            }
+        }
     }
-    return std::max(1.0, (kMarkerSpacing + 1) / nearest);
+    return scale;
 }
 
 // The piece's frame in the icon: a point of the shape to the icon's units.
 struct IconFrame {
-    double scale;
+    IconScale scale;
     double ox;
     double oy;
 
     IconPoint at(double x, double y) const {
-        return {NearestInt(ox + scale * x), NearestInt(oy + scale * y)};
+        return {NearestInt(ox + scale.along * x), NearestInt(oy + scale.across * y)};
     }
 };
+
+// An arc of a shape stretched across is no longer round; it is drawn as chords of a few
+// degrees each.
+void stretchedArc(IconPen& pen, const IconFrame& frame, const ShapePart& part) {
+    constexpr double kChord = 0.05;
+    const double start = std::atan2(part.ay - part.cy, part.ax - part.cx);
+    const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(part.turn) / kChord)));
+    IconPoint from = frame.at(part.ax, part.ay);
+    for (int k = 1; k <= chords; ++k) {
+        const double a = start + part.turn * k / chords;
+        const IconPoint to =
+            k == chords ? frame.at(part.bx, part.by)
+                        : frame.at(part.cx + part.r * std::cos(a), part.cy + part.r * std::sin(a));
+        pen.line(from, to);
+        from = to;
+    }
+}
 
 } // namespace
 
@@ -71,7 +106,7 @@ int ShapeIcon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
         return 1;
     }
     const PieceShape& shape = *row.shape;
-    const double scale = iconScale(shape);
+    const IconScale scale = iconScale(shape);
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
     double left = std::numeric_limits<double>::infinity();
@@ -89,8 +124,8 @@ int ShapeIcon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
             take(part.bx, part.by);
         }
     }
-    const IconFrame frame{scale, x - scale * left, y - scale * top};
-    const int height = std::max(1, NearestInt(scale * (top - bottom)));
+    const IconFrame frame{scale, x - scale.along * left, y - scale.across * top};
+    const int height = std::max(1, NearestInt(scale.across * (top - bottom)));
     if (!visible) {
         return height;
     }
@@ -98,9 +133,11 @@ int ShapeIcon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
         for (const ShapePart& part : route.parts) {
             const IconPoint a = frame.at(part.ax, part.ay);
             const IconPoint b = frame.at(part.bx, part.by);
-            if (part.arc) {
+            if (part.arc && scale.across != scale.along) {
+                stretchedArc(pen, frame, part);
+            } else if (part.arc) {
                 const IconPoint c = frame.at(part.cx, part.cy);
-                const int r = NearestInt(scale * part.r);
+                const int r = NearestInt(scale.along * part.r);
                 if (part.turn > 0) {
                     pen.arc(c, r, a, b);
                 } else {

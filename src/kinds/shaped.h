@@ -72,9 +72,9 @@ template <typename Visit> void ForEachShapedPart(const TrackNode& p, Visit&& vis
 // The centre and radius in the world of a circle around every part of the piece at p.
 void ShapeBound(const TrackNode& p, double& cx, double& cy, double& r);
 
-// The icon of a shaped piece: its routes at one tenth, made larger where two of its end
-// markers would lie closer than the menu's reach of a click, with a marker at every end for
-// the row entered there.
+// The icon of a shaped piece: its routes at one tenth, stretched across the piece where two of
+// its end markers would lie closer than the menu's reach of a click, with a marker at every end
+// for the row entered there.
 int ShapeIcon(IconPen& pen, int x, int y, const TrackType& row, bool visible);
 
 // The least distance in icon units that the icon keeps between two markers of one piece: the

@@ -84,6 +84,8 @@ std::string problemText(const DerivedLine& derived,
         break;
     case LineProblem::OutOfRange:
         return "the piece's numbers give no position for its ends";
+    case LineProblem::NoRoomForDiagonal:
+        return "the diagonal's arcs need more room than the tracks give";
     case LineProblem::BadTurntableStep:
         if (!(numbers[1] > 0)) {
             return FormatText("a step of %g degrees gives no tracks", numbers[1]);

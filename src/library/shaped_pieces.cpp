@@ -81,11 +81,14 @@ bool diagonal(ShapeBuilder& shape, int from, int to, double l, double rise, doub
               double degrees) {
     const double a = DegToRad(std::fabs(degrees));
     const double arcRise = r * (1 - std::cos(a));
-    const double between = (std::fabs(rise) - 2 * arcRise) / std::sin(a);
+    // A diagonal of arcs alone may come out a rounding below none between them.
+    constexpr double kCrumb = 1e-6;
+    double between = (std::fabs(rise) - 2 * arcRise) / std::sin(a);
     const double lead = (l - 2 * r * std::sin(a) - between * std::cos(a)) / 2;
-    if (!(between >= 0 && lead >= 0)) {
+    if (!(between > -kCrumb && lead > -kCrumb)) {
         return false;
     }
+    between = std::max(between, 0.0);
     const double turn = rise > 0 ? std::fabs(degrees) : -std::fabs(degrees);
     shape.startAt(from);
     shape.line(lead);
@@ -110,7 +113,7 @@ void deriveCrossover(DerivedLine& line, const std::string& name, int16_t kind, c
     shape.finish();
     if (!diagonal(shape, 0, 3, l, d, n[2], n[3]) ||
         (both && !diagonal(shape, 2, 1, l, -d, n[2], n[3]))) {
-        line.problem = LineProblem::OutOfRange;
+        line.problem = LineProblem::NoRoomForDiagonal;
         return;
     }
     RowsOfShape(line, name, kind, shape.done(), false);

@@ -72,6 +72,9 @@ enum class LineProblem {
     OutOfRange,
     // A turntable step that gives no whole count of 1 to 255 tracks.
     BadTurntableStep,
+    // A crossover whose diagonal, of the turnouts' radius and angle, needs more room across or
+    // along than its tracks give.
+    NoRoomForDiagonal,
 };
 
 // What one library line adds: its rows in variant order and the values by which it widens

@@ -4,6 +4,7 @@
 #include "automation/layout_dump.h"
 #include "editing/editing.h"
 #include "editing/undo_commands.h"
+#include "files/bill_of_materials.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
 #include "geometry/placement.h"
@@ -358,6 +359,20 @@ TEST_P(ShapedKind, SavedAndOpenedAgainTheLayoutIsTheSameBytes) {
     WriteLayout(other, again);
     EXPECT_EQ(again.substr(again.find("M ")), saved.substr(saved.find("M ")));
     EXPECT_EQ(DumpLayout(other.layout), DumpLayout(state.layout));
+}
+
+// Laid at every entry, the piece is one line of the bill, counted once for each.
+TEST_P(ShapedKind, EveryEntryCountsAsThePieceInTheBill) {
+    const KindCase& c = GetParam();
+    for (size_t k = 0; k < c.ends.size(); ++k) {
+        state.layout.CurNode = state.layout.LayerRoot[k];
+        LayPiece(state, variant(static_cast<int>(k)), 0);
+    }
+    const BillOfMaterials bill = CountBill(state);
+    ASSERT_EQ(bill.entries.size(), 1u);
+    EXPECT_EQ(bill.entries[0].first, variant(0));
+    EXPECT_EQ(bill.entries[0].last, variant(static_cast<int>(c.ends.size()) - 1));
+    EXPECT_EQ(bill.entries[0].count, static_cast<int>(c.ends.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShapedKind, ::testing::ValuesIn(kCases), caseName);
