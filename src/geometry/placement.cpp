@@ -6,6 +6,7 @@
 #include "geometry/heading_memo.h"
 #include "kinds/kind_behaviour.h"
 #include "kinds/shaped.h"
+#include "library/track_derivation.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -83,7 +84,7 @@ void PlaceTurntableEnd(const Walk& walk, const TrackNode& p, TrackNode& n, int i
     const double r = p.type->radius;
     const double cx = p.x + r * walk.cosTheta;
     const double cy = p.y + r * walk.sinTheta;
-    n.angle = NormalizeAngle(p.angle + (i + 1) * p.type->aux);
+    n.angle = NormalizeAngle(p.angle + TurntablePosition(*p.type, i) * p.type->aux);
     n.x = cx + r * std::cos(n.angle);
     n.y = cy + r * std::sin(n.angle);
 }

@@ -84,6 +84,9 @@ std::string problemText(const DerivedLine& derived,
         break;
     case LineProblem::OutOfRange:
         return "the piece's numbers give no position for its ends";
+    case LineProblem::BadTurntablePositions:
+        return FormatText("positions must be whole numbers from 0 to %.0f, each once",
+                          std::floor(360.0 / numbers[1] + 0.5) - 1);
     case LineProblem::NoRoomForDiagonal:
         return "the diagonal's arcs need more room than the tracks give";
     case LineProblem::BadTurntableStep:

@@ -189,6 +189,48 @@ void deriveTurntable(DerivedLine& line, const std::string& name, const Numbers& 
     row.aux = a;
 }
 
+// A turntable of which only the positions of the ranges (first, count) that follow its radius
+// and step have tracks; position 0 lies straight ahead, across the pit from the entry.
+void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers& n) {
+    deriveTurntable(line, name, n);
+    if (line.problem != LineProblem::None) {
+        return;
+    }
+    TrackType& row = line.rows[0];
+    const int all = row.ends;
+    std::vector<bool> used(static_cast<size_t>(all), false);
+    for (size_t i = 2; i + 1 < kLineNumbers; i += 2) {
+        const double first = n[i];
+        const double count = n[i + 1];
+        if (!(first == std::floor(first) && count == std::floor(count) && first >= 0 &&
+              first < all && count >= 0 && count <= all)) {
+            line.problem = LineProblem::BadTurntablePositions;
+            return;
+        }
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            const auto at = static_cast<size_t>((static_cast<int>(first) + k) % all);
+            if (used[at]) {
+                line.problem = LineProblem::BadTurntablePositions;
+                return;
+            }
+            used[at] = true;
+        }
+    }
+    // In the order of a turntable with every track: from one step round to straight ahead.
+    std::vector<uint16_t> positions;
+    for (int k = 1; k <= all; ++k) {
+        if (used[static_cast<size_t>(k % all)]) {
+            positions.push_back(static_cast<uint16_t>(k));
+        }
+    }
+    if (positions.empty()) {
+        line.problem = LineProblem::BadTurntablePositions;
+        return;
+    }
+    row.ends = static_cast<uint8_t>(positions.size());
+    row.positions = std::make_shared<const std::vector<uint16_t>>(std::move(positions));
+}
+
 void deriveStraight(DerivedLine& line, const std::string& name, const Numbers& n) {
     TrackType& row = RowMaker(line, name, KindStraight, 1).add({n[0], 0, 0});
     row.stationLength = n[0];
@@ -253,6 +295,10 @@ constexpr KeywordRule kRules[] = {
     {"scissors", LibraryKeyword::Scissors, {L, L, L, A}, DeriveScissors},
     {"double", LibraryKeyword::Double, {L, L}, DeriveDouble},
     {"doublecurve", LibraryKeyword::DoubleCurve, {L, A, L}, DeriveDoubleCurve},
+    {"turntablep",
+     LibraryKeyword::TurntableP,
+     {L, A, L, L, L, L, L, L, L, L, L, L},
+     deriveTurntableP},
     {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
 };
 
@@ -309,7 +355,7 @@ std::vector<TrackEnd> FarEnds(const TrackType& row) {
     std::vector<TrackEnd> ends;
     if (FarEndsGoAllRound(row)) {
         for (int i = 0; i < row.ends; ++i) {
-            const double a = (i + 1) * row.aux;
+            const double a = TurntablePosition(row, i) * row.aux;
             ends.push_back({row.radius + row.radius * std::cos(a), row.radius * std::sin(a), a});
         }
         return ends;
@@ -318,6 +364,10 @@ std::vector<TrackEnd> FarEnds(const TrackType& row) {
         ends.push_back(row.end[i]);
     }
     return ends;
+}
+
+int TurntablePosition(const TrackType& row, int i) {
+    return row.positions ? (*row.positions)[static_cast<size_t>(i)] : i + 1;
 }
 
 bool FarEndsGoAllRound(const TrackType& row) {

@@ -36,6 +36,7 @@ enum class LibraryKeyword {
     Double,
     DoubleCurve,
     SCurve,
+    TurntableP,
 };
 
 // The most numbers a library line gives its piece. The keywords of the first pieces read four,
@@ -75,6 +76,8 @@ enum class LineProblem {
     // A crossover whose diagonal, of the turnouts' radius and angle, needs more room across or
     // along than its tracks give.
     NoRoomForDiagonal,
+    // Turntable positions that are not whole steps of the turn, or name one twice, or none.
+    BadTurntablePositions,
 };
 
 // What one library line adds: its rows in variant order and the values by which it widens
@@ -95,6 +98,9 @@ bool EndsWithin(const DerivedLine& line, double limit);
 // round its circle a step apart (the last of them, after a whole turn, on the far side), every
 // other piece's by its offsets.
 std::vector<TrackEnd> FarEnds(const TrackType& row);
+
+// The position of a turntable's far end i, in steps counter-clockwise from straight ahead.
+int TurntablePosition(const TrackType& row, int i);
 
 // Whether the row's far ends are every end of its piece, its entry's own place among them, as
 // a turntable's tracks go all round.

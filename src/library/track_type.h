@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Kind codes of the track type table; the numbers are stored in no file but are fixed by the
 // library keywords and read all over the drawing and geometry code.
@@ -58,6 +59,10 @@ struct TrackType {
     // rows of its line; the row entered at end k of the shape is its variant k. None for the
     // other kinds.
     std::shared_ptr<const PieceShape> shape = nullptr;
+    // The positions of a turntable's tracks, one per far end in their order, each counted in
+    // steps counter-clockwise from straight ahead (a whole turn for straight ahead itself);
+    // none where every position has a track.
+    std::shared_ptr<const std::vector<uint16_t>> positions = nullptr;
 };
 
 // Whether the piece carries its length in its node rather than in its row: flexible track,
