@@ -129,6 +129,11 @@ void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, Piece
         line.problem = LineProblem::OutOfRange;
         return;
     }
+    // A slip crossing at no angle has a curve of no end.
+    if (!std::isfinite(shape->boundR)) {
+        line.problem = LineProblem::OutOfRange;
+        return;
+    }
     for (const ShapeRoute& route : shape->routes) {
         for (const ShapePart& part : route.parts) {
             if (part.arc) {

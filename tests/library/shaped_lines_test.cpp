@@ -39,6 +39,8 @@ TEST(ShapedLines, NumbersAndRefusals) {
          "Number out of range\nn.trk line 1: the diagonal's arcs need more room than the tracks "
          "give"},
         {"wye \"Y\" 0 300 15 0 0 300 1e9 0", LibraryBadValue, 0, 0, 0, nullptr},
+        {"slip \"S\" 200 0", LibraryBadValue, 0, 0, 0,
+         "Number out of range\nn.trk line 1: the piece's numbers give no position for its ends"},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.line);
