@@ -124,6 +124,14 @@ void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
     if (!p.type) {
         return;
     }
+    if (KindOf(*p.type).fan) {
+        for (int i = 0; i < p.ends(); ++i) {
+            if (p.next[i]) {
+                addLine(p, *p.next[i], parts);
+            }
+        }
+        return;
+    }
     if (p.type->shape) {
         ForEachShapedPart(p, [&parts](const WorldPart& w) { addShapedPart(w, parts); });
         return;

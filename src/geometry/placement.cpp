@@ -89,6 +89,13 @@ void PlaceTurntableEnd(const Walk& walk, const TrackNode& p, TrackNode& n, int i
     n.y = cy + r * std::sin(n.angle);
 }
 
+void PlaceSectorEnd(const TrackNode& p, TrackNode& n, int i) {
+    const double r = p.type->radius;
+    n.angle = NormalizeAngle(p.angle + TurntablePosition(*p.type, i) * p.type->aux);
+    n.x = p.x + r * std::cos(n.angle);
+    n.y = p.y + r * std::sin(n.angle);
+}
+
 // The cosine of the grade of an arc of length `arc` that climbs by dz.
 double GradeCosine(double dz, double arc) {
     return std::cos(std::asin(dz / arc));
@@ -227,6 +234,9 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
             break;
         case EndPlacing::Turntable:
             PlaceTurntableEnd(walk, *p, *n, i);
+            break;
+        case EndPlacing::Sector:
+            PlaceSectorEnd(*p, *n, i);
             break;
         case EndPlacing::Offsets:
             PlaceOffset(walk, *p, *n, type.end[i < 3 ? i : 2]);

@@ -38,6 +38,8 @@ enum class EndPlacing : uint8_t {
     Curve,
     // On the turntable's circle, a step apart.
     Turntable,
+    // At the far end of a deck that pivots at the node, by the steps of their positions.
+    Sector,
 };
 
 // The circles of a piece's arcs.
@@ -106,9 +108,11 @@ struct KindBehaviour {
     bool menuText = false;
     // A piece with no far end, which ends the track: it is laid only at an open end.
     bool endsTrack = false;
+    // Drawn as a line from its node to each far end.
+    bool fan = false;
 };
 
-inline constexpr int kKindCodes = 24;
+inline constexpr int kKindCodes = 25;
 
 // Indexed by the row's kind code; the codes that name no kind hold the open end.
 extern const KindBehaviour* const kPieceKinds[kKindCodes];

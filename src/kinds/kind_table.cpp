@@ -7,7 +7,7 @@ const KindBehaviour* const kPieceKinds[kKindCodes]{
     &kTurnoutBKind,  &kTurnout3Kind,  &kCrossKind,       &kCrossOutKind,   &kTextKind,
     &kFlexKind,      &kTurntableKind, &kBufferKind,      &kTurnoutRKind,   &kWyeKind,
     &kTurnout3RKind, &kCrossingKind,  &kSlipKind,        &kDoubleSlipKind, &kCrossoverKind,
-    &kScissorsKind,  &kDoubleKind,    &kDoubleCurveKind, &kSCurveKind,
+    &kScissorsKind,  &kDoubleKind,    &kDoubleCurveKind, &kSCurveKind,     &kSectorPlateKind,
 };
 
 std::span<const Stroke> PieceStrokes(const TrackNode& p) {

@@ -28,3 +28,4 @@ extern const KindBehaviour kScissorsKind;
 extern const KindBehaviour kDoubleKind;
 extern const KindBehaviour kDoubleCurveKind;
 extern const KindBehaviour kSCurveKind;
+extern const KindBehaviour kSectorPlateKind;

@@ -77,7 +77,7 @@ std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& stat
     return numbers;
 }
 
-std::string problemText(const DerivedLine& derived,
+std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
                         const std::array<double, kLineNumbers>& numbers) {
     switch (derived.problem) {
     case LineProblem::None:
@@ -85,6 +85,11 @@ std::string problemText(const DerivedLine& derived,
     case LineProblem::OutOfRange:
         return "the piece's numbers give no position for its ends";
     case LineProblem::BadTurntablePositions:
+        if (keyword == LibraryKeyword::SectorPlate) {
+            const double reach = SectorPlateReach(numbers[1]);
+            return FormatText("positions must be whole numbers from %.0f to %.0f, each once",
+                              -reach, reach);
+        }
         return FormatText("positions must be whole numbers from 0 to %.0f, each once",
                           std::floor(360.0 / numbers[1] + 0.5) - 1);
     case LineProblem::NoRoomForDiagonal:
@@ -114,8 +119,9 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
         const char* report = derived.problem == LineProblem::BadTurntableStep
                                  ? "Turntable step must give 1 to 255 tracks"
                                  : "Number out of range";
-        ReportError(*state.platform, "%s\n%s", report,
-                    ReasonLine(place.path, place.line, problemText(derived, *numbers)).c_str());
+        ReportError(
+            *state.platform, "%s\n%s", report,
+            ReasonLine(place.path, place.line, problemText(keyword, derived, *numbers)).c_str());
         return LibraryBadValue;
     }
     // No piece alone carries the layout out of the reach of a coordinate.

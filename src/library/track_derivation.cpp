@@ -217,10 +217,10 @@ void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers&
         }
     }
     // In the order of a turntable with every track: from one step round to straight ahead.
-    std::vector<uint16_t> positions;
+    std::vector<int16_t> positions;
     for (int k = 1; k <= all; ++k) {
         if (used[static_cast<size_t>(k % all)]) {
-            positions.push_back(static_cast<uint16_t>(k));
+            positions.push_back(static_cast<int16_t>(k));
         }
     }
     if (positions.empty()) {
@@ -228,7 +228,47 @@ void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers&
         return;
     }
     row.ends = static_cast<uint8_t>(positions.size());
-    row.positions = std::make_shared<const std::vector<uint16_t>>(std::move(positions));
+    row.positions = std::make_shared<const std::vector<int16_t>>(std::move(positions));
+}
+
+// A deck of length L that pivots at the entry, to tracks a step S apart at its far end: the
+// ranges (first, count) that follow name their positions, 0 straight ahead, positive to the
+// left, each within a quarter turn.
+void deriveSectorPlate(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double length = n[0];
+    const double step = DegToRad(n[1]);
+    if (!(step > 0)) {
+        line.problem = LineProblem::BadTurntableStep;
+        return;
+    }
+    const double reach = SectorPlateReach(n[1]);
+    std::vector<int16_t> positions;
+    for (size_t i = 2; i + 1 < kLineNumbers; i += 2) {
+        const double first = n[i];
+        const double count = n[i + 1];
+        if (!(first == std::floor(first) && count == std::floor(count) && count >= 0 &&
+              first >= -reach && first + count - 1 <= reach)) {
+            line.problem = LineProblem::BadTurntablePositions;
+            return;
+        }
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            positions.push_back(static_cast<int16_t>(first + k));
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    if (positions.empty() || positions.size() > kMaxTurntableEnds ||
+        std::adjacent_find(positions.begin(), positions.end()) != positions.end()) {
+        line.problem = LineProblem::BadTurntablePositions;
+        return;
+    }
+    RowMaker rows(line, name, KindSectorPlate, static_cast<uint8_t>(positions.size()));
+    TrackType& row = rows.add({});
+    row.radius = length;
+    row.aux = step;
+    for (const int16_t k : positions) {
+        widenDx(line, length * std::cos(k * step));
+    }
+    row.positions = std::make_shared<const std::vector<int16_t>>(std::move(positions));
 }
 
 void deriveStraight(DerivedLine& line, const std::string& name, const Numbers& n) {
@@ -299,6 +339,10 @@ constexpr KeywordRule kRules[] = {
      LibraryKeyword::TurntableP,
      {L, A, L, L, L, L, L, L, L, L, L, L},
      deriveTurntableP},
+    {"sectorplate",
+     LibraryKeyword::SectorPlate,
+     {L, A, L, L, L, L, L, L, L, L, L, L},
+     deriveSectorPlate},
     {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
 };
 
@@ -360,10 +404,22 @@ std::vector<TrackEnd> FarEnds(const TrackType& row) {
         }
         return ends;
     }
+    if (row.kind == KindSectorPlate) {
+        for (int i = 0; i < row.ends; ++i) {
+            const double a = TurntablePosition(row, i) * row.aux;
+            ends.push_back({row.radius * std::cos(a), row.radius * std::sin(a), NormalizeAngle(a)});
+        }
+        return ends;
+    }
     for (int i = 0; i < row.ends && i < 3; ++i) {
         ends.push_back(row.end[i]);
     }
     return ends;
+}
+
+double SectorPlateReach(double degrees) {
+    // Rounding of the quotient must not lose a position that lies on the quarter turn.
+    return std::floor(90.0 / degrees + 1e-9);
 }
 
 int TurntablePosition(const TrackType& row, int i) {

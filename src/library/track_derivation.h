@@ -37,6 +37,7 @@ enum class LibraryKeyword {
     DoubleCurve,
     SCurve,
     TurntableP,
+    SectorPlate,
 };
 
 // The most numbers a library line gives its piece. The keywords of the first pieces read four,
@@ -99,7 +100,11 @@ bool EndsWithin(const DerivedLine& line, double limit);
 // other piece's by its offsets.
 std::vector<TrackEnd> FarEnds(const TrackType& row);
 
-// The position of a turntable's far end i, in steps counter-clockwise from straight ahead.
+// The furthest position either way of a sector plate of that step, a quarter turn round.
+double SectorPlateReach(double degrees);
+
+// The position of a turntable's or sector plate's far end i, in steps counter-clockwise from
+// straight ahead.
 int TurntablePosition(const TrackType& row, int i);
 
 // Whether the row's far ends are every end of its piece, its entry's own place among them, as

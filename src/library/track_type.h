@@ -35,6 +35,7 @@ enum TrackKind : int16_t {
     KindDouble = 21,
     KindDoubleCurve = 22,
     KindSCurve = 23,
+    KindSectorPlate = 24,
 };
 
 // Position and heading of one far end, in the frame of the entry node: dx forward, dy to the
@@ -59,10 +60,10 @@ struct TrackType {
     // rows of its line; the row entered at end k of the shape is its variant k. None for the
     // other kinds.
     std::shared_ptr<const PieceShape> shape = nullptr;
-    // The positions of a turntable's tracks, one per far end in their order, each counted in
-    // steps counter-clockwise from straight ahead (a whole turn for straight ahead itself);
-    // none where every position has a track.
-    std::shared_ptr<const std::vector<uint16_t>> positions = nullptr;
+    // The positions of a turntable's or a sector plate's tracks, one per far end in their order,
+    // each counted in steps counter-clockwise from straight ahead (for a turntable a whole turn
+    // for straight ahead itself); none for a turntable with every position in use.
+    std::shared_ptr<const std::vector<int16_t>> positions = nullptr;
 };
 
 // Whether the piece carries its length in its node rather than in its row: flexible track,

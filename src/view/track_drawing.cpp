@@ -361,6 +361,12 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
         }
         return;
     }
+    if (KindOf(*p.type).fan) {
+        for (int i = 0; i < p.ends(); ++i) {
+            DrawLine(dc, &p, p.next[i]);
+        }
+        return;
+    }
     if (p.type->shape) {
         if (ArcsMayShow(dc, p)) {
             ForEachShapedPart(p, [&dc](const WorldPart& part) { DrawWorldPart(dc, part); });

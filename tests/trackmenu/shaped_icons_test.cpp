@@ -14,7 +14,7 @@
 
 namespace {
 
-// Pieces of the new kinds at the sizes of N gauge, where the tracks of double track lie 25 mm
+// Pieces of the later kinds at the sizes of N gauge, where the tracks of double track lie 25 mm
 // apart and so would put markers within a click of each other at one tenth.
 constexpr const char* kLibrary = R"(scale "N" 9
 buffer "Stop" 30
@@ -29,6 +29,8 @@ scissors "Scissors" 250 25 300 10
 double "Double" 124 25
 doublecurve "Double curve" 315 15 25
 scurve "S-curve" 200 10 30 0 200 -10
+sectorplate "Sector plate" 150 4 -2 5
+turntablep "Turntable" 80 15 0 3 12 1
 )";
 
 class ShapedIcons : public ::testing::Test {
@@ -69,7 +71,8 @@ TEST_F(ShapedIcons, EveryEntryHasAMarkerAndTheMarkersOfAPieceLieApart) {
                 texts.insert(MenuHitText(hit));
             }
         }
-        EXPECT_EQ(hits.size(), row.ends + 1u);
+        // One marker for each way in: every end of a shape, the entry alone of the others.
+        EXPECT_EQ(hits.size(), row.shape ? row.shape->ends.size() : 1u);
         EXPECT_EQ(variants.size(), hits.size());
         EXPECT_EQ(texts.size(), hits.size());
         for (size_t a = 0; a < hits.size(); ++a) {
@@ -82,7 +85,7 @@ TEST_F(ShapedIcons, EveryEntryHasAMarkerAndTheMarkersOfAPieceLieApart) {
             EXPECT_EQ(FindMenuHit(menu, hits[a]->x, hits[a]->y), hits[a]);
         }
     }
-    EXPECT_EQ(pieces, 12);
+    EXPECT_EQ(pieces, 14);
 }
 
 TEST_F(ShapedIcons, TheHintNamesTheEndThatAVariantEntersBy) {
@@ -94,7 +97,8 @@ TEST_F(ShapedIcons, TheHintNamesTheEndThatAVariantEntersBy) {
     for (const char* text :
          {"Stop", "Curved, entered at the points", "Wye, entered at the end of the second branch",
           "Staggered, entered at the end of the third route",
-          "Scissors, entered at the second track's start", "S-curve, entered at its end"}) {
+          "Scissors, entered at the second track's start", "S-curve, entered at its end",
+          "Sector plate", "Turntable"}) {
         EXPECT_EQ(texts.count(text), 1u) << text;
     }
 }

@@ -149,6 +149,26 @@ void PrintTo(const PictureCase& c, std::ostream* out) {
     *out << c.word;
 }
 
+// A sector plate draws its deck's tracks from the pivot to each far end.
+TEST(SectorPlateDrawing, ALineToEveryTrack) {
+    FakePlatform platform;
+    AppState state{platform};
+    TrackLibrary& table = state.library;
+    table.TrackTypes[static_cast<size_t>(table.TrackTypeCount++)] =
+        DeriveTrackTypes(LibraryKeyword::SectorPlate, "S", {100, 90, -1, 3}).rows[0];
+    NewLayout(state);
+    state.view.XScale = state.view.YScale = 1.0;
+    state.view.XOrigin = state.view.YOrigin = 0.0;
+    state.view.ViewHeight = 450;
+    LayPiece(state, &table.TrackTypes[1], 0);
+    RecordingCanvas canvas;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawPiece(dc, *state.layout.LayerRoot[0]);
+    ReleaseViewDC(dc);
+    EXPECT_EQ(canvas.drawn(),
+              (Strings{"line 0 450 0 550", "line 0 450 100 450", "line 0 450 0 350"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ShapedDrawing, ::testing::ValuesIn(kPictures), pictureName);
 
 } // namespace
