@@ -26,12 +26,15 @@ const TrackNode* ShapeEndNode(const TrackNode& p, int end) {
 
 void ShapeBound(const TrackNode& p, double& cx, double& cy, double& r) {
     const PieceShape& shape = *p.type->shape;
-    const ShapePose in = shape.entryPose(p.type->variant);
-    const double turn = p.angle - in.heading;
+    const ShapeEnd& in = shape.ends[p.type->variant];
+    const double pc = std::cos(p.angle);
+    const double ps = std::sin(p.angle);
+    const double c = pc * in.inCos + ps * in.inSin;
+    const double s = ps * in.inCos - pc * in.inSin;
     const double x = shape.boundX - in.x;
     const double y = shape.boundY - in.y;
-    cx = p.x + x * std::cos(turn) - y * std::sin(turn);
-    cy = p.y + x * std::sin(turn) + y * std::cos(turn);
+    cx = p.x + x * c - y * s;
+    cy = p.y + x * s + y * c;
     r = shape.boundR;
 }
 
@@ -115,7 +118,7 @@ int ShapeIcon(IconPen& pen, int x, int y, const TrackType& row, bool visible) {
         bottom = std::min(bottom, py);
         left = std::min(left, px);
     };
-    for (const ShapePose& end : shape.ends) {
+    for (const ShapeEnd& end : shape.ends) {
         take(end.x, end.y);
     }
     for (const ShapeRoute& route : shape.routes) {

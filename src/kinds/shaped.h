@@ -36,10 +36,12 @@ template <typename Visit> void ForEachShapedPart(const TrackNode& p, Visit&& vis
         return;
     }
     const PieceShape& shape = *p.type->shape;
-    const ShapePose in = shape.entryPose(p.type->variant);
-    const double turn = p.angle - in.heading;
-    const double c = std::cos(turn);
-    const double s = std::sin(turn);
+    // The piece's frame turned by the node's heading less that into the piece at its entry.
+    const ShapeEnd& in = shape.ends[p.type->variant];
+    const double pc = std::cos(p.angle);
+    const double ps = std::sin(p.angle);
+    const double c = pc * in.inCos + ps * in.inSin;
+    const double s = ps * in.inCos - pc * in.inSin;
     const double ox = p.x - (in.x * c - in.y * s);
     const double oy = p.y - (in.x * s + in.y * c);
     for (const ShapeRoute& route : shape.routes) {

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-// An end seen the other way round: exact, so that the far ends that a shape gives its rows
-// agree however it is entered.
-constexpr double kHalfTurn = std::numbers::pi;
+// An end seen the other way round, by the program's own half turn, so that headings that go
+// out and back come home to the program's whole turn exactly, as those of the first kinds do.
+constexpr double kHalfTurn = kPi;
 
 } // namespace
 
@@ -37,28 +36,34 @@ std::array<int, 3> PieceShape::farEnds(int entry) const {
     return order;
 }
 
-ShapePose PieceShape::entryPose(int entry) const {
-    const ShapePose& end = ends[static_cast<size_t>(entry)];
-    return {end.x, end.y, end.heading + kHalfTurn};
+namespace {
+
+ShapeEnd endLookingIn(ShapePose inward) {
+    return {inward.x,
+            inward.y,
+            inward.heading + kHalfTurn,
+            inward.heading,
+            std::cos(inward.heading),
+            std::sin(inward.heading)};
 }
+
+} // namespace
 
 void ShapeBuilder::startAt(int end) {
     route_ = {};
     route_.from = end;
-    if (end < static_cast<int>(shape_.ends.size())) {
-        pen_ = shape_.ends[static_cast<size_t>(end)];
-        pen_.heading += kHalfTurn;
-    } else {
+    if (end >= static_cast<int>(shape_.ends.size())) {
         route_.from = static_cast<int>(shape_.ends.size());
-        shape_.ends.push_back({0.0, 0.0, kHalfTurn});
-        pen_ = {};
+        shape_.ends.push_back(endLookingIn({}));
     }
+    const ShapeEnd& from = shape_.ends[static_cast<size_t>(route_.from)];
+    pen_ = {from.x, from.y, from.inward};
 }
 
 void ShapeBuilder::startAtNew(ShapePose inward) {
     route_ = {};
     route_.from = static_cast<int>(shape_.ends.size());
-    shape_.ends.push_back({inward.x, inward.y, inward.heading + kHalfTurn});
+    shape_.ends.push_back(endLookingIn(inward));
     pen_ = inward;
 }
 
@@ -130,7 +135,8 @@ int ShapeBuilder::finish() {
 int ShapeBuilder::finishAt(int end) {
     if (end >= static_cast<int>(shape_.ends.size())) {
         end = static_cast<int>(shape_.ends.size());
-        shape_.ends.push_back(pen_);
+        shape_.ends.push_back({pen_.x, pen_.y, pen_.heading, pen_.heading + kHalfTurn,
+                               -std::cos(pen_.heading), -std::sin(pen_.heading)});
     }
     route_.to = end;
     shape_.routes.push_back(std::move(route_));
@@ -151,7 +157,7 @@ PieceShape ShapeBuilder::done() {
         high = first ? y : std::max(high, y);
         first = false;
     };
-    for (const ShapePose& end : shape_.ends) {
+    for (const ShapeEnd& end : shape_.ends) {
         take(end.x, end.y);
     }
     double bulge = 0.0;

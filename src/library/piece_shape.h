@@ -5,12 +5,24 @@
 #include <array>
 #include <vector>
 
-// A place on a piece with the heading of its track there, in the piece's own frame: x forward
-// from end 0, y to its left. At an end the heading points out of the piece.
+// A place on a piece and a heading there, in the piece's own frame: x forward from end 0 into
+// the piece, y to its left.
 struct ShapePose {
     double x = 0.0;
     double y = 0.0;
     double heading = 0.0;
+};
+
+// An end of a piece: its place, the heading of its track out of the piece, and the heading
+// into the piece with its cosine and sine, which are exact where the end is (an end reached by
+// a route sees the route's last heading turned round by negation, not by a rounded half turn).
+struct ShapeEnd {
+    double x = 0.0;
+    double y = 0.0;
+    double heading = 0.0;
+    double inward = 0.0;
+    double inCos = 1.0;
+    double inSin = 0.0;
 };
 
 // One part of a route: a line from a to b, or an arc about c of radius r that turns by `turn`
@@ -40,7 +52,7 @@ struct ShapeRoute {
 // whose rows all share one drawing. A route that starts at an end comes before the others of
 // that end when it is the way on from there (the main line of the rows entered at that end).
 struct PieceShape {
-    std::vector<ShapePose> ends;
+    std::vector<ShapeEnd> ends;
     std::vector<ShapeRoute> routes;
     // A circle around every part.
     double boundX = 0.0;
@@ -50,9 +62,6 @@ struct PieceShape {
     // The ends that the row entered at `entry` reaches, in the order of its far ends: the way
     // on first, then the others by their number; -1 past the last.
     std::array<int, 3> farEnds(int entry) const;
-    // The place in the piece's frame of the entry of the row entered at `entry`: its end, with
-    // the heading into the piece.
-    ShapePose entryPose(int entry) const;
 };
 
 // Builds a shape route by route, as a pen that draws lines and arcs on from where it stands.

@@ -5,22 +5,10 @@
 #include "units/numbers.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr int kMostEnds = 4;
-constexpr double kTurn = 2 * std::numbers::pi;
-
-// A heading brought into [0, 2π) without rounding a whole turn into a crumb of one.
-double wrapTurn(double a) {
-    a = std::fmod(a, kTurn);
-    if (a < 0) {
-        a += kTurn;
-    }
-    return a >= kTurn ? 0.0 : a + 0.0;
-}
-
 // The route of a turnout from its points: a lead, an arc and a tail, four numbers from `at`.
 void turnoutRoute(ShapeBuilder& shape, const LineNumbers& n, size_t at) {
     shape.startAt(0);
@@ -143,9 +131,9 @@ void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, Piece
         }
     }
     for (int entry = 0; entry < count; ++entry) {
-        const ShapePose in = shape->entryPose(entry);
-        const double c = std::cos(in.heading);
-        const double s = std::sin(in.heading);
+        const ShapeEnd& in = shape->ends[static_cast<size_t>(entry)];
+        const double c = in.inCos;
+        const double s = in.inSin;
         TrackType row;
         row.name = name;
         row.kind = kind;
@@ -154,10 +142,10 @@ void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, Piece
         row.shape = shape;
         const std::array<int, 3> far = shape->farEnds(entry);
         for (size_t i = 0; i < far.size() && far[i] >= 0; ++i) {
-            const ShapePose& end = shape->ends[static_cast<size_t>(far[i])];
+            const ShapeEnd& end = shape->ends[static_cast<size_t>(far[i])];
             const double x = end.x - in.x;
             const double y = end.y - in.y;
-            row.end[i] = {x * c + y * s, y * c - x * s, wrapTurn(end.heading - in.heading)};
+            row.end[i] = {x * c + y * s, y * c - x * s, NormalizeAngle(end.heading - in.inward)};
             if (entry == 0) {
                 line.maxDx = std::max(line.maxDx, row.end[i].dx);
             }
