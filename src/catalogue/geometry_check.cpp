@@ -12,22 +12,6 @@ namespace {
 
 constexpr double kFar = std::numeric_limits<double>::infinity();
 
-// The far ends of the first row, as the placement puts them (a turntable's from its step).
-std::vector<RelativeEnd> farEnds(const TrackType& row) {
-    std::vector<RelativeEnd> ends;
-    if (row.kind == KindTurntable) {
-        for (int i = 0; i < row.ends; ++i) {
-            const double a = (i + 1) * row.aux;
-            ends.push_back({row.radius + row.radius * std::cos(a), row.radius * std::sin(a), a});
-        }
-        return ends;
-    }
-    for (int i = 0; i < row.ends && i < 3; ++i) {
-        ends.push_back({row.end[i].dx, row.end[i].dy, row.end[i].dangle});
-    }
-    return ends;
-}
-
 } // namespace
 
 GeometryMiss CheckGeometry(LibraryKeyword keyword, const std::array<double, 4>& numbers,
@@ -41,17 +25,17 @@ GeometryMiss CheckGeometry(LibraryKeyword keyword, const std::array<double, 4>& 
     const auto entryEnd = static_cast<size_t>(entry);
     for (size_t i = 0; i < piece.ends.size(); ++i) {
         // A turntable's ends go all round, one of them on the entry itself.
-        if (i != entryEnd || row.kind == KindTurntable) {
+        if (i != entryEnd || FarEndsGoAllRound(row)) {
             wanted.push_back(SeenFrom(piece.ends[entryEnd], piece.ends[i]));
         }
     }
-    const std::vector<RelativeEnd> made = farEnds(row);
+    const std::vector<TrackEnd> made = FarEnds(row);
     if (made.size() != wanted.size()) {
         return {kFar, kFar};
     }
     GeometryMiss miss;
     std::vector<bool> taken(wanted.size(), false);
-    for (const RelativeEnd& end : made) {
+    for (const TrackEnd& end : made) {
         size_t nearest = wanted.size();
         double distance = kFar;
         for (size_t i = 0; i < wanted.size(); ++i) {

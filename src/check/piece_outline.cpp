@@ -3,6 +3,7 @@
 #include "check/piece_outline.h"
 
 #include "kinds/kind_behaviour.h"
+#include "kinds/shaped.h"
 #include "model/track_node.h"
 
 #include <cmath>
@@ -71,6 +72,23 @@ void addLine(const TrackNode& a, const TrackNode& b, std::vector<OutlinePart>& p
     parts.push_back(part);
 }
 
+void addShapedPart(const WorldPart& w, std::vector<OutlinePart>& parts) {
+    OutlinePart part;
+    part.arc = w.arc;
+    const bool left = !w.arc || w.turn > 0;
+    part.ax = left ? w.ax : w.bx;
+    part.ay = left ? w.ay : w.by;
+    part.bx = left ? w.bx : w.ax;
+    part.by = left ? w.by : w.ay;
+    part.za = left ? w.za : w.zb;
+    part.zb = left ? w.zb : w.za;
+    part.cx = w.cx;
+    part.cy = w.cy;
+    part.r = w.r;
+    part.sweep = std::fabs(w.turn);
+    parts.push_back(part);
+}
+
 void addArc(const Circle& c, const TrackNode& from, const TrackNode& to,
             std::vector<OutlinePart>& parts) {
     const double sx = from.x - c.cx, sy = from.y - c.cy;
@@ -104,6 +122,18 @@ void addArc(const Circle& c, const TrackNode& from, const TrackNode& to,
 
 void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
     if (!p.type) {
+        return;
+    }
+    if (KindOf(*p.type).fan) {
+        for (int i = 0; i < p.ends(); ++i) {
+            if (p.next[i]) {
+                addLine(p, *p.next[i], parts);
+            }
+        }
+        return;
+    }
+    if (p.type->shape) {
+        ForEachShapedPart(p, [&parts](const WorldPart& w) { addShapedPart(w, parts); });
         return;
     }
     const PieceArcs arcs = KindOf(*p.type).arcs;

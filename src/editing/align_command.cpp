@@ -37,7 +37,7 @@ void AlignCommand(GeometryContext& state, TrackType* flexType) {
         return;
     }
     // A library loaded since the track menu last met a flex row may have put another piece there.
-    if (!flexType || flexType->kind != KindFlex) {
+    if (!flexType || !HasNodeLength(*flexType)) {
         platform.showMessage("no flexible track in the library for align");
         return;
     }

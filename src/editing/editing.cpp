@@ -4,6 +4,7 @@
 
 #include "editing/editing_context.h"
 #include "geometry/placement.h"
+#include "kinds/kind_behaviour.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -20,7 +21,7 @@ void linkFollower(TrackNode* node, int slot, TrackNode* follower) {
 }
 
 void setFlexLength(TrackNode* node, const TrackType* type, double flexLength) {
-    if (type->kind == KindFlex) {
+    if (HasNodeLength(*type)) {
         node->flexLength = flexLength;
     }
 }
@@ -41,6 +42,11 @@ size_t nodesMade(const TrackNode& node, const TrackType& type, bool insert) {
 bool ReadyToLay(EditingContext& state, const TrackType& type) {
     const Layout& layout = state.layout;
     if (!layout.CurNode) {
+        state.platform->beep();
+        return false;
+    }
+    // Nothing can follow a piece that ends the track.
+    if (KindOf(type).endsTrack && !layout.CurNode->isOpenEnd()) {
         state.platform->beep();
         return false;
     }
@@ -84,7 +90,8 @@ void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength) {
         InitEndNode(state, end);
     }
     edit.placedFrom(node);
-    layout.CurNode = node->next[0];
+    // A piece that ends the track stays the current node.
+    layout.CurNode = KindOf(*type).endsTrack ? node : node->next[0];
 }
 
 void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength) {

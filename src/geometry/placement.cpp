@@ -5,6 +5,8 @@
 #include "geometry/geometry_context.h"
 #include "geometry/heading_memo.h"
 #include "kinds/kind_behaviour.h"
+#include "kinds/shaped.h"
+#include "library/track_derivation.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -82,9 +84,16 @@ void PlaceTurntableEnd(const Walk& walk, const TrackNode& p, TrackNode& n, int i
     const double r = p.type->radius;
     const double cx = p.x + r * walk.cosTheta;
     const double cy = p.y + r * walk.sinTheta;
-    n.angle = NormalizeAngle(p.angle + (i + 1) * p.type->aux);
+    n.angle = NormalizeAngle(p.angle + TurntablePosition(*p.type, i) * p.type->aux);
     n.x = cx + r * std::cos(n.angle);
     n.y = cy + r * std::sin(n.angle);
+}
+
+void PlaceSectorEnd(const TrackNode& p, TrackNode& n, int i) {
+    const double r = p.type->radius;
+    n.angle = NormalizeAngle(p.angle + TurntablePosition(*p.type, i) * p.type->aux);
+    n.x = p.x + r * std::cos(n.angle);
+    n.y = p.y + r * std::sin(n.angle);
 }
 
 // The cosine of the grade of an arc of length `arc` that climbs by dz.
@@ -226,6 +235,9 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
         case EndPlacing::Turntable:
             PlaceTurntableEnd(walk, *p, *n, i);
             break;
+        case EndPlacing::Sector:
+            PlaceSectorEnd(*p, *n, i);
+            break;
         case EndPlacing::Offsets:
             PlaceOffset(walk, *p, *n, type.end[i < 3 ? i : 2]);
             break;
@@ -300,6 +312,11 @@ Circle PieceArcBound(const TrackNode& p) {
         return {};
     }
     const TrackType& type = *p.type;
+    if (type.shape) {
+        Circle bound;
+        ShapeBound(p, bound.cx, bound.cy, bound.r);
+        return bound;
+    }
     // Every arc's circle passes through the reference node, and a grade only tightens a curve.
     const TrackNode* q = IsTurnout(type) && type.variant != 0 ? p.next[0] : &p;
     if (!q) {

@@ -38,6 +38,8 @@ enum class EndPlacing : uint8_t {
     Curve,
     // On the turntable's circle, a step apart.
     Turntable,
+    // At the far end of a deck that pivots at the node, by the steps of their positions.
+    Sector,
 };
 
 // The circles of a piece's arcs.
@@ -104,9 +106,13 @@ struct KindBehaviour {
     std::span<const char* const> entries = {};
     // A text line of the track menu: its name at the left margin, no icon.
     bool menuText = false;
+    // A piece with no far end, which ends the track: it is laid only at an open end.
+    bool endsTrack = false;
+    // Drawn as a line from its node to each far end.
+    bool fan = false;
 };
 
-inline constexpr int kKindCodes = 12;
+inline constexpr int kKindCodes = 25;
 
 // Indexed by the row's kind code; the codes that name no kind hold the open end.
 extern const KindBehaviour* const kPieceKinds[kKindCodes];
@@ -115,11 +121,6 @@ extern const KindBehaviour* const kPieceKinds[kKindCodes];
 inline const KindBehaviour& KindOf(const TrackType& type) {
     const auto code = static_cast<uint16_t>(type.kind);
     return *kPieceKinds[code < kKindCodes ? code : 0];
-}
-
-// Whether the piece carries its length in its node rather than in its row.
-inline bool HasNodeLength(const TrackType& type) {
-    return KindOf(type).placing == EndPlacing::NodeLength;
 }
 
 // The lines and arcs of the piece that leaves the node, in the order they are drawn; none for

@@ -3,8 +3,11 @@
 #include "kinds/kinds.h"
 
 const KindBehaviour* const kPieceKinds[kKindCodes]{
-    &kOpenEndKind,  &kOpenEndKind, &kStraightKind, &kCurveKind, &kTurnoutKind, &kTurnoutBKind,
-    &kTurnout3Kind, &kCrossKind,   &kCrossOutKind, &kTextKind,  &kFlexKind,    &kTurntableKind,
+    &kOpenEndKind,   &kOpenEndKind,   &kStraightKind,    &kCurveKind,      &kTurnoutKind,
+    &kTurnoutBKind,  &kTurnout3Kind,  &kCrossKind,       &kCrossOutKind,   &kTextKind,
+    &kFlexKind,      &kTurntableKind, &kBufferKind,      &kTurnoutRKind,   &kWyeKind,
+    &kTurnout3RKind, &kCrossingKind,  &kSlipKind,        &kDoubleSlipKind, &kCrossoverKind,
+    &kScissorsKind,  &kDoubleKind,    &kDoubleCurveKind, &kSCurveKind,     &kSectorPlateKind,
 };
 
 std::span<const Stroke> PieceStrokes(const TrackNode& p) {

@@ -23,10 +23,10 @@ struct LibraryLine {
     std::string_view keyword;
     std::string name;
     // The text from the start of each number on; empty for a number that is missing.
-    std::array<std::string_view, 4> fields{};
+    std::array<std::string_view, kLineNumbers> fields{};
 };
 
-// Keyword, blanks, quoted name, up to four numbers; none when the quoted name is missing.
+// Keyword, blanks, quoted name, up to kLineNumbers numbers; none when the quoted name is missing.
 std::optional<LibraryLine> splitLine(std::string_view text) {
     LibraryLine line;
     std::string_view keyword = text;
@@ -56,10 +56,12 @@ struct LinePlace {
 
 // The numbers that the keyword uses, each read up to the first character that cannot continue
 // it; the first that no piece may take is reported and gives none.
-std::optional<std::array<double, 4>> lineNumbers(LibraryContext& state, LibraryKeyword keyword,
-                                                 const LibraryLine& line, const LinePlace& place) {
-    std::array<double, 4> numbers{};
-    const std::array<NumberUse, 4> uses = LibraryNumberUses(keyword);
+std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& state,
+                                                            LibraryKeyword keyword,
+                                                            const LibraryLine& line,
+                                                            const LinePlace& place) {
+    std::array<double, kLineNumbers> numbers{};
+    const std::array<NumberUse, kLineNumbers> uses = LibraryNumberUses(keyword);
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (uses[i] == NumberUse::Unused) {
             continue;
@@ -76,12 +78,23 @@ std::optional<std::array<double, 4>> lineNumbers(LibraryContext& state, LibraryK
     return numbers;
 }
 
-std::string problemText(const DerivedLine& derived, const std::array<double, 4>& numbers) {
+std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
+                        const std::array<double, kLineNumbers>& numbers) {
     switch (derived.problem) {
     case LineProblem::None:
         break;
     case LineProblem::OutOfRange:
         return "the piece's numbers give no position for its ends";
+    case LineProblem::BadTurntablePositions:
+        if (keyword == LibraryKeyword::SectorPlate) {
+            const double reach = SectorPlateReach(numbers[1]);
+            return FormatText("positions must be whole numbers from %.0f to %.0f, each once",
+                              -reach, reach);
+        }
+        return FormatText("positions must be whole numbers from 0 to %.0f, each once",
+                          std::floor(360.0 / numbers[1] + 0.5) - 1);
+    case LineProblem::NoRoomForDiagonal:
+        return "the diagonal's arcs need more room than the tracks give";
     case LineProblem::BadTurntableStep:
         if (!(numbers[1] > 0)) {
             return FormatText("a step of %g degrees gives no tracks", numbers[1]);
@@ -97,7 +110,8 @@ std::string problemText(const DerivedLine& derived, const std::array<double, 4>&
 int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
             const LinePlace& place, size_t& unmade) {
     TrackLibrary& library = state.library;
-    const std::optional<std::array<double, 4>> numbers = lineNumbers(state, keyword, line, place);
+    const std::optional<std::array<double, kLineNumbers>> numbers =
+        lineNumbers(state, keyword, line, place);
     if (!numbers) {
         return LibraryBadValue;
     }
@@ -106,8 +120,9 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
         const char* report = derived.problem == LineProblem::BadTurntableStep
                                  ? "Turntable step must give 1 to 255 tracks"
                                  : "Number out of range";
-        ReportError(*state.platform, "%s\n%s", report,
-                    ReasonLine(place.path, place.line, problemText(derived, *numbers)).c_str());
+        ReportError(
+            *state.platform, "%s\n%s", report,
+            ReasonLine(place.path, place.line, problemText(keyword, derived, *numbers)).c_str());
         return LibraryBadValue;
     }
     // No piece alone carries the layout out of the reach of a coordinate.
@@ -159,7 +174,7 @@ size_t rowsOfTheRest(std::istream& in) {
         if (!keyword) {
             continue;
         }
-        std::array<double, 4> numbers{};
+        std::array<double, kLineNumbers> numbers{};
         for (size_t i = 0; i < numbers.size(); ++i) {
             numbers[i] = CheckNumber(line->fields[i], kCoordinateLimit, NumberEnd::AnyText)
                              .value.value_or(0.0);

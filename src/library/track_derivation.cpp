@@ -2,6 +2,7 @@
 
 #include "library/track_derivation.h"
 
+#include "library/shaped_pieces.h"
 #include "units/numbers.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Numbers = std::array<double, 4>;
+using Numbers = LineNumbers;
 
 constexpr int kMaxTurntableEnds = 255;
 
@@ -188,6 +189,88 @@ void deriveTurntable(DerivedLine& line, const std::string& name, const Numbers& 
     row.aux = a;
 }
 
+// A turntable of which only the positions of the ranges (first, count) that follow its radius
+// and step have tracks; position 0 lies straight ahead, across the pit from the entry.
+void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers& n) {
+    deriveTurntable(line, name, n);
+    if (line.problem != LineProblem::None) {
+        return;
+    }
+    TrackType& row = line.rows[0];
+    const int all = row.ends;
+    std::vector<bool> used(static_cast<size_t>(all), false);
+    for (size_t i = 2; i + 1 < kLineNumbers; i += 2) {
+        const double first = n[i];
+        const double count = n[i + 1];
+        if (!(first == std::floor(first) && count == std::floor(count) && first >= 0 &&
+              first < all && count >= 0 && count <= all)) {
+            line.problem = LineProblem::BadTurntablePositions;
+            return;
+        }
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            const auto at = static_cast<size_t>((static_cast<int>(first) + k) % all);
+            if (used[at]) {
+                line.problem = LineProblem::BadTurntablePositions;
+                return;
+            }
+            used[at] = true;
+        }
+    }
+    // In the order of a turntable with every track: from one step round to straight ahead.
+    std::vector<int16_t> positions;
+    for (int k = 1; k <= all; ++k) {
+        if (used[static_cast<size_t>(k % all)]) {
+            positions.push_back(static_cast<int16_t>(k));
+        }
+    }
+    if (positions.empty()) {
+        line.problem = LineProblem::BadTurntablePositions;
+        return;
+    }
+    row.ends = static_cast<uint8_t>(positions.size());
+    row.positions = std::make_shared<const std::vector<int16_t>>(std::move(positions));
+}
+
+// A deck of length L that pivots at the entry, to tracks a step S apart at its far end: the
+// ranges (first, count) that follow name their positions, 0 straight ahead, positive to the
+// left, each within a quarter turn.
+void deriveSectorPlate(DerivedLine& line, const std::string& name, const Numbers& n) {
+    const double length = n[0];
+    const double step = DegToRad(n[1]);
+    if (!(step > 0)) {
+        line.problem = LineProblem::BadTurntableStep;
+        return;
+    }
+    const double reach = SectorPlateReach(n[1]);
+    std::vector<int16_t> positions;
+    for (size_t i = 2; i + 1 < kLineNumbers; i += 2) {
+        const double first = n[i];
+        const double count = n[i + 1];
+        if (!(first == std::floor(first) && count == std::floor(count) && count >= 0 &&
+              first >= -reach && first + count - 1 <= reach)) {
+            line.problem = LineProblem::BadTurntablePositions;
+            return;
+        }
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            positions.push_back(static_cast<int16_t>(first + k));
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    if (positions.empty() || positions.size() > kMaxTurntableEnds ||
+        std::adjacent_find(positions.begin(), positions.end()) != positions.end()) {
+        line.problem = LineProblem::BadTurntablePositions;
+        return;
+    }
+    RowMaker rows(line, name, KindSectorPlate, static_cast<uint8_t>(positions.size()));
+    TrackType& row = rows.add({});
+    row.radius = length;
+    row.aux = step;
+    for (const int16_t k : positions) {
+        widenDx(line, length * std::cos(k * step));
+    }
+    row.positions = std::make_shared<const std::vector<int16_t>>(std::move(positions));
+}
+
 void deriveStraight(DerivedLine& line, const std::string& name, const Numbers& n) {
     TrackType& row = RowMaker(line, name, KindStraight, 1).add({n[0], 0, 0});
     row.stationLength = n[0];
@@ -225,7 +308,7 @@ constexpr NumberUse A = NumberUse::Angle;
 struct KeywordRule {
     const char* word;
     LibraryKeyword keyword;
-    std::array<NumberUse, 4> uses;
+    std::array<NumberUse, kLineNumbers> uses;
     void (*derive)(DerivedLine& line, const std::string& name, const Numbers& n);
 };
 
@@ -241,6 +324,26 @@ constexpr KeywordRule kRules[] = {
     {"flex", LibraryKeyword::Flex, {U, U, U, U}, deriveFlex},
     {"text", LibraryKeyword::Text, {U, U, U, U}, deriveText},
     {"scale", LibraryKeyword::Scale, {L, U, U, U}, deriveScale},
+    {"buffer", LibraryKeyword::Buffer, {L, L}, DeriveBuffer},
+    {"turnoutr", LibraryKeyword::TurnoutR, {L, L, A, L, L, L, A, L}, DeriveTurnoutR},
+    {"wye", LibraryKeyword::Wye, {L, L, A, L, L, L, A, L}, DeriveWye},
+    {"turnout3r", LibraryKeyword::Turnout3R, {L, L, A, L, L, L, A, L, L, L, A, L}, DeriveTurnout3R},
+    {"crossing", LibraryKeyword::Crossing, {L, L, L, L, A}, DeriveCrossing},
+    {"slip", LibraryKeyword::Slip, {L, A}, DeriveSlip},
+    {"doubleslip", LibraryKeyword::DoubleSlip, {L, A}, DeriveDoubleSlip},
+    {"crossover", LibraryKeyword::Crossover, {L, L, L, A}, DeriveCrossover},
+    {"scissors", LibraryKeyword::Scissors, {L, L, L, A}, DeriveScissors},
+    {"double", LibraryKeyword::Double, {L, L}, DeriveDouble},
+    {"doublecurve", LibraryKeyword::DoubleCurve, {L, A, L}, DeriveDoubleCurve},
+    {"turntablep",
+     LibraryKeyword::TurntableP,
+     {L, A, L, L, L, L, L, L, L, L, L, L},
+     deriveTurntableP},
+    {"sectorplate",
+     LibraryKeyword::SectorPlate,
+     {L, A, L, L, L, L, L, L, L, L, L, L},
+     deriveSectorPlate},
+    {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
 };
 
 const KeywordRule& ruleOf(LibraryKeyword keyword) {
@@ -292,12 +395,47 @@ bool EndsWithin(const DerivedLine& line, double limit) {
     return true;
 }
 
-std::array<NumberUse, 4> LibraryNumberUses(LibraryKeyword keyword) {
+std::vector<TrackEnd> FarEnds(const TrackType& row) {
+    std::vector<TrackEnd> ends;
+    if (FarEndsGoAllRound(row)) {
+        for (int i = 0; i < row.ends; ++i) {
+            const double a = TurntablePosition(row, i) * row.aux;
+            ends.push_back({row.radius + row.radius * std::cos(a), row.radius * std::sin(a), a});
+        }
+        return ends;
+    }
+    if (row.kind == KindSectorPlate) {
+        for (int i = 0; i < row.ends; ++i) {
+            const double a = TurntablePosition(row, i) * row.aux;
+            ends.push_back({row.radius * std::cos(a), row.radius * std::sin(a), NormalizeAngle(a)});
+        }
+        return ends;
+    }
+    for (int i = 0; i < row.ends && i < 3; ++i) {
+        ends.push_back(row.end[i]);
+    }
+    return ends;
+}
+
+double SectorPlateReach(double degrees) {
+    // Rounding of the quotient must not lose a position that lies on the quarter turn.
+    return std::floor(90.0 / degrees + 1e-9);
+}
+
+int TurntablePosition(const TrackType& row, int i) {
+    return row.positions ? (*row.positions)[static_cast<size_t>(i)] : i + 1;
+}
+
+bool FarEndsGoAllRound(const TrackType& row) {
+    return row.kind == KindTurntable;
+}
+
+std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword) {
     return ruleOf(keyword).uses;
 }
 
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
-                             const std::array<double, 4>& n) {
+                             const LineNumbers& n) {
     DerivedLine line;
     ruleOf(keyword).derive(line, name, n);
     if (line.problem == LineProblem::None && !isFinite(line)) {

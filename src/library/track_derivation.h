@@ -4,7 +4,9 @@
 
 #include "library/track_type.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,38 @@ enum class LibraryKeyword {
     Flex,
     Text,
     Scale,
+    Buffer,
+    TurnoutR,
+    Wye,
+    Turnout3R,
+    Crossing,
+    Slip,
+    DoubleSlip,
+    Crossover,
+    Scissors,
+    Double,
+    DoubleCurve,
+    SCurve,
+    TurntableP,
+    SectorPlate,
+};
+
+// The most numbers a library line gives its piece. The keywords of the first pieces read four,
+// as an older reader takes no more; later keywords may read more.
+inline constexpr size_t kLineNumbers = 12;
+
+// The numbers of a line, missing ones 0.
+struct LineNumbers {
+    std::array<double, kLineNumbers> values{};
+
+    LineNumbers() = default;
+    LineNumbers(std::initializer_list<double> numbers) {
+        std::copy_n(numbers.begin(), std::min(numbers.size(), kLineNumbers), values.begin());
+    }
+    template <size_t N> LineNumbers(const std::array<double, N>& numbers) {
+        std::copy_n(numbers.begin(), std::min(N, kLineNumbers), values.begin());
+    }
+    double operator[](size_t i) const { return values[i]; }
 };
 
 // The keyword of a library line, compared without regard to case.
@@ -31,8 +65,8 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word);
 // an angle in degrees.
 enum class NumberUse { Unused, Length, Angle };
 
-// The uses of a line's four numbers.
-std::array<NumberUse, 4> LibraryNumberUses(LibraryKeyword keyword);
+// The uses of a line's numbers.
+std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword);
 
 enum class LineProblem {
     None,
@@ -40,6 +74,11 @@ enum class LineProblem {
     OutOfRange,
     // A turntable step that gives no whole count of 1 to 255 tracks.
     BadTurntableStep,
+    // A crossover whose diagonal, of the turnouts' radius and angle, needs more room across or
+    // along than its tracks give.
+    NoRoomForDiagonal,
+    // Turntable positions that are not whole steps of the turn, or name one twice, or none.
+    BadTurntablePositions,
 };
 
 // What one library line adds: its rows in variant order and the values by which it widens
@@ -56,6 +95,22 @@ struct DerivedLine {
 // along either axis.
 bool EndsWithin(const DerivedLine& line, double limit);
 
+// The far ends of the row in the frame of its entry, as the placement lays them: a turntable's
+// round its circle a step apart (the last of them, after a whole turn, on the far side), every
+// other piece's by its offsets.
+std::vector<TrackEnd> FarEnds(const TrackType& row);
+
+// The furthest position either way of a sector plate of that step, a quarter turn round.
+double SectorPlateReach(double degrees);
+
+// The position of a turntable's or sector plate's far end i, in steps counter-clockwise from
+// straight ahead.
+int TurntablePosition(const TrackType& row, int i);
+
+// Whether the row's far ends are every end of its piece, its entry's own place among them, as
+// a turntable's tracks go all round.
+bool FarEndsGoAllRound(const TrackType& row);
+
 // The rows of a piece line; "scale" makes none.
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
-                             const std::array<double, 4>& numbers);
+                             const LineNumbers& numbers);

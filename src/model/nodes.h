@@ -12,18 +12,10 @@
 
 struct ModelContext;
 
-// How far a piece carries the station on: turnouts, crossings and turntables count as level
-// pieces of no length.
+// How far a piece carries the station on: the row's own length, or the node's for a piece that
+// carries it there; the kinds that count as level pieces of no length have none in their row.
 inline double StationLength(const TrackNode& node) {
-    switch (node.type->kind) {
-    case KindStraight:
-    case KindCurve:
-        return node.type->stationLength;
-    case KindFlex:
-        return node.flexLength;
-    default:
-        return 0.0;
-    }
+    return HasNodeLength(*node.type) ? node.flexLength : node.type->stationLength;
 }
 
 // The grade of the node's piece along its main line, in percent: 0 for an open end and for

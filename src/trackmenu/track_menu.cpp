@@ -117,7 +117,7 @@ void AddMenuHit(MenuDC& dc, int x, int y, TrackType* row) {
 int DrawMenuIcon(MenuDC& dc, int x, int y, TrackType* row, bool visible) {
     const KindBehaviour& kind = KindOf(*row);
     // The menu lays its flexible track from the last such row.
-    if (kind.placing == EndPlacing::NodeLength) {
+    if (HasNodeLength(*row)) {
         dc.state->trackMenu.FlexType = row;
     }
     if (!kind.menuIcon) {

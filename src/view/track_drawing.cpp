@@ -4,6 +4,7 @@
 
 #include "geometry/placement.h"
 #include "kinds/kind_behaviour.h"
+#include "kinds/shaped.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
@@ -114,8 +115,12 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
 }
 
 // Whether the rails of the piece could be seen, from its nodes and the circle that holds its
-// arcs, before any arc is worked out.
+// arcs, before any arc is worked out. The routes of a piece drawn from its shape may bow out
+// past its ends, so it is always worked out.
 bool railsMayShow(const ViewDC& dc, const TrackNode& p) {
+    if (p.type->shape) {
+        return true;
+    }
     WorldBox box{p.x, p.y, p.x, p.y};
     for (const TrackNode* n : p.next) {
         if (n) {
@@ -128,6 +133,41 @@ bool railsMayShow(const ViewDC& dc, const TrackNode& p) {
             box, {bound.cx - bound.r, bound.cy - bound.r, bound.cx + bound.r, bound.cy + bound.r});
     }
     return MayShowWorld(*dc.canvas, viewOf(dc), Widened(box, RailsReach(dc.measures)));
+}
+
+// A part of a piece drawn from its shape, by the rules of the pieces drawn node to node.
+void DrawWorldPart(ViewDC& dc, const WorldPart& part) {
+    const ViewState& view = viewOf(dc);
+    if (!HeightVisible(view, part.za) && !HeightVisible(view, part.zb)) {
+        return;
+    }
+    const bool exact =
+        ProjectsExactly(view, part.ax, part.ay) && ProjectsExactly(view, part.bx, part.by);
+    if (!part.arc) {
+        if (!exact) {
+            DrawFarLine(*dc.canvas, view, part.ax, part.ay, part.bx, part.by);
+            return;
+        }
+        dc.canvas->drawLine(WorldToWinX(view, part.ax), WorldToWinY(view, part.ay),
+                            WorldToWinX(view, part.bx), WorldToWinY(view, part.by));
+        return;
+    }
+    // Counter-clockwise from the start of the turn to its end, or back for a turn to the right.
+    const bool left = part.turn > 0;
+    const double fromX = left ? part.ax : part.bx;
+    const double fromY = left ? part.ay : part.by;
+    const double toX = left ? part.bx : part.ax;
+    const double toY = left ? part.by : part.ay;
+    const Circle circle{part.cx, part.cy, part.r};
+    if (!exact || !CircleProjectsExactly(view, circle)) {
+        DrawFarArc(*dc.canvas, view, circle, fromX, fromY, toX, toY);
+        DrawFarCentreCross(dc, circle);
+        return;
+    }
+    const WinRect box = ArcBoxAround(view, circle.cx, circle.cy, circle.r);
+    dc.canvas->drawArc(box, WorldToWinX(view, fromX), WorldToWinY(view, fromY),
+                       WorldToWinX(view, toX), WorldToWinY(view, toY));
+    DrawCentreCross(dc, box);
 }
 
 std::string legendText(const ViewDC& dc, const TrackNode& node) {
@@ -394,6 +434,18 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
         }
         DrawRails(*dc.canvas, viewOf(dc), PiecePaths(p, displayOf(dc), dc.headings, &viewOf(dc)),
                   dc.measures);
+        return;
+    }
+    if (KindOf(*p.type).fan) {
+        for (int i = 0; i < p.ends(); ++i) {
+            DrawLine(dc, &p, p.next[i]);
+        }
+        return;
+    }
+    if (p.type->shape) {
+        if (ArcsMayShow(dc, p)) {
+            ForEachShapedPart(p, [&dc](const WorldPart& part) { DrawWorldPart(dc, part); });
+        }
         return;
     }
     // Open ends have nothing to draw; a text row can only come from a layout file.

@@ -3,6 +3,7 @@
 #include "view/track_paths.h"
 
 #include "kinds/kind_behaviour.h"
+#include "kinds/shaped.h"
 #include "view/view_transform.h"
 
 #include <algorithm>
@@ -250,6 +251,32 @@ std::vector<TrackPath> PiecePaths(const TrackNode& p, const DisplaySwitches& dis
             const WorldPoint east{circle.cx + circle.r, circle.cy};
             paths.push_back(ArcPath(circle, east, east));
         }
+        return paths;
+    }
+    if (KindOf(*p.type).fan) {
+        for (int i = 0; i < p.ends(); ++i) {
+            const TrackNode* to = p.next[i];
+            if (to && (!zRange || SegmentVisible(*zRange, p, *to))) {
+                paths.push_back({false, {p.x, p.y}, {to->x, to->y}, {}});
+            }
+        }
+        return paths;
+    }
+    if (p.type->shape) {
+        ForEachShapedPart(p, [&](const WorldPart& part) {
+            if (zRange && !HeightVisible(*zRange, part.za) && !HeightVisible(*zRange, part.zb)) {
+                return;
+            }
+            const WorldPoint a{part.ax, part.ay};
+            const WorldPoint b{part.bx, part.by};
+            if (!part.arc) {
+                paths.push_back({false, a, b, {}});
+                return;
+            }
+            // Counter-clockwise from the start of the turn to its end, or back for a right turn.
+            const bool left = part.turn > 0;
+            paths.push_back(ArcPath({part.cx, part.cy, part.r}, left ? a : b, left ? b : a));
+        });
         return paths;
     }
     const std::span<const Stroke> strokes = PieceStrokes(p);

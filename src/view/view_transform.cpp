@@ -381,8 +381,12 @@ void MeasureExtent(const Layout& layout, const std::array<bool, kLayerCount>& sh
     }
 }
 
+bool HeightVisible(const ViewState& view, double z) {
+    return view.ZLow <= z && z <= view.ZHigh;
+}
+
 bool NodeVisible(const ViewState& view, const TrackNode& node) {
-    return view.ZLow <= node.z && node.z <= view.ZHigh;
+    return HeightVisible(view, node.z);
 }
 
 bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& b) {

@@ -82,6 +82,8 @@ void ComputeExtent(ViewContext& state);
 void MeasureExtent(const Layout& layout, const std::array<bool, kLayerCount>& shown,
                    ViewState& view);
 
+// Whether a height lies within the view's height range.
+bool HeightVisible(const ViewState& view, double z);
 bool NodeVisible(const ViewState& view, const TrackNode& node);
 // A piece is drawn when either of its ends lies in the z range.
 bool SegmentVisible(const ViewState& view, const TrackNode& a, const TrackNode& b);

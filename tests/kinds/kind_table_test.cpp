@@ -48,7 +48,7 @@ TEST(KindTable, EveryKeywordsRowsFindTheirOwnKind) {
 
 TEST(KindTable, ACodeThatNamesNoKindIsAnOpenEnd) {
     for (const int16_t code :
-         {int16_t{0}, int16_t{KindEnd}, int16_t{12}, int16_t{-1}, int16_t{500}}) {
+         {int16_t{0}, int16_t{KindEnd}, int16_t{kKindCodes}, int16_t{-1}, int16_t{500}}) {
         const KindBehaviour& kind = KindOf(rowOf(code));
         EXPECT_EQ(&kind, &KindOf(rowOf(KindEnd))) << code;
         EXPECT_STREQ(kind.word, "") << code;

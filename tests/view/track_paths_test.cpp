@@ -127,24 +127,27 @@ TEST(TrackPaths, SleepersAreSpreadEvenlyAtTheirSpacing) {
 
 class LibraryTrack : public FilesTest {};
 
-// Every stroke of every kind in the shipped examples and a layout of the H0 library: the two
-// rails lie a gauge apart all along.
+// Every stroke of every kind in the shipped examples, a layout of the H0 library and one of
+// the pieces drawn from their routes: the two rails lie a gauge apart all along.
 TEST_F(LibraryTrack, EveryStrokeOfEveryKindHasItsRailsAtTheGauge) {
     struct Plan {
         const char* layout;
         const char* folder;
         const char* library;
+        const char* libraryFolder = FERROVEL_RESOURCES;
     };
     const Plan plans[] = {
         {"passing_loop.lot", FERROVEL_TEST_DATA, "libraries/maerklin-c-h0.trk"},
         {"every_piece.lot", FERROVEL_RESOURCES "/../examples", "roco-n.trk"},
         {"station.lot", FERROVEL_RESOURCES "/../examples", "roco-n.trk"},
+        {"shaped.lot", FERROVEL_TEST_DATA "/../scripts/shaped_kinds/expected", "n.trk",
+         FERROVEL_TEST_DATA "/../scripts/shaped_kinds/input"},
     };
     writeFile(path("default.frm"), readFile(std::string(FERROVEL_RESOURCES) + "/default.frm"));
     for (const Plan& plan : plans) {
         const std::string library = plan.library;
         writeFile(path(library.substr(library.find_last_of('/') + 1)),
-                  readFile(std::string(FERROVEL_RESOURCES) + "/" + library));
+                  readFile(std::string(plan.libraryFolder) + "/" + library));
         writeFile(path(plan.layout), readFile(std::string(plan.folder) + "/" + plan.layout));
         ASSERT_TRUE(ReadLayout(state, path(plan.layout), false)) << plan.layout;
         RecomputeLayout(state);

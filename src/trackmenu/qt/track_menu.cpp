@@ -84,7 +84,7 @@ void TrackMenu::layPieceAt(QPoint at) {
     }
     // The length of flexible track is asked before anything of the layout changes, so that a
     // cancel leaves it as it was.
-    if (piece->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
+    if (HasNodeLength(*piece) && state.platform->runDialog("FLEXBOX") != 1) {
         return;
     }
     LayPiece(state, piece, state.layout.FlexLength);

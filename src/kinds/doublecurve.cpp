@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "kinds/kinds.h"
+#include "kinds/shaped.h"
+
+namespace {
+
+constexpr const char* kEntries[] = {"the first track's start", "the first track's end",
+                                    "the second track's start", "the second track's end"};
+
+} // namespace
+
+// A double-track curve: two tracks about one centre.
+const KindBehaviour kDoubleCurveKind{
+    .word = "doublecurve",
+    .menuIcon = ShapeIcon,
+    .entries = kEntries,
+};
