@@ -4,12 +4,16 @@
 #include "check/worker_team.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
+#include "support/child_process.h"
 #include "support/layout_generator.h"
 #include "units/numbers.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <tuple>
 
 namespace {
@@ -218,6 +222,72 @@ TEST_F(TrackCheck, ALargeCircleListsTheWorstOfItsFindingsAndCountsTheRest) {
         EXPECT_EQ(many.found.tight, one.found.tight);
         EXPECT_EQ(listing(many), listing(one));
     }
+}
+
+// Curves round one circle of twelve make, for n turns, 12 n (n - 1) / 2 pairs that lie on one
+// another and twice as many that meet at an end; the join that closes the circle takes one.
+// Pieces stacked so high are worked out once for all their pairs, with every pair counted as
+// the pairs of fewer are one by one.
+size_t circleMeetings(size_t turns) {
+    return 36 * turns * (turns - 1) / 2 - 1;
+}
+
+TEST_F(TrackCheck, CurvesStackedRoundACircleCountEveryPairWhetherWorkedOutOneByOneOrAtOnce) {
+    for (const int turns : {5, 15, 16, 17, 40}) {
+        Platform platform;
+        AppState circle(platform);
+        GenerateCircle(circle, 12 * turns);
+        for (const size_t most : {size_t{3}, size_t{1000}, SIZE_MAX}) {
+            CheckLimits limits;
+            limits.maxFindings = most;
+            const CheckReport report = CheckTrack(circle, limits);
+            EXPECT_EQ(report.found.tight, circleMeetings(turns)) << turns << " " << most;
+            EXPECT_EQ(report.tight.size(), std::min(most, report.found.tight));
+            EXPECT_EQ(report.joins.size(), 1U);
+            // Worst first where some are left out: all cross at no height, so by the pieces.
+            if (report.found.tight > most) {
+                EXPECT_TRUE(std::is_sorted(
+                    report.tight.begin(), report.tight.end(),
+                    [](const TightPlace& a, const TightPlace& b) {
+                        return std::tie(a.heightDifference, a.apart, a.first, a.second) <
+                               std::tie(b.heightDifference, b.apart, b.first, b.second);
+                    }))
+                    << turns;
+            }
+        }
+    }
+}
+
+// A million curves, 125 thousand million meetings, in bounded time and within 1 GB of address
+// space. The address sanitizer maps terabytes for itself, so there it checks fewer turns
+// without the limit.
+TEST_F(TrackCheck, AMillionCurvesRoundOneCircleAreCheckedWithinAGigabyte) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr size_t kTurns = 2000;
+    constexpr bool kLimited = false;
+#else
+    constexpr size_t kTurns = 83334;
+    constexpr bool kLimited = true;
+#endif
+    const ChildOutcome outcome = RunInChild([&]() -> std::string {
+        if (kLimited) {
+            const rlimit limit{size_t{1} << 30, size_t{1} << 30};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+                return "no limit";
+            }
+        }
+        try {
+            Platform platform;
+            AppState circle(platform);
+            GenerateCircle(circle, static_cast<int>(12 * kTurns));
+            const CheckReport report = CheckTrack(circle, {});
+            return std::to_string(report.found.tight) + " " + std::to_string(report.tight.size());
+        } catch (const std::bad_alloc&) {
+            return "out of memory";
+        }
+    });
+    EXPECT_TRUE(WIFEXITED(outcome.status)) << outcome.status;
+    EXPECT_EQ(outcome.text, std::to_string(circleMeetings(kTurns)) + " 1000");
 }
 
 TEST_F(TrackCheck, AnEmptyLayoutHasNothingToList) {
