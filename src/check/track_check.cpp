@@ -1000,8 +1000,9 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
         }
     });
 
-    // The outlines, listed by the bands of the grid, beside the nodes grouped by their
-    // surroundings for the open ends to look around them.
+    // The outlines, listed by the bands of the grid, and the cells of the nodes, run by run;
+    // then the nodes are grouped by their cells for the open ends to look around them. On one
+    // thread the cells of a million nodes took longer than all the outlines on a dozen.
     const size_t nodes = graph.nodes.size();
     const Grid grid = gridOf(spread, nodes, gauge);
     const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
@@ -1010,20 +1011,20 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     runs.resize(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex& gapCells = memory.gapCells;
     gapCells.reset(nodes);
-    team.run(2 + runs.size(), [&](size_t task) {
+    team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
-            for (size_t i = 0; i < nodes; ++i) {
-                gapCells.set(i, *graph.nodes[i], graph.owner[i]);
-            }
-            gapCells.group();
-        } else if (task == 1) {
             graph.prepareJoins();
         } else {
-            const size_t r = task - 2;
-            outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
-                       grid, bands, runs[r]);
+            const size_t r = task - 1;
+            const size_t first = nodes * r / runs.size();
+            const size_t last = nodes * (r + 1) / runs.size();
+            for (size_t i = first; i < last; ++i) {
+                gapCells.set(i, *graph.nodes[i], graph.owner[i]);
+            }
+            outlineRun(graph, first, last, gauge / 2.0, grid, bands, runs[r]);
         }
     });
+    gapCells.group();
 
     // The open ends look around them, and the last search to finish joins them, while the
     // bands list their cells; pieces that meet at a join run into each other by design, so

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -132,6 +134,18 @@ std::string listing(const CheckReport& report) {
         text += line.text + "\n";
     }
     return text + CheckSummary(report);
+}
+
+// The stations that the check's benchmark tiles to a million nodes are clean, as a finished
+// layout is; the open end of each siding's turnout meets nothing.
+TEST_F(TrackCheck, TiledStationsHaveNothingToList) {
+    Platform platform;
+    AppState stations(platform);
+    GenerateStations(stations, 20000);
+    EXPECT_GT(CountNodes(stations.layout), 20000 - 13 * 8);
+    const CheckReport report = CheckTrack(stations, {});
+    EXPECT_TRUE(report.empty()) << CheckSummary(report);
+    EXPECT_EQ(CheckSummary(report), "No problems found; no open end meets another node.");
 }
 
 TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
@@ -258,6 +272,18 @@ TEST_F(TrackCheck, CurvesStackedRoundACircleCountEveryPairWhetherWorkedOutOneByO
     }
 }
 
+// The addresses this process has mapped, in bytes.
+size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0) {
+            return std::stoul(line.substr(7)) * 1024;
+        }
+    }
+    return 0;
+}
+
 // A million curves, 125 thousand million meetings, in bounded time and within 1 GB of address
 // space. The address sanitizer maps terabytes for itself, so there it checks fewer turns
 // without the limit.
@@ -271,8 +297,13 @@ TEST_F(TrackCheck, AMillionCurvesRoundOneCircleAreCheckedWithinAGigabyte) {
 #endif
     const ChildOutcome outcome = RunInChild([&]() -> std::string {
         if (kLimited) {
-            const rlimit limit{size_t{1} << 30, size_t{1} << 30};
-            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            // Each thread's own heap would reserve 64 MB of addresses that it never uses; with
+            // one heap for all, the limit holds what the layout and the check take, on top of
+            // what the tests before this one left in the process.
+            ::mallopt(M_ARENA_MAX, 1);
+            const size_t limit = addressSpace() + (size_t{1} << 30);
+            const rlimit bound{limit, limit};
+            if (::setrlimit(RLIMIT_AS, &bound) != 0) {
                 return "no limit";
             }
         }
