@@ -165,19 +165,25 @@ void collect(const Layout& layout, Graph& graph) {
         }
         pending.push_back({root, -1});
         while (!pending.empty()) {
-            const Pending at = pending.back();
+            Pending at = pending.back();
             pending.pop_back();
-            const int i = static_cast<int>(graph.nodes.size());
-            graph.nodes.push_back(at.node);
-            graph.numbers.push_back(at.node->number);
-            graph.owner.push_back(at.owner);
-            if (at.node->isOpenEnd()) {
-                graph.openEnds.push_back(i);
-            }
-            for (int end = at.node->ends(); end-- > 0;) {
-                if (at.node->next[end]) {
-                    pending.push_back({at.node->next[end], i});
+            // Along a line the first follower is taken at once; the others wait their turn.
+            while (at.node) {
+                const int i = static_cast<int>(graph.nodes.size());
+                const TrackNode* node = at.node;
+                graph.nodes.push_back(node);
+                graph.numbers.push_back(node->number);
+                graph.owner.push_back(at.owner);
+                if (node->isOpenEnd()) {
+                    graph.openEnds.push_back(i);
                 }
+                const int ends = node->ends();
+                for (int end = ends; end-- > 1;) {
+                    if (node->next[end]) {
+                        pending.push_back({node->next[end], i});
+                    }
+                }
+                at = {ends > 0 ? node->next[0] : nullptr, i};
             }
         }
     }
