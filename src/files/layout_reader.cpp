@@ -257,6 +257,7 @@ private:
     const std::string& folder_;
     int lineNumber_ = 0;
     std::string reason_;
+    bool mayHoldNul_ = true;
     bool counted_ = false;
     long count_ = 0;
     // The slot that is to receive the node of each number.
@@ -288,6 +289,8 @@ bool LayoutReader::read(std::string_view text) {
     }
     DebugPrintf("starting load\n");
     const bool echo = DebugOutputEnabled();
+    // One look over the whole text spares each line its own look for a NUL byte.
+    mayHoldNul_ = text.find('\0') != std::string_view::npos;
     size_t position = 0;
     std::string_view line;
     while (ReadLine(text, position, line, kLineSize) > 0) {
@@ -342,8 +345,10 @@ std::string LayoutReader::defaultReason(std::string_view line) const {
 }
 
 bool LayoutReader::readLine(std::string_view line) {
-    if (const std::string problem = LineTextProblem(line); !problem.empty()) {
-        return fail(problem);
+    if (mayHoldNul_ || line.find('\r') != std::string_view::npos) {
+        if (const std::string problem = LineTextProblem(line); !problem.empty()) {
+            return fail(problem);
+        }
     }
     line = SkipBlanks(line);
     if (line.empty() || line[0] == ';') {

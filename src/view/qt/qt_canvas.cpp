@@ -200,6 +200,12 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
         painter.drawLine(x1, y1, x2, y2);
         return;
     }
+    // A line wholly to one side of the view has nothing to cut; the pieces far from the view
+    // at a first paint are most of a large layout.
+    if (right < visible.left() - margin || left > visible.right() + margin ||
+        bottom < visible.top() - margin || top > visible.bottom() + margin) {
+        return;
+    }
     // Long lines, such as the grid's and those to nodes far outside, are cut to the view.
     QLineF line(x1, y1, x2, y2);
     if (!clipLine(line, QRectF(visible.adjusted(-margin, -margin, margin, margin)))) {
