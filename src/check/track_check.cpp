@@ -310,6 +310,9 @@ struct PartRun {
     std::vector<BandPart> placed;
     // The parts that reach into each band of the grid's rows.
     KeyedLists<BandPart> bands;
+    // The run's pieces against the board.
+    OffBoardFindings offBoard;
+    NearEdgeFindings nearEdge;
 };
 
 // A uniform grid over the parts' boxes, with cells about as large as a part, so that most
@@ -401,14 +404,18 @@ struct Bands {
     }
 };
 
+// The outlines of a run of nodes, which are also measured against the board where there is one.
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, const Grid& grid,
-                const Bands& bands, PartRun& run) {
+                const Bands& bands, const BoardCheck* board, PartRun& run) {
     std::vector<OutlinePart> outlines;
     run.parts.clear();
     run.parts.reserve(last - first + (last - first) / 4);
     for (size_t i = first; i < last; ++i) {
         outlines.clear();
         PieceOutline(*graph.nodes[i], outlines);
+        if (board) {
+            board->measure(*graph.nodes[i], outlines, run.offBoard, run.nearEdge);
+        }
         for (size_t k = 0; k < outlines.size(); ++k) {
             run.parts.push_back({outlines[k], boxOf(extentOf(outlines[k], margin)),
                                  static_cast<int>(i), static_cast<uint16_t>(k),
@@ -990,25 +997,20 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     Spread spread;
     SteepFindings steep;
     steep.reset(most);
-    OffBoardFindings offBoard;
-    offBoard.reset(most);
-    NearEdgeFindings nearEdge;
-    nearEdge.reset(most);
-    team.run(4, [&](size_t task) {
+    team.run(3, [&](size_t task) {
         if (task == 0) {
             collect(state.layout, graph);
         } else if (task == 1) {
             steepStretches(state.layout, report.maxGrade, steep);
-        } else if (task == 2) {
-            spread = spreadOf(state.layout);
         } else {
-            CheckBoard(state.layout, board, offBoard, nearEdge);
+            spread = spreadOf(state.layout);
         }
     });
 
-    // The outlines, listed by the bands of the grid, and the cells of the nodes, run by run;
-    // then the nodes are grouped by their cells for the open ends to look around them. On one
-    // thread the cells of a million nodes took longer than all the outlines on a dozen.
+    // The outlines, listed by the bands of the grid and measured against the board, and the
+    // cells of the nodes, run by run; then the nodes are grouped by their cells for the open
+    // ends to look around them. On one thread the cells of a million nodes took longer than
+    // all the outlines on a dozen, and the board far longer for pieces off it.
     const size_t nodes = graph.nodes.size();
     const Grid grid = gridOf(spread, nodes, gauge);
     const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
@@ -1017,6 +1019,11 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     runs.resize(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex& gapCells = memory.gapCells;
     gapCells.reset(nodes);
+    const BoardCheck boardCheck(board);
+    for (PartRun& run : runs) {
+        run.offBoard.reset(most);
+        run.nearEdge.reset(most);
+    }
     team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
             graph.prepareJoins();
@@ -1027,7 +1034,8 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
             for (size_t i = first; i < last; ++i) {
                 gapCells.set(i, *graph.nodes[i], graph.owner[i]);
             }
-            outlineRun(graph, first, last, gauge / 2.0, grid, bands, runs[r]);
+            outlineRun(graph, first, last, gauge / 2.0, grid, bands,
+                       boardCheck.any() ? &boardCheck : nullptr, runs[r]);
         }
     });
     gapCells.group();
@@ -1094,6 +1102,14 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
 
     TightFindings tight;
     tight.reset(most);
+    OffBoardFindings offBoard;
+    offBoard.reset(most);
+    NearEdgeFindings nearEdge;
+    nearEdge.reset(most);
+    for (const PartRun& run : runs) {
+        offBoard.merge(run.offBoard);
+        nearEdge.merge(run.nearEdge);
+    }
     for (const CheckWorkspace::Memory::BandFindings& found : memory.tight) {
         tight.merge(found.findings);
     }
