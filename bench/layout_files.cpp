@@ -9,10 +9,13 @@
 #include "model/nodes.h"
 #include "support/layout_generator.h"
 #include "units/numbers.h"
+#include "view/baseboard.h"
 #include "view/recompute.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +134,21 @@ BENCHMARK(BM_ReadLayoutFirst)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 // takes (second argument 0), and on one. The threads and working memory are kept from check to
 // check, as the check window keeps them; the third argument 0 starts them anew for each check
 // instead, as a headless check does. Wall time, with the CPU time of all threads beside it.
+// A board round the whole layout, 100 mm beyond its nodes, as a finished layout has one.
+BoardLimits boardAround(const Layout& layout) {
+    double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    WalkLayout(layout, [&](const TrackNode* node) {
+        left = std::min(left, node->x);
+        bottom = std::min(bottom, node->y);
+        right = std::max(right, node->x);
+        top = std::max(top, node->y);
+    });
+    constexpr double kBeyond = 100.0;
+    return {{RectangleShape(left - kBeyond, bottom - kBeyond, right - left + 2 * kBeyond,
+                            top - bottom + 2 * kBeyond)},
+            0.0};
+}
+
 void checkTrack(benchmark::State& bench, Generated kind) {
     Files& f = files(bench.range(0), kind);
     ReadLayout(f.state, f.layoutPath, false);
@@ -140,10 +158,13 @@ void checkTrack(benchmark::State& bench, Generated kind) {
     if (bench.range(2) != 0) {
         kept.emplace(workers);
     }
+    // The stations are measured against their board too, as the headless check does.
+    const BoardLimits board =
+        kind == Generated::Stations ? boardAround(f.state.layout) : BoardLimits{};
     size_t findings = 0;
     for (auto _ : bench) {
         const CheckReport report =
-            kept ? CheckTrack(f.state, {}, *kept) : CheckTrack(f.state, {}, workers);
+            kept ? CheckTrack(f.state, {}, *kept, board) : CheckTrack(f.state, {}, workers, board);
         findings = report.found.total();
         benchmark::DoNotOptimize(findings);
     }

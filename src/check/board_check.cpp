@@ -2,6 +2,7 @@
 
 #include "check/board_check.h"
 
+#include "check/part_geometry.h"
 #include "check/piece_outline.h"
 #include "model/track_node.h"
 
@@ -132,17 +133,28 @@ double partLength(const OutlinePart& p) {
     return p.arc ? p.r * p.sweep : std::hypot(p.bx - p.ax, p.by - p.ay);
 }
 
+// The box of the parts' ends and of the points furthest out in each direction that an arc
+// passes, so that a curve beside an edge is not measured for the whole circle it is part of.
 Box boxOf(const std::vector<OutlinePart>& parts, double widen) {
     Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    const auto take = [&box](double x, double y) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.bottom = std::min(box.bottom, y);
+        box.top = std::max(box.top, y);
+    };
     for (const OutlinePart& p : parts) {
-        const double xs[] = {p.arc ? p.cx - p.r : std::min(p.ax, p.bx),
-                             p.arc ? p.cx + p.r : std::max(p.ax, p.bx)};
-        const double ys[] = {p.arc ? p.cy - p.r : std::min(p.ay, p.by),
-                             p.arc ? p.cy + p.r : std::max(p.ay, p.by)};
-        box.left = std::min(box.left, xs[0]);
-        box.right = std::max(box.right, xs[1]);
-        box.bottom = std::min(box.bottom, ys[0]);
-        box.top = std::max(box.top, ys[1]);
+        take(p.ax, p.ay);
+        take(p.bx, p.by);
+        if (p.arc) {
+            constexpr double kUx[] = {1.0, 0.0, -1.0, 0.0};
+            constexpr double kUy[] = {0.0, 1.0, 0.0, -1.0};
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                if (OnArc(p, kUx[quarter], kUy[quarter])) {
+                    take(p.cx + p.r * kUx[quarter], p.cy + p.r * kUy[quarter]);
+                }
+            }
+        }
     }
     return {box.left - widen, box.bottom - widen, box.right + widen, box.top + widen};
 }
