@@ -285,14 +285,13 @@ size_t addressSpace() {
 }
 
 // A million curves, 125 thousand million meetings, in bounded time and within 1 GB of address
-// space. The address sanitizer maps terabytes for itself, so there it checks fewer turns
-// without the limit.
+// space. The address sanitizer maps terabytes for itself, so there the check runs without the
+// limit.
 TEST_F(TrackCheck, AMillionCurvesRoundOneCircleAreCheckedWithinAGigabyte) {
+    constexpr size_t kTurns = 83334;
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr size_t kTurns = 2000;
     constexpr bool kLimited = false;
 #else
-    constexpr size_t kTurns = 83334;
     constexpr bool kLimited = true;
 #endif
     const ChildOutcome outcome = RunInChild([&]() -> std::string {
