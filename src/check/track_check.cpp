@@ -456,8 +456,6 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     return met;
 }
 
-// A band's cells' parts, and the places of the pair of pieces in hand; on lines of the cache
-// of its own, as bands beside each other are sifted at once.
 // A piece of a stack, by its number, as the findings name it.
 struct StackMember {
     int32_t number;
@@ -496,6 +494,8 @@ struct CellStacks {
     std::vector<std::pair<uint32_t, uint32_t>> sharing;
 };
 
+// A band's cells' parts, and the places of the pair of pieces in hand; on lines of the cache
+// of its own, as bands beside each other are sifted at once.
 struct alignas(64) BandPlaces {
     KeyedLists<const BandPart*> cells;
     std::vector<PartMeeting> meetings;
