@@ -53,8 +53,7 @@ void BM_PrintToPdf(benchmark::State& bench) {
         printer.setResolution(kPrintDpi);
         QPainter painter(&printer);
         QtPrintTarget target(printer, painter, nullptr);
-        const SheetPlan plan = PrintPages(s.state, target);
-        sheets = plan.columns * plan.rows;
+        sheets = PrintedSheets(PrintPages(s.state, target));
     }
     bench.counters["sheets"] = sheets;
 }

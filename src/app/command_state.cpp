@@ -77,6 +77,15 @@ std::optional<bool> MenuCheck(const AppState& state, Command id) {
     }
 }
 
+std::string WhyGreyed(const AppState& state, Command id) {
+    // Laid pieces refer to the rows of the library, so it may change only while there are none.
+    if ((id == Command::LoadTrack || id == Command::ImportTrack) &&
+        !state.libraryLock.TrackLibraryChangeable) {
+        return "A library changes only while no piece is laid";
+    }
+    return {};
+}
+
 void SyncToolbar(ToolBarControl& toolbar, const AppState& state) {
     for (Command id : kSwitchButtons) {
         toolbar.setState(CommandId(id), state.display.*DisplaySwitch(id) ? kOnState : kOffState);

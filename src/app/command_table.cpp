@@ -170,6 +170,7 @@ constexpr CommandRow kCommands[] = {
      "Show the height profile from the selected node", ProfileCommand},
     {Command::CheckLayout, "&Check Layout...", nullptr, "Check grades, clearances and gaps",
      CheckLayoutCommand},
+    {Command::ShowRails, "&Rails", nullptr, "Draw both rails and the sleepers", SwitchCommand},
 };
 
 constexpr size_t kHelpLength = 49;

@@ -18,6 +18,7 @@ constexpr SwitchRow kSwitchRows[] = {
     {Command::ShowNumbers, &DisplaySwitches::ShowNumbers},
     {Command::ShowText, &DisplaySwitches::ShowText},
     {Command::ShowGrades, &DisplaySwitches::ShowGrades},
+    {Command::ShowRails, &DisplaySwitches::ShowRails},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/command_window.h"
 #include "dialogs/export_box.h"
+#include "export/export_drawing.h"
 #include "export/qt/export_writers.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
@@ -92,7 +93,10 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         start.layers = state.layout.LayerShown;
         start.grid = state.display.ShowGrid;
         start.frame = state.display.ShowFrame;
-        ExportBox box(*state.platform, start, &window.dialogParent());
+        start.rails = state.display.ShowRails;
+        ExportBox box(
+            *state.platform, start, &window.dialogParent(),
+            [&state](const ExportOptions& options) { return PosterSheetCount(state, options); });
         if (box.exec() != QDialog::Accepted) {
             return;
         }

@@ -150,6 +150,8 @@ void MainWindow::makeActions() {
 void MainWindow::makeMenus() {
     for (const MenuLayout& layout : FerrovelMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(layout.title));
+        // Only the items given a tooltip of their own show one: the greyed ones say why.
+        menu->setToolTipsVisible(true);
         for (Command id : layout.items) {
             if (id == kSeparator) {
                 menu->addSeparator();
@@ -269,8 +271,11 @@ void MainWindow::syncControls() {
     actions_.at(Command::ToggleInsertMode)
         ->setText(state_.editMode.InsertMode ? QStringLiteral("&Change")
                                              : QStringLiteral("&Insert"));
-    actions_.at(Command::LoadTrack)->setEnabled(state_.libraryLock.TrackLibraryChangeable);
-    actions_.at(Command::ImportTrack)->setEnabled(state_.libraryLock.TrackLibraryChangeable);
+    for (const Command id : {Command::LoadTrack, Command::ImportTrack}) {
+        QAction* action = actions_.at(id);
+        action->setEnabled(state_.libraryLock.TrackLibraryChangeable);
+        action->setToolTip(QString::fromStdString(WhyGreyed(state_, id)));
+    }
     const LayoutHistory& history = state_.history;
     const auto named = [](const char* item, const char* step, const char* key) {
         return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)
@@ -325,7 +330,8 @@ void MainWindow::chooseNode(int32_t number) {
 }
 
 void MainWindow::showHelp(Command id) {
-    platform_.setStatusPart(0, CommandHelp(id));
+    const std::string greyed = WhyGreyed(state_, id);
+    platform_.setStatusPart(0, greyed.empty() ? CommandHelp(id) : greyed);
 }
 
 void MainWindow::restoreStatus() {

@@ -48,8 +48,8 @@ int RunCatalogueImport(const std::string& catalogue, const std::string& output,
     const int rows = RowsNeeded(import, chosen);
     if (rows > kFreeTrackRows) {
         return fail(err, catalogue,
-                    "the pieces need " + std::to_string(rows) +
-                        " rows of the track table, which has " + std::to_string(kFreeTrackRows));
+                    "the pieces need " + std::to_string(rows) + " places, and a library has " +
+                        std::to_string(kFreeTrackRows));
     }
     LibrarySource source;
     source.fileName = std::filesystem::path(catalogue).filename().string();

@@ -100,10 +100,24 @@ CommandLine parseExport(const std::vector<std::string>& args) {
     ExportOptions& options = line.exportOptions;
     options.format = *format;
     options.layers.fill(true);
-    bool given[4] = {};
+    bool given[5] = {};
+    bool labelsGiven = false;
     for (size_t i = 2; i + 1 < args.size(); i += 2) {
         const std::string& option = args[i];
-        const std::string names[] = {"--scale", "--sheets", "--layers", "--dpi"};
+        // The one option that takes no value; the next word is the next option.
+        if (option == "--labels") {
+            if (labelsGiven) {
+                return invalid(option + " is given twice");
+            }
+            if (*format == ExportFormat::Csv) {
+                return invalid(option + " does not apply to the parts list " + line.output);
+            }
+            labelsGiven = true;
+            options.labels = true;
+            i -= 1;
+            continue;
+        }
+        const std::string names[] = {"--scale", "--sheets", "--layers", "--dpi", "--style"};
         const auto which = std::find(std::begin(names), std::end(names), option);
         if (which == std::end(names)) {
             return invalid("unknown export option " + option);
@@ -135,6 +149,12 @@ CommandLine parseExport(const std::vector<std::string>& args) {
         if (option == "--dpi" && (!wholeNumber(value, options.dpi) || options.dpi < kMinExportDpi ||
                                   options.dpi > kMaxExportDpi)) {
             return invalid("--dpi takes a whole number from 10 to 2400, not " + value);
+        }
+        if (option == "--style") {
+            if (value != "rails" && value != "line") {
+                return invalid("--style takes rails or line, not " + value);
+            }
+            options.rails = value == "rails";
         }
     }
     if (options.sheets != PosterPaper::None && *format != ExportFormat::Pdf) {
@@ -259,7 +279,8 @@ std::string UsageText() {
     return "Usage: ferrovel [LAYOUT.lot]\n"
            "       ferrovel --batch SCRIPT [LAYOUT.lot]\n"
            "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv [--scale 1:N]\n"
-           "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N] LAYOUT.lot\n"
+           "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N]\n"
+           "                [--style rails|line] [--labels] LAYOUT.lot\n"
            "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --check LAYOUT.lot [--max-grade PERCENT] [--clearance MM]\n"
            "                [--max-findings N] [--board-margin MM]\n"
@@ -275,6 +296,9 @@ std::string UsageText() {
            "    --sheets A4|A3  a poster PDF on sheets of that paper to glue together\n"
            "    --layers 1,2  the layers to draw, all unless given\n"
            "    --dpi N       the resolution of a PNG picture, 150 unless given\n"
+           "    --style rails|line  rails: both rails and the sleepers; line, unless\n"
+           "                  given: the centre line\n"
+           "    --labels      each piece's name beside it\n"
            "  --import CATALOGUE.xtp -o LIBRARY.trk\n"
            "                  convert the track pieces of a parameter file into a track\n"
            "                  library, without a display, and print what was left out\n"

@@ -6,6 +6,7 @@
 #include "catalogue/geometry_check.h"
 #include "catalogue/piece_kinds.h"
 #include "library/line_reader.h"
+#include "library/piece_note.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -206,6 +207,35 @@ void appendComment(std::string& out, std::string_view text) {
     } while (!rest.empty());
 }
 
+bool holdsWord(std::string_view text, std::string_view word) {
+    const std::string folded = lower(text);
+    const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    for (size_t at = folded.find(word); at != std::string::npos; at = folded.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !letter(folded[at - 1])) &&
+            (end == folded.size() || !letter(folded[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pieces that no railway lays, told by the heading of their group (or the catalogue's title):
+// the lanes of slot-car track and the baseboards of T-Trak modules.
+std::optional<std::string> notRailwayTrack(const XtpCatalogue& catalogue, const XtpPiece& piece) {
+    const std::string& heading =
+        piece.group >= 0 ? catalogue.groups[static_cast<size_t>(piece.group)] : catalogue.title;
+    for (const std::string* text : {&heading, &catalogue.title}) {
+        if (holdsWord(*text, "slot")) {
+            return "slot-car lane: not railway track";
+        }
+        if (holdsWord(*text, "t-trak") || holdsWord(*text, "tt-trak")) {
+            return "T-Trak module: not a piece of track";
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string LibraryNumber(double value) {
@@ -245,13 +275,19 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
         const auto leave = [&](std::string reason, std::string kind) {
             import.leftOut.push_back({label, std::move(reason), std::move(kind)});
         };
+        if (!piece.unreadable.empty()) {
+            leave(piece.unreadable, "record that cannot be read");
+            continue;
+        }
         if (!piece.badNumber.empty()) {
             leave("bad number, " + piece.badNumber, "bad number");
             continue;
         }
         const Recognised recognised = RecognisePiece(piece);
         if (!recognised.kind) {
-            leave(recognised.reason, recognised.reason);
+            const std::string reason =
+                notRailwayTrack(catalogue, piece).value_or(recognised.reason);
+            leave(reason, reason);
             continue;
         }
         const PieceKind& kind = *recognised.kind;
@@ -289,6 +325,7 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
                        LibraryNumber(piece.adjustable->second) + " mm";
         }
         imported.comment = comment;
+        imported.note = {quotable(piece.maker), quotable(piece.description), part};
         const std::string group =
             piece.group >= 0 ? catalogue.groups[static_cast<size_t>(piece.group)] : "";
         imported.matchText = group + "\t" + piece.description + "\t" + piece.partNumber;
@@ -327,9 +364,9 @@ std::string PrintedSummary(const CatalogueImport& import, const std::vector<bool
     const auto count = std::count(chosen.begin(), chosen.end(), true);
     std::string text = std::to_string(import.pieces.size()) + " pieces converted, " +
                        std::to_string(import.leftOut.size()) + " left out\n" +
-                       std::to_string(count) + " chosen, needing " +
-                       std::to_string(RowsNeeded(import, chosen)) + " of the " +
-                       std::to_string(kFreeTrackRows) + " free rows\n";
+                       std::to_string(count) + " chosen, using " +
+                       std::to_string(RowsNeeded(import, chosen)) + " of the library's " +
+                       std::to_string(kFreeTrackRows) + " places\n";
     if (!import.leftOut.empty()) {
         text += "left out by reason:\n";
         for (const auto& [reason, n] : LeftOutCounts(import)) {
@@ -382,6 +419,9 @@ std::string WriteCatalogueLibrary(const CatalogueImport& import, const std::vect
             out += "\ntext \"" + import.headings[static_cast<size_t>(group)] + "\"\n";
         }
         appendComment(out, piece.comment);
+        if (!piece.note.empty()) {
+            out += PieceNoteLine(piece.note, kLineBytes) + "\n";
+        }
         out += std::string(keywordText(piece.keyword).word) + " \"" + piece.name + "\" " +
                piece.numbers + "\n";
     }

@@ -5,12 +5,13 @@
 #include "catalogue/catalogue_scales.h"
 #include "catalogue/xtp_file.h"
 #include "library/track_derivation.h"
+#include "library/track_library.h"
 
 #include <string>
 #include <vector>
 
 // Rows of the track type table that a library may fill: all but "END".
-inline constexpr int kFreeTrackRows = 178;
+inline constexpr int kFreeTrackRows = kLibraryRows;
 
 // A catalogue piece that becomes one line of our library.
 struct ImportedPiece {
@@ -20,6 +21,7 @@ struct ImportedPiece {
     int group = 0;       // index into CatalogueImport::headings
     int rows = 0;        // rows of the table that its line makes
     std::string comment; // maker, description and part number
+    PieceNote note;      // the same for the track menu and the parts list
     // The catalogue's group heading, description and part number, joined by tabs: what a
     // selection pattern is matched against.
     std::string matchText;

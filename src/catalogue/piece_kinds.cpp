@@ -16,8 +16,14 @@ double degrees(double radians) {
     return radians * 180.0 / kPi;
 }
 
+constexpr const char* kTooManyEnds = "more ends than any piece we can lay";
+
 Recognised leftOut(std::string reason) {
     return {std::nullopt, std::move(reason)};
+}
+
+Recognised pass() {
+    return {};
 }
 
 Recognised kind(LibraryKeyword keyword, std::array<double, 4> numbers, int entry) {
@@ -88,7 +94,11 @@ std::optional<TurnoutBranch> solveBranch(const RelativeEnd& end) {
     return TurnoutBranch{r, e};
 }
 
-Recognised twoEnds(const XtpPiece& piece) {
+// Straight and curve: two ends, the far one ahead, on a straight line or a pure arc.
+Recognised straightOrCurve(const XtpPiece& piece) {
+    if (piece.ends.size() != 2) {
+        return pass();
+    }
     for (size_t entry = 0; entry < 2; ++entry) {
         const RelativeEnd far = othersSeenFrom(piece.ends, entry)[0];
         if (!ahead(far)) {
@@ -109,51 +119,76 @@ Recognised twoEnds(const XtpPiece& piece) {
         return kind(LibraryKeyword::Curve, {arcRadius(far), degrees(far.dangle)},
                     static_cast<int>(entry));
     }
-    return leftOut("ends fit no kind");
+    return pass();
 }
 
-Recognised threeEnds(const XtpPiece& piece) {
+// The ends of a three-ended piece seen from the first end from which both others lie ahead:
+// the points end of a turnout.
+struct PointsView {
+    int entry;
+    RelativeEnd j;
+    RelativeEnd k;
+};
+
+std::optional<PointsView> fromThePoints(const XtpPiece& piece) {
+    if (piece.ends.size() != 3) {
+        return std::nullopt;
+    }
     for (size_t entry = 0; entry < 3; ++entry) {
         const std::vector<RelativeEnd> others = othersSeenFrom(piece.ends, entry);
-        const RelativeEnd& j = others[0];
-        const RelativeEnd& k = others[1];
-        if (!ahead(j) || !ahead(k)) {
-            continue;
+        if (ahead(others[0]) && ahead(others[1])) {
+            return PointsView{static_cast<int>(entry), others[0], others[1]};
         }
-        const int at = static_cast<int>(entry);
-        if (straightAhead(j) != straightAhead(k)) {
-            const RelativeEnd& through = straightAhead(j) ? j : k;
-            const RelativeEnd& branch = straightAhead(j) ? k : j;
-            const std::optional<TurnoutBranch> solved = solveBranch(branch);
-            if (!solved) {
-                return leftOut("turnout with a long straight lead");
-            }
-            return kind(LibraryKeyword::Turnout,
-                        {through.dx, solved->radius, degrees(branch.dangle), solved->extension},
-                        at);
-        }
-        if (straightAhead(j)) {
-            return leftOut("ends fit no kind");
-        }
-        if ((j.dangle > 0) != (k.dangle > 0)) {
-            return leftOut("wye");
-        }
-        if (std::fabs(j.dangle - k.dangle) > kAngleTolerance) {
-            return leftOut("curved turnout with unequal angles");
-        }
-        if (arcMiss(j) > kEndToleranceMm || arcMiss(k) > kEndToleranceMm) {
-            return leftOut("curved turnout with a straight lead");
-        }
-        const double inner = std::min(arcRadius(j), arcRadius(k));
-        const double outer = std::max(arcRadius(j), arcRadius(k));
-        // The outer route as the second end keeps the track menu's icon below its name.
-        return kind(LibraryKeyword::TurnoutB, {outer, inner, degrees((j.dangle + k.dangle) / 2)},
-                    at);
     }
-    return leftOut("ends fit no kind");
+    return std::nullopt;
 }
 
-std::optional<Recognised> threeWay(const XtpPiece& piece) {
+// Turnout: a straight route and one diverging route.
+Recognised turnout(const XtpPiece& piece) {
+    const std::optional<PointsView> view = fromThePoints(piece);
+    if (!view || straightAhead(view->j) == straightAhead(view->k)) {
+        return pass();
+    }
+    const RelativeEnd& through = straightAhead(view->j) ? view->j : view->k;
+    const RelativeEnd& branch = straightAhead(view->j) ? view->k : view->j;
+    const std::optional<TurnoutBranch> solved = solveBranch(branch);
+    if (!solved) {
+        return leftOut("turnout with a long straight lead");
+    }
+    return kind(LibraryKeyword::Turnout,
+                {through.dx, solved->radius, degrees(branch.dangle), solved->extension},
+                view->entry);
+}
+
+// Curved turnout: two routes that turn the same way by the same angle, each a pure arc.
+Recognised curvedTurnout(const XtpPiece& piece) {
+    const std::optional<PointsView> view = fromThePoints(piece);
+    if (!view || straightAhead(view->j) || straightAhead(view->k)) {
+        return pass();
+    }
+    const RelativeEnd& j = view->j;
+    const RelativeEnd& k = view->k;
+    if ((j.dangle > 0) != (k.dangle > 0)) {
+        return leftOut("wye");
+    }
+    if (std::fabs(j.dangle - k.dangle) > kAngleTolerance) {
+        return leftOut("curved turnout with unequal angles");
+    }
+    if (arcMiss(j) > kEndToleranceMm || arcMiss(k) > kEndToleranceMm) {
+        return leftOut("curved turnout with a straight lead");
+    }
+    const double inner = std::min(arcRadius(j), arcRadius(k));
+    const double outer = std::max(arcRadius(j), arcRadius(k));
+    // The outer route as the second end keeps the track menu's icon below its name.
+    return kind(LibraryKeyword::TurnoutB, {outer, inner, degrees((j.dangle + k.dangle) / 2)},
+                view->entry);
+}
+
+// Three-way turnout: a straight route between two mirror-image branches.
+Recognised threeWay(const XtpPiece& piece) {
+    if (piece.ends.size() != 4) {
+        return pass();
+    }
     for (size_t entry = 0; entry < 4; ++entry) {
         const std::vector<RelativeEnd> others = othersSeenFrom(piece.ends, entry);
         if (!std::all_of(others.begin(), others.end(), ahead)) {
@@ -187,7 +222,7 @@ std::optional<Recognised> threeWay(const XtpPiece& piece) {
                     {through->dx, solved->radius, degrees(left.dangle), solved->extension},
                     static_cast<int>(entry));
     }
-    return std::nullopt;
+    return pass();
 }
 
 struct Point {
@@ -196,7 +231,7 @@ struct Point {
 };
 
 // Where the segments a0-a1 and b0-b1 cross, if they do.
-std::optional<Point> crossing(Point a0, Point a1, Point b0, Point b1) {
+std::optional<Point> crossingPoint(Point a0, Point a1, Point b0, Point b1) {
     const double rx = a1.x - a0.x;
     const double ry = a1.y - a0.y;
     const double sx = b1.x - b0.x;
@@ -213,9 +248,10 @@ std::optional<Point> crossing(Point a0, Point a1, Point b0, Point b1) {
     return Point{a0.x + t * rx, a0.y + t * ry};
 }
 
-Recognised fourEnds(const XtpPiece& piece) {
-    if (std::optional<Recognised> three = threeWay(piece)) {
-        return *three;
+// Crossing: two straight tracks of one length that cross at their middles.
+Recognised crossing(const XtpPiece& piece) {
+    if (piece.ends.size() != 4) {
+        return pass();
     }
     const std::vector<CataloguePose>& ends = piece.ends;
     const auto partners = [&](bool (*straight)(const RelativeEnd&)) {
@@ -250,7 +286,7 @@ Recognised fourEnds(const XtpPiece& piece) {
         ++b0;
     }
     const int b1 = partner[static_cast<size_t>(b0)];
-    const std::optional<Point> middle = crossing(point(a0), point(a1), point(b0), point(b1));
+    const std::optional<Point> middle = crossingPoint(point(a0), point(a1), point(b0), point(b1));
     if (!middle) {
         return leftOut("crossover or double track");
     }
@@ -288,10 +324,14 @@ Recognised fourEnds(const XtpPiece& piece) {
             }
         }
     }
-    return leftOut("ends fit no kind");
+    return pass();
 }
 
+// Turntable: at least six ends, evenly spaced round a circle, every position used.
 Recognised turntable(const XtpPiece& piece) {
+    if (piece.ends.size() < 6) {
+        return pass();
+    }
     const std::vector<CataloguePose>& ends = piece.ends;
     const size_t n = ends.size();
     // The centre lies where the outward headings of two ends that are far apart in angle meet.
@@ -311,7 +351,7 @@ Recognised turntable(const XtpPiece& piece) {
     const auto [p1, d1] = lineOf(ends[across]);
     const double denominator = d0.x * d1.y - d0.y * d1.x;
     if (std::fabs(denominator) < 1e-9) {
-        return leftOut("more ends than the kind allows");
+        return leftOut(kTooManyEnds);
     }
     const double t = ((p1.x - p0.x) * d1.y - (p1.y - p0.y) * d1.x) / denominator;
     const Point centre{p0.x + t * d0.x, p0.y + t * d0.y};
@@ -324,7 +364,7 @@ Recognised turntable(const XtpPiece& piece) {
         if (!(radius > kEndToleranceMm) ||
             std::fabs(std::hypot(dx, dy) - radius) > kEndToleranceMm ||
             std::fabs(WrapAngle(end.heading - outward)) > kAngleTolerance) {
-            return leftOut("more ends than the kind allows");
+            return leftOut(kTooManyEnds);
         }
         bearings.push_back(outward);
     }
@@ -337,10 +377,18 @@ Recognised turntable(const XtpPiece& piece) {
         }
     }
     if (degrees(step) < kSmallestTurntableStep) {
-        return leftOut("more ends than the kind allows");
+        return leftOut(kTooManyEnds);
     }
     return kind(LibraryKeyword::Turntable, {radius, degrees(step)}, 0);
 }
+
+// A recogniser takes a piece as its kind, or gives the reason why a piece that is nearly its
+// kind is not (shown when no other recogniser takes it), or passes with neither. The first to
+// take a piece wins: a new kind is one function here and its line in this table.
+using Recogniser = Recognised (*)(const XtpPiece&);
+constexpr Recogniser kRecognisers[] = {
+    straightOrCurve, turnout, curvedTurnout, threeWay, crossing, turntable,
+};
 
 } // namespace
 
@@ -353,20 +401,29 @@ RelativeEnd SeenFrom(const CataloguePose& entry, const CataloguePose& end) {
 }
 
 Recognised RecognisePiece(const XtpPiece& piece) {
+    std::string nearMiss;
+    for (const Recogniser recognise : kRecognisers) {
+        Recognised verdict = recognise(piece);
+        if (verdict.kind) {
+            return verdict;
+        }
+        if (nearMiss.empty()) {
+            nearMiss = std::move(verdict.reason);
+        }
+    }
+    if (!nearMiss.empty()) {
+        return leftOut(nearMiss);
+    }
     switch (piece.ends.size()) {
     case 0:
         return leftOut("no ends");
     case 1:
         return leftOut("buffer stop");
     case 2:
-        return twoEnds(piece);
     case 3:
-        return threeEnds(piece);
     case 4:
-        return fourEnds(piece);
-    case 5:
-        return leftOut("more ends than the kind allows");
+        return leftOut("ends that match no piece we can lay");
     default:
-        return turntable(piece);
+        return leftOut(kTooManyEnds);
     }
 }

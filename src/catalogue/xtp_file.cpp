@@ -106,17 +106,16 @@ public:
         return catalogue_.latin1 ? Latin1ToUtf8(trimmed) : std::string(trimmed);
     }
 
-    // False with error set when the line makes the file no catalogue.
-    bool readLine(std::string_view line, int number) {
+    void readLine(std::string_view line, int number) {
         const std::string_view body = TrimBlanks(line);
         if (body.empty()) {
-            return true;
+            return;
         }
         if (body.front() == '#') {
             addCredit(body.substr(body.find_first_not_of('#') == std::string_view::npos
                                       ? body.size()
                                       : body.find_first_not_of('#')));
-            return true;
+            return;
         }
         size_t wordEnd = 0;
         while (wordEnd < body.size() && !IsBlank(body[wordEnd]) && body[wordEnd] != '"') {
@@ -134,7 +133,7 @@ public:
             catalogue_.groups.push_back(text(rest));
         } else if (word == "TURNOUT") {
             closeRecord();
-            return openPiece(rest, number);
+            openPiece(rest, number);
         } else if (word == "STRUCTURE") {
             closeRecord();
             addOther(rest, "structure");
@@ -146,7 +145,6 @@ public:
         } else if (piece_) {
             readPieceLine(word, splitWords(rest), number);
         }
-        return true;
     }
 
     XtpCatalogue finish() {
@@ -157,20 +155,26 @@ public:
         return std::move(catalogue_);
     }
 
-    std::string error;
-
 private:
-    bool openPiece(std::string_view rest, int number) {
+    // A header that cannot be read leaves its record out, with the reason, and the rest of
+    // the catalogue is read on.
+    void openPiece(std::string_view rest, int number) {
         const size_t open = rest.find('"');
-        const size_t close = rest.rfind('"');
-        if (open == std::string_view::npos || close == open) {
-            error = "line " + std::to_string(number) + ": TURNOUT without its quoted header";
-            return false;
-        }
+        size_t close = rest.rfind('"');
         XtpPiece piece;
         piece.line = number;
-        piece.scale = text(rest.substr(0, open));
         piece.group = static_cast<int>(catalogue_.groups.size()) - 1;
+        if (open == std::string_view::npos) {
+            piece.unreadable = "line " + std::to_string(number) + ": the record has no header";
+            piece_ = std::move(piece);
+            return;
+        }
+        if (close == open) {
+            piece.unreadable = "line " + std::to_string(number) +
+                               ": the quote around the record's header is not closed";
+            close = rest.size();
+        }
+        piece.scale = text(rest.substr(0, open));
         std::string header;
         const std::string_view quoted = rest.substr(open + 1, close - open - 1);
         for (size_t i = 0; i < quoted.size(); ++i) {
@@ -197,7 +201,6 @@ private:
             }
         }
         piece_ = std::move(piece);
-        return true;
     }
 
     void addOther(std::string_view rest, const char* reason) {
@@ -286,10 +289,7 @@ XtpReadResult ReadXtpCatalogue(std::string_view bytes) {
         size_t end = bytes.find('\n', start);
         end = end == std::string_view::npos ? bytes.size() : end;
         ++number;
-        if (!reader.readLine(bytes.substr(start, end - start), number)) {
-            result.error = reader.error;
-            return result;
-        }
+        reader.readLine(bytes.substr(start, end - start), number);
         start = end + 1;
     }
     XtpCatalogue catalogue = reader.finish();

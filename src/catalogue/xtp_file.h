@@ -25,6 +25,9 @@ struct XtpPiece {
     // Why a number of an end or adjustable line is no sane finite value, with the line, as
     // "line 12: a number is not a number: nan"; empty when every number is one.
     std::string badNumber;
+    // Why the record cannot be read as a piece, with the line, as "line 162: the quote around
+    // the record's header is not closed"; empty when it can.
+    std::string unreadable;
 };
 
 // A record that is no track: a structure or rolling stock.

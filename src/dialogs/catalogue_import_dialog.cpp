@@ -142,8 +142,8 @@ void CatalogueImportDialog::showRows() {
     const int rows = RowsNeeded(import_, ticked);
     const auto count = std::count(ticked.begin(), ticked.end(), true);
     const bool fits = rows <= kFreeTrackRows;
-    rows_->setText(QStringLiteral("%1 of %2 pieces chosen: the library needs %3 of the %4 free "
-                                  "rows of the track table%5")
+    rows_->setText(QStringLiteral("%1 of %2 pieces chosen: they use %3 of the library's %4 "
+                                  "places%5")
                        .arg(count)
                        .arg(ticked.size())
                        .arg(rows)

@@ -26,8 +26,9 @@ constexpr int kIdCancel = 2;
 
 } // namespace
 
-ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent)
-    : QDialog(parent), platform_(platform), options_(start) {
+ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent,
+                     SheetCounter counter)
+    : QDialog(parent), platform_(platform), counter_(std::move(counter)), options_(start) {
     setObjectName(QStringLiteral("EXPORTBOX"));
     setWindowTitle(QStringLiteral("Export"));
     auto* top = new QVBoxLayout(this);
@@ -67,6 +68,19 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
     columns->addWidget(layerGroup);
 
+    auto* drawingGroup = new QGroupBox(QStringLiteral("Track"), this);
+    auto* drawingColumn = new QVBoxLayout(drawingGroup);
+    rails_ = new QCheckBox(QStringLiteral("Ra&ils and sleepers"), drawingGroup);
+    rails_->setChecked(start.rails);
+    SetControlId(rails_, kRails);
+    labels_ = new QCheckBox(QStringLiteral("Piece &names"), drawingGroup);
+    labels_->setChecked(start.labels);
+    SetControlId(labels_, kLabels);
+    drawingColumn->addWidget(rails_);
+    drawingColumn->addWidget(labels_);
+    drawingColumn->addStretch();
+    columns->addWidget(drawingGroup);
+
     auto* extras = new QHBoxLayout;
     grid_ = new QCheckBox(QStringLiteral("&Grid"), this);
     grid_->setChecked(start.grid);
@@ -88,6 +102,21 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
     top->addLayout(extras);
 
+    if (start.sheets != PosterPaper::None && counter_) {
+        sheets_ = new QLabel(this);
+        SetControlId(sheets_, kSheetCount);
+        top->addWidget(sheets_);
+        for (QRadioButton* scale : scales_) {
+            connect(scale, &QRadioButton::toggled, this, &ExportBox::countSheets);
+        }
+        for (QCheckBox* layer : layers_) {
+            connect(layer, &QCheckBox::toggled, this, &ExportBox::countSheets);
+        }
+        connect(frame_, &QCheckBox::toggled, this, &ExportBox::countSheets);
+        connect(rails_, &QCheckBox::toggled, this, &ExportBox::countSheets);
+        countSheets();
+    }
+
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     QPushButton* cancel =
@@ -100,7 +129,7 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     top->addWidget(buttons);
 }
 
-void ExportBox::accept() {
+ExportOptions ExportBox::ticked() const {
     ExportOptions chosen = options_;
     for (size_t i = 0; i < std::size(kScales); ++i) {
         if (scales_[i]->isChecked()) {
@@ -114,12 +143,31 @@ void ExportBox::accept() {
         chosen.layers[static_cast<size_t>(layer)] =
             layers_[static_cast<size_t>(layer)]->isChecked();
     }
+    chosen.grid = grid_->isChecked();
+    chosen.frame = frame_->isChecked();
+    chosen.rails = rails_->isChecked();
+    chosen.labels = labels_->isChecked();
+    return chosen;
+}
+
+// A radio button's toggle comes twice, off and on; only the one that is on counts.
+void ExportBox::countSheets() {
+    if (const auto* button = qobject_cast<QRadioButton*>(sender());
+        button != nullptr && !button->isChecked()) {
+        return;
+    }
+    const std::string count = counter_(ticked());
+    sheets_->setText(count.empty()
+                         ? QString()
+                         : QStringLiteral("Sheets: %1").arg(QString::fromStdString(count)));
+}
+
+void ExportBox::accept() {
+    ExportOptions chosen = ticked();
     if (std::none_of(chosen.layers.begin(), chosen.layers.end(), [](bool on) { return on; })) {
         ReportError(platform_, "Choose at least one layer to export");
         return;
     }
-    chosen.grid = grid_->isChecked();
-    chosen.frame = frame_->isChecked();
     if (dpi_ != nullptr) {
         bool number = false;
         const int dpi = dpi_->text().trimmed().toInt(&number);

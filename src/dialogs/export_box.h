@@ -6,14 +6,18 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <string>
 
 class Platform;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// The choices for one export of the plan: scale, layers, grid and frame, and for a PNG its
-// resolution. It starts from what the view shows and the print scale.
+// The choices for one export of the plan: scale, layers, grid and frame, the drawing of the
+// track and its names, and for a PNG its resolution. It starts from what the view shows and the
+// print scale.
 class ExportBox : public QDialog {
     Q_OBJECT
 
@@ -24,8 +28,16 @@ public:
     static constexpr int kGrid = 720;
     static constexpr int kFrame = 721;
     static constexpr int kDpi = 730;
+    static constexpr int kSheetCount = 740;
+    static constexpr int kRails = 750;
+    static constexpr int kLabels = 751;
 
-    ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent);
+    // What a choice makes of a poster, such as "6 sheets and an overview".
+    using SheetCounter = std::function<std::string(const ExportOptions&)>;
+
+    // For a poster, counter names its sheets under the choices, anew as they change.
+    ExportBox(Platform& platform, const ExportOptions& start, QWidget* parent,
+              SheetCounter counter = {});
 
     // The choices once the dialog was accepted.
     ExportOptions options() const { return options_; }
@@ -33,11 +45,19 @@ public:
     void accept() override;
 
 private:
+    // The scale, layers, grid and frame as they are ticked.
+    ExportOptions ticked() const;
+    void countSheets();
+
     Platform& platform_;
+    SheetCounter counter_;
+    QLabel* sheets_ = nullptr;
     ExportOptions options_;
     std::array<QRadioButton*, 7> scales_{};
     std::array<QCheckBox*, kLayerCount> layers_{};
     QCheckBox* grid_ = nullptr;
     QCheckBox* frame_ = nullptr;
     QLineEdit* dpi_ = nullptr;
+    QCheckBox* rails_ = nullptr;
+    QCheckBox* labels_ = nullptr;
 };

@@ -4,12 +4,12 @@
 
 #include "editing/editing.h"
 #include "geometry/align.h"
+#include "geometry/geometry_context.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/node_info.h"
-#include "view/view_context.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ AlignPoint copyOf(const TrackNode& node) {
 
 } // namespace
 
-void AlignCommand(ViewContext& state, TrackType* flexType) {
+void AlignCommand(GeometryContext& state, TrackType* flexType) {
     Layout& layout = state.layout;
     Platform& platform = *state.platform;
     if (!layout.CurNode) {

@@ -3,8 +3,8 @@
 #pragma once
 
 struct TrackType;
-struct ViewContext;
+struct GeometryContext;
 
 // Joins CurNode to NodeHit by inserting a flexible piece at CurNode and one at ShiftNode, of the
 // library's flexible track as the track menu last met it.
-void AlignCommand(ViewContext& state, TrackType* flexType);
+void AlignCommand(GeometryContext& state, TrackType* flexType);

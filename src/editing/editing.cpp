@@ -68,7 +68,7 @@ void LayPiece(EditingContext& state, TrackType* type, double flexLength) {
     ShowNodeStatus(state, layout.CurNode);
 }
 
-void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
+void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Lay Track");
@@ -87,7 +87,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
     layout.CurNode = node->next[0];
 }
 
-void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
+void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Insert Track");
@@ -118,7 +118,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
     edit.placedFrom(node);
 }
 
-void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
+void NewTrkChange(GeometryContext& state, TrackType* type, double flexLength) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Change Track");
@@ -145,7 +145,7 @@ void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
     layout.CurNode = node->next[0];
 }
 
-void DeletePiece(ViewContext& state) {
+void DeletePiece(GeometryContext& state) {
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
     if (!cur || cur->isOpenEnd()) {
@@ -190,7 +190,7 @@ void DeletePiece(ViewContext& state) {
     edit.placedFrom(layout.LayerRoot[follower->layer]);
 }
 
-void CutBehind(ViewContext& state) {
+void CutBehind(GeometryContext& state) {
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
     if (!cur || cur->isOpenEnd()) {
@@ -207,7 +207,7 @@ void CutBehind(ViewContext& state) {
     edit.placedFrom(layout.LayerRoot[layout.ActiveLayer]);
 }
 
-void SwapEnds(ViewContext& state, int first) {
+void SwapEnds(GeometryContext& state, int first) {
     Layout& layout = state.layout;
     TrackNode* cur = layout.CurNode;
     if (!cur || cur->ends() < first + 2) {
@@ -223,7 +223,7 @@ void SwapEnds(ViewContext& state, int first) {
     edit.placedFrom(cur);
 }
 
-void ToggleHidden(ViewContext& state) {
+void ToggleHidden(GeometryContext& state) {
     Layout& layout = state.layout;
     if (!layout.CurNode) {
         return;

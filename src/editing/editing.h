@@ -3,7 +3,7 @@
 #pragma once
 
 struct EditingContext;
-struct ViewContext;
+struct GeometryContext;
 struct TrackType;
 
 // The edits at CurNode. Each keeps the node graph consistent and tells the door what it
@@ -20,21 +20,21 @@ bool ReadyToLay(EditingContext& state, const TrackType& type);
 void LayPiece(EditingContext& state, TrackType* type, double flexLength);
 
 // Gives the open end CurNode the piece and moves CurNode to the piece's first far end.
-void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength);
+void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength);
 
 // Puts the piece ahead of CurNode, which stays current and moves forward along it.
-void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength);
+void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength);
 
 // Replaces CurNode's piece by one with at least as many ends and steps on along next[0].
-void NewTrkChange(ViewContext& state, TrackType* type, double flexLength);
+void NewTrkChange(GeometryContext& state, TrackType* type, double flexLength);
 
-void DeletePiece(ViewContext& state);
+void DeletePiece(GeometryContext& state);
 
 // Discards everything behind CurNode, which becomes an open end.
-void CutBehind(ViewContext& state);
+void CutBehind(GeometryContext& state);
 
 // Exchanges the outgoing ends `first` and `first` + 1 of CurNode's piece.
-void SwapEnds(ViewContext& state, int first);
+void SwapEnds(GeometryContext& state, int first);
 
 // Flips the hidden mark of CurNode's piece and steps on as the Up key does.
-void ToggleHidden(ViewContext& state);
+void ToggleHidden(GeometryContext& state);

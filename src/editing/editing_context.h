@@ -3,9 +3,11 @@
 #pragma once
 
 #include "editing/edit_mode.h"
-#include "view/view_context.h"
+#include "geometry/geometry_context.h"
 
-// Laying track reads the edit mode; the track menu, which lays it, stands on this context.
-struct EditingContext : virtual ViewContext {
+// Laying track reads the edit mode; the track menu, which lays it, stands on this context. Like
+// the edits that take the geometry's context alone, it holds no window: the view listening on
+// the history places and shows what an edit changed.
+struct EditingContext : virtual GeometryContext {
     EditMode editMode;
 };

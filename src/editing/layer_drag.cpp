@@ -3,10 +3,11 @@
 #include "editing/layer_drag.h"
 
 #include "editing/layer_root.h"
+#include "geometry/geometry_context.h"
 #include "view/layout_window.h"
 #include "view/projection.h"
 #include "view/recompute.h"
-#include "view/view_context.h"
+#include "view/view_state.h"
 
 #include <cmath>
 #include <limits>
@@ -16,14 +17,14 @@ namespace {
 constexpr int64_t kPickRadiusSquared = 400;
 
 // The root moved by the mouse's travel since the press, in whole mm.
-RootPlacement travelled(const ViewContext& state, const LayerDrag& drag, const TrackNode& root,
-                        int px, int py) {
-    const double dx = std::round((px - drag.startX) / state.view.XScale);
-    const double dy = std::round((drag.startY - py) / state.view.YScale);
+RootPlacement travelled(const ViewState& view, const LayerDrag& drag, const TrackNode& root, int px,
+                        int py) {
+    const double dx = std::round((px - drag.startX) / view.XScale);
+    const double dy = std::round((drag.startY - py) / view.YScale);
     return {drag.rootX + dx, drag.rootY + dy, root.z, root.angle};
 }
 
-void putRoot(ViewContext& state, TrackNode* root, double x, double y) {
+void putRoot(GeometryContext& state, TrackNode* root, double x, double y) {
     root->x = x;
     root->y = y;
     RecomputeFrom(state, root);
@@ -32,10 +33,10 @@ void putRoot(ViewContext& state, TrackNode* root, double x, double y) {
 
 } // namespace
 
-int RootLayerAt(ViewContext& state, int px, int py) {
+int RootLayerAt(GeometryContext& state, const ViewState& view, int px, int py) {
     Layout& layout = state.layout;
     const int active = layout.ActiveLayer % kLayerCount;
-    if (TrackNode* picked = FindNodeAt(state.view, layout, px, py, false)) {
+    if (TrackNode* picked = FindNodeAt(view, layout, px, py, false)) {
         return picked == layout.LayerRoot[active] ? active : -1;
     }
     int best = -1;
@@ -45,8 +46,8 @@ int RootLayerAt(ViewContext& state, int px, int py) {
         if (layer == active || root == nullptr || !layout.LayerShown[layer]) {
             continue;
         }
-        const int64_t dx = NodeWinX(state.view, *root) - px;
-        const int64_t dy = NodeWinY(state.view, *root) - py;
+        const int64_t dx = NodeWinX(view, *root) - px;
+        const int64_t dy = NodeWinY(view, *root) - py;
         const int64_t distance = dx * dx + dy * dy;
         if (distance <= kPickRadiusSquared && distance < bestDistance) {
             best = layer;
@@ -56,9 +57,9 @@ int RootLayerAt(ViewContext& state, int px, int py) {
     return best;
 }
 
-LayerDrag BeginLayerDrag(ViewContext& state, int px, int py) {
+LayerDrag BeginLayerDrag(GeometryContext& state, const ViewState& view, int px, int py) {
     LayerDrag drag;
-    drag.layer = RootLayerAt(state, px, py);
+    drag.layer = RootLayerAt(state, view, px, py);
     if (drag.layer >= 0) {
         const TrackNode* root = state.layout.LayerRoot[drag.layer];
         drag.startX = px;
@@ -69,23 +70,23 @@ LayerDrag BeginLayerDrag(ViewContext& state, int px, int py) {
     return drag;
 }
 
-void MoveLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
+void MoveLayerDrag(GeometryContext& state, const ViewState& view, LayerDrag& drag, int px, int py) {
     if (drag.layer < 0) {
         return;
     }
     TrackNode* root = state.layout.LayerRoot[drag.layer];
     drag.moving = true;
-    const RootPlacement to = travelled(state, drag, *root, px, py);
+    const RootPlacement to = travelled(view, drag, *root, px, py);
     putRoot(state, root, to.x, to.y);
 }
 
-void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
+void EndLayerDrag(GeometryContext& state, const ViewState& view, LayerDrag& drag, int px, int py) {
     if (drag.layer < 0 || !drag.moving) {
         drag = {};
         return;
     }
     TrackNode* root = state.layout.LayerRoot[drag.layer];
-    const RootPlacement to = travelled(state, drag, *root, px, py);
+    const RootPlacement to = travelled(view, drag, *root, px, py);
     root->x = drag.rootX;
     root->y = drag.rootY;
     if (to.x != drag.rootX || to.y != drag.rootY) {
@@ -97,7 +98,7 @@ void EndLayerDrag(ViewContext& state, LayerDrag& drag, int px, int py) {
     drag = {};
 }
 
-void CancelLayerDrag(ViewContext& state, LayerDrag& drag) {
+void CancelLayerDrag(GeometryContext& state, LayerDrag& drag) {
     if (drag.layer >= 0 && drag.moving) {
         putRoot(state, state.layout.LayerRoot[drag.layer], drag.rootX, drag.rootY);
     }

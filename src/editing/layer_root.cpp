@@ -2,10 +2,10 @@
 
 #include "editing/layer_root.h"
 
+#include "geometry/geometry_context.h"
 #include "model/layout_history.h"
-#include "view/view_context.h"
 
-void PlaceLayerRoot(ViewContext& state, int layer, const RootPlacement& placement,
+void PlaceLayerRoot(GeometryContext& state, int layer, const RootPlacement& placement,
                     const char* stepName) {
     TrackNode* root = state.layout.LayerRoot[layer % kLayerCount];
     if (root == nullptr) {

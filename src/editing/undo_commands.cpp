@@ -2,11 +2,11 @@
 
 #include "editing/undo_commands.h"
 
+#include "geometry/geometry_context.h"
 #include "geometry/placement.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
 #include "view/node_info.h"
-#include "view/view_context.h"
 
 #include <algorithm>
 
@@ -110,7 +110,7 @@ std::vector<TrackNode*> drawnAround(const Layout& layout, const StepNodes& step,
     return drawn;
 }
 
-void playStep(ViewContext& state, const LayoutStep& step, bool undo) {
+void playStep(GeometryContext& state, const LayoutStep& step, bool undo) {
     const StepNodes nodes = nodesOfStep(step);
     // What lies outside the node graph, such as the frame, has no pieces to bound it.
     const bool bounded = !step.extra && nodes.all.size() <= kMostNodesRedrawn;
@@ -132,7 +132,7 @@ void playStep(ViewContext& state, const LayoutStep& step, bool undo) {
 
 } // namespace
 
-void UndoStep(ViewContext& state) {
+void UndoStep(GeometryContext& state) {
     if (!state.history.canUndo()) {
         state.platform->beep();
         return;
@@ -140,7 +140,7 @@ void UndoStep(ViewContext& state) {
     playStep(state, *state.history.undoStep(), true);
 }
 
-void RedoStep(ViewContext& state) {
+void RedoStep(GeometryContext& state) {
     if (!state.history.canRedo()) {
         state.platform->beep();
         return;

@@ -3,9 +3,11 @@
 #include "export/export_drawing.h"
 
 #include "export/export_surface.h"
-#include "export/ink_probe.h"
 #include "files/files_context.h"
 #include "platform/reports.h"
+#include "print/overview_sheet.h"
+#include "print/sheet_ink.h"
+#include "print/sheet_marks.h"
 #include "view/recompute.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
@@ -21,9 +23,7 @@ constexpr double kMmPerPoint = kMmPerInch / 72.0;
 constexpr int kLabelPoints = 6;
 constexpr double kTitlePaddingMm = 2.0;
 constexpr double kTitleLineSpacing = 1.3;
-constexpr double kCrossArmMm = 3.0;
 constexpr double kSheetLabelInsetMm = 1.0;
-constexpr double kNeighbourArrowMm = 1.5;
 
 int toPx(double mm, int dpi) {
     return static_cast<int>(std::lround(mm * dpi / kMmPerInch));
@@ -117,6 +117,7 @@ ViewState tileView(const FilesContext& state, const Picture& picture, const Pixe
 ViewDC prepare(Canvas& canvas, FilesContext& state, const ViewState& view) {
     ViewDC dc = PrepareViewDC(canvas, state, view);
     dc.paper = true;
+    dc.labelsAfterPieces = true;
     canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
     const TextExtent cell = canvas.textExtent("@");
     dc.CharWidth = static_cast<int16_t>(cell.width);
@@ -128,7 +129,8 @@ ViewDC prepare(Canvas& canvas, FilesContext& state, const ViewState& view) {
 // apart. The track is drawn at dpi in tiles; grid and frame in one piece at the finest
 // resolution that holds the whole picture.
 void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& picture, int dpi,
-                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
+                 const ExportOptions& options, const std::array<bool, kLayerCount>& layers,
+                 LabelJob* labels) {
     const PaperBox paper{picture.leftMm, picture.topMm, picture.plan.widthMm,
                          picture.plan.heightMm};
     auto group = [&](const std::string& id, bool grid, bool frame, int layer, int groupDpi) {
@@ -142,6 +144,8 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
             ViewDC dc = prepare(canvas, state, tileView(state, picture, whole, tile, groupDpi));
             dc.display.ShowGrid = grid;
             dc.display.ShowFrame = frame;
+            dc.display.ShowRails = options.rails;
+            dc.labels = tiled ? labels : nullptr;
             for (int i = 0; i < kLayerCount; ++i) {
                 dc.shown[static_cast<size_t>(i)] = i == layer;
             }
@@ -167,24 +171,21 @@ void drawPicture(FilesContext& state, ExportSurface& surface, const Picture& pic
     }
 }
 
-// Whether some piece of the chosen layers leaves ink on the sheet's printable area; grid,
-// frame, markers and labels do not count.
-bool sheetShowsTrack(FilesContext& state, const PicturePlan& sheet, int dpi,
-                     const std::array<bool, kLayerCount>& layers) {
-    const PixelBox whole = pixelBox({0.0, 0.0, sheet.widthMm, sheet.heightMm}, dpi);
-    InkProbe probe(whole.width, whole.height, dpi);
-    ViewDC dc = prepare(probe, state, tileView(state, {sheet, 0.0, 0.0}, whole, whole, dpi));
-    dc.display.ShowGrid = false;
-    dc.display.ShowFrame = false;
-    dc.display.ShowBoxes = false;
-    dc.display.ShowCentres = false;
-    dc.display.ShowNumbers = false;
-    dc.display.ShowLegend = false;
-    dc.display.ShowText = false;
-    dc.shown = layers;
-    DrawLayout(dc);
-    ReleaseViewDC(dc);
-    return probe.inked();
+// The poster's sheets, those on which neither a piece of the chosen layers nor the frame
+// leaves ink left out; grid, markers and labels do not count. The lower right sheet is kept
+// for its title block.
+void leaveOutBlankSheets(FilesContext& state, PosterPlan& poster, const ExportOptions& options,
+                         const std::array<bool, kLayerCount>& layers) {
+    LeaveOutBlankSheets(poster, kInkPxPerPaperMm / poster.plan.scale, state.view,
+                        [&](Canvas& canvas, const ViewState& view) {
+                            ViewDC dc = prepare(canvas, state, view);
+                            dc.display = InkSwitches(state.display, options.frame);
+                            dc.display.ShowRails = options.rails;
+                            dc.shown = layers;
+                            DrawLayout(dc);
+                            ReleaseViewDC(dc);
+                        });
+    poster.printed[static_cast<size_t>(poster.columns - 1)] = true;
 }
 
 void drawTitlePart(ExportSurface& surface, const TitleBlock& title, const PixelBox& box, int dpi) {
@@ -195,64 +196,41 @@ void drawTitlePart(ExportSurface& surface, const TitleBlock& title, const PixelB
     surface.endGroup();
 }
 
+// The sheet's marks for glueing, and its own label at its lower left corner.
 void drawSheetMarks(Canvas& canvas, const SheetMarks& marks, const std::string& label,
                     const PixelBox& area, int dpi) {
-    auto px = [dpi](double mm) { return toPx(mm, dpi); };
-    canvas.setPen(Pen{{}, 0, PenStyle::Dotted});
-    for (const SheetMarks::Line& cut : marks.cuts) {
-        canvas.drawLine(px(cut.x1), px(cut.y1), px(cut.x2), px(cut.y2));
-    }
-    canvas.setPen(Pen{});
-    const int arm = px(kCrossArmMm);
-    for (const SheetMarks::Point& cross : marks.crosses) {
-        const int x = px(cross.x);
-        const int y = px(cross.y);
-        canvas.drawLine(x - arm, y, x + arm + 1, y);
-        canvas.drawLine(x, y - arm, x, y + arm + 1);
-    }
-    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    canvas.setFont(Font{"arial", static_cast<double>(kSheetMarkPoints), 400});
     canvas.setTextColour(LabelColour);
-    const int inset = px(kSheetLabelInsetMm);
+    const int inset = toPx(kSheetLabelInsetMm, dpi);
     const int height = canvas.textExtent(label).height;
     canvas.drawText(inset, area.height - inset - height, label);
-    // Each neighbour's name beside an arrow that points at the edge the two share.
-    const int a = px(kNeighbourArrowMm);
-    const int right = area.width - 1 - inset;
-    const int bottom = area.height - 1 - inset;
-    const int midX = area.width / 2;
-    const int midY = area.height / 2;
-    using Side = SheetMarks::Side;
-    for (const SheetMarks::Neighbour& n : marks.neighbours) {
-        const std::string name = FormatText("page %d:%d", n.column, n.row);
-        const TextExtent text = canvas.textExtent(name);
-        switch (n.side) {
-        case Side::Left:
-            canvas.drawLine(inset + a, midY - a, inset, midY);
-            canvas.drawLine(inset, midY, inset + a, midY + a);
-            canvas.drawText(inset + 2 * a, midY - text.height / 2, name);
-            break;
-        case Side::Right:
-            canvas.drawLine(right - a, midY - a, right, midY);
-            canvas.drawLine(right, midY, right - a, midY + a);
-            canvas.drawText(right - 2 * a - text.width, midY - text.height / 2, name);
-            break;
-        case Side::Above:
-            canvas.drawLine(midX - a, inset + a, midX, inset);
-            canvas.drawLine(midX, inset, midX + a, inset + a);
-            canvas.drawText(midX - text.width / 2, inset + 2 * a, name);
-            break;
-        case Side::Below:
-            canvas.drawLine(midX - a, bottom - a, midX, bottom);
-            canvas.drawLine(midX, bottom, midX + a, bottom - a);
-            canvas.drawText(midX - text.width / 2, bottom - 2 * a - text.height, name);
-            break;
-        }
-    }
+    DrawSheetMarks(canvas, marks, area.width, area.height, dpi / kMmPerInch);
+}
+
+// The first page of a poster of many sheets: the plan fitted to the paper, with the grid of
+// sheets over it.
+void drawOverview(FilesContext& state, ExportSurface& surface, const PosterPlan& poster, int dpi,
+                  const ExportOptions& options, const std::array<bool, kLayerCount>& layers) {
+    const OverviewPlan overview = PlanOverview(poster, poster.paperWidthMm, poster.paperHeightMm);
+    const PicturePlan plan{overview.scale, poster.worldLeft, poster.worldBottom, overview.width,
+                           overview.height};
+    // The grid would hide the cells of the sheets.
+    ExportOptions pictured = options;
+    pictured.grid = false;
+    // Piece names would cover the small plan.
+    drawPicture(state, surface, {plan, overview.left, overview.top}, dpi, pictured, layers,
+                nullptr);
+    surface.beginGroup("overview");
+    const PixelBox page = pixelBox({0.0, 0.0, poster.paperWidthMm, poster.paperHeightMm}, dpi);
+    Canvas& canvas = surface.openPart(page, dpi);
+    DrawOverviewGrid(canvas, poster, overview, dpi / kMmPerInch);
+    surface.closePart();
+    surface.endGroup();
 }
 
 ExportResult exportPage(FilesContext& state, const ExportOptions& options, const std::string& date,
                         const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
-                        ExportSurface& surface) {
+                        ExportSurface& surface, LabelJob* labels) {
     // The fitted scale is known only from the plan, whose title block it sizes.
     constexpr double kWidestScale = 9999.9;
     const PagePlan page =
@@ -274,15 +252,16 @@ ExportResult exportPage(FilesContext& state, const ExportOptions& options, const
     }
     surface.begin({page.widthMm, page.heightMm, dpi, 1});
     drawPicture(state, surface, {page.plan, page.picture.left, page.picture.top}, dpi, options,
-                layers);
+                layers, labels);
     drawTitlePart(surface, title, pixelBox(page.title, dpi), dpi);
     return {};
 }
 
-ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
-                          const std::string& date, const ExportExtent& extent,
-                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface) {
-    PosterPlan poster = PlanPoster(extent, options.scale, options.sheets);
+// The poster's sheets, those without track or frame left out; TooLarge beyond the limit.
+ExportResult planPoster(FilesContext& state, const ExportOptions& options,
+                        const ExportExtent& extent, const std::array<bool, kLayerCount>& layers,
+                        PosterPlan& poster) {
+    poster = PlanPoster(extent, options.scale, options.sheets);
     const int sheets = poster.columns * poster.rows;
     if (poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets ||
         sheets > kMaxPosterSheets) {
@@ -291,6 +270,19 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
                            poster.columns > kMaxPosterSheets || poster.rows > kMaxPosterSheets
                                ? kMaxPosterSheets + 1
                                : sheets)};
+    }
+    leaveOutBlankSheets(state, poster, options, layers);
+    return {};
+}
+
+ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
+                          const std::string& date, const ExportExtent& extent,
+                          const std::array<bool, kLayerCount>& layers, ExportSurface& surface,
+                          LabelJob* labels) {
+    PosterPlan poster;
+    const ExportResult planned = planPoster(state, options, extent, layers, poster);
+    if (planned.status != ExportStatus::Done) {
+        return planned;
     }
     const int dpi = kVectorDpi;
     const TitleBlock title = MakeTitleBlock(state, options.scale, date);
@@ -303,25 +295,14 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
         pixelBox({kSheetBorderMm + PrintableWidthMm(poster) - titleW,
                   kSheetBorderMm + PrintableHeightMm(poster) - titleH, titleW, titleH},
                  dpi);
-    auto sheetPlan = [&poster](int column, int row) {
-        PicturePlan sheet = poster.plan;
-        sheet.worldLeft = SheetWorldLeft(poster, column);
-        sheet.worldBottom = SheetWorldBottom(poster, row);
-        sheet.widthMm = PrintableWidthMm(poster);
-        sheet.heightMm = PrintableHeightMm(poster);
-        return sheet;
-    };
-    // A sheet without track is left out, unless it carries the title block.
-    for (int row = 0; row < poster.rows; ++row) {
-        for (int column = 0; column < poster.columns; ++column) {
-            const bool carriesTitle = row == 0 && column + 1 == poster.columns;
-            if (!carriesTitle && !sheetShowsTrack(state, sheetPlan(column, row), dpi, layers)) {
-                LeaveOutSheet(poster, column, row);
-            }
-        }
-    }
-    surface.begin({poster.paperWidthMm, poster.paperHeightMm, dpi, PrintedSheets(poster)});
+    const bool overview = HasOverview(poster);
+    surface.begin({poster.paperWidthMm, poster.paperHeightMm, dpi,
+                   PrintedSheets(poster) + (overview ? 1 : 0)});
     bool first = true;
+    if (overview) {
+        drawOverview(state, surface, poster, dpi, options, layers);
+        first = false;
+    }
     for (int row = 0; row < poster.rows; ++row) {
         for (int column = 0; column < poster.columns; ++column) {
             if (!SheetPrinted(poster, column, row)) {
@@ -331,9 +312,13 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
                 surface.nextPage();
             }
             first = false;
-            const PicturePlan sheet = sheetPlan(column, row);
+            PicturePlan sheet = poster.plan;
+            sheet.worldLeft = SheetWorldLeft(poster, column);
+            sheet.worldBottom = SheetWorldBottom(poster, row);
+            sheet.widthMm = PrintableWidthMm(poster);
+            sheet.heightMm = PrintableHeightMm(poster);
             drawPicture(state, surface, {sheet, kSheetBorderMm, kSheetBorderMm}, dpi, options,
-                        layers);
+                        layers, labels);
             surface.beginGroup("marks");
             Canvas& canvas = surface.openPart(area, dpi);
             drawSheetMarks(
@@ -348,6 +333,21 @@ ExportResult exportPoster(FilesContext& state, const ExportOptions& options,
         }
     }
     return {};
+}
+
+// The layers to draw and the extent of their pieces, placed once as the layout stands; false
+// when the chosen layers hold no track.
+bool measure(FilesContext& state, const ExportOptions& options,
+             std::array<bool, kLayerCount>& layers, ExportExtent& extent) {
+    layers = layersWithPieces(state, options.layers);
+    if (std::none_of(layers.begin(), layers.end(), [](bool on) { return on; })) {
+        return false;
+    }
+    RecomputeLayout(state);
+    ViewState measured = state.view;
+    MeasureExtent(state.layout, layers, measured);
+    extent = ExtentOf(measured);
+    return true;
 }
 
 } // namespace
@@ -386,22 +386,36 @@ void DrawTitleBlock(Canvas& canvas, const TitleBlock& title, const PixelBox& box
     canvas.setPen(previousPen);
 }
 
+std::string PosterSheetCount(FilesContext& state, const ExportOptions& options) {
+    std::array<bool, kLayerCount> layers{};
+    ExportExtent extent;
+    if (options.sheets == PosterPaper::None || !measure(state, options, layers, extent)) {
+        return {};
+    }
+    const ExportEnd end(state);
+    PosterPlan poster;
+    const ExportResult planned = planPoster(state, options, extent, layers, poster);
+    return planned.status == ExportStatus::Done ? SheetCountText(poster) : std::string();
+}
+
 ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
                           const std::string& date, ExportSurface& surface) {
-    const std::array<bool, kLayerCount> layers = layersWithPieces(state, options.layers);
-    if (std::none_of(layers.begin(), layers.end(), [](bool on) { return on; })) {
+    std::array<bool, kLayerCount> layers{};
+    ExportExtent extent;
+    // Placed once, as the layout stands; the pages then only project it.
+    if (!measure(state, options, layers, extent)) {
         return {ExportStatus::NoPieces, {}};
     }
     const ExportEnd end(state);
-    // Placed once, as the layout stands; the pages then only project it.
-    RecomputeLayout(state);
-    ViewState measured = state.view;
-    MeasureExtent(state.layout, layers, measured);
-    const ExportExtent extent = ExtentOf(measured);
-    if (options.sheets != PosterPaper::None) {
-        return exportPoster(state, options, date, extent, layers, surface);
+    LabelJob labels{layers, std::nullopt};
+    LabelJob* wanted = options.labels ? &labels : nullptr;
+    ExportResult result = options.sheets != PosterPaper::None
+                              ? exportPoster(state, options, date, extent, layers, surface, wanted)
+                              : exportPage(state, options, date, extent, layers, surface, wanted);
+    if (labels.placement) {
+        result.labelsLeftOut = labels.placement->skipped;
     }
-    return exportPage(state, options, date, extent, layers, surface);
+    return result;
 }
 
 std::string ExportProblem(const ExportResult& result, const std::string& path) {

@@ -6,6 +6,7 @@
 #include "export/export_plan.h"
 #include "export/export_surface.h"
 
+#include <cstddef>
 #include <string>
 
 struct FilesContext;
@@ -34,6 +35,8 @@ struct ExportResult {
     ExportStatus status = ExportStatus::Done;
     // For TooLarge: the size refused, as "18300 x 12100 pixels" or "1200 sheets".
     std::string size;
+    // The piece names that found no place clear of the others.
+    size_t labelsLeftOut = 0;
 };
 
 // Draws the chosen layers as the print does, with the view's colours, onto surface: one page,
@@ -42,6 +45,11 @@ struct ExportResult {
 // window coordinates allow for a vector page.
 ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
                           const std::string& date, ExportSurface& surface);
+
+// For a poster: the sheets it makes, as "18 sheets, 10 left out, and an overview"; empty for
+// one page, for a poster beyond the limit, which the export refuses, and when the chosen layers
+// hold no track. The view is the screen's again afterwards.
+std::string PosterSheetCount(FilesContext& state, const ExportOptions& options);
 
 // The message for a result that is not Done, naming the file.
 std::string ExportProblem(const ExportResult& result, const std::string& path);

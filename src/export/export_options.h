@@ -24,6 +24,10 @@ struct ExportOptions {
     // PNG only.
     int dpi = 150;
     PosterPaper sheets = PosterPaper::None;
+    // Both rails and the sleepers in place of the centre line.
+    bool rails = false;
+    // Each piece's name beside it, where it meets no other name.
+    bool labels = false;
 };
 
 inline constexpr int kMinExportDpi = 10;

@@ -57,7 +57,12 @@ PosterPlan posterOn(const ExportExtent& extent, double scale, double paperW, dou
     plan.plan.heightMm = coveredLength(plan.rows, areaH);
     plan.plan.worldLeft = extent.xMin - (plan.plan.widthMm - w) / 2 * scale;
     plan.plan.worldBottom = extent.yMin - (plan.plan.heightMm - h) / 2 * scale;
-    plan.printed.assign(static_cast<size_t>(plan.columns) * static_cast<size_t>(plan.rows), true);
+    plan.worldLeft = plan.plan.worldLeft;
+    plan.worldBottom = plan.plan.worldBottom;
+    plan.sheetW = areaW * scale;
+    plan.sheetH = areaH * scale;
+    plan.overlap = kSheetOverlapMm * scale;
+    PrintEverySheet(plan);
     return plan;
 }
 
@@ -144,72 +149,6 @@ double PrintableHeightMm(const PosterPlan& plan) {
     return plan.paperHeightMm - 2 * kSheetBorderMm;
 }
 
-double SheetWorldLeft(const PosterPlan& plan, int column) {
-    return plan.plan.worldLeft +
-           column * (PrintableWidthMm(plan) - kSheetOverlapMm) * plan.plan.scale;
-}
-
-double SheetWorldBottom(const PosterPlan& plan, int row) {
-    return plan.plan.worldBottom +
-           row * (PrintableHeightMm(plan) - kSheetOverlapMm) * plan.plan.scale;
-}
-
-bool SheetPrinted(const PosterPlan& plan, int column, int row) {
-    return column >= 0 && column < plan.columns && row >= 0 && row < plan.rows &&
-           plan.printed[static_cast<size_t>(row) * static_cast<size_t>(plan.columns) +
-                        static_cast<size_t>(column)];
-}
-
-void LeaveOutSheet(PosterPlan& plan, int column, int row) {
-    if (SheetPrinted(plan, column, row)) {
-        plan.printed[static_cast<size_t>(row) * static_cast<size_t>(plan.columns) +
-                     static_cast<size_t>(column)] = false;
-    }
-}
-
-int PrintedSheets(const PosterPlan& plan) {
-    return static_cast<int>(std::count(plan.printed.begin(), plan.printed.end(), true));
-}
-
 SheetMarks PlanSheetMarks(const PosterPlan& plan, int column, int row) {
-    SheetMarks marks;
-    const double w = PrintableWidthMm(plan);
-    const double h = PrintableHeightMm(plan);
-    const double middle = kSheetOverlapMm / 2;
-    const bool left = SheetPrinted(plan, column - 1, row);
-    const bool right = SheetPrinted(plan, column + 1, row);
-    const bool above = SheetPrinted(plan, column, row + 1);
-    const bool below = SheetPrinted(plan, column, row - 1);
-    if (left) {
-        marks.cuts.push_back({0.0, 0.0, 0.0, h});
-    }
-    if (below) {
-        marks.cuts.push_back({0.0, h, w, h});
-    }
-    auto acrossStrip = [&](double x) {
-        marks.crosses.push_back({x, h / 4});
-        marks.crosses.push_back({x, h * 3 / 4});
-    };
-    auto alongStrip = [&](double y) {
-        marks.crosses.push_back({w / 4, y});
-        marks.crosses.push_back({w * 3 / 4, y});
-    };
-    using Side = SheetMarks::Side;
-    if (left) {
-        acrossStrip(middle);
-        marks.neighbours.push_back({Side::Left, column, row + 1});
-    }
-    if (right) {
-        acrossStrip(w - middle);
-        marks.neighbours.push_back({Side::Right, column + 2, row + 1});
-    }
-    if (above) {
-        alongStrip(middle);
-        marks.neighbours.push_back({Side::Above, column + 1, row + 2});
-    }
-    if (below) {
-        alongStrip(h - middle);
-        marks.neighbours.push_back({Side::Below, column + 1, row});
-    }
-    return marks;
+    return PlanSheetMarks(plan, PrintableWidthMm(plan), PrintableHeightMm(plan), column, row);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/export_options.h"
+#include "print/sheet_grid.h"
 
 #include <string>
 #include <vector>
@@ -11,10 +12,8 @@ struct ViewState;
 
 // World mm around the pieces of a one-page export.
 inline constexpr double kExportMarginMm = 50.0;
-// Paper mm: a poster sheet's edge that home printers cannot print on, and the strip that
-// neighbouring sheets share.
+// Paper mm: a poster sheet's edge that home printers cannot print on.
 inline constexpr double kSheetBorderMm = 5.0;
-inline constexpr double kSheetOverlapMm = 10.0;
 // Posters beyond this many sheets are refused.
 inline constexpr int kMaxPosterSheets = 1000;
 
@@ -67,18 +66,14 @@ struct PagePlan {
 // them onto an A4 page, upright or across, whichever shows the plan larger.
 PagePlan PlanPage(const ExportExtent& extent, double scale, const TitleBlock& title);
 
-// Sheets of paper, each printing the area inside its border, neighbours sharing a strip.
-struct PosterPlan {
+// Sheets of paper, each printing the area inside its border, neighbours sharing a strip; the
+// grid's world box is that of the printable areas.
+struct PosterPlan : SheetGrid {
     double paperWidthMm = 0.0;
     double paperHeightMm = 0.0;
     bool landscape = false;
-    int columns = 0;
-    int rows = 0;
     // The world point at the lower left corner of sheet 1:1's printable area.
     PicturePlan plan;
-    // Whether each sheet is printed, row by row from the bottom, each row from the left; all
-    // of them at first.
-    std::vector<bool> printed;
 };
 
 double PaperWidthMm(PosterPaper paper);
@@ -90,36 +85,5 @@ PosterPlan PlanPoster(const ExportExtent& extent, double scale, PosterPaper pape
 
 double PrintableWidthMm(const PosterPlan& plan);
 double PrintableHeightMm(const PosterPlan& plan);
-// The world point at the lower left corner of the sheet's printable area; column and row
-// counted from 0, row 0 at the bottom.
-double SheetWorldLeft(const PosterPlan& plan, int column);
-double SheetWorldBottom(const PosterPlan& plan, int row);
-// False for a sheet left out and for one beyond the poster's edges.
-bool SheetPrinted(const PosterPlan& plan, int column, int row);
-void LeaveOutSheet(PosterPlan& plan, int column, int row);
-int PrintedSheets(const PosterPlan& plan);
-
-// Guides for glueing, in paper mm from the top-left corner of a sheet's printable area.
-struct SheetMarks {
-    struct Line {
-        double x1, y1, x2, y2;
-    };
-    struct Point {
-        double x, y;
-    };
-    // Along the edges that are laid over a neighbour: to the left and below.
-    std::vector<Line> cuts;
-    // In the middle of every strip shared with a neighbour, at the same place on both sheets.
-    std::vector<Point> crosses;
-    enum class Side { Left, Right, Above, Below };
-    // A neighbour that the sheet is glued to, column and row counted from 1, to be named at
-    // the middle of the edge they share.
-    struct Neighbour {
-        Side side;
-        int column;
-        int row;
-    };
-    std::vector<Neighbour> neighbours;
-};
-// Only towards the neighbours that are printed.
+// The marks of a sheet over its printable area.
 SheetMarks PlanSheetMarks(const PosterPlan& plan, int column, int row);

@@ -62,9 +62,26 @@ std::string CsvField(const std::string& text) {
     return quoted + '"';
 }
 
+namespace {
+
+// Whether the library says of any piece what its catalogue says.
+bool libraryHasNotes(const TrackLibrary& library) {
+    for (int row = 1; row < library.TrackTypeCount; ++row) {
+        if (!library.RowNotes[static_cast<size_t>(row)].empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string PartsListCsv(FilesContext& state) {
     const BillOfMaterials bill = CountBill(state);
-    std::string out = "Name,Kind,Count,Length (mm)\r\n";
+    // A library without notes keeps the table of four columns that it always had.
+    const bool notes = libraryHasNotes(state.library);
+    std::string out = notes ? "Name,Kind,Count,Length (mm),Maker,Article number,Description\r\n"
+                            : "Name,Kind,Count,Length (mm)\r\n";
     int total = 0;
     for (const BillEntry& entry : bill.entries) {
         out += CsvField(entry.last->name) + ',' + KindOf(*entry.first).word + ',' +
@@ -72,9 +89,15 @@ std::string PartsListCsv(FilesContext& state) {
         if (HasNodeLength(*entry.first)) {
             out += FormatNumber(bill.flexTotal, 1);
         }
+        if (notes) {
+            const PieceNote& note = state.library.NoteOf(*entry.first);
+            out += ',' + CsvField(note.maker) + ',' + CsvField(note.partNumber) + ',' +
+                   CsvField(note.description);
+        }
         out += "\r\n";
         total += entry.count;
     }
-    out += "Total,," + std::to_string(total) + ',' + FormatNumber(bill.flexTotal, 1) + "\r\n";
+    out += "Total,," + std::to_string(total) + ',' + FormatNumber(bill.flexTotal, 1) +
+           (notes ? ",,," : "") + "\r\n";
     return out;
 }

@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    static constexpr size_t kSlots = 512;
+    static constexpr size_t kSlots = 4096;
     static_assert(kSlots >= 2 * kMaxTrackTypes && (kSlots & (kSlots - 1)) == 0);
 
     TrackType*& slotOf(std::string_view name, uint8_t variant) {
@@ -365,9 +365,13 @@ bool LayoutReader::readLine(std::string_view line) {
             return true;
         }
         // Nodes refer to rows of the table, which a second library would change under them.
-        if (nodesMade_ > 0 ||
-            !LoadNamedLibrary(state_, std::string(TrimRight(SkipBlanks(rest))), folder_)) {
+        if (nodesMade_ > 0) {
             return false;
+        }
+        // A library cut to the table would lose pieces unsaid, so the layout is refused.
+        if (std::string tooLarge; !LoadNamedLibrary(
+                state_, std::string(TrimRight(SkipBlanks(rest))), folder_, &tooLarge)) {
+            return tooLarge.empty() ? false : fail(tooLarge);
         }
         types_.clear();
         return true;

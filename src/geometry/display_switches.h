@@ -17,4 +17,6 @@ struct DisplaySwitches {
     bool Projected = false;
     // Colours each piece by the grade of its main line, with a legend in the view.
     bool ShowGrades = false;
+    // Both rails at the gauge and the sleepers, in place of the centre line.
+    bool ShowRails = false;
 };

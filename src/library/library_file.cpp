@@ -4,6 +4,7 @@
 
 #include "library/library_context.h"
 #include "library/line_reader.h"
+#include "library/piece_note.h"
 #include "library/track_derivation.h"
 #include "platform/file_search.h"
 #include "platform/input_file.h"
@@ -168,10 +169,14 @@ size_t rowsOfTheRest(std::istream& in) {
     return rows;
 }
 
-int readLines(LibraryContext& state, std::istream& in, const std::string& path) {
+// rowsWanted, when given, takes the rows that a library beyond the table needs in place of the
+// warning, for a caller that refuses what named it.
+int readLines(LibraryContext& state, std::istream& in, const std::string& path,
+              size_t* rowsWanted) {
     const std::string fileName = BaseName(path);
     std::string buffer;
     int lineNumber = 0;
+    PieceNote note;
     while (ReadLine(in, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
         const std::string_view text = SkipBlanks(std::string_view(buffer));
@@ -182,6 +187,7 @@ int readLines(LibraryContext& state, std::istream& in, const std::string& path) 
             return LibraryUnknownKeyword;
         }
         if (text.empty() || text.front() == ';') {
+            note = ReadPieceNote(text).value_or(std::move(note));
             continue;
         }
         const std::optional<LibraryLine> line = splitLine(text);
@@ -197,17 +203,28 @@ int readLines(LibraryContext& state, std::istream& in, const std::string& path) 
             return LibraryUnknownKeyword;
         }
         size_t unmade = 0;
+        const int firstRow = state.library.TrackTypeCount;
         const int result = addLine(state, *keyword, *line, {path, lineNumber}, unmade);
+        // The note of the comment before a line belongs to the rows of that line.
+        for (int row = firstRow; row < state.library.TrackTypeCount; ++row) {
+            state.library.RowNotes[static_cast<size_t>(row)] = note;
+        }
+        note = {};
         if (result == LibraryTooManyTypes) {
             const size_t leftOut = unmade + rowsOfTheRest(in);
-            ReportError(
-                *state.platform, "Too many types\n%s",
-                ReasonLine(path, lineNumber,
-                           FormatText("the track table is full at %d rows, and %zu %s "
-                                      "from this line to the end of the file %s left out",
-                                      kMaxTrackTypes, leftOut, leftOut == 1 ? "row" : "rows",
-                                      leftOut == 1 ? "is" : "are"))
-                    .c_str());
+            if (rowsWanted) {
+                *rowsWanted = static_cast<size_t>(kLibraryRows) + leftOut;
+            } else {
+                ReportError(
+                    *state.platform, "Too many types\n%s",
+                    ReasonLine(path, lineNumber,
+                               FormatText("a library holds at most %d rows, and %zu %s "
+                                          "from this line to the end of the file %s "
+                                          "left out",
+                                          kLibraryRows, leftOut, leftOut == 1 ? "row" : "rows",
+                                          leftOut == 1 ? "is" : "are"))
+                        .c_str());
+            }
         }
         if (result != LibraryRead) {
             return result;
@@ -217,7 +234,7 @@ int readLines(LibraryContext& state, std::istream& in, const std::string& path) 
 }
 
 int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path,
-                const InputFile& file) {
+                const InputFile& file, size_t* rowsWanted = nullptr) {
     TrackLibrary& library = state.library;
     library.LibraryMaxRadius = 0.0;
     library.LibraryMaxAngle = 0.0;
@@ -237,7 +254,7 @@ int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path
                     ReasonLine(path, 0, InputFileProblem(file, kLibraryFileLimit)).c_str());
         return LibraryNotOpened;
     }
-    const int result = readLines(state, *in, path);
+    const int result = readLines(state, *in, path, rowsWanted);
     library.LibraryArcHeight =
         (1 - std::cos(0.5 * DegToRad(library.LibraryMaxAngle))) * library.LibraryMaxRadius;
     if (library.ScaleName.empty()) {
@@ -246,12 +263,17 @@ int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path
     return result;
 }
 
+int loadFile(LibraryContext& state, const std::string& path, size_t* rowsWanted) {
+    InputFile file = ReadInputFile(path, kLibraryFileLimit);
+    std::istringstream in(std::move(file.text));
+    return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file,
+                       rowsWanted);
+}
+
 } // namespace
 
 int LoadTrackLibrary(LibraryContext& state, const std::string& path) {
-    InputFile file = ReadInputFile(path, kLibraryFileLimit);
-    std::istringstream in(std::move(file.text));
-    return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file);
+    return loadFile(state, path, nullptr);
 }
 
 int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string& path) {
@@ -269,12 +291,20 @@ void LoadDefaultLibrary(LibraryContext& state) {
     LoadTrackLibrary(state, *path);
 }
 
-bool LoadNamedLibrary(LibraryContext& state, const std::string& name, const std::string& folder) {
+bool LoadNamedLibrary(LibraryContext& state, const std::string& name, const std::string& folder,
+                      std::string* tooLarge) {
     const std::optional<std::string> path = FindDataFile(name, folder);
     if (!path) {
         ReportError(*state.platform, "File not found: %s", QuotedText(name).c_str());
         return false;
     }
-    LoadTrackLibrary(state, *path);
-    return true;
+    size_t rowsWanted = 0;
+    loadFile(state, *path, tooLarge ? &rowsWanted : nullptr);
+    if (rowsWanted == 0) {
+        return true;
+    }
+    *tooLarge = FormatText("the track library %s that the layout names needs %zu rows, and a "
+                           "library holds at most %d",
+                           QuotedText(name).c_str(), rowsWanted, kLibraryRows);
+    return false;
 }

@@ -26,6 +26,7 @@ int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string&
 // "roco-n.trk" from the data directories, at the first creation of the layout view.
 void LoadDefaultLibrary(LibraryContext& state);
 // The library named by a layout file, looked for first in the layout's folder; false when no
-// such file is found.
+// such file is found. Given tooLarge, a library with more rows than the table is not reported
+// but gives false with the reason there, as the layout that names it is refused.
 bool LoadNamedLibrary(LibraryContext& state, const std::string& name,
-                      const std::string& folder = {});
+                      const std::string& folder = {}, std::string* tooLarge = nullptr);

@@ -14,7 +14,9 @@ TrackLibrary::TrackLibrary() {
 }
 
 void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
-    to.TrackTypes = from.TrackTypes;
+    // Rows past the count are never read, and a full table is large to copy.
+    std::copy_n(from.TrackTypes.begin(), from.TrackTypeCount, to.TrackTypes.begin());
+    std::copy_n(from.RowNotes.begin(), from.TrackTypeCount, to.RowNotes.begin());
     to.TrackTypeCount = from.TrackTypeCount;
     to.LibraryMaxRadius = from.LibraryMaxRadius;
     to.LibraryMaxAngle = from.LibraryMaxAngle;
@@ -30,7 +32,8 @@ TrackType* NewTrackType(LibraryContext& state) {
     if (library.TrackTypeCount >= kMaxTrackTypes) {
         return nullptr;
     }
-    TrackType& row = library.TrackTypes[library.TrackTypeCount++];
+    library.RowNotes[static_cast<size_t>(library.TrackTypeCount)] = {};
+    TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
     row = TrackType{};
     return &row;
 }

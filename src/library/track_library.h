@@ -10,7 +10,9 @@
 
 struct LibraryContext;
 
-constexpr int kMaxTrackTypes = 179;
+// Rows that a library may fill, besides "END": room for every installed catalogue whole.
+constexpr int kLibraryRows = 1024;
+constexpr int kMaxTrackTypes = kLibraryRows + 1;
 
 // The loaded track library. Rows live in fixed storage so that nodes may hold plain pointers
 // to them across reloads; row 0 is always "END".
@@ -21,6 +23,8 @@ struct TrackLibrary {
 
     std::array<TrackType, kMaxTrackTypes> TrackTypes;
     int TrackTypeCount = 0;
+    // Beside each row, what the library says of its piece.
+    std::array<PieceNote, kMaxTrackTypes> RowNotes;
 
     double LibraryMaxRadius = 0.0;
     double LibraryMaxAngle = 0.0;
@@ -29,6 +33,10 @@ struct TrackLibrary {
     double TrackGauge = 9.0;
     std::string ScaleName;
     std::string LibraryPath;
+
+    const PieceNote& NoteOf(const TrackType& row) const {
+        return RowNotes[static_cast<size_t>(&row - TrackTypes.data())];
+    }
 
     TrackType* endType() { return &TrackTypes[0]; }
     const TrackType* endType() const { return &TrackTypes[0]; }

@@ -29,6 +29,16 @@ struct TrackEnd {
     double dangle = 0.0;
 };
 
+// What a piece's catalogue says of it, for the track menu and the parts list; empty where the
+// library says nothing. The library keeps one beside each row (TrackLibrary::NoteOf).
+struct PieceNote {
+    std::string maker;
+    std::string description;
+    std::string partNumber;
+
+    bool empty() const { return maker.empty() && description.empty() && partNumber.empty(); }
+};
+
 struct TrackType {
     std::string name;
     int16_t kind = KindEnd;

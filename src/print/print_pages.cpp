@@ -3,9 +3,12 @@
 #include "print/print_pages.h"
 
 #include "platform/reports.h"
+#include "print/overview_sheet.h"
 #include "print/print_context.h"
 #include "print/print_sheets.h"
 #include "print/print_target.h"
+#include "print/sheet_ink.h"
+#include "print/sheet_marks.h"
 #include "units/numbers.h"
 #include "view/track_drawing.h"
 #include "view/view_transform.h"
@@ -30,6 +33,48 @@ void paperPens(ViewDC& dc) {
     for (Pen& pen : dc.GradePens) {
         pen.width = 0;
     }
+}
+
+// The paper's label font and pens, for a pass through view.
+ViewDC paperDC(Canvas& canvas, PrintContext& state, const ViewState& view) {
+    ViewDC dc;
+    dc.canvas = &canvas;
+    dc.state = &state;
+    dc.view = view;
+    dc.display = state.display;
+    dc.units = state.units;
+    dc.shown = state.layout.LayerShown;
+    dc.paper = true;
+    dc.measures = MeasuresOf(state.library.TrackGauge, state.library.ScaleName);
+    dc.previousFont = canvas.font();
+    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    const TextExtent cell = canvas.textExtent("@");
+    dc.CharWidth = static_cast<int16_t>(cell.width);
+    dc.CharHeight = static_cast<int16_t>(cell.height);
+    paperPens(dc);
+    return dc;
+}
+
+// Beyond this many sheets a job is not looked through for blank ones: each is printed, and
+// the question before a large job names them all.
+constexpr int64_t kMostSheetsLookedAt = 10000;
+
+// The sheets of the plan, those that show neither track nor the frame left out. A job of one
+// sheet prints it as it is.
+SheetGrid printedSheets(PrintContext& state, const SheetPlan& plan, const ViewState& extent) {
+    SheetGrid grid = GridOf(plan);
+    const int64_t sheets = int64_t{grid.columns} * grid.rows;
+    if (sheets <= 1 || sheets > kMostSheetsLookedAt) {
+        return grid;
+    }
+    const double pxPerWorldMm = kInkPxPerPaperMm / state.print.PrintScale;
+    LeaveOutBlankSheets(grid, pxPerWorldMm, extent, [&](Canvas& canvas, const ViewState& view) {
+        ViewDC dc = paperDC(canvas, state, view);
+        dc.display = InkSwitches(state.display, state.display.ShowFrame);
+        DrawLayout(dc);
+        ReleaseViewDC(dc);
+    });
+    return grid;
 }
 
 std::string pageText(int column, int row, const SheetPlan& plan) {
@@ -64,7 +109,7 @@ void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, doub
 
 // One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
 bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const SheetPlan& plan,
-                int column, int row, int stripHeight) {
+                const SheetGrid& grid, int column, int row, int stripHeight, double pxPerMm) {
     ViewState& view = dc.view;
     target.showProgress(pageText(column, row, plan) + "\n");
     view.XOrigin = SheetOriginX(plan, column);
@@ -75,7 +120,56 @@ bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const Shee
     target.limitDrawing(WinRect{0, 0, view.ViewWidth, view.ViewHeight});
     DrawLayout(dc);
     target.limitDrawing(WinRect{});
+    if (grid.columns * grid.rows > 1) {
+        DrawSheetMarks(
+            *dc.canvas,
+            PlanSheetMarks(grid, view.ViewWidth / pxPerMm, view.ViewHeight / pxPerMm, column, row),
+            view.ViewWidth, view.ViewHeight, pxPerMm);
+        dc.canvas->setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    }
     drawSheetLabel(dc, column, row, plan, view.ViewHeight, stripHeight);
+    target.processEvents();
+    if (state.print.PrintAborted) {
+        return false;
+    }
+    target.finishPage();
+    return true;
+}
+
+// The first page of a job of many sheets: the plan fitted to the page with the grid of sheets
+// over it. The view and pens are the sheets' again afterwards. False when the job was
+// cancelled while it was drawn.
+bool printOverview(PrintContext& state, ViewDC& dc, PrintTarget& target, const SheetGrid& grid,
+                   const PrinterMetrics& m, double pxPerMm) {
+    target.showProgress(FormatText("overview of %d:%d\n", grid.columns, grid.rows));
+    const ViewState sheets = dc.view;
+    const DisplaySwitches display = dc.display;
+    const int width = m.HorzRes;
+    const int height = m.VertRes;
+    const OverviewPlan plan = PlanOverview(grid, width / pxPerMm, height / pxPerMm);
+    ViewState& view = dc.view;
+    view.XScale = pxPerMm / plan.scale;
+    view.YScale = pxPerMm / plan.scale;
+    view.ViewWidth = ClampedSize(width);
+    view.ViewHeight = ClampedSize(height);
+    view.XOrigin = grid.worldLeft - plan.left * plan.scale;
+    view.YOrigin = grid.worldBottom - (height / pxPerMm - plan.top - plan.height) * plan.scale;
+    paperPens(dc);
+    // The grid would hide the cells of the sheets.
+    dc.display = InkSwitches(display, display.ShowFrame);
+    target.startPage();
+    const int left = static_cast<int>(std::lround(plan.left * pxPerMm));
+    const int top = static_cast<int>(std::lround(plan.top * pxPerMm));
+    target.limitDrawing(WinRect{ClampedSize(left), ClampedSize(top),
+                                ClampedSize(left + std::lround(plan.width * pxPerMm)),
+                                ClampedSize(top + std::lround(plan.height * pxPerMm))});
+    DrawLayout(dc);
+    target.limitDrawing(WinRect{});
+    DrawOverviewGrid(*dc.canvas, grid, plan, pxPerMm);
+    dc.canvas->setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
+    dc.view = sheets;
+    dc.display = display;
+    paperPens(dc);
     target.processEvents();
     if (state.print.PrintAborted) {
         return false;
@@ -110,11 +204,16 @@ ViewState printExtent(const PrintContext& state) {
 
 } // namespace
 
+SheetGrid PlanPrintSheets(PrintContext& state, const PrinterMetrics& metrics) {
+    const ViewState extent = printExtent(state);
+    const SheetPlan plan = PlanSheets(
+        extent, metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm, state.print.PrintScale);
+    return printedSheets(state, plan, extent);
+}
+
 int64_t CountPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
-    const SheetPlan plan =
-        PlanSheets(printExtent(state), metrics.HorzSize, metrics.VertSize - kSheetLabelStripMm,
-                   state.print.PrintScale);
-    return int64_t{plan.columns} * plan.rows * std::max(copies, 1);
+    const SheetGrid grid = PlanPrintSheets(state, metrics);
+    return (int64_t{PrintedSheets(grid)} + (HasOverview(grid) ? 1 : 0)) * std::max(copies, 1);
 }
 
 bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int copies) {
@@ -124,22 +223,11 @@ bool ConfirmPrintPages(PrintContext& state, const PrinterMetrics& metrics, int c
                FormatText("%lld pages will be printed. Continue?", static_cast<long long>(pages)));
 }
 
-SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
+SheetGrid PrintPages(PrintContext& state, PrintTarget& target) {
     Canvas& canvas = target.canvas();
     // The pages are drawn through a view of their own, the paper's; the window's stays as it is.
-    ViewDC dc;
-    dc.canvas = &canvas;
-    dc.state = &state;
-    dc.view = printExtent(state);
-    dc.display = state.display;
-    dc.units = state.units;
-    dc.shown = state.layout.LayerShown;
-    dc.paper = true;
-    dc.previousFont = canvas.font();
-    canvas.setFont(Font{"arial", static_cast<double>(kLabelPoints), 400});
-    const TextExtent cell = canvas.textExtent("@");
-    dc.CharWidth = static_cast<int16_t>(cell.width);
-    dc.CharHeight = static_cast<int16_t>(cell.height);
+    const ViewState extent = printExtent(state);
+    ViewDC dc = paperDC(canvas, state, extent);
 
     const JobEnd jobEnd(state, dc);
 
@@ -157,6 +245,7 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     view.ViewHeight = ClampedSize(m.VertRes - stripHeight);
     const SheetPlan plan =
         PlanSheets(view, m.HorzSize, m.VertSize - kSheetLabelStripMm, printScale);
+    const SheetGrid grid = printedSheets(state, plan, extent);
     paperPens(dc);
     if (DebugOutputEnabled()) {
         debugSetup(dc, m, pxPerMmX, pxPerMmY, view, plan);
@@ -165,9 +254,15 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     const int copies = std::max<int>(state.print.PrintCopies, 1);
     bool aborted = false;
     for (int copy = 0; copy < copies && !aborted; ++copy) {
+        if (HasOverview(grid)) {
+            aborted = !printOverview(state, dc, target, grid, m, pxPerMmX);
+        }
         for (int row = 0; row < plan.rows && !aborted; ++row) {
             for (int column = 0; column < plan.columns && !aborted; ++column) {
-                aborted = !printSheet(state, dc, target, plan, column, row, stripHeight);
+                if (SheetPrinted(grid, column, row)) {
+                    aborted = !printSheet(state, dc, target, plan, grid, column, row, stripHeight,
+                                          pxPerMmX);
+                }
             }
         }
     }
@@ -176,5 +271,5 @@ SheetPlan PrintPages(PrintContext& state, PrintTarget& target) {
     } else {
         target.endDocument();
     }
-    return plan;
+    return grid;
 }

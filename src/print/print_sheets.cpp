@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kMargin = 50.0;
 constexpr double kEstimateTrim = 100.0;
-constexpr double kOverlapPaperMm = 10.0;
 // Sheet counts are 16-bit values; an absurd extent must not overflow them.
 constexpr double kMaxSheets = 32000.0;
 
@@ -42,7 +41,7 @@ SheetPlan PlanSheets(const ViewState& view, double paperWidthMm, double paperHei
     SheetPlan plan;
     plan.sheetW = paperWidthMm * printScale;
     plan.sheetH = paperHeightMm * printScale;
-    plan.overlap = kOverlapPaperMm * printScale;
+    plan.overlap = kSheetOverlapMm * printScale;
     plan.firstX = view.XMin - kMargin;
     plan.firstY = view.YMin - kMargin;
     if (!(plan.sheetW > plan.overlap && plan.sheetH > plan.overlap)) {
@@ -61,4 +60,17 @@ double SheetOriginX(const SheetPlan& plan, int column) {
 
 double SheetOriginY(const SheetPlan& plan, int row) {
     return row * (plan.sheetH - plan.overlap) + plan.firstY;
+}
+
+SheetGrid GridOf(const SheetPlan& plan) {
+    SheetGrid grid;
+    grid.columns = plan.columns;
+    grid.rows = plan.rows;
+    grid.worldLeft = plan.firstX;
+    grid.worldBottom = plan.firstY;
+    grid.sheetW = plan.sheetW;
+    grid.sheetH = plan.sheetH;
+    grid.overlap = plan.overlap;
+    PrintEverySheet(grid);
+    return grid;
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "print/sheet_grid.h"
+
 struct ViewState;
 
 // How the extent of the displayed layers, with a margin of 50 world mm around it, is cut into
@@ -30,3 +32,6 @@ SheetPlan PlanSheets(const ViewState& view, double paperWidthMm, double paperHei
 // XOrigin and YOrigin of the sheet in that column and row.
 double SheetOriginX(const SheetPlan& plan, int column);
 double SheetOriginY(const SheetPlan& plan, int row);
+
+// The grid of the plan's sheets, every one printed.
+SheetGrid GridOf(const SheetPlan& plan);

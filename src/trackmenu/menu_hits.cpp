@@ -3,6 +3,7 @@
 #include "trackmenu/menu_hits.h"
 
 #include "kinds/kind_behaviour.h"
+#include "library/track_library.h"
 #include "trackmenu/track_menu_state.h"
 
 #include <cstdint>
@@ -30,8 +31,9 @@ const MenuHit* FindMenuHit(const TrackMenuState& menu, int px, int py) {
     return bestDistance <= kHitRadiusSquared ? best : nullptr;
 }
 
-std::string MenuHitText(const MenuHit& hit) {
-    const TrackType& row = *hit.row;
+namespace {
+
+std::string entryText(const TrackType& row) {
     const KindBehaviour& kind = KindOf(row);
     if (kind.namedAlone) {
         return row.name;
@@ -40,4 +42,21 @@ std::string MenuHitText(const MenuHit& hit) {
         return row.name + ", entered at " + kind.entries[row.variant];
     }
     return row.name + ", entered at end " + std::to_string(row.variant + 1);
+}
+
+} // namespace
+
+std::string MenuHitText(const TrackLibrary& library, const MenuHit& hit) {
+    const TrackType& row = *hit.row;
+    std::string text = entryText(row);
+    const PieceNote& note = library.NoteOf(row);
+    const std::string about =
+        note.maker + (note.maker.empty() || note.description.empty() ? "" : " ") + note.description;
+    if (!about.empty()) {
+        text += "\n" + about;
+    }
+    if (!note.partNumber.empty()) {
+        text += "\narticle number " + note.partNumber;
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 struct MenuHit;
+struct TrackLibrary;
 struct TrackMenuState;
 
 // The end marker of the last paint that a click at (px, py) takes: the nearest within 20
@@ -12,5 +13,6 @@ struct TrackMenuState;
 const MenuHit* FindMenuHit(const TrackMenuState& menu, int px, int py);
 
 // What a click on the marker lays, for its tooltip: the piece's name and, for a piece with more
-// than one way in, the end it enters by.
-std::string MenuHitText(const MenuHit& hit);
+// than one way in, the end it enters by; then, where the library says them, the maker with
+// the description and the article number, a line each.
+std::string MenuHitText(const TrackLibrary& library, const MenuHit& hit);

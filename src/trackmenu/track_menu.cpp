@@ -19,7 +19,9 @@ constexpr int kIconX = 15;
 constexpr int kNameX = 205;
 constexpr int kRowGap = 10;
 constexpr int kMarkerHalf = 10;
-constexpr int kMaxMenuHeight = 32000;
+// The tallest list that steps by fixed parts of its height; a taller one, which only a library
+// of many hundred pieces makes, would skip rows unseen, and steps by parts of the pane instead.
+constexpr int kTallestFractionStepped = 32000;
 // The list is held to 10 km below the top, so that no sum of the rows' heights leaves int.
 constexpr int kLowestRow = -100'000'000;
 // Device points are held to the window range, as the layout view's are.
@@ -146,7 +148,7 @@ int iconDrop(MenuDC& dc, TrackType* row, int nameHeight) {
     const int nameBottom = nameTop + name.height - 1;
 
     TrackMenuState& menu = dc.state->trackMenu;
-    const int16_t hits = menu.MenuHitCount;
+    const int32_t hits = menu.MenuHitCount;
     TrackType* const flex = menu.FlexType;
     DrawMenuIcon(measure, kIconX, 0, row, true);
     menu.MenuHitCount = hits;
@@ -210,8 +212,8 @@ void PaintTrackMenu(Canvas& canvas, TrackMenuContext& state, double dpiX, double
     const int bottom = dc.toLogicalY(clientHeight);
     DebugPrintf("track width: %d\n",
                 static_cast<int>(std::lround(clientWidth * kLogicalPerInch / dpiX)));
-    menu.MenuHeight = static_cast<int16_t>(
-        std::min(LayoutMenuRows(dc, -menu.MenuScrollPos, bottom), kMaxMenuHeight));
+    menu.MenuHeight = LayoutMenuRows(dc, -menu.MenuScrollPos, bottom);
+    menu.MenuPaneHeight = -menu.MenuScrollPos - bottom;
     if (menu.MenuScrollPos > menu.MenuHeight) {
         menu.MenuScrollPos = menu.MenuHeight;
     }
@@ -230,16 +232,16 @@ bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition) {
     int pos = menu.MenuScrollPos;
     switch (code) {
     case ScrollCode::LineUp:
-        pos -= menu.MenuHeight / 10;
+        pos -= MenuLineStep(menu);
         break;
     case ScrollCode::LineDown:
-        pos += menu.MenuHeight / 10;
+        pos += MenuLineStep(menu);
         break;
     case ScrollCode::PageUp:
-        pos -= menu.MenuHeight / 4;
+        pos -= MenuPageStep(menu);
         break;
     case ScrollCode::PageDown:
-        pos += menu.MenuHeight / 4;
+        pos += MenuPageStep(menu);
         break;
     case ScrollCode::ThumbPosition:
         pos = thumbPosition;
@@ -251,6 +253,20 @@ bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition) {
     if (pos == menu.MenuScrollPos) {
         return false;
     }
-    menu.MenuScrollPos = static_cast<int16_t>(pos);
+    menu.MenuScrollPos = pos;
     return true;
+}
+
+int MenuLineStep(const TrackMenuState& menu) {
+    if (menu.MenuHeight <= kTallestFractionStepped || menu.MenuPaneHeight <= 0) {
+        return menu.MenuHeight / 10;
+    }
+    return std::max(1, menu.MenuPaneHeight / 10);
+}
+
+int MenuPageStep(const TrackMenuState& menu) {
+    if (menu.MenuHeight <= kTallestFractionStepped || menu.MenuPaneHeight <= 0) {
+        return menu.MenuHeight / 4;
+    }
+    return std::max(1, menu.MenuPaneHeight);
 }

@@ -47,3 +47,7 @@ TrackType* PieceAtClick(TrackMenuContext& state, int px, int py);
 
 // Moves MenuScrollPos; true when it changed and the pane must be repainted.
 bool ScrollTrackMenu(TrackMenuState& menu, ScrollCode code, int thumbPosition);
+// How far a line step and a page step move the list: a tenth and a quarter of its height, or,
+// for a list taller than 32,000 units, a tenth of the pane and the whole pane.
+int MenuLineStep(const TrackMenuState& menu);
+int MenuPageStep(const TrackMenuState& menu);

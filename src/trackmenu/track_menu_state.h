@@ -2,12 +2,14 @@
 
 #pragma once
 
-#include "library/track_type.h"
+#include "library/track_library.h"
 
 #include <array>
 #include <cstdint>
 
-constexpr int kMaxMenuHits = 270;
+// Room for a marker at every end of a full library: no piece has more markers than twice its
+// rows (a crossing has four markers on two rows).
+constexpr int kMaxMenuHits = 2 * kLibraryRows;
 
 // One end marker drawn in the track menu, in window pixels, and the row a click there lays.
 struct MenuHit {
@@ -19,10 +21,12 @@ struct MenuHit {
 // Whether the track menu pane is shown, its scroll position and the markers of its last paint,
 // in 0.1 mm units.
 struct TrackMenuState {
-    int16_t MenuScrollPos = 0;
-    int16_t MenuHeight = 1000;
+    int32_t MenuScrollPos = 0;
+    int32_t MenuHeight = 1000;
+    // The pane's height in the same units, as found by the last paint.
+    int32_t MenuPaneHeight = 0;
     std::array<MenuHit, kMaxMenuHits> MenuHits{};
-    int16_t MenuHitCount = 0;
+    int32_t MenuHitCount = 0;
     // The library's flexible track as met by the last paint; align lays it.
     TrackType* FlexType = nullptr;
     bool TrackMenuShown = true;

@@ -10,18 +10,10 @@
 
 namespace {
 
-constexpr double kRangeEnd = 32000.0;
-constexpr double kInt16Low = -32768.0;
-constexpr double kInt16High = 32767.0;
 // Room around the window for the widest pen and the centre cross.
 constexpr double kMargin = 4096.0;
 constexpr double kChordTolerance = 0.25;
 constexpr double kFullTurn = 6.283185307179586;
-
-// The pixel the window range gives to v, halves away from zero, before the clamp.
-double pixelOf(double v) {
-    return std::trunc(v + std::copysign(0.5, v));
-}
 
 WinPointF exactWin(const ViewState& view, double x, double y) {
     return {(x - view.XOrigin) * view.XScale, view.ViewHeight - (y - view.YOrigin) * view.YScale};
@@ -33,8 +25,8 @@ WinAreaF cutArea(const ViewState& view) {
 
 void drawCut(Canvas& canvas, WinPointF a, WinPointF b, const WinAreaF& area) {
     if (CutToArea(a, b, area)) {
-        canvas.drawLine(static_cast<int>(pixelOf(a.x)), static_cast<int>(pixelOf(a.y)),
-                        static_cast<int>(pixelOf(b.x)), static_cast<int>(pixelOf(b.y)));
+        canvas.drawLine(static_cast<int>(PixelOf(a.x)), static_cast<int>(PixelOf(a.y)),
+                        static_cast<int>(PixelOf(b.x)), static_cast<int>(PixelOf(b.y)));
     }
 }
 
@@ -50,15 +42,6 @@ void drawChords(Canvas& canvas, const ViewState& view, WinPointF centre, double 
 }
 
 } // namespace
-
-bool ProjectsExactly(const ViewState& view, double x, double y) {
-    const double px = pixelOf((x - view.XOrigin) * view.XScale);
-    const double up = pixelOf((y - view.YOrigin) * view.YScale);
-    const double py = view.ViewHeight - up;
-    // Also false for a NaN.
-    return px >= -kRangeEnd && px <= kRangeEnd && up >= -kRangeEnd && up <= kRangeEnd &&
-           py >= kInt16Low && py <= kInt16High;
-}
 
 bool CircleProjectsExactly(const ViewState& view, const Circle& circle) {
     return ProjectsExactly(view, circle.cx - circle.r, circle.cy + circle.r) &&
@@ -93,7 +76,7 @@ bool FarCentre(const ViewState& view, const Circle& circle, int& x, int& y) {
           centre.y <= area.bottom)) {
         return false;
     }
-    x = static_cast<int>(pixelOf(centre.x));
-    y = static_cast<int>(pixelOf(centre.y));
+    x = static_cast<int>(PixelOf(centre.x));
+    y = static_cast<int>(PixelOf(centre.y));
     return true;
 }

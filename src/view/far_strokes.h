@@ -4,6 +4,9 @@
 
 #include "view/view_state.h"
 
+#include <algorithm>
+#include <cmath>
+
 class Canvas;
 struct Circle;
 
@@ -13,9 +16,30 @@ struct Circle;
 // export's, would draw right across itself. These strokes are drawn from the world instead,
 // cut to the window and a margin around it.
 
+// v rounded halves away from zero, before the fraction is dropped.
+inline double RoundedPixel(double v) {
+    return v + std::copysign(0.5, v);
+}
+
+// The pixel the window range gives to v, before the clamp.
+inline double PixelOf(double v) {
+    return std::trunc(RoundedPixel(v));
+}
+
 // Whether the world point keeps its own window position: neither the clamp nor the wrap
-// moves it.
-bool ProjectsExactly(const ViewState& view, double x, double y);
+// moves it. Both ends of every stroke pass through it at every paint: inline, it shares its
+// products with the projection of the same ends, and it bounds the rounded values, as a whole
+// pixel lies within [lo, hi] exactly when its rounded value lies within (lo - 1, hi + 1).
+inline bool ProjectsExactly(const ViewState& view, double x, double y) {
+    constexpr double kRangeEnd = 32000.0;
+    const double right = RoundedPixel((x - view.XOrigin) * view.XScale);
+    const double up = RoundedPixel((y - view.YOrigin) * view.YScale);
+    // The window's y, its height less the pixels up, stays within 16 bits.
+    const double lowest = std::max(-kRangeEnd, view.ViewHeight - 32767.0) - 1.0;
+    const double highest = std::min(kRangeEnd, view.ViewHeight + 32768.0) + 1.0;
+    // Also false for a NaN.
+    return right > -kRangeEnd - 1.0 && right < kRangeEnd + 1.0 && up > lowest && up < highest;
+}
 // Whether every corner of the circle's window box does.
 bool CircleProjectsExactly(const ViewState& view, const Circle& circle);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-void MoveCurrent(ViewContext& state, TrackNode* target) {
+void MoveCurrent(GeometryContext& state, TrackNode* target) {
     TrackNode* previous = state.layout.CurNode;
     state.layout.CurNode = target;
     state.platform->relabelCurrent(previous);
@@ -19,7 +19,7 @@ void MoveCurrent(ViewContext& state, TrackNode* target) {
 
 } // namespace
 
-void ShowNodeStatus(ViewContext& state, const TrackNode* node) {
+void ShowNodeStatus(GeometryContext& state, const TrackNode* node) {
     if (!node) {
         SetStatusText(state, "Node: NONE");
         return;
@@ -57,7 +57,7 @@ void ShowDistance(ViewContext& state) {
                              FormatLength(d.zd, 1, inch), FormatNumber(d.ad, 1)));
 }
 
-void StepCurNode(ViewContext& state, int command) {
+void StepCurNode(GeometryContext& state, int command) {
     TrackNode* current = state.layout.CurNode;
     const int ends = current ? current->ends() : 0;
     if (ends == 0) {

@@ -4,6 +4,7 @@
 
 #include "platform/command.h"
 
+struct GeometryContext;
 struct ViewContext;
 struct TrackNode;
 
@@ -13,14 +14,14 @@ constexpr int kStepLeft = CommandId(Command::StepLeft);
 constexpr int kStepRight = CommandId(Command::StepRight);
 
 // The status line about one node, or "Node: NONE".
-void ShowNodeStatus(ViewContext& state, const TrackNode* node);
+void ShowNodeStatus(GeometryContext& state, const TrackNode* node);
 
 // Shows the distances between CurNode and NodeHit of the last right click and offers the
 // plane distance as the next flexible length.
 void ShowDistance(ViewContext& state);
 
 // Moves CurNode to a follower by an arrow key (kStepUp, kStepLeft, kStepRight).
-void StepCurNode(ViewContext& state, int command);
+void StepCurNode(GeometryContext& state, int command);
 
 // Moves CurNode to its predecessor.
 void StepBack(ViewContext& state);

@@ -2,21 +2,21 @@
 
 #include "view/recompute.h"
 
+#include "geometry/geometry_context.h"
 #include "geometry/placement.h"
 #include "view/node_info.h"
-#include "view/view_context.h"
 
-void RecomputeFrom(ViewContext& state, TrackNode* node) {
+void RecomputeFrom(GeometryContext& state, TrackNode* node) {
     PlaceFrom(state, node);
     ShowNodeStatus(state, state.layout.CurNode);
 }
 
-void RecomputeLayout(ViewContext& state) {
+void RecomputeLayout(GeometryContext& state) {
     PlaceLayout(state);
     ShowNodeStatus(state, state.layout.CurNode);
 }
 
-void NewLayout(ViewContext& state) {
+void NewLayout(GeometryContext& state) {
     ResetLayout(state);
     ShowNodeStatus(state, state.layout.CurNode);
 }

@@ -3,16 +3,16 @@
 #pragma once
 
 struct TrackNode;
-struct ViewContext;
+struct GeometryContext;
 
 // After an edit at `node`: heights from it and the positions of everything behind it, then the
 // status line of CurNode.
-void RecomputeFrom(ViewContext& state, TrackNode* node);
+void RecomputeFrom(GeometryContext& state, TrackNode* node);
 
 // Every layer from its root, after any change of the view transform, projection or layout,
 // then the status line of CurNode.
-void RecomputeLayout(ViewContext& state);
+void RecomputeLayout(GeometryContext& state);
 
 // Replaces the layout by eight fixed-height root nodes at x = 0, 100, .. 700 mm and shows the
 // root of layer 0 as the current node.
-void NewLayout(ViewContext& state);
+void NewLayout(GeometryContext& state);

@@ -10,12 +10,17 @@
 #include "view/far_strokes.h"
 #include "view/frame_drawing.h"
 #include "view/grade_bands.h"
+#include "view/rail_drawing.h"
+#include "view/track_paths.h"
 #include "view/view_context.h"
 #include "view/view_transform.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +113,23 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
     }
 }
 
+// Whether the rails of the piece could be seen, from its nodes and the circle that holds its
+// arcs, before any arc is worked out.
+bool railsMayShow(const ViewDC& dc, const TrackNode& p) {
+    WorldBox box{p.x, p.y, p.x, p.y};
+    for (const TrackNode* n : p.next) {
+        if (n) {
+            box = Union(box, {n->x, n->y, n->x, n->y});
+        }
+    }
+    if (KindOf(*p.type).arcs != PieceArcs::None) {
+        const Circle bound = PieceArcBound(p);
+        box = Union(
+            box, {bound.cx - bound.r, bound.cy - bound.r, bound.cx + bound.r, bound.cy + bound.r});
+    }
+    return MayShowWorld(*dc.canvas, viewOf(dc), Widened(box, RailsReach(dc.measures)));
+}
+
 std::string legendText(const ViewDC& dc, const TrackNode& node) {
     const bool inch = dc.units.InchUnits;
     const int decimals = inch ? 1 : 0;
@@ -157,8 +179,8 @@ void relabel(Canvas& canvas, ViewContext& state, const TrackNode* previous, cons
     ReleaseViewDC(dc);
 }
 
-// The piece of the node in the pen its grade or hidden mark asks for, and its label.
-void drawNode(ViewDC& dc, const TrackNode& n) {
+// The piece of the node in the pen its grade or hidden mark asks for.
+void drawNodePiece(ViewDC& dc, const TrackNode& n) {
     if (dc.gradePens) {
         const Pen previous = dc.canvas->pen();
         Pen pen = dc.GradePens[GradeBand(GradePercent(n))];
@@ -176,7 +198,6 @@ void drawNode(ViewDC& dc, const TrackNode& n) {
     } else {
         DrawPiece(dc, n);
     }
-    DrawLabel(dc, n, LabelColour);
 }
 
 } // namespace
@@ -212,6 +233,7 @@ ViewDC PrepareViewDC(Canvas& canvas, ViewContext& state, const ViewState& view) 
     for (int band = 0; band < kGradeBandCount; ++band) {
         dc.GradePens[band] = {kGradeColours[band], kGradePenWidth};
     }
+    dc.measures = MeasuresOf(state.library.TrackGauge, state.library.ScaleName);
 
     if (DebugOutputEnabled()) {
         DebugPrintf("box size %d %d\n", dc.CharWidth, dc.CharHeight);
@@ -279,6 +301,7 @@ void DrawLayout(ViewDC& dc) {
         }
         canvas.setPen(dc.ThinPen);
         dc.gradePens = displayOf(dc).ShowGrades;
+        dc.rails = displayOf(dc).ShowRails;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (dc.shown[layer] && layout.LayerRoot[layer]) {
                 DrawLabel(dc, *layout.LayerRoot[layer], LabelColour);
@@ -287,6 +310,7 @@ void DrawLayout(ViewDC& dc) {
         }
     } else {
         dc.gradePens = displayOf(dc).ShowGrades;
+        dc.rails = displayOf(dc).ShowRails;
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (dc.shown[layer] && layout.LayerRoot[layer]) {
                 canvas.setPen(dc.LayerPens[layer]);
@@ -296,11 +320,54 @@ void DrawLayout(ViewDC& dc) {
         }
     }
     dc.gradePens = false;
+    dc.rails = false;
     canvas.setPen(previous);
+    if (dc.labels) {
+        DrawPieceLabels(dc);
+    }
+}
+
+void DrawPieceLabels(ViewDC& dc) {
+    Canvas& canvas = *dc.canvas;
+    const Font previousFont = canvas.font();
+    const Colour previousColour = canvas.textColour();
+    canvas.setFont(Font{"arial", 6});
+    canvas.setTextColour(LabelColour);
+    const ViewState& view = viewOf(dc);
+    LabelJob& job = *dc.labels;
+    if (!job.placement) {
+        const double pxPerWorldX = std::abs(view.XScale);
+        const double pxPerWorldY = std::abs(view.YScale);
+        job.placement = PlaceLabels(
+            dc.state->layout, job.layers, displayOf(dc), RailsReach(dc.measures),
+            [&](const std::string& text) {
+                const TextExtent extent = canvas.textExtent(text);
+                return WorldSize{extent.width / pxPerWorldX, extent.height / pxPerWorldY};
+            },
+            &view);
+    }
+    for (const PieceLabel& label : job.placement->labels) {
+        const WorldBox& box = label.box;
+        if (!dc.shown[label.node->layer % kLayerCount] || !MayShowWorld(canvas, view, box) ||
+            !ProjectsExactly(view, box.left, box.top)) {
+            continue;
+        }
+        canvas.drawText(WorldToWinX(view, box.left), WorldToWinY(view, box.top), label.text);
+    }
+    canvas.setTextColour(previousColour);
+    canvas.setFont(previousFont);
 }
 
 void DrawChain(ViewDC& dc, TrackNode* node) {
-    WalkTree(node, [&dc](TrackNode* n) { drawNode(dc, *n); });
+    if (dc.labelsAfterPieces) {
+        WalkTree(node, [&dc](TrackNode* n) { drawNodePiece(dc, *n); });
+        WalkTree(node, [&dc](TrackNode* n) { DrawLabel(dc, *n, LabelColour); });
+        return;
+    }
+    WalkTree(node, [&dc](TrackNode* n) {
+        drawNodePiece(dc, *n);
+        DrawLabel(dc, *n, LabelColour);
+    });
 }
 
 void DrawPiece(ViewDC& dc, const TrackNode& p) {
@@ -319,6 +386,14 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
             dc.canvas->drawEllipse(box);
             DrawCentreCross(dc, box);
         }
+        return;
+    }
+    if (dc.rails && RailsShowAt(viewOf(dc), dc.measures, dc.canvas->dpiY())) {
+        if (!railsMayShow(dc, p)) {
+            return;
+        }
+        DrawRails(*dc.canvas, viewOf(dc), PiecePaths(p, displayOf(dc), dc.headings, &viewOf(dc)),
+                  dc.measures);
         return;
     }
     // Open ends have nothing to draw; a text row can only come from a layout file.
@@ -403,8 +478,10 @@ void DrawFrom(Canvas& canvas, ViewContext& state, TrackNode* node) {
         canvas.setPen(dc.LayerPens[node->layer % kLayerCount]);
     }
     dc.gradePens = state.display.ShowGrades;
+    dc.rails = state.display.ShowRails;
     DrawChain(dc, node);
     dc.gradePens = false;
+    dc.rails = false;
     canvas.setPen(previous);
     if (state.layout.CurNode) {
         DrawLabel(dc, *state.layout.CurNode, CurrentColour);
@@ -431,10 +508,13 @@ void DrawPiecesOf(Canvas& canvas, ViewContext& state, const std::vector<TrackNod
     }
     canvas.setPen(dc.ThinPen);
     dc.gradePens = state.display.ShowGrades;
+    dc.rails = state.display.ShowRails;
     for (const TrackNode* node : nodes) {
-        drawNode(dc, *node);
+        drawNodePiece(dc, *node);
+        DrawLabel(dc, *node, LabelColour);
     }
     dc.gradePens = false;
+    dc.rails = false;
     canvas.setPen(previous);
     if (state.layout.CurNode) {
         DrawLabel(dc, *state.layout.CurNode, CurrentColour);

@@ -8,6 +8,8 @@
 #include "units/length_units.h"
 #include "view/canvas.h"
 #include "view/grade_bands.h"
+#include "view/piece_labels.h"
+#include "view/track_measures.h"
 #include "view/view_state.h"
 
 #include <array>
@@ -49,6 +51,17 @@ struct ViewDC {
     std::array<Pen, kGradeBandCount> GradePens{};
     // Set while a pass draws the pieces in their grade's colour instead of the selected pen.
     bool gradePens = false;
+    // Each chain's labels after all of its pieces rather than each beside its own piece, so
+    // that a drawing that writes every change of pen (a PDF or SVG file) changes it twice a
+    // chain instead of twice a piece.
+    bool labelsAfterPieces = false;
+    // Set while a pass draws the pieces as rails and sleepers, where the scale shows them; the
+    // thick track's grey band is drawn under them as their centre line.
+    bool rails = false;
+    TrackMeasures measures;
+    // The job whose piece names this pass writes beside the pieces of its layers; none writes
+    // none.
+    LabelJob* labels = nullptr;
     Font previousFont;
 };
 
@@ -66,6 +79,9 @@ void DrawLayout(ViewDC& dc);
 // The piece of node and of every node after it, branches included, with their labels.
 void DrawChain(ViewDC& dc, TrackNode* node);
 void DrawPiece(ViewDC& dc, const TrackNode& node);
+// The piece names of the pass's label job on its displayed layers, placed first if the job
+// has not been yet.
+void DrawPieceLabels(ViewDC& dc);
 // Marker, label text and piece name of one node.
 void DrawLabel(ViewDC& dc, const TrackNode& node, Colour colour);
 

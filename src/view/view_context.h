@@ -10,7 +10,7 @@
 
 // The layout window's state: its own transform, the frame it draws and what it remembers
 // between mouse events.
-struct ViewContext : GeometryContext {
+struct ViewContext : virtual GeometryContext {
     ViewState view;
     Frame frame;
     LayoutWindowState window;

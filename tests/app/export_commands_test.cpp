@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -60,15 +61,36 @@ ModalSteps::Step chooseFile(const QString& path, const QString& filter = {}) {
     };
 }
 
-ModalSteps::Step options(int scaleId, bool accept = true) {
-    return [scaleId, accept](QWidget* modal) {
+// The sheet counts that the dialog shows, as it opens and once the scale is chosen.
+struct SheetCounts {
+    QString opened;
+    QString chosen;
+};
+
+QString sheetCount(ExportBox& box) {
+    for (auto* label : box.findChildren<QLabel*>()) {
+        if (label->property("controlId").toInt() == ExportBox::kSheetCount) {
+            return label->text();
+        }
+    }
+    return QStringLiteral("(none)");
+}
+
+ModalSteps::Step options(int scaleId, bool accept = true, SheetCounts* counts = nullptr) {
+    return [scaleId, accept, counts](QWidget* modal) {
         auto* box = qobject_cast<ExportBox*>(modal);
         ASSERT_NE(box, nullptr);
+        if (counts != nullptr) {
+            counts->opened = sheetCount(*box);
+        }
         if (accept) {
             for (auto* radio : box->findChildren<QRadioButton*>()) {
                 if (radio->property("controlId").toInt() == scaleId) {
                     radio->click();
                 }
+            }
+            if (counts != nullptr) {
+                counts->chosen = sheetCount(*box);
             }
             box->accept();
         } else {
@@ -115,9 +137,14 @@ TEST_F(ExportCommands, TheTypedExtensionOrTheChosenTypeDecides) {
         {chooseFile(folder.filePath("plan.svg")), options(ExportBox::kFirstScale + 3)});
     EXPECT_EQ(contents(folder.filePath("plan.svg")).rfind("<?xml", 0), 0u);
 
+    // A poster names its sheets before it is made: one at the print scale of 1:10, six and
+    // their overview at 1:1.
+    SheetCounts counts;
     run(Command::Export, {chooseFile(folder.filePath("poster"), "Poster PDF on A4 sheets (*.pdf)"),
-                          options(ExportBox::kFirstScale)});
-    EXPECT_EQ(pdfPages(contents(folder.filePath("poster.pdf"))), 6);
+                          options(ExportBox::kFirstScale, true, &counts)});
+    EXPECT_EQ(pdfPages(contents(folder.filePath("poster.pdf"))), 7);
+    EXPECT_EQ(counts.opened, QStringLiteral("Sheets: 1 sheet"));
+    EXPECT_EQ(counts.chosen, QStringLiteral("Sheets: 6 sheets and an overview"));
 
     run(Command::Export, {chooseFile(folder.filePath("list"), "CSV parts lists (*.csv)")});
     EXPECT_EQ(contents(folder.filePath("list.csv")).rfind("Name,Kind,Count,Length (mm)\r\n", 0),

@@ -275,6 +275,19 @@ TEST_F(MainWindowTest, SwitchCommandsInvertTheSwitchItsCheckMarkAndItsButton) {
     EXPECT_TRUE(checked(Command::ThickTrack));
 }
 
+// Display Rails has a menu item only; it starts off and each use inverts it and its check mark.
+TEST_F(MainWindowTest, TheRailsSwitchIsADisplayMenuItem) {
+    ASSERT_NE(action(Command::ShowRails), nullptr);
+    EXPECT_EQ(action(Command::ShowRails)->text(), QStringLiteral("&Rails"));
+    EXPECT_FALSE(state().display.ShowRails);
+    EXPECT_FALSE(checked(Command::ShowRails));
+    for (const bool on : {true, false}) {
+        window.dispatchCommand(Command::ShowRails);
+        EXPECT_EQ(state().display.ShowRails, on);
+        EXPECT_EQ(checked(Command::ShowRails), on);
+    }
+}
+
 TEST_F(MainWindowTest, ModeButtonsActAsTwoWaySelectors) {
     const auto insertMode = [](const AppState& state) { return state.editMode.InsertMode; };
     const auto projected = [](const AppState& state) { return state.display.Projected; };
@@ -346,6 +359,27 @@ TEST_F(MainWindowTest, MenusOpenWithLoadTrackAndProjectedFromTheState) {
     state().libraryLock.TrackLibraryChangeable = true;
     emit menu(0)->aboutToShow();
     EXPECT_TRUE(action(Command::LoadTrack)->isEnabled());
+}
+
+// Greyed, Load Track and Import Track say why, in their tooltip and in the message pane.
+TEST_F(MainWindowTest, GreyedLibraryCommandsSayWhy) {
+    const QString why = QStringLiteral("A library changes only while no piece is laid");
+    state().libraryLock.TrackLibraryChangeable = false;
+    emit menu(0)->aboutToShow();
+    EXPECT_TRUE(menu(0)->toolTipsVisible());
+    for (const Command id : {Command::LoadTrack, Command::ImportTrack}) {
+        EXPECT_FALSE(action(id)->isEnabled());
+        EXPECT_EQ(action(id)->toolTip(), why);
+        emit menu(0)->hovered(action(id));
+        EXPECT_EQ(pane(0), why);
+    }
+    state().libraryLock.TrackLibraryChangeable = true;
+    emit menu(0)->aboutToShow();
+    EXPECT_NE(action(Command::LoadTrack)->toolTip(), why);
+    emit menu(0)->hovered(action(Command::LoadTrack));
+    EXPECT_EQ(pane(0), QStringLiteral("Load track menu"));
+    emit menu(0)->hovered(action(Command::ImportTrack));
+    EXPECT_EQ(pane(0), QStringLiteral("Convert a track catalogue into a library"));
 }
 
 TEST_F(MainWindowTest, ColorCheckMarkFollowsTheColourMode) {

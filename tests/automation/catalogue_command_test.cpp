@@ -41,8 +41,9 @@ TEST(CatalogueCommand, ConvertsAndPrintsTheSummary) {
     const ImportRun run = import(kData + "kinds.xtp", output);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "12 pieces converted, 0 left out\n12 chosen, needing 29 of the 178 free rows\n");
+    EXPECT_EQ(
+        run.out,
+        "12 pieces converted, 0 left out\n12 chosen, using 29 of the library's 1024 places\n");
     EXPECT_NE(slurp(output).find("turntable \"TT8\" 100 45\n"), std::string::npos);
 
     const ImportRun some = import(kData + "kinds.xtp", output, "Turnouts\t.*right");
@@ -83,7 +84,7 @@ TEST(CatalogueCommand, FailuresNameTheFileAndWriteNothing) {
     const std::string header = temp("header.xtp");
     std::ofstream(header) << "TURNOUT N a b c\n\tE 0 0 270\nEND\n";
     std::string many;
-    for (int i = 0; i < 90; ++i) {
+    for (int i = 0; i < 520; ++i) {
         many += "TURNOUT N \"m\tcurve\t" + std::to_string(i) +
                 "\"\n\tE 0 0 270\n\tE 3.937008 1.054914 60\nEND\n";
     }
@@ -95,10 +96,10 @@ TEST(CatalogueCommand, FailuresNameTheFileAndWriteNothing) {
         std::string message;
     } cases[] = {
         {nul, {}, nul + ": not a catalogue: holds a NUL byte"},
-        {header, {}, header + ": not a catalogue: line 1: TURNOUT without its quoted header"},
+        {header, {}, header + ": no piece to convert"},
         {kData + "missing.xtp", {}, kData + "missing.xtp: cannot read: No such file or directory"},
         {kData, {}, kData + ": cannot read: not a regular file"},
-        {big, {}, big + ": the pieces need 183 rows of the track table, which has 178"},
+        {big, {}, big + ": the pieces need 1043 places, and a library has 1024"},
         {kData + "kinds.xtp", "no such piece", kData + "kinds.xtp: no piece matches the pattern"},
         {kData + "kinds.xtp", "(", "--only (: not a pattern: a ( without its )"},
         {kData + "kinds.xtp", "(a)\\1", "--only (a)\\1: not a pattern: back-references are not"},

@@ -32,6 +32,34 @@ TEST(ExportArguments, OptionsInAnyOrderBetweenTheFileAndTheLayout) {
         0.0);
 }
 
+TEST(ExportArguments, StyleAndLabelsAnywhereAmongTheOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        bool rails;
+        bool labels;
+        double scale;
+    };
+    const Case cases[] = {
+        {{"--export", "p.pdf", "y.lot"}, false, false, 10.0},
+        {{"--export", "p.pdf", "--style", "rails", "y.lot"}, true, false, 10.0},
+        {{"--export", "p.pdf", "--style", "line", "y.lot"}, false, false, 10.0},
+        {{"--export", "p.pdf", "--labels", "y.lot"}, false, true, 10.0},
+        {{"--export", "p.svg", "--labels", "--scale", "1:1", "y.lot"}, false, true, 1.0},
+        {{"--export", "p.png", "--scale", "1:2", "--labels", "--style", "rails", "y.lot"},
+         true,
+         true,
+         2.0},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        ASSERT_EQ(line.mode, CommandLine::Export) << line.error;
+        EXPECT_EQ(line.layout, "y.lot");
+        EXPECT_EQ(line.exportOptions.rails, c.rails) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.exportOptions.labels, c.labels) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.exportOptions.scale, c.scale) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(ExportArguments, BadArgumentsAreNamed) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--export", "plan.pdf"}, "--export"},
@@ -51,6 +79,12 @@ TEST(ExportArguments, BadArgumentsAreNamed) {
         {{"--export", "plan.pdf", "--scale", "1:5", "--scale", "1:2", "y.lot"}, "twice"},
         {{"--export", "plan.pdf", "--colour", "red", "y.lot"}, "--colour"},
         {{"--export", "plan.pdf", "y.lot", "z.lot"}, "y.lot"},
+        {{"--export", "plan.pdf", "--style", "thick", "y.lot"}, "thick"},
+        {{"--export", "plan.pdf", "--style", "y.lot"}, "--style"},
+        {{"--export", "plan.pdf", "--labels", "--labels", "y.lot"}, "twice"},
+        {{"--export", "parts.csv", "--labels", "y.lot"}, "parts.csv"},
+        {{"--export", "parts.csv", "--style", "rails", "y.lot"}, "parts.csv"},
+        {{"--export", "plan.pdf", "y.lot", "--labels"}, "--labels"},
     };
     for (const auto& [args, named] : cases) {
         const CommandLine line = ParseCommandLine(args);

@@ -98,7 +98,7 @@ TEST(CatalogueImport, PiecesOfNoKindOfOursAreLeftOutWithTheirReason) {
         {"DKW Double slip", "slip"},
         {"DT Double track", "crossover or double track"},
         {"KU Crossing of unequal arms", "crossing with unequal arms"},
-        {"F5 Five ends", "more ends than the kind allows"},
+        {"F5 Five ends", "more ends than any piece we can lay"},
         {"TTG Turntable with a gap", "turntable with unused positions"},
         {"SC S-curve", "S-curve or easement"},
         {"WLL Turnout with a lead", "turnout with a long straight lead"},
@@ -116,6 +116,59 @@ TEST(CatalogueImport, PiecesOfNoKindOfOursAreLeftOutWithTheirReason) {
     EXPECT_EQ(import.leftOut[14].kind, "geometry differs");
 }
 
+// What no railway lays is told apart by its group, and an unreadable record by its line.
+TEST(CatalogueImport, ReasonsSpeakOfTheTrack) {
+    const std::string lanes = "\tE 0 0 270\n\tE 3 0 90\n\tE 0 -1.5 270\n\tE 3 -1.5 90\n"
+                              "\tS 0 0 0 0 3 0\n\tS 0 0 0 -1.5 3 -1.5\nEND\n";
+    const CatalogueImport import = convert(
+        "CONTENTS Pieces\nSUBCONTENTS AFX HO Slot Straight Track\nTURNOUT HO \"AFX\tStraight "
+        "3\"\"\t8632\"\n" +
+        lanes + "SUBCONTENTS T-Trak Standard Modules\nTURNOUT N \"T-Trak\tSingle\t\"\n" + lanes +
+        "SUBCONTENTS Double track\nTURNOUT N \"K\tDouble straight\t20-000\"\n" + lanes +
+        "TURNOUT N \"K\tOpen header\t20-001\n" + lanes);
+    EXPECT_TRUE(import.pieces.empty());
+    const std::pair<const char*, const char*> expected[] = {
+        {"8632 Straight 3\"", "slot-car lane: not railway track"},
+        {"Single", "T-Trak module: not a piece of track"},
+        {"20-000 Double straight", "crossover or double track"},
+        {"20-001 Open header", "line 29: the quote around the record's header is not closed"},
+    };
+    ASSERT_EQ(import.leftOut.size(), std::size(expected));
+    for (size_t i = 0; i < import.leftOut.size(); ++i) {
+        EXPECT_EQ(import.leftOut[i].label, expected[i].first);
+        EXPECT_EQ(import.leftOut[i].reason, expected[i].second);
+    }
+    EXPECT_EQ(import.leftOut[3].kind, "record that cannot be read");
+}
+
+// What the catalogue says of each piece reaches every row of its line.
+TEST(CatalogueImport, TheLibraryKeepsMakerDescriptionAndArticleNumber) {
+    const CatalogueImport import = convertFile("kinds.xtp");
+    FakePlatform platform;
+    LibraryContext state;
+    state.platform = &platform;
+    std::istringstream in(WriteCatalogueLibrary(import, all(import), {"kinds.xtp", ""}));
+    ASSERT_EQ(LoadTrackLibrary(state, in, "/tmp/test.trk"), LibraryRead);
+    const TrackLibrary& library = state.library;
+    int described = 0;
+    for (int row = 1; row < library.TrackTypeCount; ++row) {
+        const TrackType& type = library.TrackTypes[static_cast<size_t>(row)];
+        const PieceNote& note = library.NoteOf(type);
+        if (type.name == "WL") {
+            EXPECT_EQ(note.maker, "Testmaker");
+            EXPECT_EQ(note.description, "Turnout left 15 degrees");
+            EXPECT_EQ(note.partNumber, "WL");
+        }
+        if (type.kind == KindText || type.kind == KindFlex) {
+            EXPECT_TRUE(note.empty()) << type.name;
+        } else {
+            EXPECT_FALSE(note.empty()) << type.name;
+            ++described;
+        }
+    }
+    EXPECT_EQ(described, RowsNeeded(import, all(import)) - 6);
+}
+
 TEST(CatalogueImport, WrittenLibraryLoadsWithoutAMessage) {
     const CatalogueImport import = convertFile("kinds.xtp");
     const std::string text = WriteCatalogueLibrary(import, all(import), {"kinds.xtp", ""});
@@ -128,7 +181,8 @@ TEST(CatalogueImport, WrittenLibraryLoadsWithoutAMessage) {
     EXPECT_NE(text.find("; Licence: GPL-2.0-or-later"), std::string::npos);
     EXPECT_NE(text.find("converted from the catalogue \"kinds.xtp\""), std::string::npos);
     EXPECT_NE(text.find("\nscale \"N 1:160\" 9\n"), std::string::npos);
-    EXPECT_NE(text.find("; Testmaker Straight 100mm, part G1\nstraight \"G1\" 100\n"),
+    EXPECT_NE(text.find("; Testmaker Straight 100mm, part G1\n;piece \"Testmaker\" \"Straight "
+                        "100mm\" \"G1\"\nstraight \"G1\" 100\n"),
               std::string::npos);
     EXPECT_NE(text.find("\ntext \"Flex track\"\nflex \"Flex\"\n"), std::string::npos);
 

@@ -100,3 +100,34 @@ TEST(InstalledCatalogues, ConvertAsTheTableSaysAndLoadWithoutAMessage) {
                       << "; the rows as made now are in " << actual;
     }
 }
+
+// Each installed catalogue fits one library whole, and the two whose one header never closes
+// its quote import with only that record left out.
+TEST(InstalledCatalogues, EachFitsOneLibraryAndAnUnreadableRecordLeavesOnlyItselfOut) {
+    const std::vector<fs::path> files = installedCatalogues();
+    if (files.empty()) {
+        GTEST_SKIP() << "no catalogues in " << kCatalogueFolder;
+    }
+    for (const fs::path& file : files) {
+        const LoadedCatalogue loaded = LoadCatalogue(file.string());
+        if (loaded.import) {
+            const std::vector<bool> all(loaded.import->pieces.size(), true);
+            EXPECT_LE(RowsNeeded(*loaded.import, all), kFreeTrackRows) << file;
+        }
+    }
+    for (const auto& [name, line] : {std::pair{"Lionel-O.xtp", 162}, {"Lionel-O-O27.xtp", 259}}) {
+        const LoadedCatalogue loaded = LoadCatalogue(std::string(kCatalogueFolder) + "/" + name);
+        ASSERT_TRUE(loaded.import.has_value()) << name << ": " << loaded.error;
+        EXPECT_FALSE(loaded.import->pieces.empty()) << name;
+        const auto unreadable = std::count_if(
+            loaded.import->leftOut.begin(), loaded.import->leftOut.end(),
+            [](const LeftOutPiece& piece) { return piece.kind == "record that cannot be read"; });
+        EXPECT_EQ(unreadable, 1) << name;
+        const auto reason = std::find_if(
+            loaded.import->leftOut.begin(), loaded.import->leftOut.end(),
+            [](const LeftOutPiece& piece) { return piece.kind == "record that cannot be read"; });
+        ASSERT_NE(reason, loaded.import->leftOut.end());
+        EXPECT_EQ(reason->reason, "line " + std::to_string(line) +
+                                      ": the quote around the record's header is not closed");
+    }
+}

@@ -65,8 +65,6 @@ TEST(XtpFile, RefusesWhatIsNoCatalogue) {
         std::string error;
     } cases[] = {
         {std::string("TURNOUT N \"a\tb\tc\"\n\tE 0 0 270\0\nEND\n", 30), "holds a NUL byte"},
-        {"CONTENTS x\nTURNOUT N a b c\nEND\n", "line 2: TURNOUT without its quoted header"},
-        {"TURNOUT N \"open\nEND\n", "line 1: TURNOUT without its quoted header"},
         {"CONTENTS only\nSTRUCTURE N \"a\tb\tc\"\nEND\n", "holds no TURNOUT record"},
         {"", "holds no TURNOUT record"},
     };
@@ -75,6 +73,27 @@ TEST(XtpFile, RefusesWhatIsNoCatalogue) {
         EXPECT_FALSE(result.catalogue.has_value()) << c.error;
         EXPECT_EQ(result.error, c.error);
     }
+}
+
+// One record whose header cannot be read is left out with its line and the reason; the
+// records around it are read as usual.
+TEST(XtpFile, AnUnreadableHeaderLeavesOnlyItsRecordOut) {
+    const std::string piece = "\tE 0 0 270\n\tE 3.937008 0 90\n\tS 0 0 0 0 3.937008 0\nEND\n";
+    const XtpReadResult result = ReadXtpCatalogue(
+        "CONTENTS x\nTURNOUT N \"m\tbefore\t1\"\n" + piece +
+        "TURNOUT O  \"Lionel O Track\t72 Left Switch 22.5\xc2\xb0\t6-65166\n\tP \"Normal\" 1\n" +
+        piece + "TURNOUT N a b c\n" + piece + "TURNOUT N \"m\tafter\t2\"\n" + piece);
+    ASSERT_TRUE(result.catalogue.has_value()) << result.error;
+    const std::vector<XtpPiece>& pieces = result.catalogue->pieces;
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0].unreadable, "");
+    EXPECT_EQ(pieces[1].unreadable, "line 7: the quote around the record's header is not closed");
+    EXPECT_EQ(pieces[1].description, "72 Left Switch 22.5\xc2\xb0");
+    EXPECT_EQ(pieces[1].partNumber, "6-65166");
+    EXPECT_EQ(pieces[2].unreadable, "line 13: the record has no header");
+    EXPECT_EQ(pieces[3].unreadable, "");
+    EXPECT_EQ(pieces[3].description, "after");
+    ASSERT_EQ(pieces[3].ends.size(), 2u);
 }
 
 TEST(XtpFile, ReadsOnlyRegularFiles) {

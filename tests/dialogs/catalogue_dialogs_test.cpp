@@ -34,7 +34,7 @@ CatalogueImport convert(const std::string& bytes) {
 
 QString rowsText(const CatalogueImportDialog& dialog) {
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->text().contains(QStringLiteral("free rows"))) {
+        if (label->text().contains(QStringLiteral("places"))) {
             return label->text();
         }
     }
@@ -95,13 +95,14 @@ TEST(CatalogueImportDialog, TicksWhatFitsAndCountsTheRows) {
     const CatalogueImport kinds = convert(ReadCatalogueFile(kData + "kinds.xtp").bytes);
     CatalogueImportDialog dialog(kinds, kData + "kinds.xtp", nullptr);
     EXPECT_EQ(dialog.chosen(), std::vector<bool>(12, true));
-    EXPECT_TRUE(rowsText(dialog).contains(QStringLiteral("needs 29 of the 178 free rows")));
+    EXPECT_TRUE(
+        rowsText(dialog).contains(QStringLiteral("they use 29 of the library's 1024 places.")));
     auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("Pieces"));
     ASSERT_EQ(tree->topLevelItemCount(), 4);
     QTreeWidgetItem* turnouts = tree->topLevelItem(2);
     ASSERT_EQ(turnouts->text(0), QStringLiteral("Turnouts"));
     turnouts->setCheckState(0, Qt::Unchecked);
-    EXPECT_TRUE(rowsText(dialog).contains(QStringLiteral("needs 15 of the 178")));
+    EXPECT_TRUE(rowsText(dialog).contains(QStringLiteral("they use 15 of the library's 1024")));
     EXPECT_TRUE(saveButton(dialog)->isEnabled());
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
@@ -109,19 +110,19 @@ TEST(CatalogueImportDialog, TicksWhatFitsAndCountsTheRows) {
     EXPECT_FALSE(saveButton(dialog)->isEnabled());
 
     std::string many;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 520; ++i) {
         many += "TURNOUT N \"m\tcurve\t" + std::to_string(i) +
                 "\"\n\tE 0 0 270\n\tE 3.937008 1.054914 60\nEND\n";
     }
     CatalogueImportDialog full(convert(many), "many.xtp", nullptr);
     const std::vector<bool> chosen = full.chosen();
-    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), true), 87);
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), true), 510);
     EXPECT_TRUE(saveButton(full)->isEnabled());
     full.findChild<QTreeWidget*>(QStringLiteral("Pieces"))
         ->topLevelItem(0)
         ->setCheckState(0, Qt::Checked);
     EXPECT_TRUE(rowsText(full).contains(
-        QStringLiteral("needs 203 of the 178 free rows of the track table, too many")));
+        QStringLiteral("they use 1043 of the library's 1024 places, too many.")));
     EXPECT_FALSE(saveButton(full)->isEnabled());
 }
 

@@ -58,20 +58,20 @@ TEST_F(LayerDragTest, APressTakesTheRootTheUserMeans) {
         if (c.hidden >= 0) {
             state.layout.LayerShown[c.hidden] = false;
         }
-        EXPECT_EQ(RootLayerAt(state, c.px, c.py), c.layer) << c.what;
+        EXPECT_EQ(RootLayerAt(state, state.view, c.px, c.py), c.layer) << c.what;
     }
 }
 
 TEST_F(LayerDragTest, TheLayerFollowsAndLandsAsOneMoveOfItsRoot) {
     root(0)->z = 12.0;
     root(0)->angle = 0.5;
-    LayerDrag drag = BeginLayerDrag(state, 50, 550);
+    LayerDrag drag = BeginLayerDrag(state, state.view, 50, 550);
     ASSERT_EQ(drag.layer, 0);
-    MoveLayerDrag(state, drag, 60, 540);
+    MoveLayerDrag(state, state.view, drag, 60, 540);
     EXPECT_EQ(root(0)->x, 10.0);
     EXPECT_EQ(NodeWinX(state.view, *root(0)), 60);
     EXPECT_FALSE(state.layout.Modified);
-    EndLayerDrag(state, drag, 80, 530);
+    EndLayerDrag(state, state.view, drag, 80, 530);
     EXPECT_EQ(root(0)->x, 30.0);
     EXPECT_EQ(root(0)->y, 20.0);
     EXPECT_EQ(root(0)->z, 12.0);
@@ -83,24 +83,24 @@ TEST_F(LayerDragTest, TheLayerFollowsAndLandsAsOneMoveOfItsRoot) {
 }
 
 TEST_F(LayerDragTest, BackWhereItBeganOrEscapeChangesNothing) {
-    LayerDrag drag = BeginLayerDrag(state, 250, 550);
-    MoveLayerDrag(state, drag, 300, 500);
+    LayerDrag drag = BeginLayerDrag(state, state.view, 250, 550);
+    MoveLayerDrag(state, state.view, drag, 300, 500);
     EXPECT_EQ(root(2)->x, 250.0);
-    EndLayerDrag(state, drag, 250, 550);
+    EndLayerDrag(state, state.view, drag, 250, 550);
     EXPECT_EQ(root(2)->x, 200.0);
     EXPECT_FALSE(state.layout.Modified);
 
-    drag = BeginLayerDrag(state, 50, 550);
-    MoveLayerDrag(state, drag, 90, 550);
+    drag = BeginLayerDrag(state, state.view, 50, 550);
+    MoveLayerDrag(state, state.view, drag, 90, 550);
     CancelLayerDrag(state, drag);
     EXPECT_EQ(root(0)->x, 0.0);
     EXPECT_EQ(end->x, 100.0);
     EXPECT_EQ(NodeWinX(state.view, *root(0)), 50);
     EXPECT_FALSE(state.layout.Modified);
     // A press that took no root moves nothing.
-    drag = BeginLayerDrag(state, 400, 100);
-    MoveLayerDrag(state, drag, 500, 100);
-    EndLayerDrag(state, drag, 500, 100);
+    drag = BeginLayerDrag(state, state.view, 400, 100);
+    MoveLayerDrag(state, state.view, drag, 500, 100);
+    EndLayerDrag(state, state.view, drag, 500, 100);
     EXPECT_FALSE(state.layout.Modified);
 }
 

@@ -3,9 +3,11 @@
 #include "app/app_state.h"
 #include "export/export_drawing.h"
 #include "model/nodes.h"
+#include "platform/reports.h"
 #include "support/fake_platform.h"
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
+#include "view/frame_file.h"
 #include "view/recompute.h"
 
 #include <algorithm>
@@ -280,33 +282,43 @@ TEST_F(ExportDrawing, PosterSheetsCarryTheirLabelsAndOneTitleBlock) {
     RecordingSurface surface;
     ASSERT_EQ(ExportLayout(state, options, "d", surface).status, ExportStatus::Done);
     ASSERT_EQ(surface.pages.size(), 1u);
-    const int sheets = surface.pages[0].pageCount;
-    EXPECT_EQ(surface.pageCount, sheets);
+    // The sheets after their overview.
+    const int sheets = surface.pages[0].pageCount - 1;
+    EXPECT_EQ(surface.pageCount, sheets + 1);
     ASSERT_GT(sheets, 1);
+    ASSERT_EQ(surface.partsOf("overview").size(), 1u);
+    EXPECT_EQ(surface.part("overview")->page, 1);
     int titles = 0;
     std::vector<std::string> labels;
-    // Each sheet names the neighbours it is glued to, and each of them names it back.
-    std::multiset<std::pair<std::string, std::string>> glued;
+    // Each sheet names the neighbours it is glued to and which of the two lies over their
+    // strip, and each of them names it back the other way round.
+    std::map<std::pair<std::string, std::string>, bool> over;
     for (const auto& part : surface.parts) {
         titles += part->group == "title";
         if (part->group == "marks") {
             EXPECT_EQ(part->box.left, part->box.top);
             std::string own;
-            std::vector<std::string> neighbours;
+            std::vector<std::pair<std::string, bool>> neighbours;
             for (const std::string& text : part->canvas.texts()) {
                 const std::string label =
                     text.substr(text.find("page"), text.find(" @") - text.find("page"));
                 if (label.find(" of ") != std::string::npos) {
                     own = label;
-                } else {
-                    neighbours.push_back(label);
+                } else if (label.find("left out") == std::string::npos) {
+                    const bool lies = label.find("lay this sheet over it") != std::string::npos;
+                    EXPECT_TRUE(lies || label.find("lies over this strip") != std::string::npos)
+                        << label;
+                    int column = 0;
+                    int row = 0;
+                    ASSERT_EQ(std::sscanf(label.c_str(), "page %d:%d", &column, &row), 2) << label;
+                    neighbours.push_back({FormatText("page %d:%d", column, row), lies});
                 }
             }
             ASSERT_FALSE(own.empty());
             labels.push_back(own);
-            for (const std::string& n : neighbours) {
-                const std::string self = own.substr(0, own.find(" of "));
-                glued.insert({std::min(self, n), std::max(self, n)});
+            const std::string self = own.substr(0, own.find(" of "));
+            for (const auto& [n, lies] : neighbours) {
+                over[{self, n}] = lies;
             }
         }
     }
@@ -314,9 +326,11 @@ TEST_F(ExportDrawing, PosterSheetsCarryTheirLabelsAndOneTitleBlock) {
     ASSERT_EQ(labels.size(), static_cast<size_t>(sheets));
     EXPECT_EQ(labels.front().substr(0, 12), "page 1:1 of ");
     EXPECT_EQ(labels.back().substr(0, 5), "page ");
-    EXPECT_FALSE(glued.empty());
-    for (const auto& pair : glued) {
-        EXPECT_EQ(glued.count(pair), 2u) << pair.first << " " << pair.second;
+    EXPECT_FALSE(over.empty());
+    for (const auto& [pair, lies] : over) {
+        const auto back = over.find({pair.second, pair.first});
+        ASSERT_NE(back, over.end()) << pair.first << " " << pair.second;
+        EXPECT_NE(back->second, lies) << pair.first << " " << pair.second;
     }
 }
 
@@ -360,8 +374,9 @@ TEST_F(ExportDrawing, APosterLeavesOutTheSheetsThatShowNoTrack) {
     ASSERT_LT(crossed, plan.columns * plan.rows - 1);
     ASSERT_FALSE(titleCrossed);
     ASSERT_EQ(surface.pages.size(), 1u);
-    EXPECT_EQ(surface.pageCount, crossed + 1);
-    EXPECT_EQ(surface.pages[0].pageCount, crossed + 1);
+    // The sheets it crosses and the one with the title block, after their overview.
+    EXPECT_EQ(surface.pageCount, crossed + 2);
+    EXPECT_EQ(surface.pages[0].pageCount, crossed + 2);
     ASSERT_EQ(surface.partsOf("title").size(), 1u);
     const int titlePage = surface.part("title")->page;
     bool onItsSheet = false;
@@ -372,6 +387,110 @@ TEST_F(ExportDrawing, APosterLeavesOutTheSheetsThatShowNoTrack) {
                                                          ":1 of") != std::string::npos);
     }
     EXPECT_TRUE(onItsSheet);
+
+    // A frame line inside the ring keeps the sheets it falls on, and only when the frame is
+    // drawn; the overview crosses the others.
+    state.frame.FrameElements[0] = {FrameMove, 0.0f, 600.0f};
+    state.frame.FrameElements[1] = {FrameLine, 1.0f, 0.0f};
+    state.frame.FrameCount = 2;
+    int framed = 0;
+    for (int row = 0; row < plan.rows; ++row) {
+        for (int column = 0; column < plan.columns; ++column) {
+            const double left = SheetWorldLeft(plan, column);
+            const double bottom = SheetWorldBottom(plan, row);
+            framed += left < 0.0 && left + w > 1.0 && bottom < 600.0 && bottom + h > 600.0;
+        }
+    }
+    ASSERT_GT(framed, 0);
+    struct Case {
+        bool frame;
+        int sheets;
+    };
+    for (const Case c : {Case{false, crossed + 1}, Case{true, crossed + 1 + framed}}) {
+        options.frame = c.frame;
+        RecordingSurface withFrame;
+        ASSERT_EQ(ExportLayout(state, options, "d", withFrame).status, ExportStatus::Done);
+        EXPECT_EQ(withFrame.pageCount, c.sheets + 1) << c.frame;
+        const std::vector<std::string> heading = withFrame.part("overview")->canvas.texts();
+        ASSERT_FALSE(heading.empty());
+        EXPECT_NE(heading.front().find(FormatText("Overview: %d sheets, %d left out (crossed)",
+                                                  c.sheets, plan.columns * plan.rows - c.sheets)),
+                  std::string::npos)
+            << heading.front();
+        EXPECT_EQ(PosterSheetCount(state, options),
+                  FormatText("%d sheets, %d left out, and an overview", c.sheets,
+                             plan.columns * plan.rows - c.sheets));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every limit of an export at its edge: a plan just at it is drawn, one a hair beyond it is
+// refused before anything is drawn.
+TEST_F(ExportDrawing, TheLimitsHoldAtTheirEdges) {
+    const double titleH = TitleHeightMm(MakeTitleBlock(state, 1.0, "d"));
+    // The picture is the pieces with a margin of 50 mm; the title block is under it.
+    const double margins = 2 * kExportMarginMm;
+    // At 254 dpi a mm of paper is 10 pixels.
+    constexpr int kTenPerMm = 254;
+    // A4 across prints 287 mm of a sheet, of which each further sheet adds 277.
+    const double poster = 287.0 + (kMaxPosterSheets - 1) * 277.0;
+    struct Case {
+        const char* what;
+        ExportFormat format;
+        PosterPaper sheets;
+        double across;
+        double up;
+        ExportStatus status;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"PDF page at 5080 mm", ExportFormat::Pdf, PosterPaper::None, kMaxPdfPageMm - margins, 0,
+         ExportStatus::Done, ""},
+        {"PDF page beyond 5080 mm", ExportFormat::Pdf, PosterPaper::None,
+         kMaxPdfPageMm - margins + 0.5, 0, ExportStatus::TooLarge, "5081 x "},
+        {"SVG drawing at 20 m", ExportFormat::Svg, PosterPaper::None, kMaxSvgPageMm - margins, 0,
+         ExportStatus::Done, ""},
+        {"SVG drawing beyond 20 m", ExportFormat::Svg, PosterPaper::None,
+         kMaxSvgPageMm - margins + 0.5, 0, ExportStatus::TooLarge, "20001 x "},
+        {"PNG of 32000 pixels across", ExportFormat::Png, PosterPaper::None,
+         kMaxPictureSide / 10.0 - margins, 0, ExportStatus::Done, ""},
+        {"PNG of 32001 pixels across", ExportFormat::Png, PosterPaper::None,
+         kMaxPictureSide / 10.0 - margins + 0.1, 0, ExportStatus::TooLarge, "32001 x 1168 pixels"},
+        {"PNG of 100 million pixels", ExportFormat::Png, PosterPaper::None, 2000.0 - margins,
+         500.0 - margins - titleH, ExportStatus::Done, ""},
+        {"PNG of 100 million and 20,000 pixels", ExportFormat::Png, PosterPaper::None,
+         2000.0 - margins, 500.1 - margins - titleH, ExportStatus::TooLarge, "20000 x 5001 pixels"},
+        {"poster of 1000 sheets", ExportFormat::Pdf, PosterPaper::A4, poster, 0, ExportStatus::Done,
+         ""},
+        {"poster of 1001 sheets", ExportFormat::Pdf, PosterPaper::A4, poster + 1.0, 0,
+         ExportStatus::TooLarge, "1001 sheets"},
+    };
+    for (const Case& c : cases) {
+        NewLayout(state);
+        AppendPiece(state, state.layout.LayerRoot[0], AddStraightRow(state.library, "X", c.across));
+        if (c.up > 0.0) {
+            state.layout.LayerRoot[1]->y = c.up;
+            AppendPiece(state, state.layout.LayerRoot[1], AddStraightRow(state.library, "Y", 1.0));
+        }
+        RecomputeLayout(state);
+        ExportOptions o = options;
+        o.format = c.format;
+        o.sheets = c.sheets;
+        o.scale = 1.0;
+        o.dpi = kTenPerMm;
+        RecordingSurface surface;
+        const ExportResult result = ExportLayout(state, o, "d", surface);
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_EQ(result.size.rfind(c.size, 0), 0u) << c.what << ": " << result.size;
+        EXPECT_EQ(surface.pages.size(), c.status == ExportStatus::Done ? 1u : 0u) << c.what;
+        if (c.sheets != PosterPaper::None && c.status == ExportStatus::Done) {
+            // Every sheet holds the straight; the overview comes first.
+            EXPECT_EQ(surface.pageCount, kMaxPosterSheets + 1) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -89,17 +89,34 @@ TEST(ExportPlan, ASheetLeftOutTakesItsMarksFromItsNeighbours) {
     EXPECT_FALSE(SheetPrinted(plan, -1, 0));
     EXPECT_FALSE(SheetPrinted(plan, 0, plan.rows));
     // Sheet 2:2 keeps its cut and crosses towards 1:2 on the left and its crosses towards 2:3
-    // above; towards 3:2 and 2:1 it has none, nor a cut below.
+    // above; towards 3:2 and 2:1 it has none, nor a cut below, and names them as left out.
     const SheetMarks marks = PlanSheetMarks(plan, 1, 1);
     EXPECT_EQ(marks.cuts.size(), 1u);
     EXPECT_EQ(marks.crosses.size(), before.crosses.size() / 2);
-    ASSERT_EQ(marks.neighbours.size(), 2u);
-    EXPECT_EQ(marks.neighbours[0].side, Side::Left);
-    EXPECT_EQ(marks.neighbours[0].column, 1);
-    EXPECT_EQ(marks.neighbours[0].row, 2);
-    EXPECT_EQ(marks.neighbours[1].side, Side::Above);
-    EXPECT_EQ(marks.neighbours[1].column, 2);
-    EXPECT_EQ(marks.neighbours[1].row, 3);
+    struct Named {
+        Side side;
+        int column;
+        int row;
+        bool printed;
+        const char* text;
+    };
+    const Named named[] = {
+        {Side::Left, 1, 2, true, "page 1:2: cut here, lay this sheet over it"},
+        {Side::Right, 3, 2, false, "page 3:2 left out"},
+        {Side::Above, 2, 3, true, "page 2:3 lies over this strip"},
+        {Side::Below, 2, 1, false, "page 2:1 left out"},
+    };
+    ASSERT_EQ(marks.neighbours.size(), std::size(named));
+    for (size_t i = 0; i < std::size(named); ++i) {
+        const SheetMarks::Neighbour& n = marks.neighbours[i];
+        EXPECT_EQ(n.side, named[i].side) << named[i].text;
+        EXPECT_EQ(n.column, named[i].column) << named[i].text;
+        EXPECT_EQ(n.row, named[i].row) << named[i].text;
+        EXPECT_EQ(n.printed, named[i].printed) << named[i].text;
+        EXPECT_EQ(NeighbourText(n), named[i].text);
+    }
+    // A corner sheet has neighbours on two edges only.
+    EXPECT_EQ(PlanSheetMarks(plan, 0, 0).neighbours.size(), 2u);
 }
 
 TEST(ExportPlan, PageIsTheExtentWithItsMarginAndTheTitleStrip) {

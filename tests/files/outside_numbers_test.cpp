@@ -184,22 +184,36 @@ TEST_F(OutsideNumbers, LayoutAndFrameFieldsAreRefusedWithTheReason) {
     }
 }
 
-// A library that does not fit the table says how much of it is left out, and the layout that
-// names it opens with the rows that fit.
-TEST_F(OutsideNumbers, ALibraryBeyondTheTableSaysWhatIsLeftOut) {
+// A library that does not fit the table would lose pieces unsaid: the layout that names it is
+// refused with one message, and the program keeps its layout and library.
+TEST_F(OutsideNumbers, ALayoutNamingALibraryBeyondTheTableIsRefused) {
     std::string library;
     for (int i = 0; i < 3000; ++i) {
         library += "straight \"S" + std::to_string(i) + "\" 100\n";
     }
     writeFile(path("rows.trk"), library + "; the end\n");
     writeFile(path("rows.lot"), "$ rows.trk\r\nF lot_test.frm\r\nM mm\r\n+ 9\r\n");
+    const std::string before = state.library.LibraryPath;
+    const int rowsBefore = state.library.TrackTypeCount;
+    platform.warnings.clear();
+    EXPECT_FALSE(OpenLayoutFile(state, path("rows.lot")));
+    EXPECT_EQ(platform.warnings,
+              std::vector<std::string>{"File load error\nrows.lot line 1: the track library "
+                                       "rows.trk that the layout names needs 3000 rows, and a "
+                                       "library holds at most 1024"});
+    EXPECT_EQ(state.library.LibraryPath, before);
+    EXPECT_EQ(state.library.TrackTypeCount, rowsBefore);
+
+    // One that fits to the last row opens.
+    library.clear();
+    for (int i = 0; i < 1024; ++i) {
+        library += "straight \"S" + std::to_string(i) + "\" 100\n";
+    }
+    writeFile(path("rows.trk"), library);
     platform.warnings.clear();
     EXPECT_TRUE(OpenLayoutFile(state, path("rows.lot")));
-    EXPECT_EQ(platform.warnings,
-              std::vector<std::string>{"Too many types\nrows.trk line 179: the track table is full "
-                                       "at 179 rows, and 2822 rows from this line to the end of "
-                                       "the file are left out"});
-    EXPECT_EQ(state.library.TrackTypeCount, 179);
+    EXPECT_TRUE(platform.warnings.empty());
+    EXPECT_EQ(state.library.TrackTypeCount, 1025);
     useTheLayout();
 }
 

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "files/library_commands.h"
 #include "library/library_file.h"
+#include "library/piece_note.h"
 #include "platform/file_search.h"
 #include "support/fake_platform.h"
 
@@ -183,24 +184,24 @@ TEST_F(LibraryFile, NumbersAndNamesAsWritten) {
     EXPECT_EQ(library().TrackTypeCount, 11);
 }
 
-TEST_F(LibraryFile, TheTableHolds179Rows) {
-    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 178)), LibraryRead);
-    EXPECT_EQ(library().TrackTypeCount, 179);
+TEST_F(LibraryFile, TheTableHolds1024RowsBesidesTheEnd) {
+    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 1024)), LibraryRead);
+    EXPECT_EQ(library().TrackTypeCount, 1025);
     EXPECT_TRUE(platform.warnings.empty());
 
-    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 179) + "bogus \"x\"\n"),
+    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 1025) + "bogus \"x\"\n"),
               LibraryTooManyTypes);
     EXPECT_EQ(platform.warnings,
-              std::vector<std::string>{"Too many types\nTest.N.trk line 179: the track table is "
-                                       "full at 179 rows, and 1 row from this line to the end of "
+              std::vector<std::string>{"Too many types\nTest.N.trk line 1025: a library holds at "
+                                       "most 1024 rows, and 1 row from this line to the end of "
                                        "the file is left out"});
-    EXPECT_EQ(library().TrackTypeCount, 179);
+    EXPECT_EQ(library().TrackTypeCount, 1025);
 
     // A curve needs two rows: the first still fits, the second is refused.
-    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 177) + "curve \"R\" 500 15\n"),
+    EXPECT_EQ(load(repeatedLines("straight \"G\" 1\n", 1023) + "curve \"R\" 500 15\n"),
               LibraryTooManyTypes);
-    EXPECT_EQ(library().TrackTypes[178].kind, KindCurve);
-    EXPECT_EQ(library().TrackTypes[178].variant, 0);
+    EXPECT_EQ(library().TrackTypes[1024].kind, KindCurve);
+    EXPECT_EQ(library().TrackTypes[1024].variant, 0);
     EXPECT_EQ(library().LibraryMaxRadius, 500);
 }
 
@@ -354,4 +355,77 @@ TEST(LibraryMaxDx, TruncatedTowardZeroWithin16Bits) {
         library.LibraryMaxDx = dx;
         EXPECT_EQ(GetLibraryMaxDx(library), expected);
     }
+}
+
+namespace {
+
+const PieceNote& noteOfRow(const TrackLibrary& library, int row) {
+    return library.NoteOf(library.TrackTypes[static_cast<size_t>(row)]);
+}
+
+} // namespace
+
+// A ";piece" comment gives what the catalogue says of the piece on the next line to every row of
+// that line; one that is not well formed is a plain comment. The rows are those of the same
+// library without the notes.
+TEST_F(LibraryFile, APieceNoteGoesWithTheLineAfterIt) {
+    const std::string plain = "text \"Pieces\"\n; a comment\nstraight \"G1\" 100\n"
+                              "curve \"R1\" 192 30\nturnout \"WL\" 111 430 15 0\n";
+    ASSERT_EQ(load(plain), LibraryRead);
+    const std::vector<TrackType> rows(library().TrackTypes.begin(),
+                                      library().TrackTypes.begin() + library().TrackTypeCount);
+
+    ASSERT_EQ(load("text \"Pieces\"\n"
+                   ";piece \"Testmaker\" \"Straight 100 mm\" \"24100\"\n; a comment\n"
+                   "straight \"G1\" 100\n"
+                   "  ;piece  \"\"   \"Curve R1\"\t\"\"  \n"
+                   "curve \"R1\" 192 30\n"
+                   ";piece \"Testmaker\" \"no part number\"\n"
+                   ";pieces \"a\" \"b\" \"c\"\n"
+                   ";piece \"a\" \"b\" \"c\" d\n"
+                   "turnout \"WL\" 111 430 15 0\n"),
+              LibraryRead);
+    EXPECT_TRUE(platform.warnings.empty());
+    ASSERT_EQ(library().TrackTypeCount, static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TrackType& row = library().TrackTypes[i];
+        EXPECT_EQ(row.name, rows[i].name);
+        EXPECT_EQ(row.kind, rows[i].kind);
+        EXPECT_EQ(row.variant, rows[i].variant);
+        EXPECT_EQ(row.end[1].dx, rows[i].end[1].dx);
+    }
+    EXPECT_TRUE(noteOfRow(library(), 1).empty());
+    EXPECT_EQ(noteOfRow(library(), 2).maker, "Testmaker");
+    EXPECT_EQ(noteOfRow(library(), 2).description, "Straight 100 mm");
+    EXPECT_EQ(noteOfRow(library(), 2).partNumber, "24100");
+    EXPECT_EQ(noteOfRow(library(), 3).description, "Curve R1");
+    EXPECT_EQ(noteOfRow(library(), 4).description, "Curve R1");
+    EXPECT_EQ(noteOfRow(library(), 4).maker, "");
+    for (int row = 5; row < 8; ++row) {
+        EXPECT_TRUE(noteOfRow(library(), row).empty()) << row;
+    }
+
+    // A new load forgets the notes of the last.
+    ASSERT_EQ(load(plain), LibraryRead);
+    EXPECT_TRUE(noteOfRow(library(), 2).empty());
+}
+
+// The note line that the converter writes is read back as it was, and always fits one line.
+TEST_F(LibraryFile, APieceNoteLineFitsTheLineAndReadsBack) {
+    const PieceNote note{"M\xc3\xa4rklin", "Gerades Gleis \"188,3 mm\"", "24188"};
+    const std::string line = PieceNoteLine(note, 297);
+    EXPECT_EQ(line, ";piece \"M\xc3\xa4rklin\" \"Gerades Gleis  188,3 mm \" \"24188\"");
+    const std::optional<PieceNote> read = ReadPieceNote(line);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->maker, note.maker);
+    EXPECT_EQ(read->partNumber, "24188");
+
+    const PieceNote wordy{std::string(200, 'm'), std::string(150, 'd') + "\xc3\xa4", "24188"};
+    const std::string cut = PieceNoteLine(wordy, 297);
+    EXPECT_LE(cut.size(), 297u);
+    const std::optional<PieceNote> readCut = ReadPieceNote(cut);
+    ASSERT_TRUE(readCut.has_value());
+    EXPECT_EQ(readCut->maker, wordy.maker);
+    EXPECT_EQ(readCut->partNumber, "24188");
+    EXPECT_EQ(readCut->description.size(), 297u - 15 - 200 - 5);
 }

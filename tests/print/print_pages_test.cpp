@@ -9,10 +9,13 @@
 #include "support/layout_generator.h"
 #include "support/recording_canvas.h"
 #include "units/numbers.h"
+#include "view/frame_file.h"
 #include "view/projection.h"
 #include "view/recompute.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -101,6 +104,8 @@ protected:
         NewLayout(state);
         TrackType* straight = AddStraightRow(state.library, "G1", 3000.0);
         AppendPiece(state, state.layout.LayerRoot[0], straight);
+        // A second straight on layer 2 puts track on the upper sheets too.
+        AppendPiece(state, state.layout.LayerRoot[1], straight);
         state.layout.LayerRoot[1]->y = 3000.0;
         ViewState& view = state.view;
         view.XScale = view.YScale = 0.5;
@@ -119,6 +124,9 @@ protected:
 TEST_F(PrintPagesTest, SheetsRowByRowFromTheLowerLeft) {
     PrintPages(state, target);
     const Strings expected = {
+        "overview of 2:2\n",
+        "start",
+        "finish",
         "page 1:1 of 2:2\n",
         "start -50 -50",
         "finish",
@@ -138,13 +146,15 @@ TEST_F(PrintPagesTest, SheetsRowByRowFromTheLowerLeft) {
 
 TEST_F(PrintPagesTest, EveryCopyRepeatsTheWholeSequence) {
     state.layout.LayerRoot[1]->y = 0.0;
+    RecomputeLayout(state);
     for (const int copies : {0, 1, 3}) {
         state.print.PrintCopies = static_cast<uint16_t>(copies);
         target.events.clear();
         PrintPages(state, target);
         Strings expected;
         for (int copy = 0; copy < std::max(copies, 1); ++copy) {
-            expected.insert(expected.end(), {"page 1:1 of 2:1\n", "start -50 -50", "finish",
+            expected.insert(expected.end(), {"overview of 2:1\n", "start", "finish",
+                                             "page 1:1 of 2:1\n", "start -50 -50", "finish",
                                              "page 2:1 of 2:1\n", "start 1880 -50", "finish"});
         }
         expected.push_back("end");
@@ -161,8 +171,8 @@ TEST_F(PrintPagesTest, CancelStopsAfterThePageBeingDrawnAndRestoresTheView) {
     target.onEvents = [this](int pumps) { state.print.PrintAborted = pumps == 2; };
     state.print.PrintCopies = 2;
     PrintPages(state, target);
-    const Strings expected = {"page 1:1 of 2:2\n", "start -50 -50",  "finish",
-                              "page 2:1 of 2:2\n", "start 1880 -50", "abort"};
+    const Strings expected = {"overview of 2:2\n", "start",         "finish",
+                              "page 1:1 of 2:2\n", "start -50 -50", "abort"};
     EXPECT_EQ(target.events, expected);
     const ViewState& view = state.view;
     EXPECT_EQ(view.XScale, before.XScale);
@@ -195,6 +205,9 @@ TEST_F(PrintPagesTest, ARetilingBetweenPagesDoesNotReachThePaper) {
     };
     PrintPages(state, target);
     const Strings expected = {
+        "overview of 2:2\n",
+        "start",
+        "finish",
         "page 1:1 of 2:2\n",
         "start -50 -50",
         "finish",
@@ -212,6 +225,51 @@ TEST_F(PrintPagesTest, ARetilingBetweenPagesDoesNotReachThePaper) {
     EXPECT_EQ(target.events, expected);
 }
 
+// Layer 2 moved up by a sheet leaves the middle row without track: its sheets are left out,
+// unless the frame falls on one and is shown. The sheets around a gap name it.
+TEST_F(PrintPagesTest, SheetsWithNeitherTrackNorFrameAreLeftOut) {
+    state.layout.LayerRoot[1]->y = 6000.0;
+    RecomputeLayout(state);
+    state.frame.FrameElements[0] = {FrameMove, 100.0f, 4000.0f};
+    state.frame.FrameElements[1] = {FrameLine, 10.0f, 0.0f};
+    state.frame.FrameCount = 2;
+    struct Case {
+        bool frame;
+        Strings pages;
+        const char* above;
+    };
+    const Case cases[] = {
+        {false,
+         {"overview of 2:3\n", "page 1:1 of 2:3\n", "page 2:1 of 2:3\n", "page 1:3 of 2:3\n",
+          "page 2:3 of 2:3\n"},
+         "page 1:2 left out"},
+        {true,
+         {"overview of 2:3\n", "page 1:1 of 2:3\n", "page 2:1 of 2:3\n", "page 1:2 of 2:3\n",
+          "page 1:3 of 2:3\n", "page 2:3 of 2:3\n"},
+         "page 1:2 lies over this strip"},
+    };
+    for (const Case& c : cases) {
+        state.display.ShowFrame = c.frame;
+        target.events.clear();
+        target.recording.ops.clear();
+        EXPECT_EQ(CountPrintPages(state, target.metrics(), 1),
+                  static_cast<int64_t>(c.pages.size()));
+        PrintPages(state, target);
+        Strings pages;
+        for (const std::string& event : target.events) {
+            if (event.find(" of ") != std::string::npos) {
+                pages.push_back(event);
+            }
+        }
+        EXPECT_EQ(pages, c.pages) << c.frame;
+        bool named = false;
+        for (const std::string& text : target.recording.texts()) {
+            named = named || text.find(c.above) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << c.above;
+    }
+}
+
 TEST_F(PrintPagesTest, NoLayerShownStartsAndEndsTheDocumentOnly) {
     state.layout.LayerShown.fill(false);
     PrintPages(state, target);
@@ -220,14 +278,22 @@ TEST_F(PrintPagesTest, NoLayerShownStartsAndEndsTheDocumentOnly) {
 
 TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack) {
     state.layout.LayerRoot[1]->y = 0.0;
+    RecomputeLayout(state);
     state.layout.ActiveLayer = 3;
     PrintPages(state, target);
     bool straightDrawn = false;
     bool labelDrawn = false;
     bool limited = false;
+    bool sheets = false;
     for (const RecordingCanvas::Op& op : target.recording.ops) {
         if (op.what.starts_with("limit")) {
             limited = op.what == "limit 0 0 2030 2900";
+            // The overview page comes first, with a limit of its own.
+            sheets = sheets || limited;
+            continue;
+        }
+        EXPECT_EQ(op.pen.colour, Colour{}) << op.what;
+        if (!sheets) {
             continue;
         }
         if (op.what.starts_with("text")) {
@@ -239,13 +305,43 @@ TEST_F(PrintPagesTest, PaperGetsBlackLinesArialTextAndTheSheetLabelBelowTheTrack
             }
             continue;
         }
-        EXPECT_TRUE(limited) << op.what;
-        EXPECT_EQ(op.pen.colour, Colour{}) << op.what;
+        // Outside the track's area only the marks for glueing: dotted cut lines, and crosses
+        // and arrows a few mm long.
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+        const bool line = std::sscanf(op.what.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) == 4;
+        EXPECT_TRUE(limited || (line && (op.pen.style == PenStyle::Dotted ||
+                                         std::max(std::abs(x2 - x1), std::abs(y2 - y1)) <= 61)))
+            << op.what;
         // At 1 px per world mm the straight from x = 0 runs 50 px in, on row 0 at y = 50.
         straightDrawn |= op.what == "line 50 2850 3050 2850";
     }
     EXPECT_TRUE(straightDrawn);
     EXPECT_TRUE(labelDrawn);
+}
+
+// Display Rails reaches the paper: both rails half the gauge from the centre line, over grey
+// sleepers, and no centre line.
+TEST_F(PrintPagesTest, RailsAndSleepersOnPaper) {
+    state.layout.LayerRoot[1]->y = 0.0;
+    state.library.TrackGauge = 9.0;
+    state.display.ShowRails = true;
+    PrintPages(state, target);
+    Strings lines;
+    int sleeperLines = 0;
+    for (const RecordingCanvas::Op& op : target.recording.ops) {
+        if (op.pen.colour == Colour{127, 127, 127}) {
+            ++sleeperLines;
+        } else if (op.what.starts_with("line")) {
+            lines.push_back(op.what);
+        }
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 50 2845 3050 2845"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line 50 2854 3050 2854"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "line 50 2850 3050 2850"), lines.end());
+    EXPECT_GT(sleeperLines, 4 * 500);
 }
 
 } // namespace
@@ -263,9 +359,12 @@ TEST_F(PrintPagesTest, MoreThanAHundredPagesAskFirstAndNoPrintsNothing) {
         bool goesOn;
     };
     const Case cases[] = {
-        {0.0, 0, false, 4, false, true},           {0.0, 25, false, 100, false, true},
-        {0.0, 26, false, 104, true, false},        {0.0, 26, true, 104, true, true},
-        {1e300, 1, false, 32000 * 2, true, false},
+        // Four sheets and their overview a copy; beyond ten thousand sheets each is printed.
+        {0.0, 0, false, 5, false, true},
+        {0.0, 20, false, 100, false, true},
+        {0.0, 21, false, 105, true, false},
+        {0.0, 21, true, 105, true, true},
+        {1e300, 1, false, 32000 * 2 + 1, true, false},
     };
     for (const Case& c : cases) {
         state.layout.LayerRoot[0]->x = c.rootX;

@@ -25,7 +25,34 @@ TEST(MenuHitText, NamesThePieceAndTheEndItEntersBy) {
         {rows.cross + 1, "K15, entered at end 2"},
     };
     for (const auto& [row, text] : cases) {
-        EXPECT_EQ(MenuHitText({0, 0, row}), text) << text;
+        EXPECT_EQ(MenuHitText(library, {0, 0, row}), text) << text;
+    }
+}
+
+// Modellers shop by maker, description and article number: the tooltip gives what the library
+// says of the piece, each end of it alike, and only what it says.
+TEST(MenuHitText, GivesWhatTheLibrarySaysOfThePiece) {
+    TrackLibrary library;
+    const GeneratorRows rows = FillGeneratorLibrary(library);
+    const auto noteOf = [&](const TrackType* row) -> PieceNote& {
+        return library.RowNotes[static_cast<size_t>(row - library.TrackTypes.data())];
+    };
+    noteOf(rows.turnout) = {"Testmaker", "Turnout left 15\xc2\xb0", "24611"};
+    noteOf(rows.turnout + 1) = noteOf(rows.turnout);
+    noteOf(rows.straight) = {"", "Straight 100 mm", ""};
+    noteOf(rows.flex) = {"Testmaker", "", "20-000"};
+    const std::pair<TrackType*, const char*> cases[] = {
+        {rows.turnout,
+         "WL, entered at the points\nTestmaker Turnout left 15\xc2\xb0\narticle number 24611"},
+        {rows.turnout + 1,
+         "WL, entered at the straight end\nTestmaker Turnout left 15\xc2\xb0\narticle number "
+         "24611"},
+        {rows.straight, "G1\nStraight 100 mm"},
+        {rows.flex, "Flex\nTestmaker\narticle number 20-000"},
+        {rows.curve, "R2, entered at end 1"},
+    };
+    for (const auto& [row, text] : cases) {
+        EXPECT_EQ(MenuHitText(library, {0, 0, row}), text) << text;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,18 +185,27 @@ TEST_F(TrackMenuTest, ScrollPositionFollowsAShorterList) {
     EXPECT_EQ(state.trackMenu.MenuScrollPos, 36);
 }
 
-TEST_F(TrackMenuTest, MarkersBeyondTheTableAreDrawnButNotRegistered) {
-    for (int i = 0; i < 80; ++i) {
+// A full library of the pieces with the most markers, crossings of four on two rows, registers
+// every marker; one past the table is drawn but cannot be clicked.
+TEST_F(TrackMenuTest, AFullLibraryRegistersEveryMarker) {
+    while (state.library.TrackTypeCount + 2 <= kMaxTrackTypes) {
         TrackType* x = entry(KindCross, "X", 2, 3);
         x->end[0].dx = 40.0;
         x->end[1] = {5.0, 5.0, 0.3};
     }
-    paint(32000);
+    paint(4'000'000);
     EXPECT_EQ(state.trackMenu.MenuHitCount, kMaxMenuHits);
-    EXPECT_EQ(state.statusText, "Too many nodes");
+    EXPECT_EQ(state.statusText, "");
     EXPECT_EQ(std::count_if(canvas.ops.begin(), canvas.ops.end(),
                             [](const auto& op) { return op.what.starts_with("text"); }),
-              80);
+              kLibraryRows / 2);
+
+    MenuDC dc{&canvas, &state, 254, 254, 0};
+    const size_t drawnBefore = canvas.ops.size();
+    AddMenuHit(dc, 15, -15, &state.library.TrackTypes[1]);
+    EXPECT_EQ(state.trackMenu.MenuHitCount, kMaxMenuHits);
+    EXPECT_EQ(state.statusText, "Too many nodes");
+    EXPECT_EQ(canvas.ops.size(), drawnBefore + 4);
 }
 
 TEST_F(TrackMenuTest, ClickPicksTheNearestMarkerWithinTwentyPixels) {
@@ -293,23 +303,23 @@ TEST_F(TrackMenuTest, HugeLibraryNumbersSaturateAtTheWindowRange) {
     const Case cases[] = {
         {K::Straight, {3e9}, 57, "line 15 25 32000 25"},
         {K::Straight, {-3e9}, 57, "line 15 25 -32000 25"},
-        {K::Curve, {3e9, 30}, 32000, "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
+        {K::Curve, {3e9, 30}, 1000056, "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
         {K::Turnout, {3e9, 430, 15, 0}, 71, "arc -415 -820 445 40 from 15 40 to 126 25"},
         {K::Turnout,
          {111, -3e9, 15, 0},
-         32000,
+         1000056,
          "arc 32000 32000 -32000 -32000 from 15 -32000 to 32000 25"},
         {K::TurnoutB,
          {2147483647, 226, 30},
-         32000,
+         1000066,
          "arc -211 32000 241 32000 from 15 32000 to 128 32000"},
         {K::Turnout3,
          {111, 1e18, 15, 0},
-         32000,
+         2000056,
          "arc -32000 -32000 32000 32000 from 15 32000 to 32000 25"},
-        {K::Cross, {2147483647, 15}, 32000, "line 15 32000 32000 32000"},
+        {K::Cross, {2147483647, 15}, 2000056, "line 15 32000 32000 32000"},
         {K::CrossOut, {-1e300, 15}, 56, "line 15 -32000 -32000 -32000"},
-        {K::Turntable, {3e9, 15}, 32000, "ellipse 15 25 32000 32000"},
+        {K::Turntable, {3e9, 15}, 2000056, "ellipse 15 25 32000 32000"},
     };
     // The reader itself refuses such a line.
     std::istringstream in("straight \"X\" 3e9\nstraight \"After\" 100\n");
@@ -332,3 +342,66 @@ TEST_F(TrackMenuTest, HugeLibraryNumbersSaturateAtTheWindowRange) {
 }
 
 } // namespace
+
+namespace {
+
+// A library of 1,024 rows of curves, each with the name of its place.
+class FullLibraryMenu : public TrackMenuTest {
+protected:
+    FullLibraryMenu() {
+        for (int i = 0; state.library.TrackTypeCount < kMaxTrackTypes; ++i) {
+            for (const TrackType& row :
+                 DeriveTrackTypes(LibraryKeyword::Curve, "C" + std::to_string(i), {500, 30}).rows) {
+                state.library.TrackTypes[static_cast<size_t>(state.library.TrackTypeCount++)] = row;
+            }
+        }
+    }
+
+    // The names that a paint of a pane so many pixels high shows.
+    std::vector<std::string> namesShown(int pane) {
+        canvas.clear();
+        paint(pane);
+        std::vector<std::string> names;
+        for (const std::string& op : canvas.drawn()) {
+            if (op.starts_with("text ")) {
+                names.push_back(op.substr(op.rfind(' ') + 1));
+            }
+        }
+        return names;
+    }
+};
+
+} // namespace
+
+// The list of a full library is taller than a fixed part of its height may step through, so
+// it steps by the pane: every row is seen on the way down, and the last is reached.
+TEST_F(FullLibraryMenu, PagesThroughEveryRowOfAFullLibrary) {
+    constexpr int kPane = 700;
+    std::set<std::string> seen;
+    std::set<const TrackType*> clickable;
+    do {
+        for (const std::string& name : namesShown(kPane)) {
+            seen.insert(name);
+        }
+        for (int i = 0; i < state.trackMenu.MenuHitCount; ++i) {
+            clickable.insert(state.trackMenu.MenuHits[static_cast<size_t>(i)].row);
+        }
+    } while (ScrollTrackMenu(state.trackMenu, ScrollCode::PageDown, 0));
+    EXPECT_GT(state.trackMenu.MenuHeight, 32000);
+    EXPECT_EQ(state.trackMenu.MenuScrollPos, state.trackMenu.MenuHeight);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kLibraryRows / 2));
+    EXPECT_EQ(clickable.size(), static_cast<size_t>(kLibraryRows));
+    EXPECT_EQ(MenuPageStep(state.trackMenu), kPane);
+    EXPECT_EQ(MenuLineStep(state.trackMenu), kPane / 10);
+}
+
+// A list no taller than 32,000 units steps by a tenth and a quarter of its height, as before.
+TEST_F(TrackMenuTest, AShortListStepsByPartsOfItsHeight) {
+    for (int i = 0; i < 40; ++i) {
+        straight("S" + std::to_string(i), 100);
+    }
+    paint(300);
+    ASSERT_LE(state.trackMenu.MenuHeight, 32000);
+    EXPECT_EQ(MenuLineStep(state.trackMenu), state.trackMenu.MenuHeight / 10);
+    EXPECT_EQ(MenuPageStep(state.trackMenu), state.trackMenu.MenuHeight / 4);
+}

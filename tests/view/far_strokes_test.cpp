@@ -67,7 +67,9 @@ TEST_F(FarStrokes, APointProjectsExactlyUntilTheClampOrTheWrapMovesIt) {
     for (const Case& c :
          {Case{0.0, 0.0, true}, Case{32000.0, 16000.0, true}, Case{-32000.0, -16767.0, true},
           Case{32001.0, 0.0, false}, Case{-32001.0, 0.0, false}, Case{0.0, 32001.0, false},
-          Case{0.0, -16768.0, false}, Case{NAN, 0.0, false}}) {
+          Case{0.0, -16768.0, false}, Case{32000.49, 0.0, true}, Case{32000.5, 0.0, false},
+          Case{-32000.49, 0.0, true}, Case{-32000.5, 0.0, false}, Case{0.0, -16767.49, true},
+          Case{0.0, -16767.5, false}, Case{NAN, 0.0, false}}) {
         EXPECT_EQ(ProjectsExactly(state.view, c.x, c.y), c.exact) << c.x << " " << c.y;
     }
 }

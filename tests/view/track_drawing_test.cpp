@@ -9,6 +9,7 @@
 #include "view/track_drawing.h"
 
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -510,4 +511,93 @@ TEST_F(LayoutDrawing, TheLegendNamesEveryBandInItsColour) {
                                "text 320 38 3\xE2\x80\x93"
                                "4 %",
                                "text 320 48 4 % and more"}));
+}
+
+// Both rails half the gauge from the centre line, in the layer's pen, dotted when hidden; at
+// half a pixel to the mm the sleepers would run together and are left out.
+TEST_F(LayoutDrawing, RailsInPlaceOfTheCentreLine) {
+    state.display.ShowRails = true;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens(),
+              (Strings{"line 0 -5 100 -5 @0,0,0 w0 solid", "line 0 4 100 4 @0,0,0 w0 solid",
+                       "line 0 45 100 45 @0,0,0 w0 dotted", "line 0 54 100 54 @0,0,0 w0 dotted"}));
+    // Thick track lays its band under them.
+    state.display.ThickTrack = true;
+    canvas.clear();
+    dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    const Strings drawn = canvas.drawnWithPens();
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[0], "line 0 0 100 0 @192,192,192 w5 solid");
+    EXPECT_EQ(drawn[2], "line 0 -5 100 -5 @0,0,0 w0 solid");
+}
+
+// Rails less than two pixels apart are drawn as the centre line, exactly as without the style.
+TEST_F(LayoutDrawing, RailsTooCloseFallBackToTheCentreLine) {
+    state.library.TrackGauge = 3.0;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    const Strings without = canvas.drawnWithPens();
+    state.display.ShowRails = true;
+    canvas.clear();
+    dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    EXPECT_EQ(canvas.drawnWithPens(), without);
+}
+
+// At a pixel to the mm an N straight of 100 mm has 25 sleepers, 4 mm apart, 16.25 mm long and
+// 1.6 mm wide, in a paler pen, under its two rails.
+TEST_F(TrackDrawing, RailsOverSleepersOfTheLibrarysScale) {
+    state.library.TrackGauge = 9.0;
+    state.library.ScaleName = "N 1:160";
+    state.display.ShowRails = true;
+    TrackNode* p = node(10, 50, row(KindStraight, 1));
+    p->next[0] = node(110, 50);
+    state.layout.LayerRoot[0] = p;
+    state.display.ShowGrid = state.display.ShowFrame = state.display.ShowBoxes = false;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    DrawLayout(dc);
+    const Strings drawn = canvas.drawnWithPens();
+    ASSERT_EQ(drawn.size(), 25u * 4u + 2u);
+    EXPECT_EQ(
+        Strings(drawn.begin(), drawn.begin() + 4),
+        (Strings{"line 11 58 13 58 @127,127,127 w0 solid", "line 13 58 13 42 @127,127,127 w0 solid",
+                 "line 13 42 11 42 @127,127,127 w0 solid",
+                 "line 11 42 11 58 @127,127,127 w0 solid"}));
+    // The last sleeper stands 2 mm before the end, as the first 2 mm after the start.
+    EXPECT_EQ(drawn[24 * 4], "line 107 58 109 58 @127,127,127 w0 solid");
+    EXPECT_EQ(drawn[100], "line 10 45 110 45 @0,0,0 w0 solid");
+    EXPECT_EQ(drawn[101], "line 10 54 110 54 @0,0,0 w0 solid");
+}
+
+// Each route of a turnout keeps both its rails: two arcs about the diverging route's centre,
+// a gauge apart, and two lines along the straight one.
+TEST_F(TrackDrawing, EachRouteOfATurnoutHasBothRails) {
+    state.library.TrackGauge = 9.0;
+    state.display.ShowRails = true;
+    TrackNode* p = piece(KindTurnout, 2, 0);
+    p->type->radius = 200.0;
+    ViewDC dc = PrepareViewDC(canvas, state);
+    dc.rails = true;
+    DrawPiece(dc, *p);
+    Strings rails;
+    for (const RecordingCanvas::Op& op : canvas.ops) {
+        if (op.pen == Pen{}) {
+            rails.push_back(op.what);
+        }
+    }
+    ASSERT_EQ(rails.size(), 4u);
+    EXPECT_TRUE(rails[0].starts_with("arc ")) << rails[0];
+    EXPECT_TRUE(rails[1].starts_with("arc ")) << rails[1];
+    EXPECT_EQ(rails[2], "line 10 45 110 45");
+    EXPECT_EQ(rails[3], "line 10 54 110 54");
+    int left[2] = {};
+    int right[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(std::sscanf(rails[static_cast<size_t>(i)].c_str(), "arc %d %*d %d", &left[i],
+                              &right[i]),
+                  2);
+    }
+    EXPECT_NEAR((right[1] - left[1]) - (right[0] - left[0]), 2 * 9, 2);
 }

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "automation/command_line.h"
 #include "automation/headless_layout.h"
+#include "export/export_drawing.h"
 #include "export/qt/export_writers.h"
 
 int RunHeadlessExport(const CommandLine& line, std::ostream& err) {
@@ -14,6 +15,11 @@ int RunHeadlessExport(const CommandLine& line, std::ostream& err) {
         return 1;
     }
 
+    // A poster says how many sheets it makes before it is written, as its dialog does.
+    const std::string sheets = PosterSheetCount(state, line.exportOptions);
+    if (!sheets.empty()) {
+        err << "ferrovel: " << line.output << ": " << sheets << '\n';
+    }
     const std::string message = WriteExportFile(state, line.exportOptions, line.output);
     if (!message.empty()) {
         err << "ferrovel: " << OneLine(message) << '\n';

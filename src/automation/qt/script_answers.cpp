@@ -65,8 +65,9 @@ ScriptAnswers::ScriptAnswers(std::ostream& err, QObject* parent) : QObject(paren
         }
         return answer;
     });
-    SetPrintDialogRunner(
-        [this](QPrinter& printer, QWidget* owner) { return choosePrinter(printer, owner); });
+    SetPrintDialogRunner([this](QPrinter& printer, QWidget* owner, const QString&) {
+        return choosePrinter(printer, owner);
+    });
     qApp->installEventFilter(this);
 }
 
@@ -103,7 +104,8 @@ bool ScriptAnswers::choosePrinter(QPrinter& printer, QWidget* owner) {
     }
     const Printer queued = printers_.front();
     printers_.pop_front();
-    return PrintToPdfFile(QString::fromStdString(queued.pdfPath), queued.copies)(printer, owner);
+    return PrintToPdfFile(QString::fromStdString(queued.pdfPath), queued.copies)(printer, owner,
+                                                                                 {});
 }
 
 // A dialog that exec() runs is answered from its own event loop, once it has started. The print

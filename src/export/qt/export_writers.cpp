@@ -18,7 +18,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -141,69 +140,8 @@ private:
     QImage image_;
 };
 
-// Passes the primitives on to the canvas of a part and, every so many of them, has the
-// surface start the next stretch of the part.
-class StretchCanvas : public Canvas {
-public:
-    StretchCanvas(Canvas& inner, std::function<void()> nextStretch)
-        : inner_(inner), nextStretch_(std::move(nextStretch)) {}
-
-    void drawLine(int x1, int y1, int x2, int y2) override {
-        before();
-        inner_.drawLine(x1, y1, x2, y2);
-    }
-    void drawArc(const WinRect& box, int x1, int y1, int x2, int y2) override {
-        before();
-        inner_.drawArc(box, x1, y1, x2, y2);
-    }
-    void drawEllipse(const WinRect& box) override {
-        before();
-        inner_.drawEllipse(box);
-    }
-    void drawText(int x, int y, const std::string& text) override {
-        before();
-        inner_.drawText(x, y, text);
-    }
-    TextExtent textExtent(const std::string& text) override {
-        pass();
-        return inner_.textExtent(text);
-    }
-    int dpiY() const override { return inner_.dpiY(); }
-    bool mayShow(int left, int top, int right, int bottom) const override {
-        return inner_.mayShow(left, top, right, bottom);
-    }
-
-private:
-    // A generator holds everything it draws until it ends: a stretch of this many primitives
-    // keeps that to a few MB, however large the plan.
-    static constexpr int kPrimitivesPerStretch = 8192;
-
-    void before() {
-        if (++drawn_ > kPrimitivesPerStretch) {
-            nextStretch_();
-            drawn_ = 1;
-        }
-        pass();
-    }
-    // The inner canvas draws with this one's pen and font; a font passed on again would be
-    // looked up again.
-    void pass() {
-        inner_.setPen(pen());
-        inner_.setTextColour(textColour());
-        if (fontSelection() != fontPassed_) {
-            inner_.setFont(font());
-            fontPassed_ = fontSelection();
-        }
-    }
-
-    Canvas& inner_;
-    std::function<void()> nextStretch_;
-    int drawn_ = 0;
-    unsigned fontPassed_ = 0;
-};
-
-// Each part goes through generators of its own, one for each stretch of its drawing, and
-// becomes one named group of the document, which goes to the sink as it is made.
+// Each part's drawing is written into the document as the canvas draws it, which goes to the
+// sink as it is made.
 class SvgSurface : public ExportSurface {
 public:
     SvgSurface(const std::string& title, SvgDocument::Sink sink)
@@ -218,19 +156,13 @@ public:
     }
     void endGroup() override { document_->endGroup(); }
     Canvas& openPart(const PixelBox& box, int dpi) override {
-        box_ = box;
-        dpi_ = dpi;
         document_->beginPart(QRect(box.left, box.top, box.width, box.height), dpi);
-        startGenerator();
-        canvas_.emplace(painter_, dpi_, localRect(box));
-        canvas_->keepStrokes();
-        stretch_.emplace(*canvas_, [this] { nextStretch(); });
-        return *stretch_;
+        canvas_.emplace(painter_, dpi, localRect(box));
+        canvas_->drawInto(*document_);
+        return *canvas_;
     }
     void closePart() override {
-        stretch_.reset();
         canvas_.reset();
-        endGenerator();
         document_->endPart();
     }
 
@@ -241,52 +173,13 @@ public:
     }
 
 private:
-    void startGenerator() {
-        part_.clear();
-        buffer_.setBuffer(&part_);
-        buffer_.open(QIODevice::WriteOnly);
-        generator_ = std::make_unique<QSvgGenerator>();
-        generator_->setOutputDevice(&buffer_);
-        generator_->setResolution(dpi_);
-        generator_->setSize(QSize(box_.width, box_.height));
-        generator_->setViewBox(QRect(0, 0, box_.width, box_.height));
-        painter_.begin(generator_.get());
-    }
-    void endGenerator() {
-        painter_.end();
-        generator_.reset();
-        buffer_.close();
-        document_->addStretch(part_);
-    }
-    // The next generator starts in the state that the canvas left the last one in.
-    void nextStretch() {
-        const QPen pen = painter_.pen();
-        const QBrush brush = painter_.brush();
-        const QFont font = painter_.font();
-        const QTransform transform = painter_.transform();
-        const Qt::BGMode background = painter_.backgroundMode();
-        const QPainter::RenderHints hints = painter_.renderHints();
-        endGenerator();
-        startGenerator();
-        painter_.setRenderHints(hints);
-        painter_.setBackgroundMode(background);
-        painter_.setTransform(transform);
-        painter_.setFont(font);
-        painter_.setBrush(brush);
-        painter_.setPen(pen);
-    }
-
     std::string title_;
     SvgDocument::Sink sink_;
     std::optional<SvgDocument> document_;
-    int dpi_ = 0;
-    PixelBox box_;
-    QByteArray part_;
-    QBuffer buffer_;
-    std::unique_ptr<QSvgGenerator> generator_;
-    QPainter painter_;
+    // The canvas takes a painter, which the document's drawing never reaches.
+    QImage unused_{1, 1, QImage::Format_RGB32};
+    QPainter painter_{&unused_};
     std::optional<QtCanvas> canvas_;
-    std::optional<StretchCanvas> stretch_;
 };
 
 std::string layoutTitle(const FilesContext& state) {

@@ -2,6 +2,10 @@
 
 #include "export/qt/svg_document.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -10,38 +14,37 @@ QByteArray number(double value) {
     return QByteArray::number(value, 'g', 10);
 }
 
-// The drawing inside the generated root element, after its title and description: the
-// generator escapes what it writes, so the elements are taken over as they are.
-QByteArrayView contentOf(const QByteArray& generated) {
-    qsizetype start = generated.indexOf("</desc>");
-    if (start >= 0) {
-        start += 7;
-    } else {
-        start = generated.indexOf("<svg");
-        start = start < 0 ? -1 : generated.indexOf('>', start);
-        if (start < 0) {
-            return {};
-        }
-        ++start;
+// Hundredths of a pixel, more than any viewer shows, without trailing zeros.
+void appendCoordinate(QByteArray& out, double value) {
+    char text[32];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    if (error != std::errc()) {
+        out.append('0');
+        return;
     }
-    const qsizetype end = generated.lastIndexOf("</svg>");
-    if (end < start) {
-        return {};
+    const char* last = end;
+    while (last[-1] == '0') {
+        --last;
     }
-    return QByteArrayView(generated).sliced(start, end - start);
+    if (last[-1] == '.') {
+        --last;
+    }
+    // "-0" after rounding is 0.
+    if (last - text == 2 && text[0] == '-' && text[1] == '0') {
+        out.append('0');
+        return;
+    }
+    out.append(text, last - text);
 }
 
-// The generator's drawing is its definitions, then a group of its default state that holds
-// a group for each state it drew in.
-constexpr QByteArrayView kGroupEnd = "</g>\n";
-
-// A later stretch goes on inside the first one's group of defaults; the generator defines
-// nothing for what the plan draws, so its definitions are empty.
-QByteArrayView afterDefaults(QByteArrayView content) {
-    const qsizetype definitions = content.indexOf(QByteArrayView("</defs>\n"));
-    const qsizetype defaults =
-        definitions < 0 ? -1 : content.indexOf(QByteArrayView(">\n\n"), definitions);
-    return defaults < 0 ? content : content.sliced(defaults + 3);
+void appendColour(QByteArray& out, Colour colour) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out.append('#');
+    for (const uint8_t c : {colour.r, colour.g, colour.b}) {
+        out.append(kHex[c >> 4]);
+        out.append(kHex[c & 15]);
+    }
 }
 
 } // namespace
@@ -63,43 +66,83 @@ void SvgDocument::beginGroup(const QString& id) {
 }
 
 void SvgDocument::endGroup() {
-    sink_(kGroupEnd);
+    sink_("</g>\n");
 }
 
 void SvgDocument::beginPart(const QRect& box, int dpi) {
     const QByteArray clip = "part-" + QByteArray::number(++parts_);
-    stretches_ = 0;
     // The clip box is taken in the part's own pixels, as the group's transform applies to it.
     sink_("<clipPath id=\"" + clip + "\"><rect width=\"" + QByteArray::number(box.width()) +
           "\" height=\"" + QByteArray::number(box.height()) + "\"/></clipPath>\n" +
           "<g transform=\"scale(" + number(25.4 / dpi) + ") translate(" +
           QByteArray::number(box.left()) + ' ' + QByteArray::number(box.top()) +
-          ")\" clip-path=\"url(#" + clip + ")\">");
-}
-
-void SvgDocument::addStretch(const QByteArray& generated) {
-    QByteArrayView content = contentOf(generated);
-    if (stretches_++ > 0) {
-        // As the generator parts two states of one stretch.
-        sink_("\n");
-        content = afterDefaults(content);
-    }
-    // The group of defaults stays open for the next stretch.
-    defaultsOpen_ = content.endsWith(kGroupEnd);
-    if (defaultsOpen_) {
-        content.chop(kGroupEnd.size());
-    }
-    sink_(content);
+          ")\" clip-path=\"url(#" + clip + ")\">\n");
 }
 
 void SvgDocument::endPart() {
-    if (defaultsOpen_) {
-        sink_(kGroupEnd);
-    }
-    defaultsOpen_ = false;
-    sink_(kGroupEnd);
+    sink_("</g>\n");
 }
 
 void SvgDocument::finish() {
     sink_("</svg>\n");
+}
+
+void SvgDocument::stroke(const QPainterPath& path, const Pen& pen) {
+    element_.clear();
+    element_.append("<path fill=\"none\" stroke=\"");
+    appendColour(element_, pen.colour);
+    // The thinnest line stays one device pixel wide however far a viewer zooms.
+    if (pen.width == 0) {
+        element_.append("\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke");
+    } else {
+        element_.append("\" stroke-width=\"" + QByteArray::number(pen.width));
+    }
+    if (pen.style == PenStyle::Dotted) {
+        const int unit = std::max(pen.width, 1);
+        element_.append("\" stroke-dasharray=\"" + QByteArray::number(unit) + ',' +
+                        QByteArray::number(2 * unit) +
+                        "\" stroke-linecap=\"butt\" stroke-linejoin=\"bevel");
+    } else {
+        element_.append("\" stroke-linecap=\"round\" stroke-linejoin=\"round");
+    }
+    element_.append("\" d=\"");
+    writePath(path);
+}
+
+void SvgDocument::fillGlyphs(const QGlyphRun& run, Colour colour) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QPainterPath outline;
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        outline.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+    }
+    if (outline.isEmpty()) {
+        return;
+    }
+    element_.clear();
+    element_.append("<path fill=\"");
+    appendColour(element_, colour);
+    element_.append("\" stroke=\"none\" d=\"");
+    writePath(outline);
+}
+
+void SvgDocument::writePath(const QPainterPath& path) {
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            element_.append('M');
+        } else if (e.isLineTo()) {
+            element_.append('L');
+        } else if (e.isCurveTo()) {
+            element_.append('C');
+        } else {
+            element_.append(' ');
+        }
+        appendCoordinate(element_, e.x);
+        element_.append(' ');
+        appendCoordinate(element_, e.y);
+    }
+    element_.append("\"/>\n");
+    sink_(element_);
 }

@@ -9,6 +9,7 @@
 #include "print/print_pages.h"
 #include "print/qt/abort_dialog.h"
 #include "print/qt/qt_print_target.h"
+#include "print/sheet_grid.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,8 +26,9 @@ constexpr int kTitleLength = 29;
 // enough beyond a sheet that the pieces and arcs reaching into it keep their shapes.
 constexpr int kPrintDpi = 600;
 
-bool showPrintDialog(QPrinter& printer, QWidget* owner) {
+bool showPrintDialog(QPrinter& printer, QWidget* owner, const QString& caption) {
     QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(caption);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -56,7 +58,7 @@ void SetPrintDialogRunner(PrintDialogRunner runner) {
 }
 
 PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
-    return [path, copies](QPrinter& printer, QWidget*) {
+    return [path, copies](QPrinter& printer, QWidget*, const QString&) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -64,6 +66,12 @@ PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
         printer.setCopyCount(copies);
         return true;
     };
+}
+
+QString PrintDialogCaption(PrintContext& state, const QPrinter& printer) {
+    return QStringLiteral("Print - %1")
+        .arg(QString::fromStdString(
+            SheetCountText(PlanPrintSheets(state, PrinterMetricsOf(printer)))));
 }
 
 void PreparePrinter(QPrinter& printer, QWidget& mainWindow, PrintContext& state) {
@@ -80,7 +88,7 @@ bool PrintLayout(QWidget& mainWindow, PrintContext& state, DialogsContext& dialo
     QPrinter printer(QPrinter::HighResolution);
     printer.setCollateCopies(true);
     printer.setCopyCount(1);
-    if (!dialogRunner()(printer, &mainWindow)) {
+    if (!dialogRunner()(printer, &mainWindow, PrintDialogCaption(state, printer))) {
         return false;
     }
     print.PrintCopies = static_cast<uint16_t>(std::clamp(printer.copyCount(), 0, 0xFFFF));

@@ -11,14 +11,20 @@ struct DialogsContext;
 struct PrintContext;
 
 // Chooses the printer and the number of copies of a job on printer; false when the choice is
-// cancelled. The program asks with the print dialog; tests and scripts print to a file.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* owner)>;
+// cancelled. The program asks with the print dialog, whose caption names the sheets that the
+// job makes on the paper it starts with; tests and scripts print to a file.
+using PrintDialogRunner =
+    std::function<bool(QPrinter& printer, QWidget* owner, const QString& caption)>;
 
 // Every later job asks runner; an empty runner brings back the print dialog.
 void SetPrintDialogRunner(PrintDialogRunner runner);
 
 // Asks nothing and prints that many copies on A4 portrait pages into a PDF file.
 PrintDialogRunner PrintToPdfFile(const QString& path, int copies);
+
+// "Print - 18 sheets, 10 left out, and an overview": the sheets of the job on the printer's
+// paper at the print scale.
+QString PrintDialogCaption(PrintContext& state, const QPrinter& printer);
 
 // The job's title from the main window's, and the resolution that the page loop draws at.
 void PreparePrinter(QPrinter& printer, QWidget& mainWindow, PrintContext& state);

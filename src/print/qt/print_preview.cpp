@@ -6,19 +6,18 @@
 #include "print/print_pages.h"
 #include "print/qt/print_layout.h"
 #include "print/qt/qt_print_target.h"
+#include "print/sheet_grid.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
-QString PreviewTitle(const SheetPlan& plan) {
-    const int sheets = std::max(plan.columns, 0) * std::max(plan.rows, 0);
-    return QStringLiteral("Print Preview - %1 %2 (%3:%4)")
-        .arg(sheets)
-        .arg(sheets == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
-        .arg(plan.columns)
-        .arg(plan.rows);
+QString PreviewTitle(const SheetGrid& grid) {
+    return QStringLiteral("Print Preview - %1 (%2:%3)")
+        .arg(QString::fromStdString(SheetCountText(grid)))
+        .arg(std::max(grid.columns, 0))
+        .arg(std::max(grid.rows, 0));
 }
 
 void PreviewLayout(QWidget& mainWindow, PrintContext& state) {
@@ -40,9 +39,9 @@ void PreviewLayout(QWidget& mainWindow, PrintContext& state) {
                          print.PrintCopies = 1;
                          print.PrintAborted = false;
                          QtPrintTarget pages(*target, painter, nullptr);
-                         const SheetPlan plan = PrintPages(state, pages);
+                         const SheetGrid grid = PrintPages(state, pages);
                          print.PrintCopies = copies;
-                         preview.setWindowTitle(PreviewTitle(plan));
+                         preview.setWindowTitle(PreviewTitle(grid));
                      });
     preview.exec();
 }

@@ -6,11 +6,11 @@
 
 class QWidget;
 struct PrintContext;
-struct SheetPlan;
+struct SheetGrid;
 
-// The preview's title: how many sheets, and how many across and up, as the page line counts
-// them.
-QString PreviewTitle(const SheetPlan& plan);
+// The preview's title: how many sheets are printed and left out, and how many across and up, as
+// the page line counts them.
+QString PreviewTitle(const SheetGrid& grid);
 
 // The Print Preview command: the sheets that Print would make at the print scale on the default
 // printer, drawn by the same page loop, in Qt's preview window.

@@ -64,8 +64,8 @@ void TrackMenu::paintEvent(QPaintEvent*) {
     const TrackMenuState& menu = state.trackMenu;
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, menu.MenuHeight);
-    bar->setSingleStep(std::max(1, menu.MenuHeight / 10));
-    bar->setPageStep(std::max(1, menu.MenuHeight / 4));
+    bar->setSingleStep(std::max(1, MenuLineStep(menu)));
+    bar->setPageStep(std::max(1, MenuPageStep(menu)));
     bar->setValue(menu.MenuScrollPos);
 }
 
@@ -133,8 +133,8 @@ bool TrackMenu::viewportEvent(QEvent* event) {
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), QString::fromStdString(MenuHitText(*hit)), viewport(),
-                       markerArea(QPoint(hit->x, hit->y)));
+    QToolTip::showText(help->globalPos(), QString::fromStdString(MenuHitText(state.library, *hit)),
+                       viewport(), markerArea(QPoint(hit->x, hit->y)));
     return true;
 }
 

@@ -274,7 +274,7 @@ void LayoutView::mousePressEvent(QMouseEvent* event) {
             emit nodePicked();
         } else {
             // The root is looked for before the pick, which may make another node current.
-            layerDrag = BeginLayerDrag(state, p.x(), p.y());
+            layerDrag = BeginLayerDrag(state, state.view, p.x(), p.y());
             drawNow([&](Canvas& canvas) { PickCurrent(canvas, state, p.x(), p.y()); });
             emit nodePicked();
         }
@@ -301,7 +301,7 @@ void LayoutView::mouseReleaseEvent(QMouseEvent* event) {
         if (layerDrag.moving) {
             viewport()->unsetCursor();
         }
-        EndLayerDrag(state, layerDrag, p.x(), p.y());
+        EndLayerDrag(state, state.view, layerDrag, p.x(), p.y());
     }
 }
 
@@ -321,7 +321,7 @@ void LayoutView::mouseMoveEvent(QMouseEvent* event) {
             if (!layerDrag.moving) {
                 viewport()->setCursor(Qt::SizeAllCursor);
             }
-            MoveLayerDrag(state, layerDrag, p.x(), p.y());
+            MoveLayerDrag(state, state.view, layerDrag, p.x(), p.y());
         }
     }
     ShowMousePosition(state, p.x(), p.y());

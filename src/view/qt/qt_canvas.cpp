@@ -120,10 +120,52 @@ GlyphFont& QtCanvas::glyphFont() {
     return *glyphs;
 }
 
+void QtCanvas::flushStrokes() {
+    if (strokes.isEmpty()) {
+        return;
+    }
+    if (sink != nullptr) {
+        sink->stroke(strokes, strokesPen);
+    } else {
+        painter.drawPath(strokes);
+    }
+    strokes.clear();
+}
+
+bool QtCanvas::gathers() const {
+    // A path of many subpaths would carry a dotted pattern on from one into the next in some
+    // viewers; it stays one stroke each.
+    return sink != nullptr || (strokesOnly && pen().style == PenStyle::Solid);
+}
+
+void QtCanvas::gather(const QPointF* points, int count) {
+    // Bounded, so that the path stays small however long the run of one pen.
+    constexpr int kMostGathered = 4096;
+    if (strokes.elementCount() > kMostGathered) {
+        flushStrokes();
+    }
+    // A stroke that starts where the last one ended goes on from there: with round caps and
+    // joins the two look the same, and the path is shorter.
+    constexpr double kSamePoint = 0.02;
+    const QPointF end = strokes.isEmpty() ? QPointF() : strokes.currentPosition();
+    if (strokes.isEmpty() || std::abs(end.x() - points[0].x()) > kSamePoint ||
+        std::abs(end.y() - points[0].y()) > kSamePoint) {
+        strokes.moveTo(points[0]);
+    }
+    for (int i = 1; i < count; ++i) {
+        strokes.lineTo(points[i]);
+    }
+    strokesPen = pen();
+    if (pen().style != PenStyle::Solid) {
+        flushStrokes();
+    }
+}
+
 void QtCanvas::applyLinePen() {
     if (linePenApplied && appliedPen == pen()) {
         return;
     }
+    flushStrokes();
     QPen qpen(qtColour(pen().colour));
     qpen.setWidth(pen().width);
     if (pen().style == PenStyle::Dotted) {
@@ -140,6 +182,7 @@ void QtCanvas::applyLinePen() {
 }
 
 void QtCanvas::applyTextPen() {
+    flushStrokes();
     if (textPenApplied && appliedTextColour == textColour()) {
         return;
     }
@@ -197,18 +240,22 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
         top >= visible.top() - margin && bottom <= visible.bottom() + margin) {
         noteDrawn(left, top, right, bottom);
         applyLinePen();
-        painter.drawLine(x1, y1, x2, y2);
+        if (gathers()) {
+            const QPointF ends[] = {QPointF(x1, y1), QPointF(x2, y2)};
+            gather(ends, 2);
+        } else {
+            painter.drawLine(x1, y1, x2, y2);
+        }
         return;
     }
-    // A line wholly to one side of the view has nothing to cut; the pieces far from the view
-    // at a first paint are most of a large layout.
-    if (right < visible.left() - margin || left > visible.right() + margin ||
-        bottom < visible.top() - margin || top > visible.bottom() + margin) {
+    // Long lines, such as the grid's and those to nodes far outside, are cut to the view; most
+    // of a large layout lies wholly to one side of it, which its box tells without the cut.
+    const QRectF box(visible.adjusted(-margin, -margin, margin, margin));
+    if (left > box.right() || right < box.left() || top > box.bottom() || bottom < box.top()) {
         return;
     }
-    // Long lines, such as the grid's and those to nodes far outside, are cut to the view.
     QLineF line(x1, y1, x2, y2);
-    if (!clipLine(line, QRectF(visible.adjusted(-margin, -margin, margin, margin)))) {
+    if (!clipLine(line, box)) {
         return;
     }
     const QRect cut = QRectF(line.p1(), line.p2()).normalized().toAlignedRect();
@@ -227,7 +274,12 @@ void QtCanvas::drawLine(int x1, int y1, int x2, int y2) {
         return;
     }
     applyLinePen();
-    painter.drawLine(line);
+    if (gathers()) {
+        const QPointF ends[] = {line.p1(), line.p2()};
+        gather(ends, 2);
+    } else {
+        painter.drawLine(line);
+    }
 }
 
 void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
@@ -243,6 +295,14 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
     const double ry = arc.rect.height() / 2.0;
     const double radius = std::max(rx, ry);
     if (radius < 1.0) {
+        flushStrokes();
+        if (sink != nullptr) {
+            QPainterPath path;
+            path.arcMoveTo(arc.rect, arc.startAngle / 16.0);
+            path.arcTo(arc.rect, arc.startAngle / 16.0, arc.spanAngle / 16.0);
+            sink->stroke(path, pen());
+            return;
+        }
         painter.drawArc(arc.rect, arc.startAngle, arc.spanAngle);
         return;
     }
@@ -260,7 +320,11 @@ void QtCanvas::drawArc(const WinRect& box, int x1, int y1, int x2, int y2) {
         const double t = start + span * i / segments;
         arcPoints[i] = QPointF(centre.x() + rx * std::cos(t), centre.y() - ry * std::sin(t));
     }
-    painter.drawPolyline(arcPoints.data(), segments + 1);
+    if (gathers()) {
+        gather(arcPoints.data(), segments + 1);
+    } else {
+        painter.drawPolyline(arcPoints.data(), segments + 1);
+    }
 }
 
 void QtCanvas::drawEllipse(const WinRect& box) {
@@ -269,6 +333,13 @@ void QtCanvas::drawEllipse(const WinRect& box) {
         return;
     }
     applyLinePen();
+    flushStrokes();
+    if (sink != nullptr) {
+        QPainterPath path;
+        path.addEllipse(QRectF(boxRect(box)));
+        sink->stroke(path, pen());
+        return;
+    }
     painter.drawEllipse(boxRect(box));
 }
 
@@ -299,7 +370,11 @@ void QtCanvas::flushGlyphs(const GlyphFont& glyphs) {
     run.setRawFont(glyphs.raw());
     run.setGlyphIndexes(glyphIndexes);
     run.setPositions(glyphPositions);
-    painter.drawGlyphRun(QPointF(), run);
+    if (sink != nullptr) {
+        sink->fillGlyphs(run, textColour());
+    } else {
+        painter.drawGlyphRun(QPointF(), run);
+    }
     glyphIndexes.clear();
     glyphPositions.clear();
 }
@@ -320,13 +395,14 @@ template <typename Each> void QtCanvas::forEachMask(GlyphFont& glyphs, int x, in
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
+    flushStrokes();
     GlyphFont& glyphs = glyphFont();
     const int width = static_cast<int>(std::ceil(placeGlyphs(glyphs, text)));
     if (culled(x, y, x + width, y + glyphs.height()) ||
         !noteDrawn(QRect(x, y, width, glyphs.height()))) {
         return;
     }
-    if (raster.valid()) {
+    if (raster.valid() && sink == nullptr) {
         // A text that fits the stamp is written in one pass; any other glyph by glyph.
         stamp.start(x - kStampMargin, y - kStampMargin);
         bool fits = true;

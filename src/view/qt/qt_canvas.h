@@ -6,6 +6,7 @@
 #include "view/qt/glyph_cache.h"
 
 #include <QList>
+#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
@@ -13,7 +14,18 @@
 #include <QRectF>
 #include <vector>
 
+class QGlyphRun;
 class QPainter;
+
+// Takes a vector drawing's strokes and texts instead of the painter, in the canvas's pixels:
+// a writer that formats them itself rather than through a paint engine.
+class VectorSink {
+public:
+    virtual ~VectorSink() = default;
+    // Solid strokes may come many subpaths to a path; each dotted one comes alone.
+    virtual void stroke(const QPainterPath& path, const Pen& pen) = 0;
+    virtual void fillGlyphs(const QGlyphRun& run, Colour colour) = 0;
+};
 
 // An arc as QPainter::drawArc takes it: angles in sixteenths of a degree, counter-clockwise
 // from 3 o'clock.
@@ -35,6 +47,9 @@ QtArc GdiArcToQt(const WinRect& box, QPoint from, QPoint to);
 class QtCanvas : public Canvas {
 public:
     QtCanvas(QPainter& painter, int dpiY, QRect visible);
+    ~QtCanvas() override { flushStrokes(); }
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
 
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawArc(const WinRect& box, int x1, int y1, int x2, int y2) override;
@@ -54,7 +69,16 @@ public:
 
     // Thin lines along an axis are filled as spans of device pixels unless they are to stay
     // strokes, as a drawing program or a PDF viewer at any zoom needs them.
+    // Solid strokes that follow each other in one pen are then also gathered into one path,
+    // since a PDF or SVG writer pays for every call far more than for a point.
     void keepStrokes() { strokesOnly = true; }
+    // Draws the strokes gathered so far; before the painter's device or state changes.
+    void flushStrokes();
+    // Strokes and texts go to sink, which must outlive the canvas, and not to the painter.
+    void drawInto(VectorSink& sink) {
+        keepStrokes();
+        this->sink = &sink;
+    }
 
 private:
     GlyphFont& glyphFont();
@@ -66,6 +90,9 @@ private:
     void flushGlyphs(const GlyphFont& glyphs);
     void applyLinePen();
     void applyTextPen();
+    // Whether strokes in the line pen are gathered into one path, and adding one to it.
+    bool gathers() const;
+    void gather(const QPointF* points, int count);
     // Notes the box, corners included, as drawn; false when none of it can be seen.
     bool noteDrawn(int left, int top, int right, int bottom);
     bool noteDrawn(const QRect& area);
@@ -101,4 +128,7 @@ private:
     bool linePenApplied = false;
     bool textPenApplied = false;
     bool strokesOnly = false;
+    QPainterPath strokes;
+    Pen strokesPen;
+    VectorSink* sink = nullptr;
 };

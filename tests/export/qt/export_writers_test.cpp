@@ -5,6 +5,8 @@
 #include "export/qt/export_writers.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
+#include "support/layout_generator.h"
+#include "view/recompute.h"
 #include "view/view_transform.h"
 
 #include <QImage>
@@ -122,14 +124,21 @@ TEST_F(ExportFiles, SvgFileIsTheDrawingWrittenAsItIsMade) {
         const std::string written = readFile(out);
         EXPECT_EQ(written, held.bytes.toStdString()) << name;
 
+        // The strokes: polylines, and the runs of a path, which strokes of one pen share.
         QXmlStreamReader reader(held.bytes);
-        int polylines = 0;
+        int strokes = 0;
         while (!reader.atEnd()) {
             reader.readNext();
-            polylines += reader.isStartElement() && reader.name() == QLatin1String("polyline");
+            if (!reader.isStartElement()) {
+                continue;
+            }
+            strokes += reader.name() == QLatin1String("polyline");
+            if (reader.name() == QLatin1String("path")) {
+                strokes += static_cast<int>(reader.attributes().value("d").count(u'M'));
+            }
         }
         EXPECT_FALSE(reader.hasError()) << name << ": " << reader.errorString().toStdString();
-        EXPECT_GT(polylines, std::string(name) == "oval.lot" ? 20 : 10000) << name;
+        EXPECT_GT(strokes, std::string(name) == "oval.lot" ? 20 : 10000) << name;
         EXPECT_TRUE(QSvgRenderer(held.bytes).isValid()) << name;
     }
 }
@@ -150,9 +159,11 @@ TEST_F(ExportFiles, PosterOfTheOvalAtFullSizeTakesSixA4Sheets) {
     ExportOptions poster = optionsFor(ExportFormat::Pdf, 1.0);
     poster.sheets = PosterPaper::A4;
     const std::string out = path("poster.pdf");
+    EXPECT_EQ(PosterSheetCount(state, poster), "6 sheets and an overview");
     ASSERT_EQ(WriteExportFile(state, poster, out), "");
     const PdfInfo info = pdfInfo(out);
-    EXPECT_EQ(info.pages, 6);
+    // Every sheet holds track; the overview comes first.
+    EXPECT_EQ(info.pages, 7);
     EXPECT_NEAR(info.width, 297 * kPointsPerMm, 1.0);
     EXPECT_NEAR(info.height, 210 * kPointsPerMm, 1.0);
 }
@@ -203,6 +214,30 @@ TEST_F(ExportFiles, FailingTargetKeepsTheOldFile) {
     none.layers.fill(false);
     EXPECT_NE(WriteExportFile(state, none, path("empty.pdf")).find("empty.pdf"), std::string::npos);
     EXPECT_EQ(readFile(path("empty.pdf")), "old");
+
+    // So does one beyond a limit, of every kind, the streamed SVG among them: a straight of
+    // 100 m at 1:1.
+    AppendPiece(state, state.layout.LayerRoot[7], AddStraightRow(state.library, "X", 100000.0));
+    RecomputeLayout(state);
+    for (const PosterPaper sheets : {PosterPaper::None, PosterPaper::A4}) {
+        for (const ExportFormat format :
+             {ExportFormat::Pdf, ExportFormat::Svg, ExportFormat::Png}) {
+            if (sheets != PosterPaper::None && format != ExportFormat::Pdf) {
+                continue;
+            }
+            const std::string target = path(std::string("large.") + ExtensionOf(format));
+            writeFile(target, "old");
+            ExportOptions large = optionsFor(format, 1.0);
+            large.sheets = sheets;
+            EXPECT_NE(WriteExportFile(state, large, target).find("Cannot export"),
+                      std::string::npos)
+                << target;
+            EXPECT_TRUE(readFile(target) == "old") << target;
+            for (const auto& entry : std::filesystem::directory_iterator(path("."))) {
+                EXPECT_NE(entry.path().filename().string().rfind(".large.", 0), 0u) << target;
+            }
+        }
+    }
 }
 
 TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
@@ -211,11 +246,16 @@ TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
     struct Case {
         std::vector<std::string> args;
         int status;
+        // What standard error says once the file is written, or the file a failure names.
         std::string named;
     };
     const Case cases[] = {
         {{"--export", "new.pdf", "--layers", "1", "--scale", "1:20", "oval.lot"}, 0, ""},
         {{"--export", "new.csv", "oval.lot"}, 0, ""},
+        // A poster names its sheets, as the other messages are given.
+        {{"--export", "poster.pdf", "--sheets", "A4", "--scale", "1:1", "oval.lot"},
+         0,
+         "ferrovel: poster.pdf: 6 sheets and an overview\n"},
         {{"--export", "old.svg", "missing.lot"}, 1, "missing.lot"},
         {{"--export", "old.svg", "garbage.lot"}, 1, "garbage.lot"},
         {{"--export", "old.svg", "--layers", "2", "oval.lot"}, 1, "old.svg"},
@@ -227,7 +267,7 @@ TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
         std::ostringstream err;
         EXPECT_EQ(RunHeadlessExport(line, err), c.status) << err.str();
         if (c.status == 0) {
-            EXPECT_EQ(err.str(), "");
+            EXPECT_EQ(err.str(), c.named);
             EXPECT_TRUE(std::filesystem::is_regular_file(path(line.output)));
         } else {
             EXPECT_NE(err.str().find(c.named), std::string::npos) << err.str();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <span>
 #include <vector>
 
 namespace {
@@ -125,9 +126,10 @@ protected:
         state.LayoutFileName = path(plan.layout);
     }
 
-    QByteArray exported(ExportFormat format, const Resolution& r) {
+    QByteArray exported(ExportFormat format, const Resolution& r, bool rails = false) {
         ExportOptions options;
         options.layers.fill(true);
+        options.rails = rails;
         options.format = format;
         options.scale = r.scale;
         options.dpi = r.dpi;
@@ -165,37 +167,50 @@ protected:
             << tool.readAllStandardError().toStdString();
         return QImage(out).convertToFormat(QImage::Format_RGB32);
     }
+    // Every plan at every resolution: no ink of the vector files' rasters lies farther than
+    // kReach from ink of the PNG, nor the other way round.
+    void compareWithPng(std::span<const Resolution> resolutions, bool rails) {
+        for (const char* tool : {"pdftoppm", "rsvg-convert"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                GTEST_SKIP() << tool << " is missing (tools/install-deps installs it)";
+            }
+        }
+        for (const Plan& plan : kPlans) {
+            load(plan);
+            for (const Resolution& r : resolutions) {
+                const QImage png = QImage::fromData(exported(ExportFormat::Png, r, rails), "PNG")
+                                       .convertToFormat(QImage::Format_RGB32);
+                ASSERT_FALSE(png.isNull());
+                // The title block's text is set by each format's own fonts.
+                const TitleBlock title = MakeTitleBlock(state, r.scale, kDate);
+                const int rows = png.height() -
+                                 static_cast<int>(std::ceil(TitleHeightMm(title) * r.dpi / 25.4)) -
+                                 kReach;
+                for (const auto& [format, extension] :
+                     {std::pair{ExportFormat::Pdf, "pdf"}, std::pair{ExportFormat::Svg, "svg"}}) {
+                    const QImage vector =
+                        rasterOf(exported(format, r, rails), extension, png.size(), r.dpi);
+                    ASSERT_EQ(vector.size(), png.size()) << extension;
+                    EXPECT_EQ(strayInk(vector, png, rows), "")
+                        << plan.layout << " 1:" << r.scale << " " << extension << " at " << r.dpi
+                        << " dpi" << (rails ? " with rails" : "");
+                }
+            }
+        }
+    }
 };
 
 // A vector export is drawn at a far finer resolution than its PNG, so that arcs and lines of
 // pieces far outside a tile reach the ends of the window range there first.
 TEST_F(VectorRaster, PdfAndSvgDrawTheTrackThatThePngShows) {
-    for (const char* tool : {"pdftoppm", "rsvg-convert"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            GTEST_SKIP() << tool << " is missing (tools/install-deps installs it)";
-        }
-    }
-    for (const Plan& plan : kPlans) {
-        load(plan);
-        for (const Resolution& r : kResolutions) {
-            const QImage png = QImage::fromData(exported(ExportFormat::Png, r), "PNG")
-                                   .convertToFormat(QImage::Format_RGB32);
-            ASSERT_FALSE(png.isNull());
-            // The title block's text is set by each format's own fonts.
-            const TitleBlock title = MakeTitleBlock(state, r.scale, kDate);
-            const int rows = png.height() -
-                             static_cast<int>(std::ceil(TitleHeightMm(title) * r.dpi / 25.4)) -
-                             kReach;
-            for (const auto& [format, extension] :
-                 {std::pair{ExportFormat::Pdf, "pdf"}, std::pair{ExportFormat::Svg, "svg"}}) {
-                const QImage vector = rasterOf(exported(format, r), extension, png.size(), r.dpi);
-                ASSERT_EQ(vector.size(), png.size()) << extension;
-                EXPECT_EQ(strayInk(vector, png, rows), "")
-                    << plan.layout << " 1:" << r.scale << " " << extension << " at " << r.dpi
-                    << " dpi";
-            }
-        }
-    }
+    compareWithPng(kResolutions, false);
+}
+
+// Rails and sleepers where the resolution shows them, and the centre line where it does not;
+// the PNGs are fine enough to show the sleepers that the finer vector pages draw.
+TEST_F(VectorRaster, PdfAndSvgDrawTheRailsAndSleepersThatThePngShows) {
+    const Resolution resolutions[] = {{1.0, 20}, {2.0, 40}, {10.0, 150}, {50.0, 150}};
+    compareWithPng(resolutions, true);
 }
 
 } // namespace

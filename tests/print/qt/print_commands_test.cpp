@@ -54,11 +54,11 @@ TEST_F(PrintCommandsTest, ViewResizedWhilePrintingTakesItsSizeAfterTheJob) {
     QTemporaryDir dir;
     const PrintDialogRunner toFile = PrintToPdfFile(dir.filePath(QStringLiteral("out.pdf")), 1);
     LayoutView* view = window.layoutView();
-    SetPrintDialogRunner([&](QPrinter& printer, QWidget* owner) {
+    SetPrintDialogRunner([&](QPrinter& printer, QWidget* owner, const QString& caption) {
         // Fires between pages, while the view state holds the printer's values.
         QTimer::singleShot(0, view,
                            [view] { view->resize(view->width() - 40, view->height() - 30); });
-        return toFile(printer, owner);
+        return toFile(printer, owner, caption);
     });
     window.dispatchCommand(Command::Print);
     EXPECT_EQ(window.state().view.ViewWidth, view->viewport()->width());

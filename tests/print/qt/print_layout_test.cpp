@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,7 +84,8 @@ TEST_F(PrintLayoutTest, PrintsEverySheetOfEveryCopyOnA4) {
     const uint32_t placements = state.layout.placements;
     EXPECT_TRUE(PrintLayout(owner, state, state));
     const PdfPages pages = ReadPdfPages(path);
-    EXPECT_EQ(pages.count, 6);
+    // Two sheets and their overview, three times.
+    EXPECT_EQ(pages.count, 9);
     ASSERT_FALSE(pages.sizes.isEmpty());
     for (const QString& size : pages.sizes) {
         EXPECT_EQ(size, QStringLiteral("595x842"));
@@ -113,7 +116,7 @@ TEST_F(PrintLayoutTest, ProgressDialogShowsTheJobWhileTheMainWindowIsBlocked) {
     });
     EXPECT_TRUE(PrintLayout(owner, state, state));
     EXPECT_EQ(title, QStringLiteral("Ferrovel - a layout with a lo"));
-    EXPECT_EQ(page, QStringLiteral("page 1:1 of 2:1"));
+    EXPECT_EQ(page, QStringLiteral("overview of 2:1"));
     EXPECT_TRUE(ownerBlocked);
     EXPECT_TRUE(dialogEnabled);
     EXPECT_TRUE(windowViewKept);
@@ -136,8 +139,18 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
 }
 
 TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
-    SetPrintDialogRunner([](QPrinter&, QWidget*) { return false; });
+    QString caption;
+    SetPrintDialogRunner([&caption](QPrinter&, QWidget*, const QString& asked) {
+        caption = asked;
+        return false;
+    });
     EXPECT_FALSE(PrintLayout(owner, state, state));
+    // The caption counts the sheets on the paper that the dialog starts with: two on A4.
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Print - "))) << caption.toStdString();
+    QPrinter a4(QPrinter::HighResolution);
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    a4.setPageOrientation(QPageLayout::Portrait);
+    EXPECT_EQ(PrintDialogCaption(state, a4), QStringLiteral("Print - 2 sheets and an overview"));
     EXPECT_TRUE(platform.warnings.empty());
     EXPECT_EQ(platform.invalidations, 0);
 }
