@@ -9,10 +9,13 @@
 #include "model/nodes.h"
 #include "support/layout_generator.h"
 #include "units/numbers.h"
+#include "view/baseboard.h"
 #include "view/recompute.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Each file operation on a generated layout of 32,000 nodes (and the read and write also of
@@ -31,12 +35,22 @@ namespace {
 constexpr int kNodes = 32000;
 constexpr int kMillion = 1000000;
 
+// The random tangle of the generator, or its tiled stations, which are clean as a finished
+// layout is.
+enum class Generated { Tangle, Stations };
+
 struct Files {
-    explicit Files(int nodes) : state(platform) {
-        GenerateLayout(state, nodes);
+    explicit Files(int nodes, Generated kind = Generated::Tangle) : state(platform) {
+        if (kind == Generated::Stations) {
+            GenerateStations(state, nodes);
+        } else {
+            GenerateLayout(state, nodes);
+        }
         WriteLayout(state, layout);
         TrackListText(state, list);
-        const std::string name = "bench_" + std::to_string(nodes);
+        const std::string name =
+            std::string(kind == Generated::Stations ? "bench_stations_" : "bench_") +
+            std::to_string(nodes);
         layoutPath = (std::filesystem::temp_directory_path() / (name + ".lot")).string();
         outPath = (std::filesystem::temp_directory_path() / (name + ".txt")).string();
         std::ofstream(layoutPath, std::ios::binary) << layout;
@@ -54,11 +68,11 @@ struct Files {
     std::string outPath;
 };
 
-Files& files(int64_t nodes) {
-    static std::map<int64_t, std::unique_ptr<Files>> made;
-    std::unique_ptr<Files>& slot = made[nodes];
+Files& files(int64_t nodes, Generated kind = Generated::Tangle) {
+    static std::map<std::pair<int64_t, Generated>, std::unique_ptr<Files>> made;
+    std::unique_ptr<Files>& slot = made[{nodes, kind}];
     if (!slot) {
-        slot = std::make_unique<Files>(static_cast<int>(nodes));
+        slot = std::make_unique<Files>(static_cast<int>(nodes), kind);
     }
     return *slot;
 }
@@ -120,8 +134,23 @@ BENCHMARK(BM_ReadLayoutFirst)->Arg(kNodes)->Unit(benchmark::kMillisecond);
 // takes (second argument 0), and on one. The threads and working memory are kept from check to
 // check, as the check window keeps them; the third argument 0 starts them anew for each check
 // instead, as a headless check does. Wall time, with the CPU time of all threads beside it.
-void BM_CheckTrack(benchmark::State& bench) {
-    Files& f = files(bench.range(0));
+// A board round the whole layout, 100 mm beyond its nodes, as a finished layout has one.
+BoardLimits boardAround(const Layout& layout) {
+    double left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    WalkLayout(layout, [&](const TrackNode* node) {
+        left = std::min(left, node->x);
+        bottom = std::min(bottom, node->y);
+        right = std::max(right, node->x);
+        top = std::max(top, node->y);
+    });
+    constexpr double kBeyond = 100.0;
+    return {{RectangleShape(left - kBeyond, bottom - kBeyond, right - left + 2 * kBeyond,
+                            top - bottom + 2 * kBeyond)},
+            0.0};
+}
+
+void checkTrack(benchmark::State& bench, Generated kind) {
+    Files& f = files(bench.range(0), kind);
     ReadLayout(f.state, f.layoutPath, false);
     RecomputeLayout(f.state);
     const auto workers = static_cast<unsigned>(bench.range(1));
@@ -129,19 +158,49 @@ void BM_CheckTrack(benchmark::State& bench) {
     if (bench.range(2) != 0) {
         kept.emplace(workers);
     }
+    // The stations are measured against their board too, as the headless check does.
+    const BoardLimits board =
+        kind == Generated::Stations ? boardAround(f.state.layout) : BoardLimits{};
     size_t findings = 0;
     for (auto _ : bench) {
         const CheckReport report =
-            kept ? CheckTrack(f.state, {}, *kept) : CheckTrack(f.state, {}, workers);
+            kept ? CheckTrack(f.state, {}, *kept, board) : CheckTrack(f.state, {}, workers, board);
         findings = report.found.total();
         benchmark::DoNotOptimize(findings);
     }
     bench.counters["findings"] = static_cast<double>(findings);
 }
+
+void BM_CheckTrack(benchmark::State& bench) {
+    checkTrack(bench, Generated::Tangle);
+}
 BENCHMARK(BM_CheckTrack)
     ->Args({kNodes, 0, 1})
     ->Args({kNodes, 1, 1})
     ->Args({kNodes, 0, 0})
+    ->Args({kMillion, 0, 1})
+    ->Args({kMillion, 0, 0})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The read and the check of the tiled stations, a layout with nothing to find.
+void BM_ReadStations(benchmark::State& bench) {
+    Files& f = files(bench.range(0), Generated::Stations);
+    for (auto _ : bench) {
+        ReadLayout(f.state, f.layoutPath, false);
+        RecomputeLayout(f.state);
+    }
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * f.layout.size()));
+}
+BENCHMARK(BM_ReadStations)->Arg(kMillion)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_CheckStations(benchmark::State& bench) {
+    checkTrack(bench, Generated::Stations);
+}
+BENCHMARK(BM_CheckStations)
+    ->Args({kMillion, 0, 1})
+    ->Args({kMillion, 0, 0})
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

@@ -223,6 +223,23 @@ std::string readWheel(const Args& args, ScriptAction& action) {
                     action);
 }
 
+std::string readSwipe(const Args& args, ScriptAction& action) {
+    if (!readPoint(args, 0, action.x, action.y)) {
+        return "not a world point";
+    }
+    // No screen is wider than this; the events' positions stay well within their range.
+    constexpr int kSwipeReach = 10000;
+    int* const slides[] = {&action.slideX, &action.slideY};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto pixels = parseInt(args[2 + k]);
+        if (!pixels || std::abs(*pixels) > kSwipeReach) {
+            return "not a distance in pixels: " + QuotedText(args[2 + k]);
+        }
+        *slides[k] = *pixels;
+    }
+    return {};
+}
+
 std::string readDrag(const Args& args, ScriptAction& action) {
     if (!readPoint(args, 0, action.x, action.y) || !readPoint(args, 2, action.x2, action.y2)) {
         return "not a world point";
@@ -351,6 +368,8 @@ constexpr VerbRow kVerbs[] = {
      readClick},
     {"wheel", ScriptAction::Wheel, 3, 4,
      "wheel takes x, y, a count of notches and an optional ctrl or shift", readWheel},
+    {"swipe", ScriptAction::Swipe, 4, 4,
+     "swipe takes x, y and the pixels the fingers travel right and down", readSwipe},
     {"drag", ScriptAction::Drag, 4, 5, "drag takes x1, y1, x2, y2 and an optional middle",
      readDrag},
     {"drop", ScriptAction::Drop, 1, 1, "drop takes a path", readPath},

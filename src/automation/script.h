@@ -22,6 +22,7 @@ struct ScriptAction {
         TrackMenu,
         Click,
         Wheel,
+        Swipe,
         Drag,
         Drop,
         Where,
@@ -59,6 +60,9 @@ struct ScriptAction {
     double x2 = 0.0;
     double y2 = 0.0;
     int notches = 0;
+    // Pixels to the right and down, of `swipe`.
+    int slideX = 0;
+    int slideY = 0;
     bool right = false;
     bool shift = false;
     bool ctrl = false;

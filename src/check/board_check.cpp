@@ -2,12 +2,13 @@
 
 #include "check/board_check.h"
 
+#include "check/part_geometry.h"
 #include "check/piece_outline.h"
-#include "model/layout.h"
 #include "model/track_node.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -132,17 +133,28 @@ double partLength(const OutlinePart& p) {
     return p.arc ? p.r * p.sweep : std::hypot(p.bx - p.ax, p.by - p.ay);
 }
 
+// The box of the parts' ends and of the points furthest out in each direction that an arc
+// passes, so that a curve beside an edge is not measured for the whole circle it is part of.
 Box boxOf(const std::vector<OutlinePart>& parts, double widen) {
     Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    const auto take = [&box](double x, double y) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.bottom = std::min(box.bottom, y);
+        box.top = std::max(box.top, y);
+    };
     for (const OutlinePart& p : parts) {
-        const double xs[] = {p.arc ? p.cx - p.r : std::min(p.ax, p.bx),
-                             p.arc ? p.cx + p.r : std::max(p.ax, p.bx)};
-        const double ys[] = {p.arc ? p.cy - p.r : std::min(p.ay, p.by),
-                             p.arc ? p.cy + p.r : std::max(p.ay, p.by)};
-        box.left = std::min(box.left, xs[0]);
-        box.right = std::max(box.right, xs[1]);
-        box.bottom = std::min(box.bottom, ys[0]);
-        box.top = std::max(box.top, ys[1]);
+        take(p.ax, p.ay);
+        take(p.bx, p.by);
+        if (p.arc) {
+            constexpr double kUx[] = {1.0, 0.0, -1.0, 0.0};
+            constexpr double kUy[] = {0.0, 1.0, 0.0, -1.0};
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                if (OnArc(p, kUx[quarter], kUy[quarter])) {
+                    take(p.cx + p.r * kUx[quarter], p.cy + p.r * kUy[quarter]);
+                }
+            }
+        }
     }
     return {box.left - widen, box.bottom - widen, box.right + widen, box.top + widen};
 }
@@ -206,79 +218,75 @@ int32_t farEnd(const TrackNode& piece, const OutlinePart& part) {
 
 } // namespace
 
-void CheckBoard(const Layout& layout, const BoardLimits& limits, OffBoardFindings& off,
-                NearEdgeFindings& near) {
-    const Outline outline(limits.board);
-    const double margin = limits.margin;
-    if (outline.board.empty() && outline.walls.empty()) {
+struct BoardCheck::Shapes {
+    explicit Shapes(const BoardLimits& limits) : outline(limits.board), margin(limits.margin) {
+        for (const Segment& s : outline.board) {
+            boardSides.push_back(&s);
+        }
+    }
+
+    const Outline outline;
+    const double margin;
+    std::vector<const Segment*> boardSides;
+};
+
+BoardCheck::BoardCheck(const BoardLimits& limits) : shapes_(std::make_unique<Shapes>(limits)) {}
+
+BoardCheck::~BoardCheck() = default;
+
+bool BoardCheck::any() const {
+    return !shapes_->outline.board.empty() || !shapes_->outline.walls.empty();
+}
+
+void BoardCheck::measure(const TrackNode& piece, const std::vector<OutlinePart>& parts,
+                         OffBoardFindings& off, NearEdgeFindings& near) const {
+    const Outline& outline = shapes_->outline;
+    const double margin = shapes_->margin;
+    if (parts.empty()) {
         return;
     }
-    std::vector<const Segment*> boardSides;
-    for (const Segment& s : outline.board) {
-        boardSides.push_back(&s);
+    // Only sides that come within the margin of the piece can be met; a piece that meets
+    // none of the board's lies wholly on the board or wholly off it.
+    const Box box = boxOf(parts, std::max(margin, 0.0) + kSlack);
+    const bool nearBoard = std::any_of(outline.board.begin(), outline.board.end(),
+                                       [&](const Segment& s) { return box.meets(s); });
+    if (!outline.board.empty() &&
+        (nearBoard || !outline.inside(parts.front().ax, parts.front().ay))) {
+        size_t worstPart = 0;
+        const Reading worst = least(
+            parts,
+            [&](double x, double y) {
+                Reading r = nearest(shapes_->boardSides, x, y);
+                if (!outline.inside(x, y)) {
+                    r.distance = -r.distance;
+                }
+                return r;
+            },
+            worstPart);
+        const BoardPlace place{piece.number, farEnd(piece, parts[worstPart]), worst.limit, 0.0};
+        if (worst.distance < -kSlack) {
+            off.add({place.from, place.to, place.limit, -worst.distance});
+        } else if (worst.distance < margin - kSlack) {
+            near.add({place.from, place.to, place.limit, std::max(worst.distance, 0.0)});
+        }
+    }
+    if (std::none_of(outline.walls.begin(), outline.walls.end(),
+                     [&](const Segment& s) { return box.meets(s); })) {
+        return;
     }
     std::vector<const Segment*> wallsMet;
-    std::vector<OutlinePart> parts;
-    std::vector<const TrackNode*> pending;
-    for (const TrackNode* root : layout.LayerRoot) {
-        if (root && !root->isOpenEnd()) {
-            pending.push_back(root);
+    for (const Segment& s : outline.walls) {
+        if (box.meets(s)) {
+            wallsMet.push_back(&s);
         }
     }
-    while (!pending.empty()) {
-        const TrackNode& piece = *pending.back();
-        pending.pop_back();
-        for (int end = piece.ends(); end-- > 0;) {
-            if (piece.next[end]) {
-                pending.push_back(piece.next[end]);
-            }
-        }
-        parts.clear();
-        PieceOutline(piece, parts);
-        if (parts.empty()) {
-            continue;
-        }
-        // Only sides that come within the margin of the piece can be met; a piece that meets
-        // none of the board's lies wholly on the board or wholly off it.
-        const Box box = boxOf(parts, std::max(margin, 0.0) + kSlack);
-        const bool nearBoard = std::any_of(outline.board.begin(), outline.board.end(),
-                                           [&](const Segment& s) { return box.meets(s); });
-        if (!outline.board.empty() &&
-            (nearBoard || !outline.inside(parts.front().ax, parts.front().ay))) {
-            size_t worstPart = 0;
-            const Reading worst = least(
-                parts,
-                [&](double x, double y) {
-                    Reading r = nearest(boardSides, x, y);
-                    if (!outline.inside(x, y)) {
-                        r.distance = -r.distance;
-                    }
-                    return r;
-                },
-                worstPart);
-            const BoardPlace place{piece.number, farEnd(piece, parts[worstPart]), worst.limit, 0.0};
-            if (worst.distance < -kSlack) {
-                off.add({place.from, place.to, place.limit, -worst.distance});
-            } else if (worst.distance < margin - kSlack) {
-                near.add({place.from, place.to, place.limit, std::max(worst.distance, 0.0)});
-            }
-        }
-        wallsMet.clear();
-        for (const Segment& s : outline.walls) {
-            if (box.meets(s)) {
-                wallsMet.push_back(&s);
-            }
-        }
-        if (!wallsMet.empty()) {
-            size_t worstPart = 0;
-            const Reading worst = least(
-                parts, [&](double x, double y) { return nearest(wallsMet, x, y); }, worstPart);
-            const int32_t to = farEnd(piece, parts[worstPart]);
-            if (worst.distance < kTouch) {
-                off.add({piece.number, to, BoardLimit::Wall, 0.0});
-            } else if (worst.distance < margin - kSlack) {
-                near.add({piece.number, to, BoardLimit::Wall, worst.distance});
-            }
-        }
+    size_t worstPart = 0;
+    const Reading worst = least(
+        parts, [&](double x, double y) { return nearest(wallsMet, x, y); }, worstPart);
+    const int32_t to = farEnd(piece, parts[worstPart]);
+    if (worst.distance < kTouch) {
+        off.add({piece.number, to, BoardLimit::Wall, 0.0});
+    } else if (worst.distance < margin - kSlack) {
+        near.add({piece.number, to, BoardLimit::Wall, worst.distance});
     }
 }

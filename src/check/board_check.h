@@ -2,13 +2,16 @@
 
 #pragma once
 
+#include "check/piece_outline.h"
 #include "check/worst_findings.h"
 #include "view/baseboard.h"
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
+#include <vector>
 
-struct Layout;
+struct TrackNode;
 
 // What a piece runs past, or comes too near to.
 enum class BoardLimit : uint8_t {
@@ -58,11 +61,27 @@ struct BoardLimits {
 using OffBoardFindings = WorstFindings<BoardPlace, OffBoardWorse>;
 using NearEdgeFindings = WorstFindings<BoardPlace, NearEdgeWorse>;
 
-// The centre lines of the pieces of every layer measured against the board. The board is the
-// inside of its closed edges less the inside of its closed openings; a board without a closed
-// edge has no outline to leave, though its room walls still count. A piece is off the board
-// where it passes the edge, an opening's edge or a room wall, and near the edge where it keeps
-// less than the margin from one of them. Each piece gives at most one finding for the board and
-// one for the walls, where it comes worst.
-void CheckBoard(const Layout& layout, const BoardLimits& limits, OffBoardFindings& off,
-                NearEdgeFindings& near);
+// The centre lines of the pieces measured against the board, one piece at a time and from
+// several threads at once. The board is the inside of its closed edges less the inside of its
+// closed openings; a board without a closed edge has no outline to leave, though its room walls
+// still count. A piece is off the board where it passes the edge, an opening's edge or a room
+// wall, and near the edge where it keeps less than the margin from one of them. Each piece gives
+// at most one finding for the board and one for the walls, where it comes worst.
+class BoardCheck {
+public:
+    // The limits are kept by reference, and must outlive the check.
+    explicit BoardCheck(const BoardLimits& limits);
+    ~BoardCheck();
+    BoardCheck(const BoardCheck&) = delete;
+    BoardCheck& operator=(const BoardCheck&) = delete;
+
+    // Whether there is any edge or wall for a piece to leave or run into.
+    bool any() const;
+    // The piece whose centre line is `parts` (the piece's outline).
+    void measure(const TrackNode& piece, const std::vector<OutlinePart>& parts,
+                 OffBoardFindings& off, NearEdgeFindings& near) const;
+
+private:
+    struct Shapes;
+    std::unique_ptr<const Shapes> shapes_;
+};

@@ -18,10 +18,15 @@ constexpr double kGapAngle = 5.0;
 constexpr double kSlack = 1e-6;
 constexpr double kTurn = 2.0 * std::numbers::pi;
 
-// A power of two of buckets, so that a mask picks one.
+// A power of two of buckets, picked by the top bits of the product, which every bit of the key
+// reaches. Lower bits see little of the key's upper half, where a cell's column lies, so that
+// the nodes of a long line along x crowded into a few buckets.
 size_t bucketOf(int64_t key, size_t buckets) {
-    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 20) &
-           (buckets - 1);
+    if (buckets <= 1) {
+        return 0;
+    }
+    const int bits = std::countr_zero(buckets);
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
 }
 
 double angleBetween(double a, double b) {
@@ -58,7 +63,11 @@ void GapIndex::reset(size_t count) {
 
 void GapIndex::set(size_t i, const TrackNode& node, int owner) {
     const bool openEnd = node.isOpenEnd();
-    nodes_[i] = {node.x, node.y, openEnd ? node.angle + std::numbers::pi : node.angle, owner,
+    nodes_[i] = {node.x,
+                 node.y,
+                 openEnd ? node.angle + std::numbers::pi : node.angle,
+                 gapKey(gapCell(node.x), gapCell(node.y)),
+                 owner,
                  openEnd};
 }
 
@@ -66,8 +75,7 @@ void GapIndex::group() {
     const size_t groups = std::bit_ceil(std::max<size_t>(1, count_));
     ListByKey(cells_, groups, [this, groups](auto put) {
         for (size_t i = 0; i < count_; ++i) {
-            const CellEntry e{gapKey(gapCell(nodes_[i].x), gapCell(nodes_[i].y)),
-                              static_cast<int>(i)};
+            const CellEntry e{nodes_[i].cell, static_cast<int>(i)};
             put(bucketOf(e.key, groups), e);
         }
     });

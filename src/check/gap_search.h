@@ -40,7 +40,8 @@ class GapIndex {
 public:
     // Room for `count` nodes, in the memory of the last layout where it is enough.
     void reset(size_t count);
-    // Node i, whose piece is node `owner`'s; every node is set before group().
+    // Node i, whose piece is node `owner`'s; every node is set before group(). Nodes may be
+    // set from several threads at once, each node from one.
     void set(size_t i, const TrackNode& node, int owner);
     void group();
     // For open end i, the node `end`; nodes of its own piece are not met.
@@ -52,6 +53,8 @@ private:
         double x, y;
         // The heading that an open end meeting the node would have: an open end's turned round.
         double heading;
+        // The key of the cell it lies in.
+        int64_t cell;
         int owner;
         bool openEnd;
     };

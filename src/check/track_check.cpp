@@ -4,6 +4,7 @@
 
 #include "check/gap_search.h"
 #include "check/keyed_lists.h"
+#include "check/ordered_pairs.h"
 #include "check/part_geometry.h"
 #include "check/piece_outline.h"
 #include "check/worker_team.h"
@@ -14,6 +15,7 @@
 #include "units/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -163,19 +165,25 @@ void collect(const Layout& layout, Graph& graph) {
         }
         pending.push_back({root, -1});
         while (!pending.empty()) {
-            const Pending at = pending.back();
+            Pending at = pending.back();
             pending.pop_back();
-            const int i = static_cast<int>(graph.nodes.size());
-            graph.nodes.push_back(at.node);
-            graph.numbers.push_back(at.node->number);
-            graph.owner.push_back(at.owner);
-            if (at.node->isOpenEnd()) {
-                graph.openEnds.push_back(i);
-            }
-            for (int end = at.node->ends(); end-- > 0;) {
-                if (at.node->next[end]) {
-                    pending.push_back({at.node->next[end], i});
+            // Along a line the first follower is taken at once; the others wait their turn.
+            while (at.node) {
+                const int i = static_cast<int>(graph.nodes.size());
+                const TrackNode* node = at.node;
+                graph.nodes.push_back(node);
+                graph.numbers.push_back(node->number);
+                graph.owner.push_back(at.owner);
+                if (node->isOpenEnd()) {
+                    graph.openEnds.push_back(i);
                 }
+                const int ends = node->ends();
+                for (int end = ends; end-- > 1;) {
+                    if (node->next[end]) {
+                        pending.push_back({node->next[end], i});
+                    }
+                }
+                at = {ends > 0 ? node->next[0] : nullptr, i};
             }
         }
     }
@@ -302,6 +310,9 @@ struct PartRun {
     std::vector<BandPart> placed;
     // The parts that reach into each band of the grid's rows.
     KeyedLists<BandPart> bands;
+    // The run's pieces against the board.
+    OffBoardFindings offBoard;
+    NearEdgeFindings nearEdge;
 };
 
 // A uniform grid over the parts' boxes, with cells about as large as a part, so that most
@@ -393,14 +404,18 @@ struct Bands {
     }
 };
 
+// The outlines of a run of nodes, which are also measured against the board where there is one.
 void outlineRun(const Graph& graph, size_t first, size_t last, double margin, const Grid& grid,
-                const Bands& bands, PartRun& run) {
+                const Bands& bands, const BoardCheck* board, PartRun& run) {
     std::vector<OutlinePart> outlines;
     run.parts.clear();
     run.parts.reserve(last - first + (last - first) / 4);
     for (size_t i = first; i < last; ++i) {
         outlines.clear();
         PieceOutline(*graph.nodes[i], outlines);
+        if (board) {
+            board->measure(*graph.nodes[i], outlines, run.offBoard, run.nearEdge);
+        }
         for (size_t k = 0; k < outlines.size(); ++k) {
             run.parts.push_back({outlines[k], boxOf(extentOf(outlines[k], margin)),
                                  static_cast<int>(i), static_cast<uint16_t>(k),
@@ -441,12 +456,51 @@ bool meetAtJoin(const Graph& graph, int first, int second) {
     return met;
 }
 
+// A piece of a stack, by its number, as the findings name it.
+struct StackMember {
+    int32_t number;
+    int piece;
+};
+
+// Pieces of one part each that lie on one another, as curves laid round one circle again and
+// again do: each pair of them meets as any other, and so does each with another piece. A cell
+// of a band holds one unit for each stack and one for each other part of it.
+struct CellUnit {
+    // A stack's first two parts in the cell's order, a lone part twice.
+    const BandPart* first;
+    const BandPart* second;
+    // Its pieces in the cell's members, by number; a stack's parts coincide with `first`.
+    size_t from, to;
+    bool stack;
+};
+
+struct CellStacks {
+    // Each part of one piece in the cell that may be stacked, by what makes it a stack.
+    struct Keyed {
+        uint64_t hash;
+        uint32_t at;
+    };
+    std::vector<Keyed> keyed;
+    // The stacks' stretches of `keyed`.
+    std::vector<std::pair<size_t, size_t>> runs;
+    // For each part of the cell, the first part of its stack, and for that one, its unit.
+    std::vector<uint32_t> firstOfPart;
+    std::vector<uint32_t> unitOfFirst;
+    std::vector<CellUnit> units;
+    std::vector<StackMember> members;
+    // The units of each piece of the cell, and the pairs of units that hold a pair of pieces
+    // sharing a node.
+    std::vector<std::pair<int, uint32_t>> unitOfPiece;
+    std::vector<std::pair<uint32_t, uint32_t>> sharing;
+};
+
 // A band's cells' parts, and the places of the pair of pieces in hand; on lines of the cache
 // of its own, as bands beside each other are sifted at once.
 struct alignas(64) BandPlaces {
     KeyedLists<const BandPart*> cells;
     std::vector<PartMeeting> meetings;
     std::vector<TightPlace> merged;
+    CellStacks stacks;
 };
 
 struct Clearances {
@@ -495,15 +549,13 @@ void partMeetings(const OutlinePart& a, const OutlinePart& b, Clearances limits,
     }
 }
 
-// Where two pieces cross or pass too close; the strokes of one turnout meet another piece at
-// nearly one place, which makes one finding.
-void meetPieces(const BandPart& first, const BandPart& second, const Graph& graph,
-                Clearances limits, BandPlaces& band, TightFindings& found) {
-    if (shareNode(graph, first.piece, second.piece)) {
-        return;
-    }
+// Where two pieces cross or pass too close, into band.merged without their numbers; the strokes
+// of one turnout meet another piece at nearly one place, which makes one place.
+bool placesOfPieces(const BandPart& first, const BandPart& second, Clearances limits,
+                    BandPlaces& band) {
     std::vector<PartMeeting>& meetings = band.meetings;
     meetings.clear();
+    band.merged.clear();
     if (first.count == 1 && second.count == 1) {
         partMeetings(first.part->outline, second.part->outline, limits, meetings);
     } else {
@@ -518,15 +570,13 @@ void meetPieces(const BandPart& first, const BandPart& second, const Graph& grap
             }
         }
     }
-    if (meetings.empty() || meetAtJoin(graph, first.piece, second.piece)) {
-        return;
+    if (meetings.empty()) {
+        return false;
     }
     std::sort(meetings.begin(), meetings.end(), [](const PartMeeting& p, const PartMeeting& q) {
         return std::tie(p.x, p.y) < std::tie(q.x, q.y);
     });
-    const auto [one, other] = std::minmax(graph.numbers[first.piece], graph.numbers[second.piece]);
     std::vector<TightPlace>& merged = band.merged;
-    merged.clear();
     for (const PartMeeting& m : meetings) {
         bool joined = false;
         for (size_t k = merged.size(); k-- > 0;) {
@@ -539,10 +589,23 @@ void meetPieces(const BandPart& first, const BandPart& second, const Graph& grap
             }
         }
         if (!joined) {
-            merged.push_back({one, other, m.x, m.y, m.apart, m.heightDifference});
+            merged.push_back({0, 0, m.x, m.y, m.apart, m.heightDifference});
         }
     }
-    for (const TightPlace& place : merged) {
+    return true;
+}
+
+void meetPieces(const BandPart& first, const BandPart& second, const Graph& graph,
+                Clearances limits, BandPlaces& band, TightFindings& found) {
+    if (shareNode(graph, first.piece, second.piece) ||
+        !placesOfPieces(first, second, limits, band) ||
+        meetAtJoin(graph, first.piece, second.piece)) {
+        return;
+    }
+    const auto [one, other] = std::minmax(graph.numbers[first.piece], graph.numbers[second.piece]);
+    for (TightPlace place : band.merged) {
+        place.first = one;
+        place.second = other;
         found.add(place);
     }
 }
@@ -569,6 +632,206 @@ void listCells(const std::vector<PartRun>& runs, int band, const Bands& bands, c
     });
 }
 
+// Whether a pair of parts of the cell at (column, row) is looked at there: both cover the cell,
+// so it is the first they share where it is the first column and the first row of one of
+// them; only that one counts.
+bool dueHere(const BandPart& na, const BandPart& nb, int column, int row, Clearances limits) {
+    if (na.piece == nb.piece || !boxesOverlap(na.box, nb.box)) {
+        return false;
+    }
+    if ((na.column != column && nb.column != column) || (na.row != row && nb.row != row)) {
+        return false;
+    }
+    const bool single = na.count == 1 && nb.count == 1;
+    return single ? !clearInHeight(na.box, nb.box, limits.clearance) : firstPairOfPieces(na, nb);
+}
+
+// So many pieces on one another are worked out once for every pair; fewer, as a layout may
+// have where a piece was laid twice, are worked out pair by pair as any others.
+constexpr size_t kStackWorthCounting = 16;
+constexpr uint32_t kNoStack = UINT32_MAX;
+
+// Parts coincide, for a stack, where their lines lie within a micrometre and their boxes cover
+// the same cells. Curves laid round a circle come back a little off where they were, as their
+// angle is rounded, which a stack of a million curves adds up to a hundredth of a millimetre.
+constexpr double kStackPrecision = 1e-3;
+using StackKey = std::array<int64_t, 15>;
+
+int64_t stackUnits(double v) {
+    const double units = std::round(v / kStackPrecision);
+    // Far beyond any layout all positions are one, as in the gap search.
+    constexpr double kReach = 1e15;
+    return std::isnan(units) ? 0 : static_cast<int64_t>(std::clamp(units, -kReach, kReach));
+}
+
+StackKey stackKey(const BandPart& p) {
+    const OutlinePart& o = p.part->outline;
+    const double shape[] = {o.ax, o.ay, o.bx, o.by, o.cx, o.cy, o.r, o.sweep, o.za, o.zb};
+    StackKey key{};
+    key[0] = o.arc ? 1 : 0;
+    for (size_t k = 0; k < std::size(shape); ++k) {
+        key[1 + k] = stackUnits(shape[k]);
+    }
+    key[11] = p.column;
+    key[12] = p.row;
+    key[13] = p.lastColumn;
+    key[14] = p.lastRow;
+    return key;
+}
+
+uint64_t hashOf(const StackKey& key) {
+    uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const int64_t v : key) {
+        hash = (hash ^ static_cast<uint64_t>(v)) * 0x100000001B3ULL;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+// The units of a crowded cell, in the order of their first parts: a stack for each set of at
+// least kStackWorthCounting parts that coincide, one unit for each other part. False where no
+// stack is that large.
+bool formUnits(std::span<const BandPart* const> cell, const Graph& graph, CellStacks& st) {
+    // By a hash of the key, so that a crowded cell's list stays small; a set of parts that
+    // share the hash is a stack when all of them share the key.
+    st.keyed.clear();
+    for (uint32_t k = 0; k < cell.size(); ++k) {
+        const BandPart& p = *cell[k];
+        // The pieces of a join are left to the pairs of their own, which know them.
+        if (p.count == 1 && !graph.pieceMeets[p.piece]) {
+            st.keyed.push_back({hashOf(stackKey(p)), k});
+        }
+    }
+    std::sort(st.keyed.begin(), st.keyed.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.hash, a.at) < std::tie(b.hash, b.at);
+    });
+    // Each stacked part is marked with the first part of its stack.
+    st.runs.clear();
+    st.firstOfPart.assign(cell.size(), kNoStack);
+    for (size_t run = 0, end = 0; run < st.keyed.size(); run = end) {
+        for (end = run + 1; end < st.keyed.size() && st.keyed[end].hash == st.keyed[run].hash;
+             ++end) {
+        }
+        if (end - run < kStackWorthCounting) {
+            continue;
+        }
+        const StackKey key = stackKey(*cell[st.keyed[run].at]);
+        bool same = true;
+        for (size_t k = run + 1; k < end && same; ++k) {
+            same = stackKey(*cell[st.keyed[k].at]) == key;
+        }
+        // Parts whose keys differ but whose hashes do not are left to be met pair by pair.
+        if (same) {
+            st.runs.push_back({run, end});
+            for (size_t k = run; k < end; ++k) {
+                st.firstOfPart[st.keyed[k].at] = st.keyed[run].at;
+            }
+        }
+    }
+    if (st.runs.empty()) {
+        return false;
+    }
+    st.units.clear();
+    st.members.clear();
+    st.unitOfFirst.resize(cell.size());
+    for (uint32_t k = 0; k < cell.size(); ++k) {
+        const BandPart& p = *cell[k];
+        if (st.firstOfPart[k] == kNoStack) {
+            st.units.push_back({&p, &p, st.members.size(), st.members.size() + 1, false});
+            st.members.push_back({graph.numbers[p.piece], p.piece});
+        } else if (st.firstOfPart[k] == k) {
+            st.unitOfFirst[k] = static_cast<uint32_t>(st.units.size());
+            st.units.push_back({&p, nullptr, 0, 0, true});
+        }
+    }
+    for (const auto& [run, end] : st.runs) {
+        CellUnit& unit = st.units[st.unitOfFirst[st.keyed[run].at]];
+        unit.second = cell[st.keyed[run + 1].at];
+        unit.from = st.members.size();
+        for (size_t k = run; k < end; ++k) {
+            const BandPart& p = *cell[st.keyed[k].at];
+            st.members.push_back({graph.numbers[p.piece], p.piece});
+        }
+        unit.to = st.members.size();
+        std::sort(st.members.begin() + static_cast<ptrdiff_t>(unit.from), st.members.end(),
+                  [](const StackMember& a, const StackMember& b) { return a.number < b.number; });
+    }
+    // The pairs of units that a pair of pieces sharing a node falls in, where one is a stack:
+    // those pairs of pieces are no findings. A piece of several parts is in several units.
+    st.unitOfPiece.clear();
+    for (uint32_t u = 0; u < st.units.size(); ++u) {
+        for (size_t m = st.units[u].from; m < st.units[u].to; ++m) {
+            st.unitOfPiece.push_back({st.members[m].piece, u});
+        }
+    }
+    std::sort(st.unitOfPiece.begin(), st.unitOfPiece.end());
+    st.sharing.clear();
+    for (const auto& [piece, u] : st.unitOfPiece) {
+        const int owner = graph.owner[piece];
+        const auto found =
+            std::equal_range(st.unitOfPiece.begin(), st.unitOfPiece.end(), std::pair{owner, 0u},
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto at = found.first; at != found.second; ++at) {
+            if (st.units[u].stack || st.units[at->second].stack) {
+                st.sharing.push_back(std::minmax(u, at->second));
+            }
+        }
+    }
+    std::sort(st.sharing.begin(), st.sharing.end());
+    return true;
+}
+
+// The pairs of a crowded cell whose parts are stacked: each pair of units is worked out once
+// with its first parts, which stand for all of the unit's, and its pairs of pieces are offered
+// to the findings in the order that the findings keep them, the lower numbers first, for as
+// long as the findings keep them; the others are counted.
+void siftUnits(int column, int row, const Graph& graph, Clearances limits, BandPlaces& sifted,
+               TightFindings& found) {
+    const CellStacks& st = sifted.stacks;
+    for (size_t u = 0; u < st.units.size(); ++u) {
+        const CellUnit& a = st.units[u];
+        for (size_t v = a.stack ? u : u + 1; v < st.units.size(); ++v) {
+            const CellUnit& b = st.units[v];
+            const bool same = u == v;
+            if (!a.stack && !b.stack) {
+                if (dueHere(*a.first, *b.first, column, row, limits)) {
+                    meetPieces(*a.first, *b.first, graph, limits, sifted, found);
+                }
+                continue;
+            }
+            const BandPart& na = *a.first;
+            const BandPart& nb = same ? *a.second : *b.first;
+            if (!dueHere(na, nb, column, row, limits) || !placesOfPieces(na, nb, limits, sifted)) {
+                continue;
+            }
+            const size_t k = a.to - a.from;
+            const size_t l = b.to - b.from;
+            const auto shared =
+                std::equal_range(st.sharing.begin(), st.sharing.end(),
+                                 std::pair{static_cast<uint32_t>(u), static_cast<uint32_t>(v)});
+            const size_t pairs = (same ? k * (k - 1) / 2 : k * l) -
+                                 static_cast<size_t>(shared.second - shared.first);
+            const std::span<const StackMember> first(st.members.data() + a.from, k);
+            const std::span<const StackMember> second(st.members.data() + b.from, l);
+            for (const TightPlace& place : sifted.merged) {
+                size_t offered = 0;
+                VisitPairsInOrder(first, second, same,
+                                  [&](const StackMember& lower, const StackMember& higher) {
+                                      if (shareNode(graph, lower.piece, higher.piece)) {
+                                          return true;
+                                      }
+                                      ++offered;
+                                      TightPlace met = place;
+                                      met.first = lower.number;
+                                      met.second = higher.number;
+                                      return found.add(met);
+                                  });
+                found.countMore(pairs - offered);
+            }
+        }
+    }
+}
+
 // The band's cells, each pair of parts looked at in the first cell the two share.
 void siftBand(int band, const Bands& bands, const Grid& grid, const Graph& graph, Clearances limits,
               BandPlaces& sifted, TightFindings& found) {
@@ -581,25 +844,15 @@ void siftBand(int band, const Bands& bands, const Grid& grid, const Graph& graph
         const int row = firstRow + static_cast<int>(c / columns);
         const int column = static_cast<int>(c % columns);
         const std::span<const BandPart* const> cell = listed.of(c);
+        if (cell.size() >= 2 * kStackWorthCounting && formUnits(cell, graph, sifted.stacks)) {
+            siftUnits(column, row, graph, limits, sifted, found);
+            continue;
+        }
         for (size_t i = 0; i < cell.size(); ++i) {
-            const BandPart& na = *cell[i];
             for (size_t j = i + 1; j < cell.size(); ++j) {
-                const BandPart& nb = *cell[j];
-                if (na.piece == nb.piece || !boxesOverlap(na.box, nb.box)) {
-                    continue;
+                if (dueHere(*cell[i], *cell[j], column, row, limits)) {
+                    meetPieces(*cell[i], *cell[j], graph, limits, sifted, found);
                 }
-                // Both cover the cell, so it is the first they share where it is the first
-                // column and the first row of one of them; only that one counts.
-                if ((na.column != column && nb.column != column) ||
-                    (na.row != row && nb.row != row)) {
-                    continue;
-                }
-                const bool single = na.count == 1 && nb.count == 1;
-                if (single ? clearInHeight(na.box, nb.box, limits.clearance)
-                           : !firstPairOfPieces(na, nb)) {
-                    continue;
-                }
-                meetPieces(na, nb, graph, limits, sifted, found);
             }
         }
     }
@@ -744,24 +997,20 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     Spread spread;
     SteepFindings steep;
     steep.reset(most);
-    OffBoardFindings offBoard;
-    offBoard.reset(most);
-    NearEdgeFindings nearEdge;
-    nearEdge.reset(most);
-    team.run(4, [&](size_t task) {
+    team.run(3, [&](size_t task) {
         if (task == 0) {
             collect(state.layout, graph);
         } else if (task == 1) {
             steepStretches(state.layout, report.maxGrade, steep);
-        } else if (task == 2) {
-            spread = spreadOf(state.layout);
         } else {
-            CheckBoard(state.layout, board, offBoard, nearEdge);
+            spread = spreadOf(state.layout);
         }
     });
 
-    // The outlines, listed by the bands of the grid, beside the nodes grouped by their
-    // surroundings for the open ends to look around them.
+    // The outlines, listed by the bands of the grid and measured against the board, and the
+    // cells of the nodes, run by run; then the nodes are grouped by their cells for the open
+    // ends to look around them. On one thread the cells of a million nodes took longer than
+    // all the outlines on a dozen, and the board far longer for pieces off it.
     const size_t nodes = graph.nodes.size();
     const Grid grid = gridOf(spread, nodes, gauge);
     const int bandCount = team.size() == 1 ? 1 : 6 * static_cast<int>(team.size());
@@ -770,20 +1019,26 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     runs.resize(team.size() == 1 ? 1 : 4 * team.size());
     GapIndex& gapCells = memory.gapCells;
     gapCells.reset(nodes);
-    team.run(2 + runs.size(), [&](size_t task) {
+    const BoardCheck boardCheck(board);
+    for (PartRun& run : runs) {
+        run.offBoard.reset(most);
+        run.nearEdge.reset(most);
+    }
+    team.run(1 + runs.size(), [&](size_t task) {
         if (task == 0) {
-            for (size_t i = 0; i < nodes; ++i) {
-                gapCells.set(i, *graph.nodes[i], graph.owner[i]);
-            }
-            gapCells.group();
-        } else if (task == 1) {
             graph.prepareJoins();
         } else {
-            const size_t r = task - 2;
-            outlineRun(graph, nodes * r / runs.size(), nodes * (r + 1) / runs.size(), gauge / 2.0,
-                       grid, bands, runs[r]);
+            const size_t r = task - 1;
+            const size_t first = nodes * r / runs.size();
+            const size_t last = nodes * (r + 1) / runs.size();
+            for (size_t i = first; i < last; ++i) {
+                gapCells.set(i, *graph.nodes[i], graph.owner[i]);
+            }
+            outlineRun(graph, first, last, gauge / 2.0, grid, bands,
+                       boardCheck.any() ? &boardCheck : nullptr, runs[r]);
         }
     });
+    gapCells.group();
 
     // The open ends look around them, and the last search to finish joins them, while the
     // bands list their cells; pieces that meet at a join run into each other by design, so
@@ -847,6 +1102,14 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
 
     TightFindings tight;
     tight.reset(most);
+    OffBoardFindings offBoard;
+    offBoard.reset(most);
+    NearEdgeFindings nearEdge;
+    nearEdge.reset(most);
+    for (const PartRun& run : runs) {
+        offBoard.merge(run.offBoard);
+        nearEdge.merge(run.nearEdge);
+    }
     for (const CheckWorkspace::Memory::BandFindings& found : memory.tight) {
         tight.merge(found.findings);
     }

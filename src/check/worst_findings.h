@@ -17,7 +17,9 @@ public:
         kept_.clear();
         heaped_ = true;
     }
-    void add(const Finding& finding) {
+    // Whether the finding is kept, for now: one that is not would not be kept either after
+    // any that are less bad than it.
+    bool add(const Finding& finding) {
         if (!heaped_) {
             heap();
         }
@@ -26,12 +28,18 @@ public:
         if (kept_.size() < most_) {
             kept_.push_back(finding);
             std::push_heap(kept_.begin(), kept_.end(), Worse{});
-        } else if (!kept_.empty() && Worse{}(finding, kept_.front())) {
+            return true;
+        }
+        if (!kept_.empty() && Worse{}(finding, kept_.front())) {
             std::pop_heap(kept_.begin(), kept_.end(), Worse{});
             kept_.back() = finding;
             std::push_heap(kept_.begin(), kept_.end(), Worse{});
+            return true;
         }
+        return false;
     }
+    // Findings that are counted only, as each is less bad than one that add() did not keep.
+    void countMore(size_t count) { found_ += count; }
     // Those of another run, as if they had come here: the worst of both are among the worst
     // of each, which are sorted out only when needed.
     void merge(const WorstFindings& other) {

@@ -53,6 +53,7 @@ public:
     void clear() {
         slots_.fill(nullptr);
         filled_ = false;
+        last_ = nullptr;
     }
 
     TrackType* find(TrackLibrary& library, std::string_view name, uint8_t variant) {
@@ -66,7 +67,17 @@ public:
             }
             filled_ = true;
         }
-        return slotOf(name, variant);
+        // Pieces come in runs of one kind, as straights along a line.
+        if (last_ && variant == lastVariant_ && name == lastName_) {
+            return last_;
+        }
+        TrackType* const type = slotOf(name, variant);
+        if (type) {
+            last_ = type;
+            lastName_.assign(name);
+            lastVariant_ = variant;
+        }
+        return type;
     }
 
 private:
@@ -89,6 +100,10 @@ private:
 
     std::array<TrackType*, kSlots> slots_{};
     bool filled_ = false;
+    // The row found last, under the name as the file spelt it.
+    TrackType* last_ = nullptr;
+    std::string lastName_;
+    uint8_t lastVariant_ = 0;
 };
 
 // The fields of one record, taken one after the other; a missing field reads as empty. A field
@@ -123,17 +138,26 @@ public:
             ++at_;
         }
         const char* const digits = at_;
+        // Once past an int the value only has to stay past it, which it does without a care
+        // for overflow.
         long value = 0;
-        bool overflow = false;
         for (; at_ != end_; ++at_) {
             const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
             if (digit > 9) {
                 break;
             }
-            overflow = overflow || value > (kIntMax - digit) / 10;
-            if (!overflow) {
+            if (value <= kIntMax) {
                 value = value * 10 + digit;
             }
+        }
+        const bool overflow = value > kIntMax;
+        // Nearly every field is its digits and then a space or the end of the line.
+        if (at_ != digits && !overflow && (at_ == end_ || *at_ == ' ')) {
+            if (at_ != end_) {
+                ++at_;
+                skipBlanks();
+            }
+            return negative ? -value : value;
         }
         const char* const after = at_;
         const std::string_view field = text(start, next());
@@ -233,6 +257,7 @@ private:
     const std::string& folder_;
     int lineNumber_ = 0;
     std::string reason_;
+    bool mayHoldNul_ = true;
     bool counted_ = false;
     long count_ = 0;
     // The slot that is to receive the node of each number.
@@ -264,6 +289,8 @@ bool LayoutReader::read(std::string_view text) {
     }
     DebugPrintf("starting load\n");
     const bool echo = DebugOutputEnabled();
+    // One look over the whole text spares each line its own look for a NUL byte.
+    mayHoldNul_ = text.find('\0') != std::string_view::npos;
     size_t position = 0;
     std::string_view line;
     while (ReadLine(text, position, line, kLineSize) > 0) {
@@ -318,8 +345,10 @@ std::string LayoutReader::defaultReason(std::string_view line) const {
 }
 
 bool LayoutReader::readLine(std::string_view line) {
-    if (const std::string problem = LineTextProblem(line); !problem.empty()) {
-        return fail(problem);
+    if (mayHoldNul_ || line.find('\r') != std::string_view::npos) {
+        if (const std::string problem = LineTextProblem(line); !problem.empty()) {
+            return fail(problem);
+        }
     }
     line = SkipBlanks(line);
     if (line.empty() || line[0] == ';') {

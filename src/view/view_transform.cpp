@@ -358,6 +358,14 @@ void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y) 
     PlacePointAt(state, grip.x, grip.y, x, y);
 }
 
+void SlideView(ViewContext& state, int dx, int dy) {
+    const ViewState& view = state.view;
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    PlaceOrigin(state, view.XOrigin - dx / view.XScale, view.YOrigin + dy / view.YScale);
+}
+
 void ComputeExtent(ViewContext& state) {
     MeasureExtent(state.layout, state.layout.LayerShown, state.view);
 }

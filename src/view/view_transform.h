@@ -75,6 +75,9 @@ struct HandGrip {
 // but moves the drawing with the pointer: the point pressed on stays under it.
 HandGrip StartHandDrag(ViewContext& state, int16_t x, int16_t y);
 void HandDragTo(ViewContext& state, const HandGrip& grip, int16_t x, int16_t y);
+// Two fingers drawn over a touchpad move the drawing with them, dx and dy pixels to the right
+// and down, as a grab of it would.
+void SlideView(ViewContext& state, int dx, int dy);
 
 // The box around every node of the displayed layers, open ends included.
 void ComputeExtent(ViewContext& state);

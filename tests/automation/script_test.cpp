@@ -44,6 +44,13 @@ TEST(ScriptLine, DecodesEveryVerb) {
     EXPECT_EQ(parse.action->notches, -3);
     EXPECT_TRUE(parse.action->ctrl);
 
+    parse = ParseScriptLine("swipe 10 -20.5 -35 120");
+    ASSERT_TRUE(parse.action);
+    EXPECT_EQ(parse.action->verb, ScriptAction::Swipe);
+    EXPECT_DOUBLE_EQ(parse.action->y, -20.5);
+    EXPECT_EQ(parse.action->slideX, -35);
+    EXPECT_EQ(parse.action->slideY, 120);
+
     parse = ParseScriptLine("drag 0 0 30.5 -40 middle");
     ASSERT_TRUE(parse.action);
     EXPECT_EQ(parse.action->verb, ScriptAction::Drag);
@@ -201,6 +208,10 @@ TEST(ScriptLine, NamesTheReasonOfEachMalformedLine) {
         {"wheel 1 2 0", "not a count of notches: 0"},
         {"wheel 1 2 1.5", "not a count of notches: 1.5"},
         {"wheel 1 2 1 alt", "expected ctrl or shift: alt"},
+        {"swipe 1 2 3", "swipe takes x, y and the pixels the fingers travel right and down"},
+        {"swipe 1 2 3 4 5", "swipe takes x, y and the pixels the fingers travel right and down"},
+        {"swipe 1 2 3.5 4", "not a distance in pixels: 3.5"},
+        {"swipe 1 2 3 10001", "not a distance in pixels: 10001"},
         {"drag 1 2 3", "drag takes x1, y1, x2, y2 and an optional middle"},
         {"drag 1 2 3 nan", "not a world point"},
         {"drag 1 2 3 4 right", "expected middle: right"},

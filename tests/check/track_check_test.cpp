@@ -4,12 +4,18 @@
 #include "check/worker_team.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
+#include "support/child_process.h"
 #include "support/layout_generator.h"
 #include "units/numbers.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <tuple>
 
 namespace {
@@ -130,6 +136,18 @@ std::string listing(const CheckReport& report) {
     return text + CheckSummary(report);
 }
 
+// The stations that the check's benchmark tiles to a million nodes are clean, as a finished
+// layout is; the open end of each siding's turnout meets nothing.
+TEST_F(TrackCheck, TiledStationsHaveNothingToList) {
+    Platform platform;
+    AppState stations(platform);
+    GenerateStations(stations, 20000);
+    EXPECT_GT(CountNodes(stations.layout), 20000 - 13 * 8);
+    const CheckReport report = CheckTrack(stations, {});
+    EXPECT_TRUE(report.empty()) << CheckSummary(report);
+    EXPECT_EQ(CheckSummary(report), "No problems found; no open end meets another node.");
+}
+
 TEST_F(TrackCheck, TheReportIsTheSameOnAnyNumberOfThreads) {
     Platform platform;
     AppState large(platform);
@@ -218,6 +236,88 @@ TEST_F(TrackCheck, ALargeCircleListsTheWorstOfItsFindingsAndCountsTheRest) {
         EXPECT_EQ(many.found.tight, one.found.tight);
         EXPECT_EQ(listing(many), listing(one));
     }
+}
+
+// Curves round one circle of twelve make, for n turns, 12 n (n - 1) / 2 pairs that lie on one
+// another and twice as many that meet at an end; the join that closes the circle takes one.
+// Pieces stacked so high are worked out once for all their pairs, with every pair counted as
+// the pairs of fewer are one by one.
+size_t circleMeetings(size_t turns) {
+    return 36 * turns * (turns - 1) / 2 - 1;
+}
+
+TEST_F(TrackCheck, CurvesStackedRoundACircleCountEveryPairWhetherWorkedOutOneByOneOrAtOnce) {
+    for (const int turns : {5, 15, 16, 17, 40}) {
+        Platform platform;
+        AppState circle(platform);
+        GenerateCircle(circle, 12 * turns);
+        for (const size_t most : {size_t{3}, size_t{1000}, SIZE_MAX}) {
+            CheckLimits limits;
+            limits.maxFindings = most;
+            const CheckReport report = CheckTrack(circle, limits);
+            EXPECT_EQ(report.found.tight, circleMeetings(turns)) << turns << " " << most;
+            EXPECT_EQ(report.tight.size(), std::min(most, report.found.tight));
+            EXPECT_EQ(report.joins.size(), 1U);
+            // Worst first where some are left out: all cross at no height, so by the pieces.
+            if (report.found.tight > most) {
+                EXPECT_TRUE(std::is_sorted(
+                    report.tight.begin(), report.tight.end(),
+                    [](const TightPlace& a, const TightPlace& b) {
+                        return std::tie(a.heightDifference, a.apart, a.first, a.second) <
+                               std::tie(b.heightDifference, b.apart, b.first, b.second);
+                    }))
+                    << turns;
+            }
+        }
+    }
+}
+
+// The addresses this process has mapped, in bytes.
+size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0) {
+            return std::stoul(line.substr(7)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// A million curves, 125 thousand million meetings, in bounded time and within 1 GB of address
+// space. The address sanitizer maps terabytes for itself, so there the check runs without the
+// limit.
+TEST_F(TrackCheck, AMillionCurvesRoundOneCircleAreCheckedWithinAGigabyte) {
+    constexpr size_t kTurns = 83334;
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool kLimited = false;
+#else
+    constexpr bool kLimited = true;
+#endif
+    const ChildOutcome outcome = RunInChild([&]() -> std::string {
+        if (kLimited) {
+            // Each thread's own heap would reserve 64 MB of addresses that it never uses; with
+            // one heap for all, the limit holds what the layout and the check take, on top of
+            // what the tests before this one left in the process.
+            ::mallopt(M_ARENA_MAX, 1);
+            const size_t limit = addressSpace() + (size_t{1} << 30);
+            const rlimit bound{limit, limit};
+            if (::setrlimit(RLIMIT_AS, &bound) != 0) {
+                return "no limit";
+            }
+        }
+        try {
+            Platform platform;
+            AppState circle(platform);
+            GenerateCircle(circle, static_cast<int>(12 * kTurns));
+            const CheckReport report = CheckTrack(circle, {});
+            return std::to_string(report.found.tight) + " " + std::to_string(report.tight.size());
+        } catch (const std::bad_alloc&) {
+            return "out of memory";
+        }
+    });
+    EXPECT_TRUE(WIFEXITED(outcome.status)) << outcome.status;
+    EXPECT_EQ(outcome.text, std::to_string(circleMeetings(kTurns)) + " 1000");
 }
 
 TEST_F(TrackCheck, AnEmptyLayoutHasNothingToList) {

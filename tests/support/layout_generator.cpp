@@ -7,6 +7,7 @@
 #include "units/numbers.h"
 #include "view/recompute.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -271,6 +272,41 @@ GeneratorRows GenerateCircle(AppState& state, int curves) {
         end = AppendPiece(state, end, rows.curve);
     }
     state.layout.CurNode = end;
+    RenumberNodes(state);
+    RecomputeLayout(state);
+    return rows;
+}
+
+GeneratorRows GenerateStations(AppState& state, int nodeCount) {
+    const GeneratorRows rows = FillGeneratorLibrary(state.library);
+    NewLayout(state);
+    // Each station: the two turnouts and the siding's four straights on one side, the main
+    // line's five straights beside them; 13 nodes.
+    constexpr int kStationNodes = 13;
+    constexpr double kLineSpacing = 400.0;
+    const int stations = std::max(0, nodeCount - kLayerCount) / kStationNodes / kLayerCount;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        TrackNode* end = state.layout.LayerRoot[layer];
+        end->x = 0.0;
+        end->y = layer * kLineSpacing;
+        end->angle = 0.0;
+        for (int k = 0; k < stations; ++k) {
+            TrackNode* turnout = end;
+            AppendPiece(state, turnout, rows.turnout);
+            TrackNode* siding = AppendPiece(state, turnout->next[1], rows.straight);
+            TrackNode* back = siding;
+            AppendPiece(state, back, rows.turnoutRight);
+            siding = back->next[1];
+            for (int s = 0; s < 3; ++s) {
+                siding = AppendPiece(state, siding, rows.straight);
+            }
+            end = turnout->next[0];
+            for (int s = 0; s < 5; ++s) {
+                end = AppendPiece(state, end, rows.straight);
+            }
+        }
+    }
+    state.layout.CurNode = state.layout.LayerRoot[0];
     RenumberNodes(state);
     RecomputeLayout(state);
     return rows;

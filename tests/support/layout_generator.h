@@ -55,5 +55,11 @@ GeneratorRows GenerateLayout(AppState& state, int nodeCount, uint32_t seed = 1);
 // nothing.
 GeneratorRows GenerateCircle(AppState& state, int curves);
 
+// A new layout of about nodeCount nodes (at most 13 fewer) that is a station of two tracks
+// tiled along a line on each of the eight layers, the lines 400 mm apart: on the main line a
+// left turnout leads to a siding parallel to it, left again by a right turnout whose straight
+// road stops short; level and clear, so that the layout check finds nothing in it.
+GeneratorRows GenerateStations(AppState& state, int nodeCount);
+
 // How many nodes the layout holds.
 int CountNodes(const Layout& layout);

@@ -236,6 +236,53 @@ TEST_F(ViewTransform, MiddleDragHoldsThePressedPointUnderThePointerAtEveryScale)
     }
 }
 
+TEST_F(ViewTransform, TouchpadSlideMovesTheDrawingWithTheFingersAtEveryScale) {
+    struct Case {
+        uint16_t scale;
+        int16_t px, py;
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {kScale1to1, 100, 100, 39, 0},       {kScale1to2, 400, 300, -100, 150},
+        {kScale1to5, 10, 590, 780, -580},    {kScale1to10, 700, 50, -1, 1},
+        {kScale1to20, 300, 300, 3, -7},      {kScale1to50, 500, 400, -60, -70},
+        {kScaleCustom, 200, 400, 450, -280},
+    };
+    for (const Case& c : cases) {
+        state.view.CustomScale = 3.0;
+        if (c.scale == kScaleCustom) {
+            state.view.ScaleCmd = kScaleCustom;
+            SetScale(state.view, state.view.CustomScale);
+        } else {
+            SelectScale(state, c.scale);
+        }
+        ScrollX(state, 37);
+        const double x = WinToWorldX(state.view, c.px);
+        const double y = WinToWorldY(state.view, c.py);
+        const int redraws = platform.invalidations;
+        // A touchpad reports the travel in many small steps, which add up without drift.
+        int sentX = 0;
+        int sentY = 0;
+        for (int step = 1; step <= 16; ++step) {
+            const int reachedX = c.dx * step / 16;
+            const int reachedY = c.dy * step / 16;
+            SlideView(state, reachedX - sentX, reachedY - sentY);
+            sentX = reachedX;
+            sentY = reachedY;
+            EXPECT_LE(std::abs(WorldToWinX(state.view, x) - (c.px + sentX)), 1) << c.scale;
+            EXPECT_LE(std::abs(WorldToWinY(state.view, y) - (c.py + sentY)), 1) << c.scale;
+        }
+        EXPECT_GT(platform.invalidations, redraws);
+        EXPECT_EQ(state.view.XPan, ClampedInt(state.view.XOrigin));
+        EXPECT_EQ(platform.thumb[0], 2500 + state.view.XPan);
+        EXPECT_EQ(platform.thumb[1], 2500 - state.view.YPan);
+        EXPECT_EQ(state.view.PanMode, 0);
+    }
+    const int redraws = platform.invalidations;
+    SlideView(state, 0, 0);
+    EXPECT_EQ(platform.invalidations, redraws);
+}
+
 TEST_F(ViewTransform, MiddleDragRedrawsOnlyWhenThePointerMovedAndPassesThePanLimit) {
     const double x = WinToWorldX(state.view, 400);
     const HandGrip grip = StartHandDrag(state, 400, 300);

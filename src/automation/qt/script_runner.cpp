@@ -163,6 +163,12 @@ std::string ScriptRunner::perform(const ScriptAction& action) {
             WheelAt(view->viewport(), viewPoint(action.x, action.y), action.notches, modifiers);
         }
         return {};
+    case ScriptAction::Swipe:
+        if (LayoutView* view = window_.layoutView()) {
+            SwipeAt(view->viewport(), viewPoint(action.x, action.y),
+                    QPoint(action.slideX, action.slideY));
+        }
+        return {};
     case ScriptAction::Drag:
         if (LayoutView* view = window_.layoutView()) {
             DragAt(view->viewport(), viewPoint(action.x, action.y), viewPoint(action.x2, action.y2),

@@ -106,6 +106,31 @@ void WheelAt(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modi
     }
 }
 
+void SwipeAt(QWidget* widget, QPoint at, QPoint travel) {
+    const QPointF local(at);
+    const QPointF global(widget->mapToGlobal(at));
+    const QPointer<QWidget> receiver = widget;
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
+    // A touchpad gives the fingers' travel in pixels, and an angle for those that read only
+    // that, which the window system works out much as this.
+    const auto send = [&](Qt::ScrollPhase phase, QPoint pixels) {
+        if (receiver) {
+            QWheelEvent wheel(local, global, pixels, pixels * 8, Qt::NoButton, Qt::NoModifier,
+                              phase, false);
+            QApplication::sendEvent(receiver, &wheel);
+        }
+    };
+    send(Qt::ScrollBegin, {});
+    QPoint sent;
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const QPoint reached = travel * step / kDragSteps;
+        send(Qt::ScrollUpdate, reached - sent);
+        sent = reached;
+    }
+    send(Qt::ScrollEnd, {});
+}
+
 void DragAt(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
     const QPointer<QWidget> receiver = widget;
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton changed,

@@ -19,6 +19,10 @@ void ClickAt(QWidget* widget, QPoint at, Qt::MouseButton button,
 // the user when positive.
 void WheelAt(QWidget* widget, QPoint at, int notches, Qt::KeyboardModifiers modifiers);
 
+// The pointer moved to a point of the widget, then two fingers drawn over a touchpad by
+// `travel` pixels, right and down when positive, in steps from the touch to the lift.
+void SwipeAt(QWidget* widget, QPoint at, QPoint travel);
+
 // The pointer moved to from, the button pressed there, moved to to in steps and released.
 void DragAt(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button);
 

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -37,6 +38,17 @@ constexpr PopupItem kPopupItems[] = {
     {Command::Align, "&Align"},           {Command::ProfileFromSelected, "Pr&ofile"},
 };
 constexpr Command kPopupNodeItem = Command::SelectedNumber;
+
+// A touchpad tells how far the fingers went in pixels, through the phases of one touch or as
+// the touchpad it is; a mouse wheel tells notches.
+bool FromTouchpad(const QWheelEvent& event) {
+    if (event.pixelDelta().isNull()) {
+        return false;
+    }
+    const QPointingDevice* device = event.pointingDevice();
+    return event.phase() != Qt::NoScrollPhase ||
+           (device != nullptr && device->type() == QInputDevice::DeviceType::TouchPad);
+}
 
 } // namespace
 
@@ -316,11 +328,20 @@ void LayoutView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 // A wheel notch is a line step: up and down, or left and right with Shift held; with Ctrl
-// held it is a zoom step about the point under the mouse.
+// held it is a zoom step about the point under the mouse. Two fingers on a touchpad move the
+// drawing with them, as a grab with the middle button does.
 void LayoutView::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
     // Wheel events come to the viewport and to the scroll bars alike.
     const QPoint at = viewport()->mapFromGlobal(event->globalPosition().toPoint());
+    if (!(event->modifiers() & Qt::ControlModifier) && FromTouchpad(*event)) {
+        SlideView(state, event->pixelDelta().x(), event->pixelDelta().y());
+        if (viewport()->rect().contains(at)) {
+            ShowMousePosition(state, at.x(), at.y());
+        }
+        event->accept();
+        return;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         zoomRemainder += delta.y() != 0 ? delta.y() : delta.x();
         while (std::abs(zoomRemainder) >= kWheelStep) {
