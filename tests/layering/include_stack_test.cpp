@@ -24,7 +24,7 @@ const std::map<std::string, int> kFloors{
     {"geometry", 4},
     {"view", 5},
     {"editing", 6}, {"check", 6},
-    {"files", 7}, {"calc", 7}, {"print", 7}, {"trackmenu", 7},
+    {"files", 7}, {"calc", 7}, {"print", 7}, {"trackmenu", 7}, {"scene", 7},
     {"platform/qt", 8}, {"export", 8},
     {"controls", 9}, {"dialogs", 9}, {"view/qt", 9},
     {"print/qt", 10}, {"trackmenu/qt", 10}, {"export/qt", 10}, {"check/qt", 10},

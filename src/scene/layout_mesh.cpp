@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scene/layout_mesh.h"
+
+#include "check/piece_outline.h"
+#include "kinds/kind_behaviour.h"
+#include "library/track_library.h"
+#include "model/nodes.h"
+#include "scene/board_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double kTurn = 2.0 * std::numbers::pi;
+// Arcs finer than this many chords gain nothing that a screen or a printer shows.
+constexpr int kMaxChords = 1024;
+// Lower than this, a pier would be a sliver under track that lies on the board.
+constexpr double kMinPierHeight = 1.0;
+// Strokes shorter than this draw nothing.
+constexpr double kShortest = 1e-6;
+
+// A point of a cross-section: u across the track to the left, v up from the bed's underside.
+struct SectionPoint {
+    double u;
+    double v;
+};
+
+// The corners of a cross-section counter-clockwise in (u, v), so that the faces between two
+// sections face outward; an open one is a single strip of faces.
+struct Section {
+    MeshMaterial material;
+    std::vector<SectionPoint> points;
+    bool closed;
+};
+
+// One place along a stroke's centre line, with the heading of the track there.
+struct Station {
+    double x;
+    double y;
+    double z;
+    double tx;
+    double ty;
+};
+
+// The primitives of one group that are being filled, one for each material and visibility.
+class GroupSink {
+public:
+    explicit GroupSink(MeshGroup& group) : group_(group) {}
+
+    // A primitive with room for `vertices` more.
+    MeshPrimitive& room(MeshMaterial material, bool hidden, size_t vertices) {
+        int& at = open_[static_cast<int>(material)][hidden ? 1 : 0];
+        if (at < 0 || group_.primitives[static_cast<size_t>(at)].vertices.size() + vertices >
+                          kMaxPrimitiveVertices) {
+            at = static_cast<int>(group_.primitives.size());
+            MeshPrimitive& fresh = group_.primitives.emplace_back();
+            fresh.material = material;
+            fresh.hidden = hidden;
+        }
+        return group_.primitives[static_cast<size_t>(at)];
+    }
+
+private:
+    MeshGroup& group_;
+    int open_[kMeshMaterialCount][2] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+};
+
+class MeshBuilder {
+public:
+    MeshBuilder(LayoutMesh& mesh, const MeshOptions& options)
+        : mesh_(mesh), options_(options), profile_(mesh.profile) {
+        const TrackProfile& p = profile_;
+        const double h = p.bedHeight;
+        sections_.push_back(
+            {MeshMaterial::Bed,
+             options.detail == MeshDetail::Coarse
+                 ? std::vector<SectionPoint>{{p.bedTopWidth / 2, h}, {-p.bedTopWidth / 2, h}}
+                 : std::vector<SectionPoint>{{-p.bedBottomWidth / 2, 0.0},
+                                             {p.bedBottomWidth / 2, 0.0},
+                                             {p.bedTopWidth / 2, h},
+                                             {-p.bedTopWidth / 2, h}},
+             options.detail != MeshDetail::Coarse});
+        if (options.detail == MeshDetail::Full) {
+            for (const double side : {1.0, -1.0}) {
+                const double inner = side * p.gauge / 2;
+                const double outer = side * (p.gauge / 2 + p.railWidth);
+                const double left = std::min(inner, outer);
+                const double right = std::max(inner, outer);
+                sections_.push_back(
+                    {MeshMaterial::Rail,
+                     {{left, h}, {right, h}, {right, h + p.railHeight}, {left, h + p.railHeight}},
+                     true});
+            }
+        }
+    }
+
+    void piece(const TrackNode& p, GroupSink& sink) {
+        if (!p.type || p.ends() == 0) {
+            return;
+        }
+        const float grade = static_cast<float>(GradePercent(p));
+        const bool hidden = p.hidden();
+        parts_.clear();
+        PieceOutline(p, parts_);
+        if (KindOf(*p.type).arcs == PieceArcs::Turntable) {
+            for (const OutlinePart& part : parts_) {
+                pit(part, grade, hidden, sink);
+            }
+            return;
+        }
+        for (const OutlinePart& part : parts_) {
+            if (sample(part)) {
+                for (const Section& section : sections_) {
+                    sweep(section, grade, hidden, sink);
+                }
+            }
+        }
+        if (options_.piers && !parts_.empty() && sample(parts_.front())) {
+            piers(p, parts_.front(), hidden, sink);
+        }
+    }
+
+private:
+    // The stations along the part, into along_; false for a part too short to show.
+    bool sample(const OutlinePart& part) {
+        along_.clear();
+        if (!part.arc) {
+            const double dx = part.bx - part.ax, dy = part.by - part.ay;
+            const double length = std::hypot(dx, dy);
+            if (length < kShortest) {
+                return false;
+            }
+            along_.push_back({part.ax, part.ay, part.za, dx / length, dy / length});
+            along_.push_back({part.bx, part.by, part.zb, dx / length, dy / length});
+            return true;
+        }
+        if (part.sweep * part.r < kShortest) {
+            return false;
+        }
+        const double start = std::atan2(part.ay - part.cy, part.ax - part.cx);
+        const int chords = chordsOf(part.r, part.sweep);
+        for (int i = 0; i <= chords; ++i) {
+            const double f = static_cast<double>(i) / chords;
+            const double a = start + part.sweep * f;
+            const double c = std::cos(a), s = std::sin(a);
+            along_.push_back({part.cx + part.r * c, part.cy + part.r * s,
+                              part.za + (part.zb - part.za) * f, -s, c});
+        }
+        return true;
+    }
+
+    int chordsOf(double r, double sweep) const {
+        const double tolerance = std::max(options_.chordTolerance, 1e-4);
+        const double step =
+            tolerance < r ? 2.0 * std::acos(1.0 - tolerance / r) : std::numbers::pi / 2;
+        return std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, kMaxChords);
+    }
+
+    MeshVertex vertex(double x, double y, double z, float grade) const {
+        return {static_cast<float>(x - mesh_.originX), static_cast<float>(y - mesh_.originY),
+                static_cast<float>(z), grade};
+    }
+
+    // The section carried along along_, with end faces where it is closed.
+    void sweep(const Section& section, float grade, bool hidden, GroupSink& sink) {
+        const size_t corners = section.points.size();
+        MeshPrimitive& to = sink.room(section.material, hidden, corners * along_.size());
+        const auto base = static_cast<uint32_t>(to.vertices.size());
+        for (const Station& at : along_) {
+            for (const SectionPoint& q : section.points) {
+                to.vertices.push_back(
+                    vertex(at.x - at.ty * q.u, at.y + at.tx * q.u, at.z + q.v, grade));
+            }
+        }
+        const auto n = static_cast<uint32_t>(corners);
+        const uint32_t edges = section.closed ? n : n - 1;
+        for (uint32_t ring = 0; ring + 1 < along_.size(); ++ring) {
+            const uint32_t here = base + ring * n, there = here + n;
+            for (uint32_t e = 0; e < edges; ++e) {
+                const uint32_t a = e, b = (e + 1) % n;
+                to.indices.insert(to.indices.end(),
+                                  {here + a, here + b, there + b, here + a, there + b, there + a});
+            }
+        }
+        if (section.closed) {
+            const auto last = base + static_cast<uint32_t>(along_.size() - 1) * n;
+            for (uint32_t k = 1; k + 1 < n; ++k) {
+                to.indices.insert(to.indices.end(),
+                                  {base, base + k + 1, base + k, last, last + k, last + k + 1});
+            }
+        }
+    }
+
+    // A closed prism over the polygon (counter-clockwise from above) from z0 up to z1.
+    void prism(const std::vector<SectionPoint>& polygon, double z0, double z1,
+               MeshMaterial material, float grade, bool hidden, GroupSink& sink) {
+        const auto n = static_cast<uint32_t>(polygon.size());
+        MeshPrimitive& to = sink.room(material, hidden, 2 * n);
+        const auto base = static_cast<uint32_t>(to.vertices.size());
+        for (const double z : {z0, z1}) {
+            for (const SectionPoint& q : polygon) {
+                to.vertices.push_back(vertex(q.u, q.v, z, grade));
+            }
+        }
+        for (uint32_t a = 0; a < n; ++a) {
+            const uint32_t b = (a + 1) % n;
+            to.indices.insert(to.indices.end(), {base + a, base + b, base + n + b, base + a,
+                                                 base + n + b, base + n + a});
+        }
+        for (uint32_t k = 1; k + 1 < n; ++k) {
+            to.indices.insert(to.indices.end(), {base, base + k + 1, base + k, base + n,
+                                                 base + n + k, base + n + k + 1});
+        }
+    }
+
+    // A turntable's pit: a disc of the bed's height on the circle.
+    void pit(const OutlinePart& part, float grade, bool hidden, GroupSink& sink) {
+        if (part.r < kShortest) {
+            return;
+        }
+        const int chords = std::max(chordsOf(part.r, kTurn), 8);
+        std::vector<SectionPoint> circle;
+        for (int i = 0; i < chords; ++i) {
+            const double a = kTurn * i / chords;
+            circle.push_back({part.cx + part.r * std::cos(a), part.cy + part.r * std::sin(a)});
+        }
+        prism(circle, part.za, part.za + profile_.bedHeight, MeshMaterial::Bed, grade, hidden,
+              sink);
+    }
+
+    // Piers under the piece's first part, which along_ holds.
+    void piers(const TrackNode& p, const OutlinePart& part, bool hidden, GroupSink& sink) {
+        const double run = StationLength(p);
+        const bool fromNode =
+            std::hypot(part.ax - p.x, part.ay - p.y) <= std::hypot(part.bx - p.x, part.by - p.y);
+        const auto at = [&](double f) { pier(fromNode ? f : 1.0 - f, hidden, sink); };
+        if (run <= kShortest) {
+            at(0.5);
+            return;
+        }
+        const double spacing = profile_.pierSpacing;
+        for (double s = std::ceil(p.station / spacing) * spacing; s < p.station + run;
+             s += spacing) {
+            at((s - p.station) / run);
+        }
+    }
+
+    // A pier at the fraction f of along_, from the board up to the bed.
+    void pier(double f, bool hidden, GroupSink& sink) {
+        const double place = f * static_cast<double>(along_.size() - 1);
+        const size_t i = std::min(static_cast<size_t>(place), along_.size() - 2);
+        const double t = place - static_cast<double>(i);
+        const Station& a = along_[i];
+        const Station& b = along_[i + 1];
+        const double z = a.z + (b.z - a.z) * t;
+        if (z < kMinPierHeight) {
+            return;
+        }
+        const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+        const double half = profile_.pierWidth / 2;
+        const double fx = a.tx * half, fy = a.ty * half;
+        const std::vector<SectionPoint> square{{x - fx + fy, y - fy - fx},
+                                               {x + fx + fy, y + fy - fx},
+                                               {x + fx - fy, y + fy + fx},
+                                               {x - fx - fy, y - fy + fx}};
+        prism(square, 0.0, z, MeshMaterial::Pier, 0.0f, hidden, sink);
+    }
+
+    LayoutMesh& mesh_;
+    const MeshOptions& options_;
+    const TrackProfile& profile_;
+    std::vector<Section> sections_;
+    std::vector<OutlinePart> parts_;
+    std::vector<Station> along_;
+};
+
+// The middle of the nodes' extent, rounded to whole metres.
+void chooseOrigin(const Layout& layout, const MeshOptions& options, LayoutMesh& mesh) {
+    double minX = std::numeric_limits<double>::infinity(), minY = minX;
+    double maxX = -minX, maxY = -minX;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!options.layers[static_cast<size_t>(layer)] || !layout.LayerRoot[layer]) {
+            continue;
+        }
+        WalkTree(layout.LayerRoot[layer], [&](const TrackNode* node) {
+            minX = std::min(minX, node->x);
+            maxX = std::max(maxX, node->x);
+            minY = std::min(minY, node->y);
+            maxY = std::max(maxY, node->y);
+        });
+    }
+    if (minX <= maxX) {
+        mesh.originX = std::round((minX + maxX) / 2000.0) * 1000.0;
+        mesh.originY = std::round((minY + maxY) / 2000.0) * 1000.0;
+    }
+}
+
+} // namespace
+
+const char* MeshMaterialName(MeshMaterial material) {
+    switch (material) {
+    case MeshMaterial::Bed:
+        return "bed";
+    case MeshMaterial::Rail:
+        return "rails";
+    case MeshMaterial::Board:
+        return "board";
+    case MeshMaterial::Pier:
+        break;
+    }
+    return "pier";
+}
+
+TrackProfile TrackProfileOf(double gauge) {
+    TrackProfile p;
+    p.gauge = gauge > 0.0 ? gauge : 9.0;
+    p.bedTopWidth = 1.9 * p.gauge;
+    p.bedBottomWidth = 2.6 * p.gauge;
+    p.bedHeight = 0.3 * p.gauge;
+    p.railWidth = 0.1 * p.gauge;
+    p.railHeight = 0.2 * p.gauge;
+    p.pierWidth = 1.2 * p.gauge;
+    p.pierSpacing = 25.0 * p.gauge;
+    return p;
+}
+
+size_t LayoutMesh::vertexCount() const {
+    size_t count = 0;
+    for (const MeshGroup& group : groups) {
+        for (const MeshPrimitive& primitive : group.primitives) {
+            count += primitive.vertices.size();
+        }
+    }
+    return count;
+}
+
+size_t LayoutMesh::triangleCount() const {
+    size_t count = 0;
+    for (const MeshGroup& group : groups) {
+        for (const MeshPrimitive& primitive : group.primitives) {
+            count += primitive.indices.size() / 3;
+        }
+    }
+    return count;
+}
+
+LayoutMesh BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, const Frame& frame,
+                           const MeshOptions& options) {
+    LayoutMesh mesh;
+    mesh.profile = TrackProfileOf(library.TrackGauge);
+    chooseOrigin(layout, options, mesh);
+    MeshBuilder builder(mesh, options);
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!options.layers[static_cast<size_t>(layer)]) {
+            continue;
+        }
+        MeshGroup& group = mesh.groups.emplace_back();
+        group.name = "Layer " + std::to_string(layer + 1);
+        group.layer = layer;
+        if (!layout.LayerRoot[layer]) {
+            continue;
+        }
+        GroupSink sink(group);
+        WalkTree(layout.LayerRoot[layer],
+                 [&](const TrackNode* node) { builder.piece(*node, sink); });
+    }
+    if (options.board) {
+        MeshGroup board = BoardMesh(frame, mesh.profile.boardThickness, mesh.originX, mesh.originY);
+        if (!board.primitives.empty()) {
+            mesh.groups.push_back(std::move(board));
+        }
+    }
+    return mesh;
+}
