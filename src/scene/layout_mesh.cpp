@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr double kTurn = 2.0 * std::numbers::pi;
 constexpr int kMaxChords = 1024;
 // Lower than this, a pier would be a sliver under track that lies on the board.
 constexpr double kMinPierHeight = 1.0;
+// A layer with fewer nodes is built faster than a thread starts.
+constexpr size_t kNodesForAThread = 1024;
 // Strokes shorter than this draw nothing.
 constexpr double kShortest = 1e-6;
 
@@ -46,10 +50,12 @@ struct Station {
     double ty;
 };
 
-// The primitives of one group that are being filled, one for each material and visibility.
+// The primitives of one group that are being filled, one for each material and visibility,
+// made from the storage of an earlier mesh where there is some, so that building the mesh again
+// after an edit finds its memory ready.
 class GroupSink {
 public:
-    explicit GroupSink(MeshGroup& group) : group_(group) {}
+    GroupSink(MeshGroup& group, std::vector<MeshPrimitive>& spare) : group_(group), spare_(spare) {}
 
     // A primitive with room for `vertices` more.
     MeshPrimitive& room(MeshMaterial material, bool hidden, size_t vertices) {
@@ -57,15 +63,24 @@ public:
         if (at < 0 || group_.primitives[static_cast<size_t>(at)].vertices.size() + vertices >
                           kMaxPrimitiveVertices) {
             at = static_cast<int>(group_.primitives.size());
-            MeshPrimitive& fresh = group_.primitives.emplace_back();
+            if (spare_.empty()) {
+                group_.primitives.emplace_back();
+            } else {
+                group_.primitives.push_back(std::move(spare_.back()));
+                spare_.pop_back();
+            }
+            MeshPrimitive& fresh = group_.primitives.back();
             fresh.material = material;
             fresh.hidden = hidden;
+            fresh.vertices.clear();
+            fresh.indices.clear();
         }
         return group_.primitives[static_cast<size_t>(at)];
     }
 
 private:
     MeshGroup& group_;
+    std::vector<MeshPrimitive>& spare_;
     int open_[kMeshMaterialCount][2] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
 };
 
@@ -168,29 +183,43 @@ private:
     // The section carried along along_, with end faces where it is closed.
     void sweep(const Section& section, float grade, bool hidden, GroupSink& sink) {
         const size_t corners = section.points.size();
-        MeshPrimitive& to = sink.room(section.material, hidden, corners * along_.size());
+        const size_t rings = along_.size();
+        MeshPrimitive& to = sink.room(section.material, hidden, corners * rings);
         const auto base = static_cast<uint32_t>(to.vertices.size());
+        to.vertices.resize(base + corners * rings);
+        MeshVertex* v = to.vertices.data() + base;
         for (const Station& at : along_) {
             for (const SectionPoint& q : section.points) {
-                to.vertices.push_back(
-                    vertex(at.x - at.ty * q.u, at.y + at.tx * q.u, at.z + q.v, grade));
+                *v++ = vertex(at.x - at.ty * q.u, at.y + at.tx * q.u, at.z + q.v, grade);
             }
         }
         const auto n = static_cast<uint32_t>(corners);
         const uint32_t edges = section.closed ? n : n - 1;
-        for (uint32_t ring = 0; ring + 1 < along_.size(); ++ring) {
+        const size_t caps = section.closed ? 2 * (n - 2) : 0;
+        const size_t first = to.indices.size();
+        to.indices.resize(first + 3 * (2 * edges * (rings - 1) + caps));
+        uint32_t* i = to.indices.data() + first;
+        for (uint32_t ring = 0; ring + 1 < rings; ++ring) {
             const uint32_t here = base + ring * n, there = here + n;
             for (uint32_t e = 0; e < edges; ++e) {
-                const uint32_t a = e, b = (e + 1) % n;
-                to.indices.insert(to.indices.end(),
-                                  {here + a, here + b, there + b, here + a, there + b, there + a});
+                const uint32_t a = e, b = e + 1 == n ? 0 : e + 1;
+                *i++ = here + a;
+                *i++ = here + b;
+                *i++ = there + b;
+                *i++ = here + a;
+                *i++ = there + b;
+                *i++ = there + a;
             }
         }
         if (section.closed) {
-            const auto last = base + static_cast<uint32_t>(along_.size() - 1) * n;
+            const auto last = base + static_cast<uint32_t>(rings - 1) * n;
             for (uint32_t k = 1; k + 1 < n; ++k) {
-                to.indices.insert(to.indices.end(),
-                                  {base, base + k + 1, base + k, last, last + k, last + k + 1});
+                *i++ = base;
+                *i++ = base + k + 1;
+                *i++ = base + k;
+                *i++ = last;
+                *i++ = last + k;
+                *i++ = last + k + 1;
             }
         }
     }
@@ -278,8 +307,10 @@ private:
     std::vector<Station> along_;
 };
 
-// The middle of the nodes' extent, rounded to whole metres.
-void chooseOrigin(const Layout& layout, const MeshOptions& options, LayoutMesh& mesh) {
+// The middle of the nodes' extent, rounded to whole metres; the nodes of each layer counted.
+std::array<size_t, kLayerCount> chooseOrigin(const Layout& layout, const MeshOptions& options,
+                                             LayoutMesh& mesh) {
+    std::array<size_t, kLayerCount> nodes{};
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX;
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -287,6 +318,7 @@ void chooseOrigin(const Layout& layout, const MeshOptions& options, LayoutMesh& 
             continue;
         }
         WalkTree(layout.LayerRoot[layer], [&](const TrackNode* node) {
+            ++nodes[static_cast<size_t>(layer)];
             minX = std::min(minX, node->x);
             maxX = std::max(maxX, node->x);
             minY = std::min(minY, node->y);
@@ -297,6 +329,7 @@ void chooseOrigin(const Layout& layout, const MeshOptions& options, LayoutMesh& 
         mesh.originX = std::round((minX + maxX) / 2000.0) * 1000.0;
         mesh.originY = std::round((minY + maxY) / 2000.0) * 1000.0;
     }
+    return nodes;
 }
 
 } // namespace
@@ -348,25 +381,45 @@ size_t LayoutMesh::triangleCount() const {
     return count;
 }
 
-LayoutMesh BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, const Frame& frame,
-                           const MeshOptions& options) {
-    LayoutMesh mesh;
+void BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, const Frame& frame,
+                     const MeshOptions& options, LayoutMesh& mesh) {
+    std::array<std::vector<MeshPrimitive>, kLayerCount> spare;
+    for (MeshGroup& group : mesh.groups) {
+        if (group.layer >= 0 && group.layer < kLayerCount) {
+            std::vector<MeshPrimitive>& kept = spare[static_cast<size_t>(group.layer)];
+            std::move(group.primitives.begin(), group.primitives.end(), std::back_inserter(kept));
+        }
+    }
+    mesh.groups.clear();
     mesh.profile = TrackProfileOf(library.TrackGauge);
-    chooseOrigin(layout, options, mesh);
-    MeshBuilder builder(mesh, options);
+    const std::array<size_t, kLayerCount> nodes = chooseOrigin(layout, options, mesh);
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        if (!options.layers[static_cast<size_t>(layer)]) {
-            continue;
+        if (options.layers[static_cast<size_t>(layer)]) {
+            MeshGroup& group = mesh.groups.emplace_back();
+            group.name = "Layer " + std::to_string(layer + 1);
+            group.layer = layer;
         }
-        MeshGroup& group = mesh.groups.emplace_back();
-        group.name = "Layer " + std::to_string(layer + 1);
-        group.layer = layer;
-        if (!layout.LayerRoot[layer]) {
-            continue;
+    }
+    const auto build = [&](MeshGroup& group) {
+        TrackNode* root = layout.LayerRoot[static_cast<size_t>(group.layer)];
+        if (!root) {
+            return;
         }
-        GroupSink sink(group);
-        WalkTree(layout.LayerRoot[layer],
-                 [&](const TrackNode* node) { builder.piece(*node, sink); });
+        MeshBuilder builder(mesh, options);
+        GroupSink sink(group, spare[static_cast<size_t>(group.layer)]);
+        WalkTree(root, [&](const TrackNode* node) { builder.piece(*node, sink); });
+    };
+    // Large layers each on a thread of their own; the groups do not share anything they write.
+    std::vector<std::thread> threads;
+    for (MeshGroup& group : mesh.groups) {
+        if (nodes[static_cast<size_t>(group.layer)] >= kNodesForAThread) {
+            threads.emplace_back([&build, &group] { build(group); });
+        } else {
+            build(group);
+        }
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
     }
     if (options.board) {
         MeshGroup board = BoardMesh(frame, mesh.profile.boardThickness, mesh.originX, mesh.originY);
@@ -374,5 +427,11 @@ LayoutMesh BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, co
             mesh.groups.push_back(std::move(board));
         }
     }
+}
+
+LayoutMesh BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, const Frame& frame,
+                           const MeshOptions& options) {
+    LayoutMesh mesh;
+    BuildLayoutMesh(layout, library, frame, options, mesh);
     return mesh;
 }

@@ -59,8 +59,9 @@ struct MeshGroup {
 };
 
 inline constexpr int kBoardGroup = -1;
-// Keeps every buffer that a renderer or a model file takes in one piece of a size it handles.
-inline constexpr size_t kMaxPrimitiveVertices = size_t{1} << 22;
+// Keeps every buffer that a renderer or a model file takes in one piece of a size it handles,
+// and the room that a growing primitive holds in reserve small beside a large mesh.
+inline constexpr size_t kMaxPrimitiveVertices = size_t{1} << 20;
 
 // The cross-section of the track, from the library's gauge (the distance between the inner
 // faces of the rails).
@@ -91,8 +92,9 @@ enum class MeshDetail : uint8_t {
 struct MeshOptions {
     std::array<bool, kLayerCount> layers{true, true, true, true, true, true, true, true};
     MeshDetail detail = MeshDetail::Full;
-    // How far a chord of an arc may stray from the arc, in mm.
-    double chordTolerance = 0.1;
+    // How far a chord of an arc may stray from the arc, in mm: at 0.5 mm a curve of 228 mm
+    // radius takes a chord every 7.6 degrees.
+    double chordTolerance = 0.5;
     bool board = true;
     bool piers = true;
 };
@@ -119,3 +121,9 @@ struct LayoutMesh {
 // upper face is at 0; room walls and open outlines make none. The layout must be placed.
 LayoutMesh BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, const Frame& frame,
                            const MeshOptions& options = {});
+
+// The same into `mesh`, whose earlier storage is used again: a view that builds its mesh anew
+// after every edit keeps one and finds the memory ready. Large layers are built each on a
+// thread of its own.
+void BuildLayoutMesh(const Layout& layout, const TrackLibrary& library, const Frame& frame,
+                     const MeshOptions& options, LayoutMesh& mesh);
