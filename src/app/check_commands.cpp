@@ -15,3 +15,7 @@ void ProfileCommand(CommandWindow& window, const CommandEvent& event) {
 void CheckLayoutCommand(CommandWindow& window, const CommandEvent&) {
     window.showCheck();
 }
+
+void View3DCommand(CommandWindow& window, const CommandEvent&) {
+    window.show3DView();
+}

@@ -8,3 +8,5 @@
 // (ProfileFromSelected).
 void ProfileCommand(CommandWindow& window, const CommandEvent& event);
 void CheckLayoutCommand(CommandWindow& window, const CommandEvent& event);
+// The layout in 3D.
+void View3DCommand(CommandWindow& window, const CommandEvent& event);

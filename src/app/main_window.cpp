@@ -24,6 +24,7 @@
 #include "platform/file_search.h"
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
+#include "scene/qt/scene_view.h"
 #include "trackmenu/qt/track_menu.h"
 #include "units/numbers.h"
 #include "view/frame_file.h"
@@ -286,6 +287,20 @@ void MainWindow::syncControls() {
     if (profile_ != nullptr && profile_->isVisible()) {
         profile_->refresh();
     }
+    if (scene_ != nullptr && scene_->isVisible()) {
+        scene_->refresh();
+    }
+}
+
+void MainWindow::show3DView() {
+    if (scene_ == nullptr) {
+        scene_ = new SceneView(state_, this);
+        scene_->setWindowFlag(Qt::Window);
+    } else {
+        scene_->refresh();
+    }
+    scene_->show();
+    scene_->raise();
 }
 
 void MainWindow::showProfile(const TrackNode* node) {

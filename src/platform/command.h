@@ -125,6 +125,7 @@ enum class Command : int {
     Profile = 4202,
     ProfileFromSelected = 4203,
     CheckLayout = 4204,
+    View3D = 4205,
 };
 
 constexpr int CommandId(Command command) {

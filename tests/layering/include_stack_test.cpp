@@ -28,6 +28,7 @@ const std::map<std::string, int> kFloors{
     {"platform/qt", 8}, {"export", 8},
     {"controls", 9}, {"dialogs", 9}, {"view/qt", 9},
     {"print/qt", 10}, {"trackmenu/qt", 10}, {"export/qt", 10}, {"check/qt", 10},
+    {"scene/qt", 10},
     {"app", 11},
     {"automation", 12},
     {"automation/qt", 13},
