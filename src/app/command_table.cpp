@@ -170,7 +170,7 @@ constexpr CommandRow kCommands[] = {
      "Show the height profile from the selected node", ProfileCommand},
     {Command::CheckLayout, "&Check Layout...", nullptr, "Check grades, clearances and gaps",
      CheckLayoutCommand},
-    {Command::View3D, "&3D View", nullptr, "Show the layout in 3D", View3DCommand},
+    {Command::View3D, "&3D View", "F3", "Show the layout in 3D", View3DCommand},
 };
 
 constexpr size_t kHelpLength = 49;

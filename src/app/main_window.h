@@ -67,6 +67,7 @@ public:
     // Makes the node of that number current, as a click on it in the view does.
     void chooseNode(int32_t number);
     ProfileWindow* profileWindow() const { return profile_; }
+    SceneView* sceneView() const { return scene_; }
     CheckWindow* checkWindow() const { return check_; }
 
     QAction* commandAction(Command id) const;

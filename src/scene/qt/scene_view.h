@@ -33,8 +33,10 @@ public:
     // Looks at the whole layout from the south, from above at an angle.
     void fit();
 
-    // The projection from world mm to the view's normalised device coordinates.
+    // The projection from the mesh's places to the view's normalised device coordinates.
     QMatrix4x4 projection() const;
+    // What the view draws.
+    const LayoutMesh& mesh() const { return mesh_; }
 
 protected:
     void initializeGL() override;
