@@ -32,6 +32,7 @@ constexpr std::array<Look, kMeshMaterialCount> kLooks{{
     {{0.55f, 0.55f, 0.58f}, 0.8f, 0.4f},
     {{0.62f, 0.47f, 0.28f}, 0.0f, 0.8f},
     {{0.50f, 0.50f, 0.50f}, 0.0f, 0.9f},
+    {{0.22f, 0.15f, 0.10f}, 0.0f, 0.9f},
 }};
 constexpr float kHiddenAlpha = 0.3f;
 

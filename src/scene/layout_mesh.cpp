@@ -81,7 +81,7 @@ public:
 private:
     MeshGroup& group_;
     std::vector<MeshPrimitive>& spare_;
-    int open_[kMeshMaterialCount][2] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+    int open_[kMeshMaterialCount][2] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
 };
 
 class MeshBuilder {
@@ -131,6 +131,9 @@ public:
             if (sample(part)) {
                 for (const Section& section : sections_) {
                     sweep(section, grade, hidden, sink);
+                }
+                if (options_.sleepers && options_.detail == MeshDetail::Full) {
+                    sleepers(grade, hidden, sink);
                 }
             }
         }
@@ -261,6 +264,48 @@ private:
               sink);
     }
 
+    // Sleepers along the part that along_ holds, as many as fit a pitch apart, centred on it.
+    void sleepers(float grade, bool hidden, GroupSink& sink) {
+        double length = 0.0;
+        for (size_t i = 0; i + 1 < along_.size(); ++i) {
+            length += std::hypot(along_[i + 1].x - along_[i].x, along_[i + 1].y - along_[i].y);
+        }
+        const TrackProfile& p = profile_;
+        const auto count = static_cast<size_t>(length / p.sleeperPitch);
+        double passed = 0.0;
+        size_t i = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const double s = (length - static_cast<double>(count - 1) * p.sleeperPitch) / 2.0 +
+                             static_cast<double>(k) * p.sleeperPitch;
+            double chord = std::hypot(along_[i + 1].x - along_[i].x, along_[i + 1].y - along_[i].y);
+            while (passed + chord < s && i + 2 < along_.size()) {
+                passed += chord;
+                ++i;
+                chord = std::hypot(along_[i + 1].x - along_[i].x, along_[i + 1].y - along_[i].y);
+            }
+            const Station& a = along_[i];
+            const Station& b = along_[i + 1];
+            const double t = chord > 0.0 ? std::clamp((s - passed) / chord, 0.0, 1.0) : 0.0;
+            const double tx = (b.x - a.x) / chord, ty = (b.y - a.y) / chord;
+            box(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, tx, ty, p.sleeperWidth,
+                p.sleeperLength, a.z + (b.z - a.z) * t + p.bedHeight, p.sleeperHeight,
+                MeshMaterial::Sleeper, grade, hidden, sink);
+        }
+    }
+
+    // A box centred on (x, y) with its length along the heading (tx, ty) and its breadth across,
+    // from z up by its height.
+    void box(double x, double y, double tx, double ty, double length, double breadth, double z,
+             double height, MeshMaterial material, float grade, bool hidden, GroupSink& sink) {
+        const double fx = tx * length / 2, fy = ty * length / 2;
+        const double lx = -ty * breadth / 2, ly = tx * breadth / 2;
+        const std::vector<SectionPoint> square{{x - fx - lx, y - fy - ly},
+                                               {x + fx - lx, y + fy - ly},
+                                               {x + fx + lx, y + fy + ly},
+                                               {x - fx + lx, y - fy + ly}};
+        prism(square, z, z + height, material, grade, hidden, sink);
+    }
+
     // Piers under the piece's first part, which along_ holds.
     void piers(const TrackNode& p, const OutlinePart& part, bool hidden, GroupSink& sink) {
         const double run = StationLength(p);
@@ -289,14 +334,8 @@ private:
         if (z < kMinPierHeight) {
             return;
         }
-        const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
-        const double half = profile_.pierWidth / 2;
-        const double fx = a.tx * half, fy = a.ty * half;
-        const std::vector<SectionPoint> square{{x - fx + fy, y - fy - fx},
-                                               {x + fx + fy, y + fy - fx},
-                                               {x + fx - fy, y + fy + fx},
-                                               {x - fx - fy, y - fy + fx}};
-        prism(square, 0.0, z, MeshMaterial::Pier, 0.0f, hidden, sink);
+        box(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.tx, a.ty, profile_.pierWidth,
+            profile_.pierWidth, 0.0, z, MeshMaterial::Pier, 0.0f, hidden, sink);
     }
 
     LayoutMesh& mesh_;
@@ -343,9 +382,11 @@ const char* MeshMaterialName(MeshMaterial material) {
     case MeshMaterial::Board:
         return "board";
     case MeshMaterial::Pier:
+        return "pier";
+    case MeshMaterial::Sleeper:
         break;
     }
-    return "pier";
+    return "sleepers";
 }
 
 TrackProfile TrackProfileOf(double gauge) {
@@ -358,6 +399,10 @@ TrackProfile TrackProfileOf(double gauge) {
     p.railHeight = 0.2 * p.gauge;
     p.pierWidth = 1.2 * p.gauge;
     p.pierSpacing = 25.0 * p.gauge;
+    p.sleeperLength = 1.7 * p.gauge;
+    p.sleeperWidth = 0.25 * p.gauge;
+    p.sleeperHeight = 0.08 * p.gauge;
+    p.sleeperPitch = 0.6 * p.gauge;
     return p;
 }
 

@@ -24,10 +24,10 @@ struct TrackLibrary;
 // normals: a renderer shades the faces flat (the corners of a cross-section are shared by its
 // faces).
 
-enum class MeshMaterial : uint8_t { Bed, Rail, Board, Pier };
-inline constexpr int kMeshMaterialCount = 4;
+enum class MeshMaterial : uint8_t { Bed, Rail, Board, Pier, Sleeper };
+inline constexpr int kMeshMaterialCount = 5;
 
-// "bed", "rails", "board", "pier".
+// "bed", "rails", "board", "pier", "sleepers".
 const char* MeshMaterialName(MeshMaterial material);
 
 // One corner: its place relative to the mesh's origin, in mm, and the grade of the piece's main
@@ -75,6 +75,11 @@ struct TrackProfile {
     // The side of a square pier, and how far apart piers stand along the track.
     double pierWidth = 0.0;
     double pierSpacing = 0.0;
+    // Sleepers lie across the bed under the rails, their centres a pitch apart.
+    double sleeperLength = 0.0;
+    double sleeperWidth = 0.0;
+    double sleeperHeight = 0.0;
+    double sleeperPitch = 0.0;
     // The board under the track.
     double boardThickness = 12.0;
 };
@@ -97,6 +102,8 @@ struct MeshOptions {
     double chordTolerance = 0.5;
     bool board = true;
     bool piers = true;
+    // With full detail: sleepers on the bed, some six times the triangles of bed and rails.
+    bool sleepers = false;
 };
 
 struct LayoutMesh {

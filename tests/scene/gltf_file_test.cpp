@@ -234,7 +234,7 @@ TEST_F(SceneTest, TheGltfFileHoldsTheMeshByTheFormatsRules) {
     EXPECT_EQ(json["asset"]["version"].text, "2.0");
     ASSERT_EQ(json["nodes"].size(), mesh.groups.size());
     ASSERT_EQ(json["scenes"][0]["nodes"].size(), mesh.groups.size());
-    ASSERT_EQ(json["materials"].size(), 8u);
+    ASSERT_EQ(json["materials"].size(), 10u);
     EXPECT_EQ(json["materials"][2]["name"].text, "rails");
     EXPECT_EQ(json["materials"][3]["alphaMode"].text, "BLEND");
     size_t meshIndex = 0;

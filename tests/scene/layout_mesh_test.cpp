@@ -213,6 +213,39 @@ TEST_F(SceneTest, RailsStandAtTheGauge) {
     EXPECT_EQ(arcOffsets.size(), 4u);
 }
 
+TEST_F(SceneTest, SleepersLieOnTheBedAPitchApart) {
+    root()->angle = 0.3;
+    root()->z = 5.0;
+    lay(root(), straight);
+    place();
+    MeshOptions options = trackOnly();
+    options.sleepers = true;
+    const LayoutMesh mesh = build(options);
+    const TrackProfile& p = mesh.profile;
+    const std::vector<const MeshPrimitive*> sleepers = PrimitivesOf(mesh, MeshMaterial::Sleeper);
+    ASSERT_EQ(sleepers.size(), 1u);
+    // 100 mm hold 18 sleepers 5.4 mm apart, centred.
+    ASSERT_EQ(sleepers[0]->vertices.size(), 18u * 8u);
+    EXPECT_TRUE(isClosed(*sleepers[0]));
+    EXPECT_NEAR(volumeOf(mesh, *sleepers[0]),
+                18 * p.sleeperLength * p.sleeperWidth * p.sleeperHeight, 1e-3);
+    for (size_t k = 0; k < 18; ++k) {
+        double x = 0.0, y = 0.0;
+        for (size_t c = 0; c < 8; ++c) {
+            const Point at = worldOf(mesh, sleepers[0]->vertices[8 * k + c]);
+            x += at.x / 8;
+            y += at.y / 8;
+            EXPECT_TRUE(std::fabs(at.z - 5.0 - p.bedHeight) < 1e-4 ||
+                        std::fabs(at.z - 5.0 - p.bedHeight - p.sleeperHeight) < 1e-4);
+        }
+        const double along = x * std::cos(0.3) + y * std::sin(0.3);
+        EXPECT_NEAR(along, 50.0 + (static_cast<double>(k) - 8.5) * p.sleeperPitch, 1e-3);
+    }
+    EXPECT_TRUE(PrimitivesOf(build(trackOnly()), MeshMaterial::Sleeper).empty());
+    options.detail = MeshDetail::Coarse;
+    EXPECT_TRUE(PrimitivesOf(build(options), MeshMaterial::Sleeper).empty());
+}
+
 TEST_F(SceneTest, PiersStandUnderRaisedTrack) {
     // Four straights level at 50 mm, then one down to the board.
     root()->z = 50.0;

@@ -15,7 +15,9 @@
 
 namespace {
 
-// Beyond this many nodes the view draws the bed's upper face alone, to keep its frame rate.
+// Beyond these many nodes the view leaves out the sleepers, and then draws the bed's upper face
+// alone, to keep its frame rate.
+constexpr size_t kSleeperNodes = 20000;
 constexpr size_t kCoarseNodes = 200000;
 constexpr float kHiddenAlpha = 0.3f;
 
@@ -67,9 +69,11 @@ QVector3D colourOf(MeshMaterial material) {
     case MeshMaterial::Board:
         return {0.80f, 0.66f, 0.45f};
     case MeshMaterial::Pier:
+        return {0.62f, 0.62f, 0.62f};
+    case MeshMaterial::Sleeper:
         break;
     }
-    return {0.62f, 0.62f, 0.62f};
+    return {0.30f, 0.22f, 0.15f};
 }
 
 size_t nodesShown(const ViewContext& state) {
@@ -103,7 +107,9 @@ SceneView::~SceneView() {
 void SceneView::refresh() {
     MeshOptions options;
     options.layers = state_.layout.LayerShown;
-    options.detail = nodesShown(state_) > kCoarseNodes ? MeshDetail::Coarse : MeshDetail::Full;
+    const size_t nodes = nodesShown(state_);
+    options.detail = nodes > kCoarseNodes ? MeshDetail::Coarse : MeshDetail::Full;
+    options.sleepers = nodes <= kSleeperNodes;
     const double originX = mesh_.originX, originY = mesh_.originY;
     BuildLayoutMesh(state_.layout, state_.library, state_.frame, options, mesh_);
     // The camera stays on the same place of the world when the origin moves.

@@ -26,7 +26,9 @@ protected:
         size_t count = 0;
         for (const MeshGroup& group : window.sceneView()->mesh().groups) {
             for (const MeshPrimitive& p : group.primitives) {
-                count += group.layer == kBoardGroup ? 0 : p.vertices.size();
+                const bool track =
+                    p.material == MeshMaterial::Bed || p.material == MeshMaterial::Rail;
+                count += track ? p.vertices.size() : 0;
             }
         }
         return count;
