@@ -114,7 +114,7 @@ public:
     }
 
     void piece(const TrackNode& p, GroupSink& sink) {
-        if (!p.type || p.ends() == 0) {
+        if (!p.type || p.ends() == 0 || !(p.z >= options_.lowest && p.z <= options_.highest)) {
             return;
         }
         const float grade = static_cast<float>(GradePercent(p));

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ struct MeshOptions {
     bool piers = true;
     // With full detail: sleepers on the bed, some six times the triangles of bed and rails.
     bool sleepers = false;
+    // Only the pieces whose node's height lies within these, as the layout view's height range
+    // shows them.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
 };
 
 struct LayoutMesh {

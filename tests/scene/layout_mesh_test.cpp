@@ -300,6 +300,24 @@ TEST_F(SceneTest, LayersHiddenTrackAndGradesAreKeptApart) {
     }
 }
 
+TEST_F(SceneTest, OnlyPiecesWithinTheHeightRangeAreMade) {
+    TrackNode* end = lay(lay(root(), straight), straight);
+    end->flags |= kFixedZ;
+    end->z = 100.0;
+    place();
+    const auto beds = [this](double lowest, double highest) {
+        MeshOptions options = trackOnly();
+        options.lowest = lowest;
+        options.highest = highest;
+        return countOf(build(options), MeshMaterial::Bed, false);
+    };
+    // The first piece starts at 0, the second at 50 mm.
+    EXPECT_EQ(beds(-1.0, 100.0), 16u);
+    EXPECT_EQ(beds(0.0, 0.0), 8u);
+    EXPECT_EQ(beds(10.0, 50.0), 8u);
+    EXPECT_EQ(beds(60.0, 200.0), 0u);
+}
+
 TEST_F(SceneTest, ATurntableIsItsPit) {
     lay(root(), turntable);
     place();

@@ -110,6 +110,8 @@ void SceneView::refresh() {
     const size_t nodes = nodesShown(state_);
     options.detail = nodes > kCoarseNodes ? MeshDetail::Coarse : MeshDetail::Full;
     options.sleepers = nodes <= kSleeperNodes;
+    options.lowest = state_.view.ZLow;
+    options.highest = state_.view.ZHigh;
     const double originX = mesh_.originX, originY = mesh_.originY;
     BuildLayoutMesh(state_.layout, state_.library, state_.frame, options, mesh_);
     // The camera stays on the same place of the world when the origin moves.
