@@ -24,6 +24,10 @@ constexpr int kMaxChords = 1024;
 constexpr double kMinPierHeight = 1.0;
 // A layer with fewer nodes is built faster than a thread starts.
 constexpr size_t kNodesForAThread = 1024;
+// Track farther than this from the mesh's origin (1000 km), or as high, is left out: a float
+// place there would no longer hold the shape of a piece, and beyond the reach of a float not
+// even a number.
+constexpr double kFarthest = 1e9;
 // Strokes shorter than this draw nothing.
 constexpr double kShortest = 1e-6;
 
@@ -121,6 +125,10 @@ public:
         const bool hidden = p.hidden();
         parts_.clear();
         PieceOutline(p, parts_);
+        if (!std::all_of(parts_.begin(), parts_.end(),
+                         [this](const OutlinePart& part) { return nearby(part); })) {
+            return;
+        }
         if (KindOf(*p.type).arcs == PieceArcs::Turntable) {
             for (const OutlinePart& part : parts_) {
                 pit(part, grade, hidden, sink);
@@ -143,6 +151,17 @@ public:
     }
 
 private:
+    // Whether every place of the part keeps its shape in the mesh's float places.
+    bool nearby(const OutlinePart& part) const {
+        const auto near = [](double value, double origin) {
+            return std::fabs(value - origin) <= kFarthest;
+        };
+        const double x = mesh_.originX, y = mesh_.originY;
+        return near(part.ax, x) && near(part.bx, x) && near(part.ay, y) && near(part.by, y) &&
+               near(part.za, 0.0) && near(part.zb, 0.0) &&
+               (!part.arc || (near(part.cx, x) && near(part.cy, y) && part.r <= kFarthest));
+    }
+
     // The stations along the part, into along_; false for a part too short to show.
     bool sample(const OutlinePart& part) {
         along_.clear();
@@ -346,7 +365,8 @@ private:
     std::vector<Station> along_;
 };
 
-// The middle of the nodes' extent, rounded to whole metres; the nodes of each layer counted.
+// The middle of the extent of the nodes within reach of the world's origin, rounded to whole
+// metres; the nodes of each layer counted.
 std::array<size_t, kLayerCount> chooseOrigin(const Layout& layout, const MeshOptions& options,
                                              LayoutMesh& mesh) {
     std::array<size_t, kLayerCount> nodes{};
@@ -358,6 +378,9 @@ std::array<size_t, kLayerCount> chooseOrigin(const Layout& layout, const MeshOpt
         }
         WalkTree(layout.LayerRoot[layer], [&](const TrackNode* node) {
             ++nodes[static_cast<size_t>(layer)];
+            if (!(std::fabs(node->x) <= kFarthest && std::fabs(node->y) <= kFarthest)) {
+                return;
+            }
             minX = std::min(minX, node->x);
             maxX = std::max(maxX, node->x);
             minY = std::min(minY, node->y);

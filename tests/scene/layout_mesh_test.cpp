@@ -318,6 +318,33 @@ TEST_F(SceneTest, OnlyPiecesWithinTheHeightRangeAreMade) {
     EXPECT_EQ(beds(60.0, 200.0), 0u);
 }
 
+TEST_F(SceneTest, TrackOutOfReachOfTheFloatPlacesIsLeftOut) {
+    // A piece near the origin on layer 1; on layers 2 to 4 pieces far away or far up.
+    lay(root(), straight);
+    const double far[][3] = {{1e300, 0.0, 0.0}, {2e9, -3e9, 0.0}, {0.0, 0.0, 1e12}};
+    for (int layer = 1; layer <= 3; ++layer) {
+        TrackNode* start = root(layer);
+        start->x = far[layer - 1][0];
+        start->y = far[layer - 1][1];
+        start->z = far[layer - 1][2];
+        lay(start, straight);
+    }
+    place();
+    const LayoutMesh mesh = build(trackOnly());
+    ASSERT_EQ(mesh.groups.size(), 8u);
+    EXPECT_EQ(mesh.originX, 0.0);
+    EXPECT_EQ(mesh.originY, 0.0);
+    EXPECT_EQ(mesh.groups[0].primitives.size(), 2u);
+    for (int layer = 1; layer <= 3; ++layer) {
+        EXPECT_TRUE(mesh.groups[static_cast<size_t>(layer)].primitives.empty()) << layer;
+    }
+    for (const MeshPrimitive& p : mesh.groups[0].primitives) {
+        for (const MeshVertex& v : p.vertices) {
+            EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+        }
+    }
+}
+
 TEST_F(SceneTest, ATurntableIsItsPit) {
     lay(root(), turntable);
     place();
