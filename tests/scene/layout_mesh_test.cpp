@@ -5,6 +5,7 @@
 #include "view/baseboard.h"
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <set>
@@ -405,6 +406,45 @@ TEST_F(SceneTest, TheBoardIsTheFramesEdgesLessItsOpenings) {
             EXPECT_TRUE(v.z == 0.0f || v.z == -static_cast<float>(mesh.profile.boardThickness));
         }
     }
+}
+
+bool sameMesh(const LayoutMesh& a, const LayoutMesh& b) {
+    if (a.groups.size() != b.groups.size() || a.originX != b.originX || a.originY != b.originY) {
+        return false;
+    }
+    for (size_t g = 0; g < a.groups.size(); ++g) {
+        const std::vector<MeshPrimitive>& p = a.groups[g].primitives;
+        const std::vector<MeshPrimitive>& q = b.groups[g].primitives;
+        if (a.groups[g].name != b.groups[g].name || p.size() != q.size()) {
+            return false;
+        }
+        for (size_t k = 0; k < p.size(); ++k) {
+            if (p[k].material != q[k].material || p[k].hidden != q[k].hidden ||
+                p[k].indices != q[k].indices || p[k].vertices.size() != q[k].vertices.size() ||
+                std::memcmp(p[k].vertices.data(), q[k].vertices.data(),
+                            p[k].vertices.size() * sizeof(MeshVertex)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_F(SceneTest, AMeshBuiltAgainIntoAnOldOneIsTheFreshMesh) {
+    // 1,500 nodes a layer: each layer is built on a thread of its own.
+    AppState generated(platform);
+    GenerateLayout(generated, 12000);
+    generated.frame = FrameOfBaseboard({RectangleShape(0, 0, 2000, 1200)});
+    const LayoutMesh fresh = BuildLayoutMesh(generated.layout, generated.library, generated.frame);
+    MeshOptions other;
+    other.detail = MeshDetail::Coarse;
+    other.layers = {false, true, true, false, false, false, false, true};
+    other.sleepers = true;
+    LayoutMesh again = BuildLayoutMesh(generated.layout, generated.library, generated.frame, other);
+    BuildLayoutMesh(generated.layout, generated.library, generated.frame, {}, again);
+    EXPECT_TRUE(sameMesh(fresh, again));
+    BuildLayoutMesh(generated.layout, generated.library, generated.frame, {}, again);
+    EXPECT_TRUE(sameMesh(fresh, again));
 }
 
 TEST_F(SceneTest, AGeneratedLayoutKeepsEveryIndexInItsPrimitive) {
