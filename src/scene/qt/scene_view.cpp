@@ -16,9 +16,9 @@
 namespace {
 
 // Beyond these many nodes the view leaves out the sleepers, and then draws the bed's upper face
-// alone, to keep its frame rate.
-constexpr size_t kSleeperNodes = 20000;
-constexpr size_t kCoarseNodes = 200000;
+// alone, to keep its frame rate on a software renderer (bench/README.md).
+constexpr size_t kSleeperNodes = 2000;
+constexpr size_t kCoarseNodes = 8000;
 constexpr float kHiddenAlpha = 0.3f;
 
 const char* const kVertexShader = R"(
@@ -307,10 +307,15 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
             target_ -= to - from;
         }
     } else if (event->buttons() & Qt::LeftButton) {
-        yaw_ -= 0.01 * moved.x();
-        pitch_ = std::clamp(pitch_ + 0.01 * moved.y(), 0.05, 1.55);
+        orbit(-0.01 * moved.x(), 0.01 * moved.y());
     }
     last_ = at;
+    update();
+}
+
+void SceneView::orbit(double yaw, double pitch) {
+    yaw_ += yaw;
+    pitch_ = std::clamp(pitch_ + pitch, 0.05, 1.55);
     update();
 }
 

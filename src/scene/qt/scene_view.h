@@ -32,6 +32,8 @@ public:
     void refresh();
     // Looks at the whole layout from the south, from above at an angle.
     void fit();
+    // Turns the camera about the point looked at, by radians about the vertical and upward.
+    void orbit(double yaw, double pitch);
 
     // The projection from the mesh's places to the view's normalised device coordinates.
     QMatrix4x4 projection() const;
