@@ -296,6 +296,8 @@ void MainWindow::show3DView() {
     if (scene_ == nullptr) {
         scene_ = new SceneView(state_, this);
         scene_->setWindowFlag(Qt::Window);
+        connect(scene_, &SceneView::step, this,
+                [this](Command command) { dispatchCommand(command); });
     } else {
         scene_->refresh();
     }

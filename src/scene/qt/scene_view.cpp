@@ -155,12 +155,41 @@ QVector3D SceneView::eye() const {
                                                      static_cast<float>(std::sin(pitch_)));
 }
 
+QVector3D SceneView::target() const {
+    const TrackNode* node = state_.layout.CurNode;
+    if (!driver_ || node == nullptr) {
+        return target_;
+    }
+    // A little above the rails, a few gauges ahead.
+    const double gauge = mesh_.profile.gauge;
+    const double ahead = 40.0 * gauge;
+    return QVector3D(static_cast<float>(node->x - mesh_.originX + ahead * std::cos(node->angle)),
+                     static_cast<float>(node->y - mesh_.originY + ahead * std::sin(node->angle)),
+                     static_cast<float>(node->z + mesh_.profile.bedHeight + gauge));
+}
+
 QMatrix4x4 SceneView::projection() const {
     QMatrix4x4 m;
+    const TrackNode* node = state_.layout.CurNode;
+    if (driver_ && node != nullptr) {
+        const double gauge = mesh_.profile.gauge;
+        const QVector3D seat(static_cast<float>(node->x - mesh_.originX),
+                             static_cast<float>(node->y - mesh_.originY),
+                             static_cast<float>(node->z + mesh_.profile.bedHeight + 3.0 * gauge));
+        m.perspective(60.0f, static_cast<float>(std::max(width(), 1)) / std::max(height(), 1),
+                      static_cast<float>(gauge / 4.0), static_cast<float>(distance_ * 20.0));
+        m.lookAt(seat, target(), QVector3D(0.0f, 0.0f, 1.0f));
+        return m;
+    }
     m.perspective(40.0f, static_cast<float>(std::max(width(), 1)) / std::max(height(), 1),
                   static_cast<float>(distance_ / 200.0), static_cast<float>(distance_ * 20.0));
     m.lookAt(eye(), target_, QVector3D(0.0f, 0.0f, 1.0f));
     return m;
+}
+
+void SceneView::driverView() {
+    driver_ = state_.layout.CurNode != nullptr;
+    update();
 }
 
 bool SceneView::onPlane(QPoint at, double z, QVector3D& point) const {
@@ -293,6 +322,7 @@ void SceneView::paintGL() {
 
 void SceneView::mousePressEvent(QMouseEvent* event) {
     last_ = event->position().toPoint();
+    leaveDriverView();
 }
 
 void SceneView::mouseMoveEvent(QMouseEvent* event) {
@@ -320,6 +350,7 @@ void SceneView::orbit(double yaw, double pitch) {
 }
 
 void SceneView::wheelEvent(QWheelEvent* event) {
+    leaveDriverView();
     const double factor = std::pow(0.999, event->angleDelta().y());
     QVector3D under;
     if (onPlane(event->position().toPoint(), target_.z(), under)) {
@@ -329,10 +360,43 @@ void SceneView::wheelEvent(QWheelEvent* event) {
     update();
 }
 
+void SceneView::leaveDriverView() {
+    if (driver_) {
+        // The camera orbits on about the point the driver looked at, from where the driver sat.
+        const QVector3D looked = target();
+        const QVector3D from = projection().inverted().map(QVector3D(0.0f, 0.0f, -1.0f));
+        const QVector3D back = from - looked;
+        target_ = looked;
+        distance_ = std::max<double>(back.length(), 10.0);
+        yaw_ = std::atan2(back.y(), back.x());
+        pitch_ = std::clamp<double>(std::asin(back.z() / back.length()), 0.05, 1.55);
+        driver_ = false;
+    }
+}
+
 void SceneView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Home) {
+    switch (event->key()) {
+    case Qt::Key_Home:
+        driver_ = false;
         fit();
         return;
+    case Qt::Key_D:
+        driverView();
+        return;
+    case Qt::Key_Up:
+        emit step(Command::StepUp);
+        return;
+    case Qt::Key_Down:
+        emit step(Command::StepDown);
+        return;
+    case Qt::Key_Left:
+        emit step(Command::StepLeft);
+        return;
+    case Qt::Key_Right:
+        emit step(Command::StepRight);
+        return;
+    default:
+        break;
     }
     QOpenGLWidget::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "platform/command.h"
 #include "scene/layout_mesh.h"
 
 #include <QMatrix4x4>
@@ -18,9 +19,11 @@ struct ViewContext;
 
 // The layout in 3D, in a window of its own: the mesh of the layers shown, drawn with shaders of
 // our own. Left drag orbits about the point in the middle of the view, middle or Shift drag
-// pans, the wheel zooms about the point under the cursor, Home fits the layout. Hidden track is
-// drawn faint, the current node is marked, and with Display Grades on the track takes the
-// grade colours of the layout view.
+// pans, the wheel zooms about the point under the cursor, Home fits the layout. D looks along
+// the track from the current node, as a driver would, until the camera is moved; the arrow keys
+// step the current node as in the layout view, and the driver's view goes with it. Hidden
+// track is drawn faint, the current node is marked, and with Display Grades on the track takes
+// the grade colours of the layout view.
 class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
     Q_OBJECT
 
@@ -34,11 +37,18 @@ public:
     void fit();
     // Turns the camera about the point looked at, by radians about the vertical and upward.
     void orbit(double yaw, double pitch);
+    // Looks along the track from the current node, and follows it.
+    void driverView();
+    bool inDriverView() const { return driver_; }
 
     // The projection from the mesh's places to the view's normalised device coordinates.
     QMatrix4x4 projection() const;
     // What the view draws.
     const LayoutMesh& mesh() const { return mesh_; }
+
+signals:
+    // An arrow key, for the main window to step the current node with.
+    void step(Command command);
 
 protected:
     void initializeGL() override;
@@ -61,9 +71,13 @@ private:
     void upload();
     void draw(const Buffers& buffers, const QMatrix4x4& mvp);
     QVector3D eye() const;
+    // The point looked at; in the driver's view ahead of the current node.
+    QVector3D target() const;
     // Where the ray through the window point meets the plane at height z; false when it runs
     // away from it.
     bool onPlane(QPoint at, double z, QVector3D& point) const;
+    // Back to orbiting, about the point that the driver's view looked at.
+    void leaveDriverView();
 
     ViewContext& state_;
     LayoutMesh mesh_;
@@ -79,4 +93,5 @@ private:
     double pitch_ = 0.6;
     QPoint last_;
     bool fitted_ = false;
+    bool driver_ = false;
 };

@@ -6,6 +6,7 @@
 #include "support/qt/main_window_fixture.h"
 #include "trackmenu/qt/track_menu.h"
 
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +60,34 @@ TEST_F(SceneWindow, TheViewShowsTheLayersShownAndFollowsEditsAndUndo) {
     const LayoutMesh& mesh = window.sceneView()->mesh();
     EXPECT_EQ(mesh.groups.front().name, "Layer 2");
     EXPECT_EQ(trackVertices(), 0u);
+}
+
+TEST_F(SceneWindow, ArrowKeysStepTheCurrentNodeAndTheDriversViewGoesAlong) {
+    TrackNode* root = state().layout.LayerRoot[0];
+    state().layout.CurNode = root;
+    LayPiece(state(), straight(), state().layout.FlexLength);
+    LayPiece(state(), straight(), state().layout.FlexLength);
+    state().layout.CurNode = root;
+    window.dispatchCommand(Command::View3D);
+    SceneView& view = *window.sceneView();
+    view.driverView();
+    ASSERT_TRUE(view.inDriverView());
+    const auto across = [&view](const TrackNode& node) {
+        const LayoutMesh& mesh = view.mesh();
+        const QVector4D at = view.projection().map(
+            QVector4D(static_cast<float>(node.x - mesh.originX),
+                      static_cast<float>(node.y - mesh.originY), static_cast<float>(node.z), 1.0f));
+        return at.w() > 0.0f ? at.x() / at.w() : 99.0f;
+    };
+    // The track ahead lies in the middle of the driver's view.
+    EXPECT_NEAR(across(*root->next[0]), 0.0f, 1e-3f);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &up);
+    EXPECT_EQ(state().layout.CurNode, root->next[0]);
+    EXPECT_TRUE(view.inDriverView());
+    EXPECT_NEAR(across(*root->next[0]->next[0]), 0.0f, 1e-3f);
+    // Behind the driver now.
+    EXPECT_EQ(across(*root), 99.0f);
 }
 
 } // namespace
