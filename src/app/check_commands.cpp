@@ -16,6 +16,7 @@ void CheckLayoutCommand(CommandWindow& window, const CommandEvent&) {
     window.showCheck();
 }
 
-void View3DCommand(CommandWindow& window, const CommandEvent&) {
-    window.show3DView();
+void View3DCommand(CommandWindow& window, const CommandEvent& event) {
+    const TrackNode* here = window.state().layout.NodeHit;
+    window.show3DView(event.id == Command::View3DAtSelected ? here : nullptr);
 }

@@ -171,6 +171,8 @@ constexpr CommandRow kCommands[] = {
     {Command::CheckLayout, "&Check Layout...", nullptr, "Check grades, clearances and gaps",
      CheckLayoutCommand},
     {Command::View3D, "&3D View", "F3", "Show the layout in 3D", View3DCommand},
+    {Command::View3DAtSelected, nullptr, nullptr, "Show the layout in 3D about the selected node",
+     View3DCommand},
 };
 
 constexpr size_t kHelpLength = 49;

@@ -292,7 +292,7 @@ void MainWindow::syncControls() {
     }
 }
 
-void MainWindow::show3DView() {
+void MainWindow::show3DView(const TrackNode* at) {
     if (scene_ == nullptr) {
         scene_ = new SceneView(state_, this);
         scene_->setWindowFlag(Qt::Window);
@@ -300,6 +300,9 @@ void MainWindow::show3DView() {
                 [this](Command command) { dispatchCommand(command); });
     } else {
         scene_->refresh();
+    }
+    if (at != nullptr) {
+        scene_->lookAt(*at);
     }
     scene_->show();
     scene_->raise();

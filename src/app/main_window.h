@@ -62,7 +62,7 @@ public:
     // the profile, which follows every change.
     void syncControls();
     void showProfile(const TrackNode* node) override;
-    void show3DView() override;
+    void show3DView(const TrackNode* at) override;
     void showCheck() override;
     // Makes the node of that number current, as a click on it in the view does.
     void chooseNode(int32_t number);

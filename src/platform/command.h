@@ -126,6 +126,7 @@ enum class Command : int {
     ProfileFromSelected = 4203,
     CheckLayout = 4204,
     View3D = 4205,
+    View3DAtSelected = 4206,
 };
 
 constexpr int CommandId(Command command) {

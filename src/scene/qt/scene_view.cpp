@@ -187,6 +187,17 @@ QMatrix4x4 SceneView::projection() const {
     return m;
 }
 
+void SceneView::lookAt(const TrackNode& node) {
+    driver_ = false;
+    target_ = QVector3D(static_cast<float>(node.x - mesh_.originX),
+                        static_cast<float>(node.y - mesh_.originY), static_cast<float>(node.z));
+    distance_ = 80.0 * mesh_.profile.gauge;
+    yaw_ = -1.5707963;
+    pitch_ = 0.6;
+    fitted_ = true;
+    update();
+}
+
 void SceneView::driverView() {
     driver_ = state_.layout.CurNode != nullptr;
     update();

@@ -37,6 +37,8 @@ public:
     void fit();
     // Turns the camera about the point looked at, by radians about the vertical and upward.
     void orbit(double yaw, double pitch);
+    // Looks at the node from nearby, from the south and above.
+    void lookAt(const TrackNode& node);
     // Looks along the track from the current node, and follows it.
     void driverView();
     bool inDriverView() const { return driver_; }

@@ -90,4 +90,21 @@ TEST_F(SceneWindow, ArrowKeysStepTheCurrentNodeAndTheDriversViewGoesAlong) {
     EXPECT_EQ(across(*root), 99.0f);
 }
 
+TEST_F(SceneWindow, ThePopupsItemLooksAtTheNodePicked) {
+    TrackNode* root = state().layout.LayerRoot[0];
+    state().layout.CurNode = root;
+    LayPiece(state(), straight(), state().layout.FlexLength);
+    TrackNode* picked = state().layout.LayerRoot[2];
+    state().layout.NodeHit = picked;
+    window.dispatchCommand(Command::View3DAtSelected);
+    ASSERT_NE(window.sceneView(), nullptr);
+    const SceneView& view = *window.sceneView();
+    const LayoutMesh& mesh = view.mesh();
+    const QVector3D at = view.projection().map(
+        QVector3D(static_cast<float>(picked->x - mesh.originX),
+                  static_cast<float>(picked->y - mesh.originY), static_cast<float>(picked->z)));
+    EXPECT_NEAR(at.x(), 0.0f, 1e-4f);
+    EXPECT_NEAR(at.y(), 0.0f, 1e-4f);
+}
+
 } // namespace
