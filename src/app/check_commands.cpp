@@ -15,8 +15,3 @@ void ProfileCommand(CommandWindow& window, const CommandEvent& event) {
 void CheckLayoutCommand(CommandWindow& window, const CommandEvent&) {
     window.showCheck();
 }
-
-void View3DCommand(CommandWindow& window, const CommandEvent& event) {
-    const TrackNode* here = window.state().layout.NodeHit;
-    window.show3DView(event.id == Command::View3DAtSelected ? here : nullptr);
-}

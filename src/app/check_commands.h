@@ -8,6 +8,3 @@
 // (ProfileFromSelected).
 void ProfileCommand(CommandWindow& window, const CommandEvent& event);
 void CheckLayoutCommand(CommandWindow& window, const CommandEvent& event);
-// The layout in 3D (View3D), or about the node picked with the right button
-// (View3DAtSelected).
-void View3DCommand(CommandWindow& window, const CommandEvent& event);

@@ -2,6 +2,8 @@
 
 #include "automation/command_line.h"
 
+#include "export/model_export.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -120,8 +122,7 @@ CommandLine parseExport(const std::vector<std::string>& args) {
         if (*format == ExportFormat::Csv) {
             return invalid(option + " does not apply to the parts list " + line.output);
         }
-        if ((*format == ExportFormat::Glb || *format == ExportFormat::Stl) &&
-            option != "--layers") {
+        if (IsModelFormat(*format) && option != "--layers") {
             return invalid(option + " does not apply to the 3D model " + line.output);
         }
         if (option == "--scale" && !readScale(value, options.scale)) {
