@@ -170,6 +170,9 @@ constexpr CommandRow kCommands[] = {
      "Show the height profile from the selected node", ProfileCommand},
     {Command::CheckLayout, "&Check Layout...", nullptr, "Check grades, clearances and gaps",
      CheckLayoutCommand},
+    {Command::View3D, "&3D View", "F3", "Show the layout in 3D", View3DCommand},
+    {Command::View3DAtSelected, nullptr, nullptr, "Show the layout in 3D about the selected node",
+     View3DCommand},
     {Command::ShowRails, "&Rails", nullptr, "Draw both rails and the sleepers", SwitchCommand},
 };
 

@@ -41,6 +41,8 @@ public:
     virtual void openRecentFile(int index) = 0;
     // The profile window from that node, made and placed beside the view the first time.
     virtual void showProfile(const TrackNode* node) = 0;
+    // Looks at the node when there is one.
+    virtual void show3DView(const TrackNode* at) = 0;
     // The layout check's window, with the layout checked as it is now.
     virtual void showCheck() = 0;
 

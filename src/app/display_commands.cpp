@@ -62,3 +62,8 @@ void MemoryCommand(CommandWindow& window, const CommandEvent&) {
     AppState& state = window.state();
     SetStatusText(state, FormatText("Menu: %d", state.library.TrackTypeCount));
 }
+
+void View3DCommand(CommandWindow& window, const CommandEvent& event) {
+    const TrackNode* here = window.state().layout.NodeHit;
+    window.show3DView(event.id == Command::View3DAtSelected ? here : nullptr);
+}

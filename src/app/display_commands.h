@@ -20,3 +20,6 @@ void UnitsCommand(CommandWindow& window, const CommandEvent& event);
 void TrackMenuCommand(CommandWindow& window, const CommandEvent& event);
 // ShowMemory
 void MemoryCommand(CommandWindow& window, const CommandEvent& event);
+// The layout in 3D (View3D), or about the node picked with the right button
+// (View3DAtSelected).
+void View3DCommand(CommandWindow& window, const CommandEvent& event);

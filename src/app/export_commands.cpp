@@ -5,6 +5,7 @@
 #include "app/command_window.h"
 #include "dialogs/export_box.h"
 #include "export/export_drawing.h"
+#include "export/model_export.h"
 #include "export/qt/export_writers.h"
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
@@ -22,13 +23,15 @@ struct ExportType {
     PosterPaper sheets;
 };
 
-constexpr std::array<ExportType, 6> kTypes{{
+constexpr std::array<ExportType, 8> kTypes{{
     {"PDF files (*.pdf)", ExportFormat::Pdf, PosterPaper::None},
     {"Poster PDF on A4 sheets (*.pdf)", ExportFormat::Pdf, PosterPaper::A4},
     {"Poster PDF on A3 sheets (*.pdf)", ExportFormat::Pdf, PosterPaper::A3},
     {"SVG files (*.svg)", ExportFormat::Svg, PosterPaper::None},
     {"PNG files (*.png)", ExportFormat::Png, PosterPaper::None},
     {"CSV parts lists (*.csv)", ExportFormat::Csv, PosterPaper::None},
+    {"glTF 3D models (*.glb)", ExportFormat::Glb, PosterPaper::None},
+    {"STL 3D models (*.stl)", ExportFormat::Stl, PosterPaper::None},
 }};
 
 struct Target {
@@ -87,7 +90,10 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         return;
     }
     AppState& state = window.state();
-    if (target->options.format != ExportFormat::Csv) {
+    if (IsModelFormat(target->options.format)) {
+        // The model shows the layers that the view shows; it has no scale, page or resolution.
+        target->options.layers = state.layout.LayerShown;
+    } else if (target->options.format != ExportFormat::Csv) {
         ExportOptions start = target->options;
         start.scale = state.print.PrintScale;
         start.layers = state.layout.LayerShown;

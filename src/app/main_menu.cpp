@@ -48,7 +48,8 @@ constexpr Command kDisplay[] = {Command::DisplayLayer1,
                                 kSeparator,
                                 Command::ShowTrackMenu,
                                 Command::ZRange,
-                                Command::Profile};
+                                Command::Profile,
+                                Command::View3D};
 // Scales from the largest to the smallest, whatever their ids.
 constexpr Command kScale[] = {Command::Scale1to1,   Command::Scale1to2,  Command::Scale1to5,
                               Command::Scale1to10,  Command::Scale1to20, Command::Scale1to50,

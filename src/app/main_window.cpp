@@ -24,6 +24,7 @@
 #include "platform/file_search.h"
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
+#include "scene/qt/scene_view.h"
 #include "trackmenu/qt/track_menu.h"
 #include "units/numbers.h"
 #include "view/frame_file.h"
@@ -291,6 +292,25 @@ void MainWindow::syncControls() {
     if (profile_ != nullptr && profile_->isVisible()) {
         profile_->refresh();
     }
+    if (scene_ != nullptr && scene_->isVisible()) {
+        scene_->refresh();
+    }
+}
+
+void MainWindow::show3DView(const TrackNode* at) {
+    if (scene_ == nullptr) {
+        scene_ = new SceneView(state_, this);
+        scene_->setWindowFlag(Qt::Window);
+        connect(scene_, &SceneView::step, this,
+                [this](Command command) { dispatchCommand(command); });
+    } else {
+        scene_->refresh();
+    }
+    if (at != nullptr) {
+        scene_->lookAt(*at);
+    }
+    scene_->show();
+    scene_->raise();
 }
 
 void MainWindow::showProfile(const TrackNode* node) {

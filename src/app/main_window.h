@@ -18,6 +18,7 @@
 class CheckWindow;
 class LayoutView;
 class ProfileWindow;
+class SceneView;
 class QAction;
 class QMenu;
 class StatusBarControl;
@@ -61,10 +62,12 @@ public:
     // the profile, which follows every change.
     void syncControls();
     void showProfile(const TrackNode* node) override;
+    void show3DView(const TrackNode* at) override;
     void showCheck() override;
     // Makes the node of that number current, as a click on it in the view does.
     void chooseNode(int32_t number);
     ProfileWindow* profileWindow() const { return profile_; }
+    SceneView* sceneView() const { return scene_; }
     CheckWindow* checkWindow() const { return check_; }
 
     QAction* commandAction(Command id) const;
@@ -109,6 +112,7 @@ private:
     LayoutView* layoutView_ = nullptr;
     TrackMenu* trackMenu_ = nullptr;
     ProfileWindow* profile_ = nullptr;
+    SceneView* scene_ = nullptr;
     CheckWindow* check_ = nullptr;
     bool needsLayout_ = true;
     bool layoutScheduled_ = false;

@@ -2,6 +2,8 @@
 
 #include "automation/command_line.h"
 
+#include "export/model_export.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -92,7 +94,7 @@ CommandLine parseExport(const std::vector<std::string>& args) {
     const std::optional<ExportFormat> format = FormatOfPath(line.output);
     if (!format) {
         return invalid("cannot export to " + line.output +
-                       ": the name must end in .pdf, .svg, .png or .csv");
+                       ": the name must end in .pdf, .svg, .png, .csv, .glb or .stl");
     }
     if (line.layout.size() > 1 && line.layout[0] == '-') {
         return invalid("--export needs a layout after its options, not " + line.layout);
@@ -133,6 +135,9 @@ CommandLine parseExport(const std::vector<std::string>& args) {
         seen = true;
         if (*format == ExportFormat::Csv) {
             return invalid(option + " does not apply to the parts list " + line.output);
+        }
+        if (IsModelFormat(*format) && option != "--layers") {
+            return invalid(option + " does not apply to the 3D model " + line.output);
         }
         if (option == "--scale" && !readScale(value, options.scale)) {
             return invalid("--scale takes 1:N with N from 1 to 1000, or fit, not " + value);
@@ -278,8 +283,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "Usage: ferrovel [LAYOUT.lot]\n"
            "       ferrovel --batch SCRIPT [LAYOUT.lot]\n"
-           "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv [--scale 1:N]\n"
-           "                [--sheets A4|A3] [--layers 1,2,...] [--dpi N]\n"
+           "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv|OUT.glb|OUT.stl\n"
+           "                [--scale 1:N] [--sheets A4|A3] [--layers 1,2,...] [--dpi N]\n"
            "                [--style rails|line] [--labels] LAYOUT.lot\n"
            "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --check LAYOUT.lot [--max-grade PERCENT] [--clearance MM]\n"
@@ -290,8 +295,9 @@ std::string UsageText() {
            "\n"
            "  --batch SCRIPT  run the actions of SCRIPT (- for standard input) in the main\n"
            "                  window on Qt's offscreen platform, then exit\n"
-           "  --export OUT    write the plan of LAYOUT.lot as a PDF, SVG or PNG picture, or its\n"
-           "                  parts list as CSV, without a window, then exit\n"
+           "  --export OUT    write the plan of LAYOUT.lot as a PDF, SVG or PNG picture, its\n"
+           "                  parts list as CSV, or the layout in 3D as a glTF model (.glb)\n"
+           "                  or an STL file, without a window, then exit\n"
            "    --scale 1:N   the plan's scale, 1:10 unless given; fit: one A4 page (PDF)\n"
            "    --sheets A4|A3  a poster PDF on sheets of that paper to glue together\n"
            "    --layers 1,2  the layers to draw, all unless given\n"

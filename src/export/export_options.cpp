@@ -17,8 +17,8 @@ std::optional<ExportFormat> FormatOfPath(const std::string& path) {
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    for (const ExportFormat format :
-         {ExportFormat::Pdf, ExportFormat::Svg, ExportFormat::Png, ExportFormat::Csv}) {
+    for (const ExportFormat format : {ExportFormat::Pdf, ExportFormat::Svg, ExportFormat::Png,
+                                      ExportFormat::Csv, ExportFormat::Glb, ExportFormat::Stl}) {
         if (extension == ExtensionOf(format)) {
             return format;
         }
@@ -34,6 +34,10 @@ const char* ExtensionOf(ExportFormat format) {
         return "svg";
     case ExportFormat::Png:
         return "png";
+    case ExportFormat::Glb:
+        return "glb";
+    case ExportFormat::Stl:
+        return "stl";
     case ExportFormat::Csv:
         break;
     }

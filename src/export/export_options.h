@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-enum class ExportFormat { Pdf, Svg, Png, Csv };
+enum class ExportFormat { Pdf, Svg, Png, Csv, Glb, Stl };
 
 // Paper for a poster that is printed at home and glued together; None is one page.
 enum class PosterPaper { None, A4, A3 };

@@ -125,6 +125,8 @@ enum class Command : int {
     Profile = 4202,
     ProfileFromSelected = 4203,
     CheckLayout = 4204,
+    View3D = 4205,
+    View3DAtSelected = 4206,
     ShowRails = 4210,
 };
 

@@ -155,6 +155,24 @@ TEST_F(ExportCommands, TheTypedExtensionOrTheChosenTypeDecides) {
     EXPECT_TRUE(boxes.asked.empty());
 }
 
+TEST_F(ExportCommands, AModelTakesNoOptionsAndTheLayersShown) {
+    AnswerBoxes boxes;
+    run(Command::Export, {chooseFile(folder.filePath("oval"), "glTF 3D models (*.glb)")});
+    const std::string glb = contents(folder.filePath("oval.glb"));
+    EXPECT_EQ(glb.rfind("glTF", 0), 0u);
+    EXPECT_NE(glb.find("\"name\":\"Layer 1\""), std::string::npos);
+    run(Command::Export, {chooseFile(folder.filePath("oval.stl"))});
+    EXPECT_GT(contents(folder.filePath("oval.stl")).size(), 84u);
+
+    // Layer 1, the oval's, hidden behind the active layer 2: nothing to export.
+    window.dispatchCommand(Command::ActivateLayer2);
+    window.dispatchCommand(Command::DisplayLayer1);
+    run(Command::Export, {chooseFile(folder.filePath("none.glb"))});
+    EXPECT_FALSE(QFile::exists(folder.filePath("none.glb")));
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_TRUE(boxes.asked[0].text.contains(QStringLiteral("the chosen layers hold no track")));
+}
+
 TEST_F(ExportCommands, CancelledOptionsWriteNothingAndAFailureIsReported) {
     AnswerBoxes boxes;
     run(Command::Export, {chooseFile(folder.filePath("plan.pdf")), options(0, false)});

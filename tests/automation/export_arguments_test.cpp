@@ -30,6 +30,14 @@ TEST(ExportArguments, OptionsInAnyOrderBetweenTheFileAndTheLayout) {
     EXPECT_EQ(
         ParseCommandLine({"--export", "p.pdf", "--scale", "fit", "y.lot"}).exportOptions.scale,
         0.0);
+
+    const CommandLine model = ParseCommandLine({"--export", "m.STL", "--layers", "2", "y.lot"});
+    ASSERT_EQ(model.mode, CommandLine::Export) << model.error;
+    EXPECT_EQ(model.exportOptions.format, ExportFormat::Stl);
+    EXPECT_EQ(model.exportOptions.layers,
+              (std::array<bool, 8>{false, true, false, false, false, false, false, false}));
+    EXPECT_EQ(ParseCommandLine({"--export", "m.glb", "y.lot"}).exportOptions.format,
+              ExportFormat::Glb);
 }
 
 TEST(ExportArguments, StyleAndLabelsAnywhereAmongTheOptions) {
@@ -75,6 +83,8 @@ TEST(ExportArguments, BadArgumentsAreNamed) {
         {{"--export", "plan.png", "--dpi", "5", "y.lot"}, "5"},
         {{"--export", "plan.pdf", "--dpi", "300", "y.lot"}, "plan.pdf"},
         {{"--export", "parts.csv", "--scale", "1:5", "y.lot"}, "parts.csv"},
+        {{"--export", "model.glb", "--scale", "1:5", "y.lot"}, "3D model model.glb"},
+        {{"--export", "model.stl", "--dpi", "300", "y.lot"}, "3D model model.stl"},
         {{"--export", "plan.svg", "--scale", "fit", "y.lot"}, "fit"},
         {{"--export", "plan.pdf", "--scale", "1:5", "--scale", "1:2", "y.lot"}, "twice"},
         {{"--export", "plan.pdf", "--colour", "red", "y.lot"}, "--colour"},

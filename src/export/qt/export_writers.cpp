@@ -3,6 +3,7 @@
 #include "export/qt/export_writers.h"
 
 #include "export/export_surface.h"
+#include "export/model_export.h"
 #include "export/parts_csv.h"
 #include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
@@ -197,6 +198,13 @@ ExportBytes ExportFileBytes(FilesContext& state, const ExportOptions& options,
     case ExportFormat::Csv:
         out.bytes = QByteArray::fromStdString(PartsListCsv(state));
         break;
+    case ExportFormat::Glb:
+    case ExportFormat::Stl:
+        out.result = ExportModel(state, options, [&out](std::string_view piece) {
+            out.bytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+            return true;
+        });
+        break;
     case ExportFormat::Pdf: {
         PdfSurface surface;
         out.result = ExportLayout(state, options, date, surface);
@@ -271,6 +279,9 @@ std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
                             const std::string& path) {
     if (options.format == ExportFormat::Svg) {
         return WriteSvgFile(state, options, path);
+    }
+    if (IsModelFormat(options.format)) {
+        return WriteModelFile(state, options, path);
     }
     const ExportBytes file = ExportFileBytes(state, options, ExportDate());
     if (file.result.status != ExportStatus::Done) {

@@ -33,9 +33,13 @@ struct PopupItem {
 };
 
 constexpr PopupItem kPopupItems[] = {
-    {Command::ShowDistance, "&Distance"}, {Command::ModifySelected, "&Modify"},
-    {Command::ShowSelected, "&Show"},     {Command::Pan, "&Pan"},
-    {Command::Align, "&Align"},           {Command::ProfileFromSelected, "Pr&ofile"},
+    {Command::ShowDistance, "&Distance"},
+    {Command::ModifySelected, "&Modify"},
+    {Command::ShowSelected, "&Show"},
+    {Command::Pan, "&Pan"},
+    {Command::Align, "&Align"},
+    {Command::ProfileFromSelected, "Pr&ofile"},
+    {Command::View3DAtSelected, "&3D View"},
 };
 constexpr Command kPopupNodeItem = Command::SelectedNumber;
 
