@@ -19,9 +19,11 @@ void linkFollower(TrackNode* node, int slot, TrackNode* follower) {
     follower->prev = &node->next[slot];
 }
 
-void setFlexLength(TrackNode* node, const TrackType* type, double flexLength) {
+void setFlexLength(TrackNode* node, const TrackType* type, const FlexPiece& flex) {
     if (type->kind == KindFlex) {
-        node->flexLength = flexLength;
+        node->flexLength = flex.length;
+        node->flexRadius = flex.radius;
+        node->flexStartRadius = flex.startRadius;
     }
 }
 
@@ -47,7 +49,7 @@ bool ReadyToLay(EditingContext& state, const TrackType& type) {
     return RoomForNodes(state, nodesMade(*layout.CurNode, type, state.editMode.InsertMode));
 }
 
-void LayPiece(EditingContext& state, TrackType* type, double flexLength) {
+void LayPiece(EditingContext& state, TrackType* type, const FlexPiece& flex) {
     Layout& layout = state.layout;
     if (!ReadyToLay(state, *type)) {
         return;
@@ -59,16 +61,16 @@ void LayPiece(EditingContext& state, TrackType* type, double flexLength) {
     state.libraryLock.TrackLibraryChangeable = false;
     layout.Modified = true;
     if (atEnd) {
-        NewTrkEnd(state, type, flexLength);
+        NewTrkEnd(state, type, flex);
     } else if (state.editMode.InsertMode) {
-        NewTrkInsert(state, type, flexLength);
+        NewTrkInsert(state, type, flex);
     } else {
-        NewTrkChange(state, type, flexLength);
+        NewTrkChange(state, type, flex);
     }
     ShowNodeStatus(state, layout.CurNode);
 }
 
-void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
+void NewTrkEnd(ViewContext& state, TrackType* type, const FlexPiece& flex) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Lay Track");
@@ -76,7 +78,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
     TrackNode* node = edit.ensureSlots(layout.CurNode, ends);
     layout.CurNode = node;
     node->type = type;
-    setFlexLength(node, type, flexLength);
+    setFlexLength(node, type, flex);
     for (int i = 0; i < ends; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(ends));
         linkFollower(node, i, end);
@@ -87,7 +89,7 @@ void NewTrkEnd(ViewContext& state, TrackType* type, double flexLength) {
     layout.CurNode = node->next[0];
 }
 
-void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
+void NewTrkInsert(ViewContext& state, TrackType* type, const FlexPiece& flex) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Insert Track");
@@ -101,7 +103,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
     node->z = cur->z;
     node->layer = cur->layer;
     node->type = type;
-    setFlexLength(node, type, flexLength);
+    setFlexLength(node, type, flex);
 
     edit.replaceInSlot(cur, node);
     linkFollower(node, 0, cur);
@@ -118,7 +120,7 @@ void NewTrkInsert(ViewContext& state, TrackType* type, double flexLength) {
     edit.placedFrom(node);
 }
 
-void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
+void NewTrkChange(ViewContext& state, TrackType* type, const FlexPiece& flex) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Change Track");
@@ -135,7 +137,7 @@ void NewTrkChange(ViewContext& state, TrackType* type, double flexLength) {
         layout.CurNode = node;
     }
     node->type = type;
-    setFlexLength(node, type, flexLength);
+    setFlexLength(node, type, flex);
     for (int i = oldEnds; i < newEnds; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(newEnds));
         linkFollower(node, i, end);

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kLineSize = 1000;
 constexpr double kManyTurns = 3600.0;
+// The two-decimal length and the exact one of a bent piece agree within its rounding.
+constexpr double kWrittenLengthPlay = 0.005 + 1e-9;
 constexpr long kIntMax = std::numeric_limits<int>::max();
 
 char lowerCase(char c) {
@@ -217,6 +219,8 @@ private:
     bool readRoot(Fields fields);
     bool completeRoot();
     bool readNode(std::string_view line);
+    // The bend that may follow a flexible piece's length.
+    bool readBend(Fields& fields, TrackNode& node);
     TrackNode* linkedNode(long number, char tag, const std::string& problem);
     bool finish();
     void discard();
@@ -584,6 +588,41 @@ bool LayoutReader::readNode(std::string_view line) {
                         std::string(FormatNumber(*length, 2)));
         }
         node->flexLength = *length;
+        return readBend(fields, *node);
+    }
+    return true;
+}
+
+bool LayoutReader::readBend(Fields& fields, TrackNode& node) {
+    const std::string_view shape = fields.next();
+    if (shape != "R" && shape != "E") {
+        return true;
+    }
+    const bool easement = shape == "E";
+    std::optional<double> start;
+    if (easement) {
+        start = fields.nextNumber(kCoordinateLimit);
+    }
+    const auto radius = fields.nextNumber(kCoordinateLimit);
+    const auto length = fields.nextNumber(kCoordinateLimit);
+    if ((easement && !start) || !radius || !length) {
+        return fail(fields.problem());
+    }
+    for (const double r : {start.value_or(*radius), *radius}) {
+        if (r != 0.0 && std::fabs(r) < kSmallestFlexRadius) {
+            return fail("the radius of a flexible piece is below " +
+                        std::string(FormatNumber(kSmallestFlexRadius, 0)) +
+                        " mm: " + std::string(FormatNumber(r, 6)));
+        }
+    }
+    if (!easement && *radius == 0.0) {
+        return fail("a bent flexible piece has the radius 0");
+    }
+    node.flexRadius = *radius;
+    node.flexStartRadius = start.value_or(*radius);
+    // The length to the micrometre, unless the written one was changed since.
+    if (std::fabs(*length - node.flexLength) <= kWrittenLengthPlay) {
+        node.flexLength = *length;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "geometry/placement.h"
 
+#include "geometry/flex_path.h"
 #include "geometry/geometry_context.h"
 #include "geometry/heading_memo.h"
 #include "kinds/kind_behaviour.h"
@@ -70,6 +71,14 @@ void PlaceStraight(const Walk& walk, const TrackNode& p, TrackNode& n, double s)
     n.x = p.x + s * walk.cosTheta;
     n.y = p.y + s * walk.sinTheta;
     n.angle = p.angle;
+}
+
+void PlaceBentFlex(const Walk& walk, const TrackNode& p, TrackNode& n) {
+    const FlexBend bend = PlacedFlexBend(walk.state.display, p);
+    const FlexOffset end = FlexOffsetAt(bend, bend.length);
+    n.x = p.x + end.dx * walk.cosTheta - end.dy * walk.sinTheta;
+    n.y = p.y + end.dx * walk.sinTheta + end.dy * walk.cosTheta;
+    n.angle = NormalizeAngle(p.angle + end.dangle);
 }
 
 void PlaceOffset(const Walk& walk, const TrackNode& p, TrackNode& n, const TrackEnd& end) {
@@ -216,9 +225,14 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
         }
         switch (placing) {
         case EndPlacing::Straight:
+            PlaceStraight(walk, *p, *n, type.end[i].dx);
+            break;
         case EndPlacing::NodeLength:
-            PlaceStraight(walk, *p, *n,
-                          placing == EndPlacing::NodeLength ? p->flexLength : type.end[i].dx);
+            if (FlexIsBent(*p)) {
+                PlaceBentFlex(walk, *p, *n);
+            } else {
+                PlaceStraight(walk, *p, *n, p->flexLength);
+            }
             break;
         case EndPlacing::Curve:
             PlaceCurveEnd(walk, *p);
@@ -293,6 +307,15 @@ Circle PieceCircle(const DisplaySwitches& display, const TrackNode& p, int box,
         break;
     }
     return {};
+}
+
+FlexBend PlacedFlexBend(const DisplaySwitches& display, const TrackNode& p) {
+    double s = p.flexLength;
+    const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (display.Projected && n && n->z != p.z && s != 0.0) {
+        s = ProjectedLength(s, n->z - p.z);
+    }
+    return FlexBendOf(p, s);
 }
 
 Circle PieceArcBound(const TrackNode& p) {

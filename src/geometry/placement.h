@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "geometry/flex_path.h"
+
 class HeadingMemo;
 struct GeometryContext;
 struct DisplaySwitches;
@@ -32,6 +34,10 @@ struct Circle {
 // diverging arcs; none for other pieces.
 Circle PieceCircle(const DisplaySwitches& display, const TrackNode& p, int box,
                    HeadingMemo& headings);
+
+// The bend of the flexible piece at p as the walk lays it: on a grade in projected mode its
+// horizontal run, with the same radii.
+FlexBend PlacedFlexBend(const DisplaySwitches& display, const TrackNode& p);
 
 // A circle that holds every arc of the piece at p, found without trigonometry, so that a view
 // may pass over the arcs it cannot show.

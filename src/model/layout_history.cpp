@@ -58,6 +58,8 @@ NodeImage imageOf(TrackNode* node) {
     image.place = placeOf(node);
     image.type = node->type;
     image.flexLength = node->flexLength;
+    image.flexRadius = node->flexRadius;
+    image.flexStartRadius = node->flexStartRadius;
     image.flags = node->flags;
     image.layer = node->layer;
     image.next = node->next;
@@ -69,6 +71,8 @@ void restoreImage(const NodeImage& image) {
     TrackNode* node = image.place.node;
     node->type = image.type;
     node->flexLength = image.flexLength;
+    node->flexRadius = image.flexRadius;
+    node->flexStartRadius = image.flexStartRadius;
     node->flags = image.flags;
     node->layer = image.layer;
     node->next = image.next;

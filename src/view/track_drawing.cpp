@@ -2,6 +2,7 @@
 
 #include "view/track_drawing.h"
 
+#include "geometry/flex_path.h"
 #include "geometry/placement.h"
 #include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
@@ -105,6 +106,60 @@ void DrawArc(ViewDC& dc, const TrackNode* from, const TrackNode* to, const Track
         dc.canvas->drawArc(box, NodeWinX(view, *from), NodeWinY(view, *from), NodeWinX(view, *to),
                            NodeWinY(view, *to));
         DrawCentreCross(dc, box);
+    }
+}
+
+void DrawWorldLine(ViewDC& dc, double ax, double ay, double bx, double by) {
+    const ViewState& view = viewOf(dc);
+    if (!ProjectsExactly(view, ax, ay) || !ProjectsExactly(view, bx, by)) {
+        DrawFarLine(*dc.canvas, view, ax, ay, bx, by);
+        return;
+    }
+    dc.canvas->drawLine(WorldToWinX(view, ax), WorldToWinY(view, ay), WorldToWinX(view, bx),
+                        WorldToWinY(view, by));
+}
+
+// A bent flexible piece as chords that keep within a fraction of a pixel of it, at any scale
+// and on paper as on the screen.
+void DrawBentFlex(ViewDC& dc, const TrackNode& p) {
+    const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (!n) {
+        return;
+    }
+    const ViewState& view = viewOf(dc);
+    const FlexBend bend = PlacedFlexBend(displayOf(dc), p);
+    // The piece lies within its length of its node.
+    const double reach = bend.length;
+    if (ProjectsExactly(view, p.x - reach, p.y - reach) &&
+        ProjectsExactly(view, p.x + reach, p.y + reach)) {
+        const int margin = dc.canvas->pen().width / 2 + 2;
+        if (!dc.canvas->mayShow(
+                WorldToWinX(view, p.x - reach) - margin, WorldToWinY(view, p.y + reach) - margin,
+                WorldToWinX(view, p.x + reach) + margin, WorldToWinY(view, p.y - reach) + margin)) {
+            return;
+        }
+    }
+    constexpr double kChordPixels = 0.25;
+    const int chords = FlexChords(bend, kChordPixels / std::max(view.XScale, 1e-9));
+    dc.headings.turnTo(p.angle);
+    const double c = dc.headings.cosTheta;
+    const double sn = dc.headings.sinTheta;
+    double x = p.x;
+    double y = p.y;
+    double at = 0.0;
+    for (int i = 1; i <= chords; ++i) {
+        double nx = n->x;
+        double ny = n->y;
+        if (i < chords) {
+            const double to = bend.length * i / chords;
+            const FlexOffset step = FlexStep(bend, at, to);
+            at = to;
+            nx = x + step.dx * c - step.dy * sn;
+            ny = y + step.dx * sn + step.dy * c;
+        }
+        DrawWorldLine(dc, x, y, nx, ny);
+        x = nx;
+        y = ny;
     }
 }
 
@@ -319,6 +374,10 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
             dc.canvas->drawEllipse(box);
             DrawCentreCross(dc, box);
         }
+        return;
+    }
+    if (HasNodeLength(*p.type) && FlexIsBent(p)) {
+        DrawBentFlex(dc, p);
         return;
     }
     // Open ends have nothing to draw; a text row can only come from a layout file.

@@ -87,7 +87,7 @@ void TrackMenu::layPieceAt(QPoint at) {
     if (piece->kind == KindFlex && state.platform->runDialog("FLEXBOX") != 1) {
         return;
     }
-    LayPiece(state, piece, state.layout.FlexLength);
+    LayPiece(state, piece, NextFlexPiece(state.layout));
 }
 
 void TrackMenu::mouseMoveEvent(QMouseEvent* event) {
