@@ -3,6 +3,7 @@
 #include "editing/editing.h"
 
 #include "editing/editing_context.h"
+#include "editing/join_command.h"
 #include "geometry/placement.h"
 #include "model/layout_history.h"
 #include "model/nodes.h"
@@ -55,6 +56,8 @@ void LayPiece(EditingContext& state, TrackType* type, const FlexPiece& flex) {
         return;
     }
     const bool atEnd = layout.CurNode->isOpenEnd();
+    const uint64_t before = ClosingIndex::revisionOf(layout);
+    const TrackNode* laid = layout.CurNode;
     LayoutEdit edit(state, atEnd                       ? "Lay Track"
                            : state.editMode.InsertMode ? "Insert Track"
                                                        : "Change Track");
@@ -67,7 +70,7 @@ void LayPiece(EditingContext& state, TrackType* type, const FlexPiece& flex) {
     } else {
         NewTrkChange(state, type, flex);
     }
-    ShowNodeStatus(state, layout.CurNode);
+    ShowNodeStatus(state, layout.CurNode, ClosingText(state, before, &laid, atEnd ? 1 : 0));
 }
 
 void NewTrkEnd(ViewContext& state, TrackType* type, const FlexPiece& flex) {

@@ -263,12 +263,14 @@ void RecomputeTree(Walk& walk, TrackNode* node) {
 } // namespace
 
 void PlaceFrom(GeometryContext& state, TrackNode* node) {
+    ++state.layout.revision;
     Walk walk(state);
     RecomputeTree(walk, node);
 }
 
 void PlaceLayout(GeometryContext& state) {
     ++state.layout.placements;
+    ++state.layout.revision;
     Walk walk(state);
     for (TrackNode* root : state.layout.LayerRoot) {
         if (root) {
@@ -278,11 +280,13 @@ void PlaceLayout(GeometryContext& state) {
 }
 
 void PlaceFollowers(GeometryContext& state, TrackNode* node) {
+    ++state.layout.revision;
     Walk walk(state);
     WalkTree(node, [&walk](TrackNode* p) { PlaceEnds(walk, p); });
 }
 
 void PlaceCurve(GeometryContext& state, TrackNode* node) {
+    ++state.layout.revision;
     Walk walk(state);
     walk.turnTo(node->angle);
     PlaceCurveEnd(walk, *node);

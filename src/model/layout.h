@@ -38,6 +38,9 @@ struct Layout {
     double FlexStartRadius = 0.0;
     // Counts the walks that placed every layer, so that kept positions know their age.
     uint32_t placements = 0;
+    // Goes up with every change of a node, its place or its links: what is kept about the
+    // nodes elsewhere is good for as long as it stays.
+    uint64_t revision = 0;
     // Where every node of this layout lives; it outlives the trees, which the destructor frees.
     NodePool nodePool;
 };

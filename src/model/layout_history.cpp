@@ -137,6 +137,7 @@ StepChange LayoutHistory::undo() {
         return {};
     }
     const LayoutStep& step = *steps_[--position_];
+    ++layout_.revision;
     for (auto it = step.replaced.rbegin(); it != step.replaced.rend(); ++it) {
         takeSlot(it->second, it->first);
     }
@@ -165,6 +166,7 @@ StepChange LayoutHistory::redo() {
         return {};
     }
     const LayoutStep& step = *steps_[position_++];
+    ++layout_.revision;
     for (const auto& [old, replacement] : step.replaced) {
         takeSlot(old, replacement);
     }
@@ -237,6 +239,7 @@ int32_t LayoutHistory::renumberHeldNodes(int32_t next) {
 
 LayoutEdit::LayoutEdit(ModelContext& state, const char* name)
     : state_(state), history_(state.history), step_(nullptr) {
+    ++state.layout.revision;
     if (history_.editDepth_++ == 0) {
         history_.change_.clear();
         std::copy(state.layout.LayerRoot.begin(), state.layout.LayerRoot.end(),

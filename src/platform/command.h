@@ -125,6 +125,8 @@ enum class Command : int {
     Profile = 4202,
     ProfileFromSelected = 4203,
     CheckLayout = 4204,
+    Join = 4230,
+    JoinSettings = 4231,
 };
 
 constexpr int CommandId(Command command) {

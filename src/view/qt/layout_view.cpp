@@ -32,9 +32,13 @@ struct PopupItem {
 };
 
 constexpr PopupItem kPopupItems[] = {
-    {Command::ShowDistance, "&Distance"}, {Command::ModifySelected, "&Modify"},
-    {Command::ShowSelected, "&Show"},     {Command::Pan, "&Pan"},
-    {Command::Align, "&Align"},           {Command::ProfileFromSelected, "Pr&ofile"},
+    {Command::ShowDistance, "&Distance"},
+    {Command::ModifySelected, "&Modify"},
+    {Command::ShowSelected, "&Show"},
+    {Command::Pan, "&Pan"},
+    {Command::Align, "&Align"},
+    {Command::Join, "&Join"},
+    {Command::ProfileFromSelected, "Pr&ofile"},
 };
 constexpr Command kPopupNodeItem = Command::SelectedNumber;
 
