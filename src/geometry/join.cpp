@@ -16,9 +16,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTurn = 2.0 * kPi;
 // A straight shorter than this is left out: far below what a layout file can tell.
 constexpr double kShortest = 1e-6;
+// A turn may go round by a hair more than half a circle, as a heading straight back need not be
+// exact.
+constexpr double kHalfCircleSlack = 1e-6;
 // How near the pieces found must lead to the target before they count as a join.
 constexpr double kReach = 1e-6;
-constexpr double kReachAngle = 1e-9;
+constexpr double kReachAngle = 2.0 * kHalfCircleSlack;
 // Headings closer than this to straight ahead or to straight back count as such.
 constexpr double kParallel = 1e-12;
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
@@ -76,55 +79,80 @@ FlexOffset unitTurn(double side, double angle, bool easements) {
     return {end.x, end.y, end.angle};
 }
 
-// One turn, with a straight before it and one after it, the largest that fits between the two
-// lines: as the turn scales with its radius, both straights shrink evenly with it.
-bool singleTurn(const Local& t, bool easements, Candidate& out) {
-    const double phi = t.turn;
-    if (std::fabs(phi) <= kParallel) {
+// The largest value of a + b p over p >= 0 with every further a_i + b_i p >= 0; false where
+// none is feasible or it grows without end.
+bool largestOn(double a, double b, double a1, double b1, double& p) {
+    double low = 0.0;
+    double high = kInfinite;
+    if (b1 > 0.0) {
+        low = std::max(low, -a1 / b1);
+    } else if (b1 < 0.0) {
+        high = -a1 / b1;
+    } else if (a1 < 0.0) {
         return false;
     }
-    const double sinPhi = std::sin(phi);
-    const double cosPhi = std::cos(phi);
-    if (std::fabs(sinPhi) <= kParallel) {
-        // Straight back: half a circle to the side of the target, its width fixed by the offset.
-        const double side = t.y >= 0.0 ? 1.0 : -1.0;
-        const FlexOffset unit = unitTurn(side, kPi, easements);
-        if (std::fabs(t.y) <= kShortest) {
-            return false;
-        }
-        const double r = t.y / unit.dy;
-        const double d = t.x - r * unit.dx;
-        const double s1 = std::max(0.0, d);
-        out.straight(s1);
-        out.turn(r, side, kPi, easements);
-        out.straight(s1 - d);
-        return true;
-    }
-    const double side = phi > 0.0 ? 1.0 : -1.0;
-    const FlexOffset unit = unitTurn(side, std::fabs(phi), easements);
-    // The straight after the turn, s2 = a2 + b2 r, and the one before it, s1 = a1 + b1 r.
-    const double a2 = t.y / sinPhi;
-    const double b2 = -unit.dy / sinPhi;
-    const double a1 = t.x - a2 * cosPhi;
-    const double b1 = -unit.dx - b2 * cosPhi;
-    double upper = kInfinite;
-    double lower = 0.0;
-    for (const auto& [a, b] : {std::pair{a1, b1}, std::pair{a2, b2}}) {
-        if (b < 0.0) {
-            upper = std::min(upper, -a / b);
-        } else if (b > 0.0) {
-            lower = std::max(lower, -a / b);
-        } else if (a < 0.0) {
-            return false;
-        }
-    }
-    if (!(upper < kInfinite) || upper <= 0.0 || upper < lower) {
+    if (high < low) {
         return false;
     }
-    const double r = upper;
-    out.straight(a1 + b1 * r);
-    out.turn(r, side, std::fabs(phi), easements);
-    out.straight(a2 + b2 * r);
+    p = b > 0.0 ? high : low;
+    return std::isfinite(p) && a + b * p > 0.0;
+}
+
+// One turn to `side`, with a straight before it and one after it, the largest that fits between
+// the two lines. As the turn scales with its radius r, the straights s1 and s2 and r lie on a
+// line; it is followed by r where the turn is at most a right angle, by s2 where it is more,
+// as either is steady there.
+bool singleTurn(const Local& t, double side, bool easements, Candidate& out) {
+    double turn = NormalizeAngle(side * t.turn);
+    if (turn <= kParallel || turn > kPi + kHalfCircleSlack) {
+        return false;
+    }
+    // Beyond half a circle the straights would meet only far behind: straight back is half a
+    // circle.
+    turn = std::min(turn, kPi);
+    const FlexOffset unit = unitTurn(side, turn, easements);
+    const double cosPhi = std::cos(side * turn);
+    const double sinPhi = std::sin(side * turn);
+    double r = 0.0;
+    double s1 = 0.0;
+    double s2 = 0.0;
+    if (turn <= 0.5 * kPi) {
+        // s2 = (y - r v) / sin, s1 = x - r u - s2 cos.
+        const double a2 = t.y / sinPhi;
+        const double b2 = -unit.dy / sinPhi;
+        const double a1 = t.x - a2 * cosPhi;
+        const double b1 = -unit.dx - b2 * cosPhi;
+        // r is largest where one straight runs out.
+        double upper = kInfinite;
+        for (const auto& [a, b] : {std::pair{a1, b1}, std::pair{a2, b2}}) {
+            if (b < 0.0) {
+                upper = std::min(upper, -a / b);
+            } else if (a + b * upper < 0.0 || (b == 0.0 && a < 0.0)) {
+                return false;
+            }
+        }
+        if (!std::isfinite(upper) || upper <= 0.0 || a1 + b1 * upper < -kShortest ||
+            a2 + b2 * upper < -kShortest) {
+            return false;
+        }
+        r = upper;
+        s1 = a1 + b1 * r;
+        s2 = a2 + b2 * r;
+    } else {
+        // r = (y - s2 sin) / v, s1 = x - r u - s2 cos.
+        const double aR = t.y / unit.dy;
+        const double bR = -sinPhi / unit.dy;
+        const double a1 = t.x - unit.dx * aR;
+        const double b1 = -unit.dx * bR - cosPhi;
+        if (!largestOn(aR, bR, a1, b1, s2)) {
+            return false;
+        }
+        r = aR + bR * s2;
+        s1 = a1 + b1 * s2;
+    }
+    out.straight(s1);
+    out.turn(r, side, turn, easements);
+    out.straight(s2);
     return true;
 }
 
@@ -163,7 +191,7 @@ bool plainS(const Local& t, double side, double& r, double& first, double& secon
     const double heading = std::atan2(my - c1y, mx - c1x) + side * 0.5 * kPi;
     first = NormalizeAngle(side * heading);
     second = NormalizeAngle(-side * (phi - heading));
-    return first <= kPi + 1e-9 && second <= kPi + 1e-9;
+    return first <= kPi + kHalfCircleSlack && second <= kPi + kHalfCircleSlack;
 }
 
 void addS(Candidate& c, double r, double side, double first, double second, bool easements) {
@@ -194,7 +222,7 @@ bool easedS(const Local& t, double side, double& r, double& first, double& secon
         }
         if (std::hypot(ex, ey) < 1e-10 * std::max(1.0, r)) {
             second = first - turnOff;
-            return first <= kPi + 1e-9 && second <= kPi + 1e-9;
+            return first <= kPi + kHalfCircleSlack && second <= kPi + kHalfCircleSlack;
         }
         const double hr = 1e-7 * r;
         const double ha = 1e-7;
@@ -273,11 +301,11 @@ JoinSolution SolveJoin(const JoinPose& from, const JoinPose& to, const JoinRules
         straight.straight(t.x);
         consider(straight);
     }
-    Candidate one;
-    if (singleTurn(t, rules.easements, one)) {
-        consider(one);
-    }
     for (const double side : {1.0, -1.0}) {
+        Candidate one;
+        if (singleTurn(t, side, rules.easements, one)) {
+            consider(one);
+        }
         Candidate twice;
         if (sCurve(t, side, rules.easements, twice)) {
             consider(twice);
