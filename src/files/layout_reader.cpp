@@ -599,14 +599,28 @@ bool LayoutReader::readBend(Fields& fields, TrackNode& node) {
         return true;
     }
     const bool easement = shape == "E";
+    // Every number of a bend must be there: none of them reads as 0.
+    std::string problem;
+    auto number = [&fields, &problem]() -> std::optional<double> {
+        const std::string_view field = fields.next();
+        if (field.empty()) {
+            problem = "a bent flexible piece lacks its radius or its length";
+            return std::nullopt;
+        }
+        const CheckedNumber checked = CheckNumber(field, kCoordinateLimit, NumberEnd::Blanks);
+        if (!checked.value) {
+            problem = checked.problem;
+        }
+        return checked.value;
+    };
     std::optional<double> start;
-    if (easement) {
-        start = fields.nextNumber(kCoordinateLimit);
+    if (easement && !(start = number())) {
+        return fail(problem);
     }
-    const auto radius = fields.nextNumber(kCoordinateLimit);
-    const auto length = fields.nextNumber(kCoordinateLimit);
-    if ((easement && !start) || !radius || !length) {
-        return fail(fields.problem());
+    const auto radius = number();
+    const auto length = radius ? number() : std::nullopt;
+    if (!radius || !length) {
+        return fail(problem);
     }
     for (const double r : {start.value_or(*radius), *radius}) {
         if (r != 0.0 && std::fabs(r) < kSmallestFlexRadius) {

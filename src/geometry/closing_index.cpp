@@ -86,6 +86,7 @@ void ClosingIndex::rebuild(const Layout& layout) {
     WalkLayout(layout, [this](const TrackNode* node) { insert(node); });
     revision_ = layout.revision;
     built_ = true;
+    ++builds_;
 }
 
 void ClosingIndex::grow() {

@@ -51,6 +51,8 @@ public:
     // `owner`, the node whose piece leads to it, and that piece's other ends.
     Closing find(const Layout& layout, const TrackNode& end, const TrackNode* owner,
                  const JoinTolerance& tolerance);
+    // How often it was built afresh.
+    size_t builds() const { return builds_; }
 
 private:
     struct Entry {
@@ -67,4 +69,5 @@ private:
     size_t used_ = 0;
     uint64_t revision_ = 0;
     bool built_ = false;
+    size_t builds_ = 0;
 };

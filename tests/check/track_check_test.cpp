@@ -112,6 +112,22 @@ TEST_F(TrackCheck, LimitsAreTheGivenOnesOrTheDefaults) {
     EXPECT_EQ(check("turnout_under.lot", {3.0, 20.5}).tight.size(), 1U);
 }
 
+// An end 0.5 mm short of a node meets it within the play of sectional track, one 0.05 mm short
+// meets it exactly; a tighter tolerance makes the first a gap again.
+TEST_F(TrackCheck, MeetingsWithinTheToleranceAreJoins) {
+    EXPECT_EQ(listed("near_joins.lot"),
+              "No problems found; 2 joins close the track, 1 of them within the tolerance.");
+    CheckLimits tight;
+    tight.tolerance = {0.1, 0.5};
+    EXPECT_EQ(listed("near_joins.lot", tight),
+              "Gap: node 2 (z 0.0) misses node 3 (z 0.0) by 0.5 mm and 0.00\xC2\xB0; Join can "
+              "close it\n"
+              "1 problem found (0 too steep, 0 too low or close, 1 gap); 1 join closes the track.");
+    CheckLimits narrow;
+    narrow.tolerance = {1.0, 0.0};
+    EXPECT_EQ(check("near_joins.lot", narrow).joins.size(), 2U);
+}
+
 TEST_F(TrackCheck, PiecesOfOneLineAndTheirTurnoutsAreNotListed) {
     for (const char* example : {"oval.lot", "station.lot", "every_piece.lot"}) {
         writeFile(path(example),
