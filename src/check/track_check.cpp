@@ -428,6 +428,22 @@ bool shareNode(const Graph& graph, int first, int second) {
     return graph.owner[first] == second || graph.owner[second] == first;
 }
 
+// Two pieces of one line either side of a piece shorter than the gauge come that close by
+// design, as a join's short piece between two curves does.
+bool acrossShortPiece(const Graph& graph, int first, int second, double gauge) {
+    for (const auto& [a, b] : {std::pair{first, second}, std::pair{second, first}}) {
+        const int middle = graph.owner[a];
+        if (middle >= 0 && graph.owner[middle] == b) {
+            const TrackNode& m = *graph.nodes[static_cast<size_t>(middle)];
+            const TrackNode& end = *graph.nodes[static_cast<size_t>(a)];
+            if (std::hypot(end.x - m.x, end.y - m.y) < gauge) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Pieces whose nodes meet at a join or a gap run into each other by design, like those that
 // share a node.
 bool meetAtJoin(const Graph& graph, int first, int second) {
@@ -499,7 +515,8 @@ void partMeetings(const OutlinePart& a, const OutlinePart& b, Clearances limits,
 // nearly one place, which makes one finding.
 void meetPieces(const BandPart& first, const BandPart& second, const Graph& graph,
                 Clearances limits, BandPlaces& band, TightFindings& found) {
-    if (shareNode(graph, first.piece, second.piece)) {
+    if (shareNode(graph, first.piece, second.piece) ||
+        acrossShortPiece(graph, first.piece, second.piece, limits.gauge)) {
         return;
     }
     std::vector<PartMeeting>& meetings = band.meetings;

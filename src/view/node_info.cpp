@@ -54,6 +54,10 @@ void ShowNodeStatus(ViewContext& state, const TrackNode* node, const std::string
     if (!node->prev || *node->prev != node) {
         text += "   PREV MISSMATCH";
     }
+    // The blank that an open end's empty length leaves is not to stand before a comma.
+    if (!after.empty() && text.ends_with(' ')) {
+        text.pop_back();
+    }
     SetStatusText(state, text + after);
 }
 
