@@ -429,14 +429,14 @@ bool shareNode(const Graph& graph, int first, int second) {
 }
 
 // Two pieces of one line either side of a piece shorter than the gauge come that close by
-// design, as a join's short piece between two curves does.
+// design, as a join's short piece between two curves does; unless the short piece is a step.
 bool acrossShortPiece(const Graph& graph, int first, int second, double gauge) {
     for (const auto& [a, b] : {std::pair{first, second}, std::pair{second, first}}) {
         const int middle = graph.owner[a];
         if (middle >= 0 && graph.owner[middle] == b) {
             const TrackNode& m = *graph.nodes[static_cast<size_t>(middle)];
             const TrackNode& end = *graph.nodes[static_cast<size_t>(a)];
-            if (std::hypot(end.x - m.x, end.y - m.y) < gauge) {
+            if (std::hypot(end.x - m.x, end.y - m.y) < gauge && !HeightStep(end.z, m.z)) {
                 return true;
             }
         }
