@@ -35,8 +35,16 @@ int64_t keyOf(int64_t cx, int64_t cy) {
                                 static_cast<uint64_t>(static_cast<uint32_t>(cy)));
 }
 
+// Every bit of the key stirs the low bits that pick the slot: cells along a line differ only in
+// the high half of their key.
 size_t slotOf(int64_t key, size_t mask) {
-    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> 17) & mask;
+    uint64_t h = static_cast<uint64_t>(key);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return static_cast<size_t>(h) & mask;
 }
 
 double angleBetween(double a, double b) {
@@ -81,7 +89,8 @@ void ClosingIndex::grew(const Layout& layout, uint64_t before, const TrackNode* 
 
 void ClosingIndex::rebuild(const Layout& layout) {
     used_ = 0;
-    const size_t room = std::bit_ceil(std::max<size_t>(64, 2 * layout.nodePool.live() + 2));
+    // Room for as many again as the layout holds before it grows.
+    const size_t room = std::bit_ceil(std::max<size_t>(64, 4 * layout.nodePool.live() + 4));
     slots_.assign(room, Entry{kEmpty, nullptr});
     WalkLayout(layout, [this](const TrackNode* node) { insert(node); });
     revision_ = layout.revision;
@@ -92,10 +101,9 @@ void ClosingIndex::rebuild(const Layout& layout) {
 void ClosingIndex::grow() {
     std::vector<Entry> old(slots_.size() * 2, Entry{kEmpty, nullptr});
     old.swap(slots_);
-    used_ = 0;
     for (const Entry& e : old) {
         if (e.key != kEmpty) {
-            insert(e.node);
+            place(e);
         }
     }
 }
@@ -104,14 +112,18 @@ void ClosingIndex::insert(const TrackNode* node) {
     if (2 * (used_ + 1) > slots_.size()) {
         grow();
     }
-    const int64_t key = keyOf(cellOf(node->x), cellOf(node->y));
+    place({keyOf(cellOf(node->x), cellOf(node->y)), node});
+    ++used_;
+}
+
+// The key kept with the node, so that growing reads no node.
+void ClosingIndex::place(const Entry& entry) {
     const size_t mask = slots_.size() - 1;
-    size_t at = slotOf(key, mask);
+    size_t at = slotOf(entry.key, mask);
     while (slots_[at].key != kEmpty) {
         at = (at + 1) & mask;
     }
-    slots_[at] = {key, node};
-    ++used_;
+    slots_[at] = entry;
 }
 
 Closing ClosingIndex::find(const Layout& layout, const TrackNode& end, const TrackNode* owner,

@@ -61,6 +61,7 @@ private:
     };
     void rebuild(const Layout& layout);
     void insert(const TrackNode* node);
+    void place(const Entry& entry);
     void grow();
 
     // Open addressing with linear probing; the entries of one cell follow each other in probe
