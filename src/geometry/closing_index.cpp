@@ -18,7 +18,6 @@ constexpr double kTurn = 2.0 * std::numbers::pi;
 // it can close on.
 constexpr double kCell = kMostToleranceDistance;
 constexpr double kCellReach = double{1 << 30};
-constexpr int64_t kEmpty = INT64_MIN;
 // Positions and angles read from a file carry rounding of their own.
 constexpr double kSlack = 1e-6;
 
@@ -88,10 +87,11 @@ void ClosingIndex::grew(const Layout& layout, uint64_t before, const TrackNode* 
 }
 
 void ClosingIndex::rebuild(const Layout& layout) {
-    used_ = 0;
-    // Room for as many again as the layout holds before it grows.
-    const size_t room = std::bit_ceil(std::max<size_t>(64, 4 * layout.nodePool.live() + 4));
-    slots_.assign(room, Entry{kEmpty, nullptr});
+    const size_t live = layout.nodePool.live();
+    entries_.clear();
+    entries_.reserve(2 * live + 64);
+    // Twice as many buckets as nodes, so that the layout may grow as much again.
+    heads_.assign(std::bit_ceil(std::max<size_t>(64, 2 * live)), -1);
     WalkLayout(layout, [this](const TrackNode* node) { insert(node); });
     revision_ = layout.revision;
     built_ = true;
@@ -99,31 +99,25 @@ void ClosingIndex::rebuild(const Layout& layout) {
 }
 
 void ClosingIndex::grow() {
-    std::vector<Entry> old(slots_.size() * 2, Entry{kEmpty, nullptr});
-    old.swap(slots_);
-    for (const Entry& e : old) {
-        if (e.key != kEmpty) {
-            place(e);
-        }
+    heads_.assign(heads_.size() * 2, -1);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        link(i);
     }
 }
 
 void ClosingIndex::insert(const TrackNode* node) {
-    if (2 * (used_ + 1) > slots_.size()) {
+    entries_.push_back({keyOf(cellOf(node->x), cellOf(node->y)), node, -1});
+    if (entries_.size() > heads_.size()) {
         grow();
+    } else {
+        link(entries_.size() - 1);
     }
-    place({keyOf(cellOf(node->x), cellOf(node->y)), node});
-    ++used_;
 }
 
-// The key kept with the node, so that growing reads no node.
-void ClosingIndex::place(const Entry& entry) {
-    const size_t mask = slots_.size() - 1;
-    size_t at = slotOf(entry.key, mask);
-    while (slots_[at].key != kEmpty) {
-        at = (at + 1) & mask;
-    }
-    slots_[at] = entry;
+void ClosingIndex::link(size_t entry) {
+    int32_t& head = heads_[slotOf(entries_[entry].key, heads_.size() - 1)];
+    entries_[entry].next = head;
+    head = static_cast<int32_t>(entry);
 }
 
 Closing ClosingIndex::find(const Layout& layout, const TrackNode& end, const TrackNode* owner,
@@ -132,15 +126,17 @@ Closing ClosingIndex::find(const Layout& layout, const TrackNode& end, const Tra
         rebuild(layout);
     }
     Closing best;
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = heads_.size() - 1;
     const int64_t cx = cellOf(end.x);
     const int64_t cy = cellOf(end.y);
     for (int64_t dx = -1; dx <= 1; ++dx) {
         for (int64_t dy = -1; dy <= 1; ++dy) {
             const int64_t key = keyOf(cx + dx, cy + dy);
-            for (size_t at = slotOf(key, mask); slots_[at].key != kEmpty; at = (at + 1) & mask) {
-                const TrackNode* other = slots_[at].node;
-                if (slots_[at].key != key || other == &end || other == owner ||
+            for (int32_t at = heads_[slotOf(key, mask)]; at >= 0;
+                 at = entries_[static_cast<size_t>(at)].next) {
+                const Entry& entry = entries_[static_cast<size_t>(at)];
+                const TrackNode* other = entry.node;
+                if (entry.key != key || other == &end || other == owner ||
                     (owner && leadsTo(*owner, other)) || leadsTo(*other, &end)) {
                     continue;
                 }

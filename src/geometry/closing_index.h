@@ -58,16 +58,18 @@ private:
     struct Entry {
         int64_t key;
         const TrackNode* node;
+        // The next entry of the same bucket, or -1.
+        int32_t next;
     };
     void rebuild(const Layout& layout);
     void insert(const TrackNode* node);
-    void place(const Entry& entry);
+    void link(size_t entry);
     void grow();
 
-    // Open addressing with linear probing; the entries of one cell follow each other in probe
-    // order, and an empty slot ends every run.
-    std::vector<Entry> slots_;
-    size_t used_ = 0;
+    // The entries by bucket, each bucket a chain from its head: taking a node costs the same
+    // however many share its cell.
+    std::vector<Entry> entries_;
+    std::vector<int32_t> heads_;
     uint64_t revision_ = 0;
     bool built_ = false;
     size_t builds_ = 0;
