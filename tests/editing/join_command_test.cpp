@@ -218,4 +218,20 @@ TEST_F(Join, LayingOntoANodeTellsTheClosing) {
     EXPECT_EQ(platform.status[0].find("closes"), std::string::npos) << platform.status[0];
 }
 
+// After align the current node stays where it was; the status line tells where the end of its
+// line closes.
+TEST_F(Join, AlignTellsWhereItsLineCloses) {
+    target(300.4, 0.0, 180.0);
+    for (int i = 0; i < 3; ++i) {
+        NewTrkEnd(state, flex, 100.0);
+    }
+    layout.CurNode = layout.LayerRoot[0];
+    ShowClosingAfterAlign(state);
+    EXPECT_EQ(layout.CurNode, layout.LayerRoot[0]);
+    EXPECT_EQ(platform.status[0].rfind("Layer 1, Node 1,", 0), 0U) << platform.status[0];
+    EXPECT_NE(platform.status[0].find(", closes on node 2 by 0.40 mm and 0.00\xC2\xB0"),
+              std::string::npos)
+        << platform.status[0];
+}
+
 } // namespace

@@ -4,9 +4,11 @@
 #include "editing/join_command.h"
 #include "files/layout_file.h"
 #include "files/layout_reader.h"
+#include "files/track_list.h"
 #include "files_fixture.h"
 #include "model/check_layout.h"
 #include "units/numbers.h"
+#include "view/node_info.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -113,6 +115,29 @@ TEST_F(BentFlexFile, MalformedBendsAreRefusedWithTheReason) {
         EXPECT_NE(state.LayoutReadReason.find(c.reason), std::string::npos)
             << c.record << ": " << state.LayoutReadReason;
     }
+}
+
+// The track list and the status line give a bent piece's radius after its length, and the bill
+// counts the bent pieces with the tightest radius.
+TEST_F(BentFlexFile, ListsAndStatusGiveTheRadius) {
+    TrackNode* straight = layFlex(100.0);
+    TrackNode* arc = layFlex({314.1592653, 500.0, 500.0});
+    TrackNode* easement = layFlex({100.0, -250.5, 0.0});
+    std::string list;
+    TrackListText(state, list);
+    EXPECT_NE(list.find("\xB0 100.00\r\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\xB0 314.16 r=500.00\r\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("\xB0 100.00 r=0.00 to -250.50\r\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("FLEX         3 514.2, 2 bent, 414.2 long, radius down to 250.5\r\n"),
+              std::string::npos)
+        << list;
+    ShowNodeStatus(state, arc);
+    EXPECT_TRUE(platform.status[0].ends_with("Track FLEX 314.2 r=500.0")) << platform.status[0];
+    ShowNodeStatus(state, easement);
+    EXPECT_TRUE(platform.status[0].ends_with("Track FLEX 100.0 r=0.0 to -250.5"))
+        << platform.status[0];
+    ShowNodeStatus(state, straight);
+    EXPECT_TRUE(platform.status[0].ends_with("Track FLEX 100.0 fixed")) << platform.status[0];
 }
 
 // A joined loop saved and opened again still closes, and saves to the same bytes.
