@@ -88,35 +88,38 @@ void ClosingIndex::grew(const Layout& layout, uint64_t before, const TrackNode* 
 
 void ClosingIndex::rebuild(const Layout& layout) {
     const size_t live = layout.nodePool.live();
-    entries_.clear();
-    entries_.reserve(2 * live + 64);
-    // Twice as many buckets as nodes, so that the layout may grow as much again.
-    heads_.assign(std::bit_ceil(std::max<size_t>(64, 2 * live)), -1);
+    nodes_.clear();
+    next_.clear();
+    nodes_.reserve(live);
+    next_.reserve(live);
+    heads_.assign(std::bit_ceil(std::max<size_t>(64, live)), -1);
     WalkLayout(layout, [this](const TrackNode* node) { insert(node); });
     revision_ = layout.revision;
     built_ = true;
     ++builds_;
 }
 
+// Twice as many nodes as heads: twice the heads, each chain taken apart again.
 void ClosingIndex::grow() {
     heads_.assign(heads_.size() * 2, -1);
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        link(i);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        link(i, keyOf(cellOf(nodes_[i]->x), cellOf(nodes_[i]->y)));
     }
 }
 
 void ClosingIndex::insert(const TrackNode* node) {
-    entries_.push_back({keyOf(cellOf(node->x), cellOf(node->y)), node, -1});
-    if (entries_.size() > heads_.size()) {
+    nodes_.push_back(node);
+    next_.push_back(-1);
+    if (nodes_.size() > 2 * heads_.size()) {
         grow();
     } else {
-        link(entries_.size() - 1);
+        link(nodes_.size() - 1, keyOf(cellOf(node->x), cellOf(node->y)));
     }
 }
 
-void ClosingIndex::link(size_t entry) {
-    int32_t& head = heads_[slotOf(entries_[entry].key, heads_.size() - 1)];
-    entries_[entry].next = head;
+void ClosingIndex::link(size_t entry, int64_t key) {
+    int32_t& head = heads_[slotOf(key, heads_.size() - 1)];
+    next_[entry] = head;
     head = static_cast<int32_t>(entry);
 }
 
@@ -126,6 +129,7 @@ Closing ClosingIndex::find(const Layout& layout, const TrackNode& end, const Tra
         rebuild(layout);
     }
     Closing best;
+    const double reach = tolerance.distance + kSlack;
     const size_t mask = heads_.size() - 1;
     const int64_t cx = cellOf(end.x);
     const int64_t cy = cellOf(end.y);
@@ -133,10 +137,12 @@ Closing ClosingIndex::find(const Layout& layout, const TrackNode& end, const Tra
         for (int64_t dy = -1; dy <= 1; ++dy) {
             const int64_t key = keyOf(cx + dx, cy + dy);
             for (int32_t at = heads_[slotOf(key, mask)]; at >= 0;
-                 at = entries_[static_cast<size_t>(at)].next) {
-                const Entry& entry = entries_[static_cast<size_t>(at)];
-                const TrackNode* other = entry.node;
-                if (entry.key != key || other == &end || other == owner ||
+                 at = next_[static_cast<size_t>(at)]) {
+                const TrackNode* other = nodes_[static_cast<size_t>(at)];
+                // A bucket holds other cells too: most nodes are out of reach at a glance.
+                const double ox = other->x - end.x;
+                const double oy = other->y - end.y;
+                if (ox * ox + oy * oy > reach * reach || other == &end || other == owner ||
                     (owner && leadsTo(*owner, other)) || leadsTo(*other, &end)) {
                     continue;
                 }

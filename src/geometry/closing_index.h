@@ -55,20 +55,16 @@ public:
     size_t builds() const { return builds_; }
 
 private:
-    struct Entry {
-        int64_t key;
-        const TrackNode* node;
-        // The next entry of the same bucket, or -1.
-        int32_t next;
-    };
     void rebuild(const Layout& layout);
     void insert(const TrackNode* node);
-    void link(size_t entry);
+    void link(size_t entry, int64_t key);
     void grow();
 
-    // The entries by bucket, each bucket a chain from its head: taking a node costs the same
-    // however many share its cell.
-    std::vector<Entry> entries_;
+    // The nodes by bucket, each bucket a chain from its head through next_ (-1 ends it):
+    // taking a node costs the same however many share its cell, and a node costs 12 bytes
+    // and its share of the heads.
+    std::vector<const TrackNode*> nodes_;
+    std::vector<int32_t> next_;
     std::vector<int32_t> heads_;
     uint64_t revision_ = 0;
     bool built_ = false;
