@@ -19,7 +19,7 @@ public:
     std::string refusal;
 };
 
-constexpr int kJoinsPerStretch = 300;
+constexpr int kJoinsPerStretch = 1000;
 
 // The hit node, layer 8's root, put 600 mm ahead of the current node and 100 mm to its left,
 // heading on (facing back, where it is an open end): Join lays an S of two pieces to it.
@@ -35,7 +35,7 @@ void aimAhead(AppState& state) {
 }
 
 // One Join from the open end of layer 0's main line, as the user gives it (undo step, status
-// line and closing included), on a generated layout of N nodes; every 300 joins the new
+// line and closing included), on a generated layout of N nodes; every 1000 joins the new
 // stretch is cut off again outside the timing, and the history emptied with it.
 void BM_JoinAtOpenEnd(benchmark::State& bench) {
     RefusalPlatform platform;
