@@ -42,9 +42,13 @@ void JoinWithMenuFlex(AppState& state) {
     JoinCommand(state, state.trackMenu.FlexType);
 }
 
+// A refused align leaves the status line as it was.
 void AlignAndShowClosing(AppState& state) {
+    const uint64_t before = state.layout.revision;
     AlignWithMenuFlex(state);
-    ShowClosingAfterAlign(state);
+    if (state.layout.revision != before) {
+        ShowClosingAfterAlign(state);
+    }
 }
 
 // Ordered by id. A null handler means that the command's work is not part of the program yet.
