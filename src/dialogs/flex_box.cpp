@@ -76,6 +76,11 @@ bool FlexBox::apply() {
     if (!startGood) {
         qobject_cast<QLabel*>(control(kStartRadiusResult))->setText(QStringLiteral("Error"));
     }
+    if (radiusGood && startGood &&
+        !FlexPiece(value(kLength), radius, easement ? startRadius : radius).turnAllowed()) {
+        qobject_cast<QLabel*>(control(kLengthResult))->setText(QStringLiteral("Error"));
+        return false;
+    }
     if (!radiusGood || !startGood) {
         return false;
     }

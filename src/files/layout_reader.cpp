@@ -632,6 +632,10 @@ bool LayoutReader::readBend(Fields& fields, TrackNode& node) {
     if (!easement && *radius == 0.0) {
         return fail("a bent flexible piece has the radius 0");
     }
+    if (!FlexPiece(node.flexLength, *radius, start.value_or(*radius)).turnAllowed()) {
+        return fail(FormatText("a flexible piece turns more than %d times",
+                               static_cast<int>(kMostFlexTurns)));
+    }
     node.flexRadius = *radius;
     node.flexStartRadius = start.value_or(*radius);
     // The length to the micrometre, unless the written one was changed since.

@@ -415,6 +415,13 @@ TEST_F(NumericDialogs, FlexibleLengthTakesTheRadiusAndTheEasement) {
         EXPECT_EQ(dialog.result(), 0);
         EXPECT_EQ(label(dialog, 451), "Error");
         EXPECT_DOUBLE_EQ(state.layout.FlexRadius, -400.0);
+        // Round more than ten times is refused at the length.
+        type(dialog, 410, "10000");
+        type(dialog, 411, "10");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(label(dialog, 450), "Error");
+        EXPECT_DOUBLE_EQ(state.layout.FlexRadius, -400.0);
     }
 }
 

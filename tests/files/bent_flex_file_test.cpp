@@ -109,6 +109,7 @@ TEST_F(BentFlexFile, MalformedBendsAreRefusedWithTheReason) {
         {"100.00   R abc 100.000000", "abc"},
         {"100.00   E 100.000000 50.000000", "lacks its radius or its length"},
         {"100.00   R nan 100.000000", "nan"},
+        {"9999.00   E 0.000000 10.000000 9999.000000", "turns more than 10 times"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ReadLayoutText(state, oneFlex(c.record), false)) << c.record;
