@@ -14,6 +14,7 @@
 #include "app/recent_commands.h"
 #include "editing/align_command.h"
 #include "editing/editing.h"
+#include "editing/join_command.h"
 #include "editing/undo_commands.h"
 #include "files/clipboard_transfer.h"
 #include "files/track_list.h"
@@ -34,6 +35,20 @@ template <auto Operation> void Run(CommandWindow& window, const CommandEvent&) {
 // Align lays the library's flexible track as the track menu last met it.
 void AlignWithMenuFlex(AppState& state) {
     AlignCommand(state, state.trackMenu.FlexType);
+}
+
+// Join lays the library's flexible track as the track menu last met it.
+void JoinWithMenuFlex(AppState& state) {
+    JoinCommand(state, state.trackMenu.FlexType);
+}
+
+// A refused align leaves the status line as it was.
+void AlignAndShowClosing(AppState& state) {
+    const uint64_t before = state.layout.revision;
+    AlignWithMenuFlex(state);
+    if (state.layout.revision != before) {
+        ShowClosingAfterAlign(state);
+    }
 }
 
 // Ordered by id. A null handler means that the command's work is not part of the program yet.
@@ -101,7 +116,7 @@ constexpr CommandRow kCommands[] = {
     {Command::StepDown, nullptr, "Down", nullptr, Run<StepBack>},
     {Command::StepLeft, nullptr, "Left", nullptr, StepCommand},
     {Command::StepRight, nullptr, "Right", nullptr, StepCommand},
-    {Command::Align, "Align", nullptr, nullptr, Run<AlignWithMenuFlex>},
+    {Command::Align, "Align", nullptr, nullptr, Run<AlignAndShowClosing>},
     {Command::UnitsMm, "&mm", nullptr, nullptr, UnitsCommand},
     {Command::UnitsInch, "&inch", nullptr, nullptr, UnitsCommand},
     {Command::FitLayout, "&Fit Layout", "Home", "Show the whole layout", Run<FitLayout>},
@@ -174,6 +189,10 @@ constexpr CommandRow kCommands[] = {
     {Command::View3DAtSelected, nullptr, nullptr, "Show the layout in 3D about the selected node",
      View3DCommand},
     {Command::ShowRails, "&Rails", nullptr, "Draw both rails and the sleepers", SwitchCommand},
+    {Command::Join, "&Join", "J", "Close the track from the current to the hit node",
+     Run<JoinWithMenuFlex>},
+    {Command::JoinSettings, "Join &Settings...", nullptr,
+     "Minimum radius, easements and closing tolerance", JoinSettingsCommand},
 };
 
 constexpr size_t kHelpLength = 49;

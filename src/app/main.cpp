@@ -136,6 +136,7 @@ int main(int argc, char* argv[]) {
     const bool batch = line.mode == CommandLine::Batch;
     MainWindow window;
     window.settings().open(UserSettings::userFile(batch));
+    window.state().join = window.settings().joinSettings();
     // A script sees the same window every time, whatever the last session left, and never
     // touches the recovery copies of the user's work.
     if (batch) {

@@ -116,6 +116,13 @@ void BaseboardCommand(CommandWindow& window, const CommandEvent&) {
     }
 }
 
+void JoinSettingsCommand(CommandWindow& window, const CommandEvent&) {
+    AppState& state = window.state();
+    if (state.platform->runDialog("JOINBOX") == kOk) {
+        window.settings().setJoinSettings(state.join);
+    }
+}
+
 void CalculatorCommand(CommandWindow& window, const CommandEvent&) {
     window.state().platform->runDialog("CALCBOX");
 }

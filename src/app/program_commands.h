@@ -17,6 +17,9 @@ void AboutCommand(CommandWindow& window, const CommandEvent& event);
 void BaseboardCommand(CommandWindow& window, const CommandEvent& event);
 void CalculatorCommand(CommandWindow& window, const CommandEvent& event);
 void ZRangeCommand(CommandWindow& window, const CommandEvent& event);
+// Join Settings: the minimum radius, the easements and the tolerance of a closing, kept for
+// the next run.
+void JoinSettingsCommand(CommandWindow& window, const CommandEvent& event);
 void OpenCommand(CommandWindow& window, const CommandEvent& event);
 void SaveCommand(CommandWindow& window, const CommandEvent& event);
 void SaveAsCommand(CommandWindow& window, const CommandEvent& event);

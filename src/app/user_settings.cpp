@@ -2,7 +2,9 @@
 
 #include "app/user_settings.h"
 
+#include "model/flex_piece.h"
 #include "platform/qt/file_names.h"
+#include "units/numbers.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -106,6 +108,33 @@ std::string UserSettings::newLayoutFrame() const {
 
 void UserSettings::setNewLayoutFrame(const std::string& path) {
     setValue(QStringLiteral("board/newLayoutFrame"), PathToQt(path));
+}
+
+JoinSettings UserSettings::joinSettings() const {
+    JoinSettings join;
+    // A value that the dialog could not have given keeps the default.
+    auto read = [this](const char* key, double low, double high, double& into) {
+        bool ok = false;
+        const double v = value(QString::fromLatin1(key)).toDouble(&ok);
+        if (ok && v >= low && v <= high) {
+            into = v;
+        }
+    };
+    read("join/minRadius", 0.0, kCoordinateLimit, join.minRadius);
+    if (join.minRadius != 0.0 && join.minRadius < kSmallestFlexRadius) {
+        join.minRadius = 0.0;
+    }
+    read("join/tolerance", 0.0, kMostToleranceDistance, join.tolerance.distance);
+    read("join/toleranceAngle", 0.0, kMostToleranceAngle, join.tolerance.angle);
+    join.easements = value(QStringLiteral("join/easements")).toBool();
+    return join;
+}
+
+void UserSettings::setJoinSettings(const JoinSettings& join) {
+    setValue(QStringLiteral("join/minRadius"), join.minRadius);
+    setValue(QStringLiteral("join/easements"), join.easements);
+    setValue(QStringLiteral("join/tolerance"), join.tolerance.distance);
+    setValue(QStringLiteral("join/toleranceAngle"), join.tolerance.angle);
 }
 
 QByteArray UserSettings::windowGeometry() const {

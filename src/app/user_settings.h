@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/recent_files.h"
+#include "geometry/join.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -46,6 +47,10 @@ public:
     // The frame file that File New loads; empty while new layouts keep the frame shown.
     std::string newLayoutFrame() const;
     void setNewLayoutFrame(const std::string& path);
+
+    // How Join bends and the tolerance of a closing; the defaults for values out of range.
+    JoinSettings joinSettings() const;
+    void setJoinSettings(const JoinSettings& join);
 
     QByteArray windowGeometry() const;
     bool windowMaximized() const;

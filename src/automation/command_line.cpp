@@ -192,8 +192,8 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
     CommandLine line;
     line.mode = CommandLine::Check;
     line.layout = args[1];
-    const std::string options[] = {"--max-grade", "--clearance", "--max-findings",
-                                   "--board-margin"};
+    const std::string options[] = {"--max-grade",    "--clearance", "--max-findings",
+                                   "--board-margin", "--tolerance", "--tolerance-angle"};
     bool given[std::size(options)] = {};
     for (size_t i = 2; i < args.size(); i += 2) {
         const std::string& option = args[i];
@@ -223,6 +223,16 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
                                std::to_string(static_cast<int>(kMostFindings)) + ", not " + value);
             }
             line.checkLimits.maxFindings = static_cast<size_t>(amount);
+        } else if (option == "--tolerance") {
+            if (!readAmount(value, amount) || amount < 0.0 || amount > kMostToleranceDistance) {
+                return invalid("--tolerance takes a distance in mm from 0 to 5, not " + value);
+            }
+            line.checkLimits.tolerance.distance = amount;
+        } else if (option == "--tolerance-angle") {
+            if (!readAmount(value, amount) || amount < 0.0 || amount > kMostToleranceAngle) {
+                return invalid("--tolerance-angle takes degrees from 0 to 5, not " + value);
+            }
+            line.checkLimits.tolerance.angle = amount;
         } else if (option == "--board-margin") {
             if (!readAmount(value, amount) || amount > 10000.0) {
                 return invalid("--board-margin takes a distance in mm from 0 to 10000, not " +
@@ -289,6 +299,7 @@ std::string UsageText() {
            "       ferrovel --import CATALOGUE.xtp -o LIBRARY.trk [--only REGEX]\n"
            "       ferrovel --check LAYOUT.lot [--max-grade PERCENT] [--clearance MM]\n"
            "                [--max-findings N] [--board-margin MM]\n"
+           "                [--tolerance MM] [--tolerance-angle DEGREES]\n"
            "       ferrovel --help | --version\n"
            "\n"
            "Plans model-railroad track layouts. With a layout file, opens it as File Open does.\n"
@@ -320,6 +331,8 @@ std::string UsageText() {
            "    --max-findings N  list the worst N of each kind, 1000 unless given\n"
            "    --board-margin MM  list the pieces that pass closer than this to the board's\n"
            "                  edge or a room wall, 0 (only those off the board) unless given\n"
+           "    --tolerance MM  an open end this near a node it faces joins it, 1 unless given\n"
+           "    --tolerance-angle DEGREES  and this near its heading, 0.5 unless given\n"
            "  --help          show this text\n"
            "  --version       show the program's version\n";
 }

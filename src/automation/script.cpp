@@ -65,6 +65,7 @@ constexpr std::array kKeys = {
     "Right",
     "h",
     "m",
+    "j",
     "+",
     "-",
     "Ctrl+C",

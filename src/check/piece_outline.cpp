@@ -2,6 +2,7 @@
 
 #include "check/piece_outline.h"
 
+#include "geometry/flex_path.h"
 #include "kinds/kind_behaviour.h"
 #include "kinds/shaped.h"
 #include "model/track_node.h"
@@ -118,6 +119,51 @@ void addArc(const Circle& c, const TrackNode& from, const TrackNode& to,
     parts.push_back(part);
 }
 
+// mm that a chord of an easement may stray from it: far below any clearance.
+constexpr double kChordPlay = 0.01;
+
+void addPoint(double x, double y, double z, OutlinePart& part, std::vector<OutlinePart>& parts) {
+    part.bx = x;
+    part.by = y;
+    part.zb = z;
+    parts.push_back(part);
+    part.ax = x;
+    part.ay = y;
+    part.za = z;
+}
+
+// A bent flexible piece: an arc about its centre, an easement as chords, with the height
+// changing evenly along it.
+void addBentFlex(const TrackNode& p, std::vector<OutlinePart>& parts) {
+    const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (!n) {
+        return;
+    }
+    // The last chord ends on the far end, wherever projected mode put it.
+    const FlexBend bend = FlexBendOf(p, p.flexLength);
+    if (bend.arc()) {
+        Circle circle{};
+        if (curveCircle(p, circle)) {
+            const bool left = bend.startCurvature > 0.0;
+            addArc(circle, left ? p : *n, left ? *n : p, parts);
+            return;
+        }
+    }
+    const int chords = FlexChords(bend, kChordPlay);
+    const double c = std::cos(p.angle);
+    const double s = std::sin(p.angle);
+    OutlinePart part;
+    part.ax = p.x;
+    part.ay = p.y;
+    part.za = p.z;
+    for (int i = 1; i < chords; ++i) {
+        const FlexOffset at = FlexOffsetAt(bend, bend.length * i / chords);
+        addPoint(p.x + at.dx * c - at.dy * s, p.y + at.dx * s + at.dy * c,
+                 p.z + (n->z - p.z) * i / chords, part, parts);
+    }
+    addPoint(n->x, n->y, n->z, part, parts);
+}
+
 } // namespace
 
 void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
@@ -149,6 +195,10 @@ void PieceOutline(const TrackNode& p, std::vector<OutlinePart>& parts) {
         part.ay = part.by = part.cy;
         part.za = part.zb = p.z;
         parts.push_back(part);
+        return;
+    }
+    if (HasNodeLength(*p.type) && FlexIsBent(p)) {
+        addBentFlex(p, parts);
         return;
     }
     for (const Stroke& s : PieceStrokes(p)) {

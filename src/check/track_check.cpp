@@ -443,6 +443,22 @@ bool shareNode(const Graph& graph, int first, int second) {
     return graph.owner[first] == second || graph.owner[second] == first;
 }
 
+// Two pieces of one line either side of a piece shorter than the gauge come that close by
+// design, as a join's short piece between two curves does; unless the short piece is a step.
+bool acrossShortPiece(const Graph& graph, int first, int second, double gauge) {
+    for (const auto& [a, b] : {std::pair{first, second}, std::pair{second, first}}) {
+        const int middle = graph.owner[a];
+        if (middle >= 0 && graph.owner[middle] == b) {
+            const TrackNode& m = *graph.nodes[static_cast<size_t>(middle)];
+            const TrackNode& end = *graph.nodes[static_cast<size_t>(a)];
+            if (std::hypot(end.x - m.x, end.y - m.y) < gauge && !HeightStep(end.z, m.z)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Pieces whose nodes meet at a join or a gap run into each other by design, like those that
 // share a node.
 bool meetAtJoin(const Graph& graph, int first, int second) {
@@ -598,6 +614,7 @@ bool placesOfPieces(const BandPart& first, const BandPart& second, Clearances li
 void meetPieces(const BandPart& first, const BandPart& second, const Graph& graph,
                 Clearances limits, BandPlaces& band, TightFindings& found) {
     if (shareNode(graph, first.piece, second.piece) ||
+        acrossShortPiece(graph, first.piece, second.piece, limits.gauge) ||
         !placesOfPieces(first, second, limits, band) ||
         meetAtJoin(graph, first.piece, second.piece)) {
         return;
@@ -874,8 +891,8 @@ struct EndFindings {
 
 // The open ends' meetings, and the class of every node once they are joined. A join whose two
 // ends lie at different heights is a step in the track rather than a place where it closes.
-void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, EndFindings& found,
-              std::vector<NearMiss>& joins) {
+void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, const JoinTolerance& tolerance,
+              EndFindings& found, std::vector<NearMiss>& joins) {
     const std::vector<int>& ends = graph.openEnds;
     joins.clear();
     for (size_t k = 0; k < ends.size(); ++k) {
@@ -892,7 +909,7 @@ void joinGaps(Graph& graph, const std::vector<GapFound>& nearest, EndFindings& f
                             end.z,
                             other.z,
                             end.fixedZ() && other.fixedZ()};
-        if (near.distance > kJoinDistance + kSlack || near.angle > kJoinAngle + kSlack) {
+        if (near.distance > tolerance.distance + kSlack || near.angle > tolerance.angle + kSlack) {
             found.gaps.add(miss);
         } else if (HeightStep(end.z, other.z)) {
             found.steps.add(miss);
@@ -989,6 +1006,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
     CheckReport report;
     const double gauge = state.library.TrackGauge;
     report.maxGrade = limits.maxGrade;
+    report.tolerance = limits.tolerance;
     report.clearance = limits.clearance < 0.0 ? 4.0 * gauge : limits.clearance;
     const size_t most = limits.maxFindings;
 
@@ -1079,7 +1097,7 @@ CheckReport CheckTrack(const ModelContext& state, const CheckLimits& limits,
             }
             if (searching.fetch_sub(1) == 1) {
                 try {
-                    joinGaps(graph, nearest, endFound, report.joins);
+                    joinGaps(graph, nearest, report.tolerance, endFound, report.joins);
                     joining = kJoined;
                 } catch (...) {
                     joining = kFailed;
@@ -1199,9 +1217,11 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
     addMore(lines, report.found.tight, report.tight.size(), "too low or close", "too low or close");
     for (const NearMiss& g : report.gaps) {
         lines.push_back(
-            {FormatText("Gap: node %d (z %s) misses node %d (z %s) by %s and %s\xC2\xB0", g.end,
-                        FormatLength(g.endZ, 1, inch), g.other, FormatLength(g.otherZ, 1, inch),
-                        length(g.distance, inch).c_str(), FormatNumber(g.angleError, 2)),
+            {FormatText("Gap: node %d (z %s) misses node %d (z %s) by %s and %s\xC2\xB0; Join can "
+                        "close it",
+                        g.end, FormatLength(g.endZ, 1, inch), g.other,
+                        FormatLength(g.otherZ, 1, inch), length(g.distance, inch).c_str(),
+                        FormatNumber(g.angleError, 2)),
              g.end});
     }
     addMore(lines, report.found.gaps, report.gaps.size(), "gap", "gaps");
@@ -1237,10 +1257,19 @@ std::string CheckSummary(const CheckReport& report) {
     const size_t problems = found.total();
     const size_t joins = report.joins.size();
     // A join with a step in it meets a node without closing the track.
-    const std::string joined = joins > 0         ? FormatText("%zu %s the track", joins,
-                                                      joins == 1 ? "join closes" : "joins close")
-                               : found.steps > 0 ? "no join closes the track"
-                                                 : "no open end meets another node";
+    std::string joined = joins > 0         ? FormatText("%zu %s the track", joins,
+                                                joins == 1 ? "join closes" : "joins close")
+                         : found.steps > 0 ? "no join closes the track"
+                                           : "no open end meets another node";
+    // Those that meet only within the play of sectional track.
+    const auto loose = static_cast<size_t>(
+        std::count_if(report.joins.begin(), report.joins.end(), [](const NearMiss& j) {
+            return j.distance > kJoinDistance + kSlack || j.angleError > kJoinAngle + kSlack;
+        }));
+    if (loose > 0) {
+        joined += joins == 1 ? " within the tolerance"
+                             : FormatText(", %zu of them within the tolerance", loose);
+    }
     if (problems == 0) {
         return "No problems found; " + joined + ".";
     }

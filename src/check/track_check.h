@@ -3,6 +3,7 @@
 #pragma once
 
 #include "check/board_check.h"
+#include "geometry/closing_index.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@ struct CheckLimits {
     double clearance = -1.0;
     // Of each kind of finding, the worst this many are listed and the others only counted.
     size_t maxFindings = 1000;
+    // An open end that meets a node within this is a join, not a gap.
+    JoinTolerance tolerance = {};
 };
 
 // A stretch between fixed heights, or from the start of a branch, steeper than the limit.
@@ -84,6 +87,7 @@ struct CheckReport {
     CheckCounts found;
     double maxGrade = 0.0;
     double clearance = 0.0;
+    JoinTolerance tolerance = {};
 
     bool empty() const { return found.total() == 0; }
 };

@@ -4,7 +4,10 @@
 
 #include "dialogs/numeric_dialog.h"
 
-// The length of the flexible piece about to be laid.
+class QCheckBox;
+class QLineEdit;
+
+// The length and the bend of the flexible piece about to be laid.
 class FlexBox : public NumericDialog {
     Q_OBJECT
 
@@ -13,4 +16,8 @@ public:
 
 protected:
     bool apply() override;
+
+private:
+    QCheckBox* easement_ = nullptr;
+    QLineEdit* startRadius_ = nullptr;
 };

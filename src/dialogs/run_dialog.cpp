@@ -7,6 +7,7 @@
 #include "dialogs/calc_box.h"
 #include "dialogs/flex_box.h"
 #include "dialogs/goto_box.h"
+#include "dialogs/join_box.h"
 #include "dialogs/modify_box.h"
 #include "dialogs/more_dlg.h"
 #include "dialogs/rotate_box.h"
@@ -45,6 +46,9 @@ std::unique_ptr<TemplateDialog> makeDialog(QWidget* owner, DialogsContext& state
     }
     if (name == "BOARDBOX") {
         return std::make_unique<BoardBox>(state, owner);
+    }
+    if (name == "JOINBOX") {
+        return std::make_unique<JoinBox>(state, owner);
     }
     if (name == "MOREDLG") {
         return std::make_unique<MoreDlg>(state, owner);

@@ -3,6 +3,7 @@
 #include "editing/editing.h"
 
 #include "editing/editing_context.h"
+#include "editing/join_command.h"
 #include "geometry/placement.h"
 #include "kinds/kind_behaviour.h"
 #include "model/layout_history.h"
@@ -20,9 +21,11 @@ void linkFollower(TrackNode* node, int slot, TrackNode* follower) {
     follower->prev = &node->next[slot];
 }
 
-void setFlexLength(TrackNode* node, const TrackType* type, double flexLength) {
+void setFlexLength(TrackNode* node, const TrackType* type, const FlexPiece& flex) {
     if (HasNodeLength(*type)) {
-        node->flexLength = flexLength;
+        node->flexLength = flex.length;
+        node->flexRadius = flex.radius;
+        node->flexStartRadius = flex.startRadius;
     }
 }
 
@@ -53,28 +56,30 @@ bool ReadyToLay(EditingContext& state, const TrackType& type) {
     return RoomForNodes(state, nodesMade(*layout.CurNode, type, state.editMode.InsertMode));
 }
 
-void LayPiece(EditingContext& state, TrackType* type, double flexLength) {
+void LayPiece(EditingContext& state, TrackType* type, const FlexPiece& flex) {
     Layout& layout = state.layout;
     if (!ReadyToLay(state, *type)) {
         return;
     }
     const bool atEnd = layout.CurNode->isOpenEnd();
+    const uint64_t before = ClosingIndex::revisionOf(layout);
+    const TrackNode* laid = layout.CurNode;
     LayoutEdit edit(state, atEnd                       ? "Lay Track"
                            : state.editMode.InsertMode ? "Insert Track"
                                                        : "Change Track");
     state.libraryLock.TrackLibraryChangeable = false;
     layout.Modified = true;
     if (atEnd) {
-        NewTrkEnd(state, type, flexLength);
+        NewTrkEnd(state, type, flex);
     } else if (state.editMode.InsertMode) {
-        NewTrkInsert(state, type, flexLength);
+        NewTrkInsert(state, type, flex);
     } else {
-        NewTrkChange(state, type, flexLength);
+        NewTrkChange(state, type, flex);
     }
-    ShowNodeStatus(state, layout.CurNode);
+    ShowNodeStatus(state, layout.CurNode, ClosingText(state, before, &laid, atEnd ? 1 : 0));
 }
 
-void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength) {
+void NewTrkEnd(GeometryContext& state, TrackType* type, const FlexPiece& flex) {
     DebugPrintf("NewTrkEnd\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Lay Track");
@@ -82,7 +87,7 @@ void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength) {
     TrackNode* node = edit.ensureSlots(layout.CurNode, ends);
     layout.CurNode = node;
     node->type = type;
-    setFlexLength(node, type, flexLength);
+    setFlexLength(node, type, flex);
     for (int i = 0; i < ends; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(ends));
         linkFollower(node, i, end);
@@ -94,7 +99,7 @@ void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength) {
     layout.CurNode = KindOf(*type).endsTrack ? node : node->next[0];
 }
 
-void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength) {
+void NewTrkInsert(GeometryContext& state, TrackType* type, const FlexPiece& flex) {
     DebugPrintf("NewTrkInsert\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Insert Track");
@@ -108,7 +113,7 @@ void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength) {
     node->z = cur->z;
     node->layer = cur->layer;
     node->type = type;
-    setFlexLength(node, type, flexLength);
+    setFlexLength(node, type, flex);
 
     edit.replaceInSlot(cur, node);
     linkFollower(node, 0, cur);
@@ -125,7 +130,7 @@ void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength) {
     edit.placedFrom(node);
 }
 
-void NewTrkChange(GeometryContext& state, TrackType* type, double flexLength) {
+void NewTrkChange(GeometryContext& state, TrackType* type, const FlexPiece& flex) {
     DebugPrintf("NewTrkChange\n");
     Layout& layout = state.layout;
     LayoutEdit edit(state, "Change Track");
@@ -142,7 +147,7 @@ void NewTrkChange(GeometryContext& state, TrackType* type, double flexLength) {
         layout.CurNode = node;
     }
     node->type = type;
-    setFlexLength(node, type, flexLength);
+    setFlexLength(node, type, flex);
     for (int i = oldEnds; i < newEnds; ++i) {
         TrackNode* end = edit.newNode(static_cast<uint16_t>(newEnds));
         linkFollower(node, i, end);

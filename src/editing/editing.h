@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "model/flex_piece.h"
+
 struct EditingContext;
 struct GeometryContext;
 struct TrackType;
@@ -15,18 +17,18 @@ struct TrackType;
 bool ReadyToLay(EditingContext& state, const TrackType& type);
 
 // Lays the piece at CurNode as a click in the track menu does: appended at an open end,
-// otherwise inserted or changed by InsertMode. `flexLength` is the length a flexible piece gets,
+// otherwise inserted or changed by InsertMode. `flex` is the length and bend a flexible piece gets,
 // asked of the user beforehand; other pieces leave it unused.
-void LayPiece(EditingContext& state, TrackType* type, double flexLength);
+void LayPiece(EditingContext& state, TrackType* type, const FlexPiece& flex);
 
 // Gives the open end CurNode the piece and moves CurNode to the piece's first far end.
-void NewTrkEnd(GeometryContext& state, TrackType* type, double flexLength);
+void NewTrkEnd(GeometryContext& state, TrackType* type, const FlexPiece& flex);
 
 // Puts the piece ahead of CurNode, which stays current and moves forward along it.
-void NewTrkInsert(GeometryContext& state, TrackType* type, double flexLength);
+void NewTrkInsert(GeometryContext& state, TrackType* type, const FlexPiece& flex);
 
 // Replaces CurNode's piece by one with at least as many ends and steps on along next[0].
-void NewTrkChange(GeometryContext& state, TrackType* type, double flexLength);
+void NewTrkChange(GeometryContext& state, TrackType* type, const FlexPiece& flex);
 
 void DeletePiece(GeometryContext& state);
 

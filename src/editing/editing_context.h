@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editing/edit_mode.h"
+#include "geometry/closing_index.h"
 #include "geometry/geometry_context.h"
 
 // Laying track reads the edit mode; the track menu, which lays it, stands on this context. Like
@@ -10,4 +11,6 @@
 // the history places and shows what an edit changed.
 struct EditingContext : virtual GeometryContext {
     EditMode editMode;
+    // Where the open ends that edits make close on the track.
+    ClosingIndex closings;
 };

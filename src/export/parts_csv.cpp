@@ -95,6 +95,13 @@ std::string PartsListCsv(FilesContext& state) {
                    CsvField(note.description);
         }
         out += "\r\n";
+        // The bent ones again, for the track that has to bend that far; not counted twice.
+        if (HasNodeLength(*entry.first) && bill.bentCount > 0) {
+            out += CsvField(entry.last->name + " bent, radius down to " +
+                            FormatNumber(bill.tightestRadius, 1)) +
+                   ',' + KindOf(*entry.first).word + ',' + std::to_string(bill.bentCount) + ',' +
+                   FormatNumber(bill.bentTotal, 1) + "\r\n";
+        }
         total += entry.count;
     }
     out += "Total,," + std::to_string(total) + ',' + FormatNumber(bill.flexTotal, 1) +

@@ -2,10 +2,23 @@
 
 #include "files/bill_of_materials.h"
 
+#include "geometry/flex_path.h"
 #include "kinds/kind_behaviour.h"
 #include "model/model_context.h"
 
+#include <cmath>
+
 namespace {
+
+void countBend(const TrackNode& n, BillOfMaterials& bill) {
+    ++bill.bentCount;
+    bill.bentTotal += n.flexLength;
+    for (const double r : {n.flexStartRadius, n.flexRadius}) {
+        if (r != 0.0 && (bill.tightestRadius == 0.0 || std::fabs(r) < bill.tightestRadius)) {
+            bill.tightestRadius = std::fabs(r);
+        }
+    }
+}
 
 // In the track list's order, main line before branches, so that the flexible lengths add up
 // to the very same total.
@@ -18,6 +31,9 @@ void countTree(TrackNode* root, BillOfMaterials& bill, std::vector<TrackNode*>& 
             ++n->type->useCount;
             if (HasNodeLength(*n->type)) {
                 bill.flexTotal += n->flexLength;
+                if (FlexIsBent(*n)) {
+                    countBend(*n, bill);
+                }
             }
             const int ends = n->ends();
             if (ends == 0) {

@@ -20,6 +20,10 @@ struct BillOfMaterials {
     std::vector<BillEntry> entries;
     // Every flexible piece of the layout, whichever flexible row it uses.
     double flexTotal = 0.0;
+    // Those of them that bend, their length and the tightest radius they bend to.
+    int bentCount = 0;
+    double bentTotal = 0.0;
+    double tightestRadius = 0.0;
 };
 
 // Counts the pieces of all eight layers into the rows' useCount, open ends included, and

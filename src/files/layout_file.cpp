@@ -4,6 +4,7 @@
 
 #include "files/files_context.h"
 #include "files/text_fields.h"
+#include "geometry/flex_path.h"
 #include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr size_t kTypicalRecord = 40;
+constexpr int kBendDecimals = 6;
 
 // A negative value that rounds to zero is written "-0.00" and reads back as minus zero; keeping
 // that sign gives the same text at the next save.
@@ -23,6 +25,24 @@ std::string fileNumber(double value, int decimals) {
         return std::string("-") + FormatNumber(0.0, decimals);
     }
     return FormatNumber(value, decimals);
+}
+
+// A bent piece follows its length with its bend, which a reader that knows no bends passes
+// over: "R radius length" for an arc, "E start-radius radius length" for an easement, the
+// length again to the micrometre, as a joined loop closes only with it.
+void appendBend(std::string& out, const TrackNode& node) {
+    if (!FlexIsBent(node)) {
+        return;
+    }
+    const bool easement = node.flexStartRadius != node.flexRadius;
+    out += easement ? " E " : " R ";
+    if (easement) {
+        out += fileNumber(node.flexStartRadius, kBendDecimals);
+        out += ' ';
+    }
+    out += fileNumber(node.flexRadius, kBendDecimals);
+    out += ' ';
+    out += fileNumber(node.flexLength, kBendDecimals);
 }
 
 void appendNodeRecord(std::string& out, const TrackNode& node) {
@@ -43,6 +63,7 @@ void appendNodeRecord(std::string& out, const TrackNode& node) {
     if (HasNodeLength(*node.type)) {
         out += "   0   0 ";
         AppendLeft(out, fileNumber(node.flexLength, 2), 8);
+        appendBend(out, node);
     }
     out += "\r\n";
 }

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kLineSize = 1000;
 constexpr double kManyTurns = 3600.0;
+// The two-decimal length and the exact one of a bent piece agree within its rounding.
+constexpr double kWrittenLengthPlay = 0.005 + 1e-9;
 constexpr long kIntMax = std::numeric_limits<int>::max();
 
 char lowerCase(char c) {
@@ -241,6 +243,8 @@ private:
     bool readRoot(Fields fields);
     bool completeRoot();
     bool readNode(std::string_view line);
+    // The bend that may follow a flexible piece's length.
+    bool readBend(Fields& fields, TrackNode& node);
     TrackNode* linkedNode(long number, char tag, const std::string& problem);
     bool finish();
     void discard();
@@ -617,6 +621,59 @@ bool LayoutReader::readNode(std::string_view line) {
                         std::string(FormatNumber(*length, 2)));
         }
         node->flexLength = *length;
+        return readBend(fields, *node);
+    }
+    return true;
+}
+
+bool LayoutReader::readBend(Fields& fields, TrackNode& node) {
+    const std::string_view shape = fields.next();
+    if (shape != "R" && shape != "E") {
+        return true;
+    }
+    const bool easement = shape == "E";
+    // Every number of a bend must be there: none of them reads as 0.
+    std::string problem;
+    auto number = [&fields, &problem]() -> std::optional<double> {
+        const std::string_view field = fields.next();
+        if (field.empty()) {
+            problem = "a bent flexible piece lacks its radius or its length";
+            return std::nullopt;
+        }
+        const CheckedNumber checked = CheckNumber(field, kCoordinateLimit, NumberEnd::Blanks);
+        if (!checked.value) {
+            problem = checked.problem;
+        }
+        return checked.value;
+    };
+    std::optional<double> start;
+    if (easement && !(start = number())) {
+        return fail(problem);
+    }
+    const auto radius = number();
+    const auto length = radius ? number() : std::nullopt;
+    if (!radius || !length) {
+        return fail(problem);
+    }
+    for (const double r : {start.value_or(*radius), *radius}) {
+        if (r != 0.0 && std::fabs(r) < kSmallestFlexRadius) {
+            return fail("the radius of a flexible piece is below " +
+                        std::string(FormatNumber(kSmallestFlexRadius, 0)) +
+                        " mm: " + std::string(FormatNumber(r, 6)));
+        }
+    }
+    if (!easement && *radius == 0.0) {
+        return fail("a bent flexible piece has the radius 0");
+    }
+    if (!FlexPiece(node.flexLength, *radius, start.value_or(*radius)).turnAllowed()) {
+        return fail(FormatText("a flexible piece turns more than %d times",
+                               static_cast<int>(kMostFlexTurns)));
+    }
+    node.flexRadius = *radius;
+    node.flexStartRadius = start.value_or(*radius);
+    // The length to the micrometre, unless the written one was changed since.
+    if (std::fabs(*length - node.flexLength) <= kWrittenLengthPlay) {
+        node.flexLength = *length;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 #include "units/numbers.h"
+#include "view/node_info.h"
 
 #include <vector>
 
@@ -37,6 +38,7 @@ void appendPieceLine(FilesContext& state, std::string& out, const TrackNode& nod
     out += ' ';
     if (HasNodeLength(*node.type)) {
         out += FormatLengthText(node.flexLength, 2, inch);
+        out += FlexBendText(node, 2, inch);
     }
     out += "\r\n";
 }
@@ -98,8 +100,14 @@ void TrackListText(FilesContext& state, std::string& out) {
     out += "\r\n\r\nBill of materials:\r\n";
     const BillOfMaterials bill = CountBill(state);
     for (const BillEntry& entry : bill.entries) {
-        out += FormatText("%-10s %3d %s\r\n", entry.last->name.c_str(), entry.count,
+        out += FormatText("%-10s %3d %s", entry.last->name.c_str(), entry.count,
                           HasNodeLength(*entry.first) ? FormatLength(bill.flexTotal, 1, inch) : "");
+        if (HasNodeLength(*entry.first) && bill.bentCount > 0) {
+            out += FormatText(", %d bent, %s long, radius down to %s", bill.bentCount,
+                              FormatLength(bill.bentTotal, 1, inch),
+                              FormatLength(bill.tightestRadius, 1, inch));
+        }
+        out += "\r\n";
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/display_switches.h"
+#include "geometry/join.h"
 #include "model/model_context.h"
 #include "units/length_units.h"
 
@@ -11,4 +12,6 @@
 struct GeometryContext : ModelContext {
     DisplaySwitches display;
     LengthUnits units;
+    // Read by Join, the closings that the status line tells and the layout check.
+    JoinSettings join;
 };

@@ -2,6 +2,7 @@
 
 #include "geometry/placement.h"
 
+#include "geometry/flex_path.h"
 #include "geometry/geometry_context.h"
 #include "geometry/heading_memo.h"
 #include "kinds/kind_behaviour.h"
@@ -72,6 +73,14 @@ void PlaceStraight(const Walk& walk, const TrackNode& p, TrackNode& n, double s)
     n.x = p.x + s * walk.cosTheta;
     n.y = p.y + s * walk.sinTheta;
     n.angle = p.angle;
+}
+
+void PlaceBentFlex(const Walk& walk, const TrackNode& p, TrackNode& n) {
+    const FlexBend bend = PlacedFlexBend(walk.state.display, p);
+    const FlexOffset end = FlexOffsetAt(bend, bend.length);
+    n.x = p.x + end.dx * walk.cosTheta - end.dy * walk.sinTheta;
+    n.y = p.y + end.dx * walk.sinTheta + end.dy * walk.cosTheta;
+    n.angle = NormalizeAngle(p.angle + end.dangle);
 }
 
 void PlaceOffset(const Walk& walk, const TrackNode& p, TrackNode& n, const TrackEnd& end) {
@@ -225,9 +234,14 @@ void PlaceEnds(Walk& walk, TrackNode* p) {
         }
         switch (placing) {
         case EndPlacing::Straight:
+            PlaceStraight(walk, *p, *n, type.end[i].dx);
+            break;
         case EndPlacing::NodeLength:
-            PlaceStraight(walk, *p, *n,
-                          placing == EndPlacing::NodeLength ? p->flexLength : type.end[i].dx);
+            if (FlexIsBent(*p)) {
+                PlaceBentFlex(walk, *p, *n);
+            } else {
+                PlaceStraight(walk, *p, *n, p->flexLength);
+            }
             break;
         case EndPlacing::Curve:
             PlaceCurveEnd(walk, *p);
@@ -261,12 +275,14 @@ void RecomputeTree(Walk& walk, TrackNode* node) {
 } // namespace
 
 void PlaceFrom(GeometryContext& state, TrackNode* node) {
+    ++state.layout.revision;
     Walk walk(state);
     RecomputeTree(walk, node);
 }
 
 void PlaceLayout(GeometryContext& state) {
     ++state.layout.placements;
+    ++state.layout.revision;
     Walk walk(state);
     for (TrackNode* root : state.layout.LayerRoot) {
         if (root) {
@@ -276,11 +292,13 @@ void PlaceLayout(GeometryContext& state) {
 }
 
 void PlaceFollowers(GeometryContext& state, TrackNode* node) {
+    ++state.layout.revision;
     Walk walk(state);
     WalkTree(node, [&walk](TrackNode* p) { PlaceEnds(walk, p); });
 }
 
 void PlaceCurve(GeometryContext& state, TrackNode* node) {
+    ++state.layout.revision;
     Walk walk(state);
     walk.turnTo(node->angle);
     PlaceCurveEnd(walk, *node);
@@ -305,6 +323,47 @@ Circle PieceCircle(const DisplaySwitches& display, const TrackNode& p, int box,
         break;
     }
     return {};
+}
+
+FlexBend PlacedFlexBend(const DisplaySwitches& display, const TrackNode& p) {
+    double s = p.flexLength;
+    const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (display.Projected && n && n->z != p.z && s != 0.0) {
+        s = ProjectedLength(s, n->z - p.z);
+    }
+    return FlexBendOf(p, s);
+}
+
+void ForEachFlexChord(const DisplaySwitches& display, const TrackNode& p, HeadingMemo& headings,
+                      double tolerance,
+                      const std::function<void(double, double, double, double)>& chord) {
+    const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (!n) {
+        return;
+    }
+    const FlexBend bend = PlacedFlexBend(display, p);
+    const int chords = FlexChords(bend, tolerance);
+    headings.turnTo(p.angle);
+    const double c = headings.cosTheta;
+    const double sn = headings.sinTheta;
+    double x = p.x;
+    double y = p.y;
+    double at = 0.0;
+    for (int i = 1; i <= chords; ++i) {
+        // The last chord ends on the far end itself, so that the piece meets its neighbour.
+        double nx = n->x;
+        double ny = n->y;
+        if (i < chords) {
+            const double to = bend.length * i / chords;
+            const FlexOffset step = FlexStep(bend, at, to);
+            at = to;
+            nx = x + step.dx * c - step.dy * sn;
+            ny = y + step.dx * sn + step.dy * c;
+        }
+        chord(x, y, nx, ny);
+        x = nx;
+        y = ny;
+    }
 }
 
 Circle PieceArcBound(const TrackNode& p) {

@@ -2,6 +2,10 @@
 
 #pragma once
 
+#include "geometry/flex_path.h"
+
+#include <functional>
+
 class HeadingMemo;
 struct GeometryContext;
 struct DisplaySwitches;
@@ -32,6 +36,16 @@ struct Circle {
 // diverging arcs; none for other pieces.
 Circle PieceCircle(const DisplaySwitches& display, const TrackNode& p, int box,
                    HeadingMemo& headings);
+
+// The bend of the flexible piece at p as the walk lays it: on a grade in projected mode its
+// horizontal run, with the same radii.
+FlexBend PlacedFlexBend(const DisplaySwitches& display, const TrackNode& p);
+
+// Calls chord(ax, ay, bx, by) for each chord of the placed bent flexible piece at p, from p to
+// its far end, none farther than `tolerance` from the bend.
+void ForEachFlexChord(const DisplaySwitches& display, const TrackNode& p, HeadingMemo& headings,
+                      double tolerance,
+                      const std::function<void(double, double, double, double)>& chord);
 
 // A circle that holds every arc of the piece at p, found without trigonometry, so that a view
 // may pass over the arcs it cannot show.

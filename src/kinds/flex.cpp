@@ -22,7 +22,8 @@ int icon(IconPen& pen, int x, int y, const TrackType&, bool visible) {
 
 } // namespace
 
-// Flexible track: a straight whose length each node carries.
+// Flexible track: each node carries its length and its bend. A straight is drawn by its one
+// stroke; a bent piece by the chords of its arc or easement, which the drawing works out.
 const KindBehaviour kFlexKind{
     .word = "flex",
     .placing = EndPlacing::NodeLength,

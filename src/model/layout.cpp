@@ -13,6 +13,8 @@ void FreeTree(Layout& layout, TrackNode* node) {
 }
 
 void MoveTrees(Layout& from, Layout& to) {
+    ++from.revision;
+    ++to.revision;
     for (size_t layer = 0; layer < from.LayerRoot.size(); ++layer) {
         TrackNode*& root = to.LayerRoot[layer];
         root = std::exchange(from.LayerRoot[layer], nullptr);

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "model/flex_piece.h"
 #include "model/node_pool.h"
 #include "model/track_node.h"
 
@@ -30,11 +31,25 @@ struct Layout {
     TrackNode* ShiftNode = nullptr;
     bool Modified = false;
     double FlexLength = 0.0;
+    // The bend that the Flexible Length dialog gives the next piece: its radius, and with an
+    // easement the radius it starts from.
+    double FlexRadius = 0.0;
+    bool FlexEasement = false;
+    double FlexStartRadius = 0.0;
     // Counts the walks that placed every layer, so that kept positions know their age.
     uint32_t placements = 0;
+    // Goes up with every change of a node, its place or its links: what is kept about the
+    // nodes elsewhere is good for as long as it stays.
+    uint64_t revision = 0;
     // Where every node of this layout lives; it outlives the trees, which the destructor frees.
     NodePool nodePool;
 };
+
+// The flexible piece that the track menu lays next, as the Flexible Length dialog left it.
+inline FlexPiece NextFlexPiece(const Layout& layout) {
+    return {layout.FlexLength, layout.FlexRadius,
+            layout.FlexEasement ? layout.FlexStartRadius : layout.FlexRadius};
+}
 
 // Frees a whole tree in traversal order; nothing else refers to it any more.
 void FreeTree(Layout& layout, TrackNode* node);

@@ -58,6 +58,8 @@ NodeImage imageOf(TrackNode* node) {
     image.place = placeOf(node);
     image.type = node->type;
     image.flexLength = node->flexLength;
+    image.flexRadius = node->flexRadius;
+    image.flexStartRadius = node->flexStartRadius;
     image.flags = node->flags;
     image.layer = node->layer;
     image.next = node->next;
@@ -69,6 +71,8 @@ void restoreImage(const NodeImage& image) {
     TrackNode* node = image.place.node;
     node->type = image.type;
     node->flexLength = image.flexLength;
+    node->flexRadius = image.flexRadius;
+    node->flexStartRadius = image.flexStartRadius;
     node->flags = image.flags;
     node->layer = image.layer;
     node->next = image.next;
@@ -133,6 +137,7 @@ StepChange LayoutHistory::undo() {
         return {};
     }
     const LayoutStep& step = *steps_[--position_];
+    ++layout_.revision;
     for (auto it = step.replaced.rbegin(); it != step.replaced.rend(); ++it) {
         takeSlot(it->second, it->first);
     }
@@ -161,6 +166,7 @@ StepChange LayoutHistory::redo() {
         return {};
     }
     const LayoutStep& step = *steps_[position_++];
+    ++layout_.revision;
     for (const auto& [old, replacement] : step.replaced) {
         takeSlot(old, replacement);
     }
@@ -233,6 +239,7 @@ int32_t LayoutHistory::renumberHeldNodes(int32_t next) {
 
 LayoutEdit::LayoutEdit(ModelContext& state, const char* name)
     : state_(state), history_(state.history), step_(nullptr) {
+    ++state.layout.revision;
     if (history_.editDepth_++ == 0) {
         history_.change_.clear();
         std::copy(state.layout.LayerRoot.begin(), state.layout.LayerRoot.end(),

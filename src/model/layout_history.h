@@ -44,6 +44,8 @@ struct NodeImage {
     PlaceImage place;
     TrackType* type = nullptr;
     double flexLength = 0.0;
+    double flexRadius = 0.0;
+    double flexStartRadius = 0.0;
     uint16_t flags = 0;
     uint8_t layer = 0;
     NodeLinks next;

@@ -25,6 +25,7 @@ bool numberNodes(Layout& layout) {
 } // namespace
 
 TrackNode* NewNode(Layout& layout, uint16_t slotCount) {
+    ++layout.revision;
     // Numbers are only ever handed out, so billions of edits between two saves could use them
     // up; the layout's own numbers are then made dense again, still unique.
     if (layout.NextNodeNumber == std::numeric_limits<int32_t>::max()) {
@@ -61,6 +62,7 @@ void ForgetNode(Layout& layout, const TrackNode* node) {
 }
 
 void FreeNode(Layout& layout, TrackNode* node) {
+    ++layout.revision;
     layout.nodePool.give(node);
 }
 

@@ -94,6 +94,10 @@ struct TrackNode {
     double z = 0.0;
     double station = 0.0;
     double flexLength = 0.0;
+    // A flexible piece's radius at its far end and at its node, signed (positive turns left), 0
+    // for straight: equal for an arc, different for an easement.
+    double flexRadius = 0.0;
+    double flexStartRadius = 0.0;
     uint16_t flags = 0;
     NodeLinks next;
     uint8_t shape = 0;

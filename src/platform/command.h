@@ -128,6 +128,8 @@ enum class Command : int {
     View3D = 4205,
     View3DAtSelected = 4206,
     ShowRails = 4210,
+    Join = 4230,
+    JoinSettings = 4231,
 };
 
 constexpr int CommandId(Command command) {

@@ -2,6 +2,7 @@
 
 #include "view/node_info.h"
 
+#include "geometry/flex_path.h"
 #include "kinds/kind_behaviour.h"
 #include "model/nodes.h"
 #include "platform/reports.h"
@@ -19,7 +20,20 @@ void MoveCurrent(GeometryContext& state, TrackNode* target) {
 
 } // namespace
 
-void ShowNodeStatus(GeometryContext& state, const TrackNode* node) {
+std::string FlexBendText(const TrackNode& node, int decimals, bool inch) {
+    if (!node.type || !HasNodeLength(*node.type) || !FlexIsBent(node)) {
+        return {};
+    }
+    std::string text = " r=";
+    if (node.flexStartRadius != node.flexRadius) {
+        text += FormatLength(node.flexStartRadius, decimals, inch);
+        text += " to ";
+    }
+    text += FormatLength(node.flexRadius, decimals, inch);
+    return text;
+}
+
+void ShowNodeStatus(GeometryContext& state, const TrackNode* node, const std::string& after) {
     if (!node) {
         SetStatusText(state, "Node: NONE");
         return;
@@ -33,13 +47,18 @@ void ShowNodeStatus(GeometryContext& state, const TrackNode* node) {
         FormatLength(node->z, 1, inch), FormatNumber(RadToDeg(node->angle), 1),
         FormatNumber(GradePercent(*node), 1), FormatLength(node->station, 1, inch), name,
         flex ? FormatLength(node->flexLength, 1, inch) : "");
+    text += FlexBendText(*node, 1, inch);
     if (node->fixedZ()) {
         text += " fixed";
     }
     if (!node->prev || *node->prev != node) {
         text += "   PREV MISSMATCH";
     }
-    SetStatusText(state, text);
+    // The blank that an open end's empty length leaves is not to stand before a comma.
+    if (!after.empty() && text.ends_with(' ')) {
+        text.pop_back();
+    }
+    SetStatusText(state, text + after);
 }
 
 void ShowDistance(ViewContext& state) {

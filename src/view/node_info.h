@@ -5,6 +5,8 @@
 #include "platform/command.h"
 
 struct GeometryContext;
+#include <string>
+
 struct ViewContext;
 struct TrackNode;
 
@@ -13,8 +15,12 @@ constexpr int kStepDown = CommandId(Command::StepDown);
 constexpr int kStepLeft = CommandId(Command::StepLeft);
 constexpr int kStepRight = CommandId(Command::StepRight);
 
-// The status line about one node, or "Node: NONE".
-void ShowNodeStatus(GeometryContext& state, const TrackNode* node);
+// The status line about one node, or "Node: NONE"; `after` follows what it says of the node.
+void ShowNodeStatus(GeometryContext& state, const TrackNode* node, const std::string& after = {});
+
+// The bend of a flexible piece, " r=500.0" for an arc and " r=0.0 to 500.0" for an easement,
+// with a blank before it; empty for a straight.
+std::string FlexBendText(const TrackNode& node, int decimals, bool inch);
 
 // Shows the distances between CurNode and NodeHit of the last right click and offers the
 // plane distance as the next flexible length.

@@ -2,6 +2,7 @@
 
 #include "view/track_drawing.h"
 
+#include "geometry/flex_path.h"
 #include "geometry/placement.h"
 #include "kinds/kind_behaviour.h"
 #include "kinds/shaped.h"
@@ -168,6 +169,42 @@ void DrawWorldPart(ViewDC& dc, const WorldPart& part) {
     dc.canvas->drawArc(box, WorldToWinX(view, fromX), WorldToWinY(view, fromY),
                        WorldToWinX(view, toX), WorldToWinY(view, toY));
     DrawCentreCross(dc, box);
+}
+
+void DrawWorldLine(ViewDC& dc, double ax, double ay, double bx, double by) {
+    const ViewState& view = viewOf(dc);
+    if (!ProjectsExactly(view, ax, ay) || !ProjectsExactly(view, bx, by)) {
+        DrawFarLine(*dc.canvas, view, ax, ay, bx, by);
+        return;
+    }
+    dc.canvas->drawLine(WorldToWinX(view, ax), WorldToWinY(view, ay), WorldToWinX(view, bx),
+                        WorldToWinY(view, by));
+}
+
+// A bent flexible piece as chords that keep within a fraction of a pixel of it, at any scale
+// and on paper as on the screen.
+void DrawBentFlex(ViewDC& dc, const TrackNode& p) {
+    const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+    if (!n) {
+        return;
+    }
+    const ViewState& view = viewOf(dc);
+    const FlexBend bend = PlacedFlexBend(displayOf(dc), p);
+    // The piece lies within its length of its node.
+    const double reach = bend.length;
+    if (ProjectsExactly(view, p.x - reach, p.y - reach) &&
+        ProjectsExactly(view, p.x + reach, p.y + reach)) {
+        const int margin = dc.canvas->pen().width / 2 + 2;
+        if (!dc.canvas->mayShow(
+                WorldToWinX(view, p.x - reach) - margin, WorldToWinY(view, p.y + reach) - margin,
+                WorldToWinX(view, p.x + reach) + margin, WorldToWinY(view, p.y - reach) + margin)) {
+            return;
+        }
+    }
+    constexpr double kChordPixels = 0.25;
+    ForEachFlexChord(
+        displayOf(dc), p, dc.headings, kChordPixels / std::max(view.XScale, 1e-9),
+        [&dc](double ax, double ay, double bx, double by) { DrawWorldLine(dc, ax, ay, bx, by); });
 }
 
 std::string legendText(const ViewDC& dc, const TrackNode& node) {
@@ -446,6 +483,10 @@ void DrawPiece(ViewDC& dc, const TrackNode& p) {
         if (ArcsMayShow(dc, p)) {
             ForEachShapedPart(p, [&dc](const WorldPart& part) { DrawWorldPart(dc, part); });
         }
+        return;
+    }
+    if (HasNodeLength(*p.type) && FlexIsBent(p)) {
+        DrawBentFlex(dc, p);
         return;
     }
     // Open ends have nothing to draw; a text row can only come from a layout file.

@@ -2,6 +2,7 @@
 
 #include "view/track_paths.h"
 
+#include "geometry/heading_memo.h"
 #include "kinds/kind_behaviour.h"
 #include "kinds/shaped.h"
 #include "view/view_transform.h"
@@ -277,6 +278,28 @@ std::vector<TrackPath> PiecePaths(const TrackNode& p, const DisplaySwitches& dis
             const bool left = part.turn > 0;
             paths.push_back(ArcPath({part.cx, part.cy, part.r}, left ? a : b, left ? b : a));
         });
+        return paths;
+    }
+    if (HasNodeLength(*p.type) && FlexIsBent(p)) {
+        const TrackNode* n = p.next.size() > 0 ? p.next[0] : nullptr;
+        if (n && (!zRange || SegmentVisible(*zRange, p, *n)) && p.flexStartRadius == p.flexRadius) {
+            // An arc, left of the heading for a radius above 0, counter-clockwise from its
+            // first end to its last.
+            headings.turnTo(p.angle);
+            const double r = p.flexRadius;
+            const Circle circle{p.x - r * headings.sinTheta, p.y + r * headings.cosTheta,
+                                std::abs(r)};
+            const WorldPoint from{p.x, p.y};
+            const WorldPoint to{n->x, n->y};
+            paths.push_back(r > 0 ? ArcPath(circle, from, to) : ArcPath(circle, to, from));
+        } else if (n && (!zRange || SegmentVisible(*zRange, p, *n))) {
+            // An easement: chords well within what a rail's width shows on a template at full size.
+            constexpr double kRailChord = 0.02;
+            ForEachFlexChord(display, p, headings, kRailChord,
+                             [&paths](double ax, double ay, double bx, double by) {
+                                 paths.push_back({false, {ax, ay}, {bx, by}, {}});
+                             });
+        }
         return paths;
     }
     const std::span<const Stroke> strokes = PieceStrokes(p);

@@ -50,6 +50,37 @@ TEST(UserSettings, WhatOneRunRemembersTheNextReads) {
     EXPECT_TRUE(next.windowMaximized());
 }
 
+// Join's settings come back in the next run; values that the dialog could not have given keep
+// the defaults.
+TEST(UserSettings, JoinSettingsComeBackWithinTheirRanges) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("ferrovel/ferrovel.conf"));
+    {
+        UserSettings first;
+        first.open(file);
+        EXPECT_EQ(first.joinSettings().minRadius, 0.0);
+        EXPECT_EQ(first.joinSettings().tolerance.distance, 1.0);
+        EXPECT_EQ(first.joinSettings().tolerance.angle, 0.5);
+        first.setJoinSettings({450.0, true, {0.3, 0.2}});
+    }
+    {
+        UserSettings next;
+        next.open(file);
+        const JoinSettings join = next.joinSettings();
+        EXPECT_EQ(join.minRadius, 450.0);
+        EXPECT_TRUE(join.easements);
+        EXPECT_EQ(join.tolerance.distance, 0.3);
+        EXPECT_EQ(join.tolerance.angle, 0.2);
+        next.setJoinSettings({0.5, false, {9.0, -1.0}});
+    }
+    UserSettings last;
+    last.open(file);
+    const JoinSettings join = last.joinSettings();
+    EXPECT_EQ(join.minRadius, 0.0);
+    EXPECT_EQ(join.tolerance.distance, 1.0);
+    EXPECT_EQ(join.tolerance.angle, 0.5);
+}
+
 TEST(UserSettings, TwoRunsAtOnceKeepEachOthersRecentFiles) {
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("ferrovel.conf"));

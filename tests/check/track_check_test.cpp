@@ -81,10 +81,13 @@ TEST_F(TrackCheck, EachFixtureShowsItsFinding) {
                      "2 problems found (1 too steep, 1 too low or close, 0 gaps); no open end "
                      "meets another node."},
         // The empty layer whose root lies on node 2 takes no part.
-        {"gaps.lot", "Gap: node 2 (z 0.0) misses node 3 (z 0.0) by 2.0 mm and 2.00\xC2\xB0\n"
-                     "Gap: node 6 (z 0.0) misses node 8 (z 0.0) by 3.0 mm and 0.00\xC2\xB0\n"
-                     "2 problems found (0 too steep, 0 too low or close, 2 gaps); 1 join "
-                     "closes the track."},
+        {"gaps.lot",
+         "Gap: node 2 (z 0.0) misses node 3 (z 0.0) by 2.0 mm and 2.00\xC2\xB0; Join can close it\n"
+         "Gap: node 6 (z 0.0) misses node 8 (z 0.0) by 3.0 mm and 0.00\xC2\xB0; Join can close it\n"
+         "2 problems found (0 too steep, 0 too low or close, 2 gaps); 1 join "
+         "closes the track."},
+        // Two straights either side of a flexible piece shorter than the gauge.
+        {"short_piece.lot", "No problems found; no open end meets another node."},
         // A turnout's branch fixed 10 mm above the turnout, at its station.
         {"turnout_step.lot", "Too steep: a step of 10.0 mm from node 1 to node 2\n"
                              "1 problem found (1 too steep, 0 too low or close, 0 gaps); no open "
@@ -115,6 +118,22 @@ TEST_F(TrackCheck, LimitsAreTheGivenOnesOrTheDefaults) {
     EXPECT_EQ(steep.clearance, 36.0);
     EXPECT_EQ(check("turnout_under.lot", {3.0, 20.0}).tight.size(), 0U);
     EXPECT_EQ(check("turnout_under.lot", {3.0, 20.5}).tight.size(), 1U);
+}
+
+// An end 0.5 mm short of a node meets it within the play of sectional track, one 0.05 mm short
+// meets it exactly; a tighter tolerance makes the first a gap again.
+TEST_F(TrackCheck, MeetingsWithinTheToleranceAreJoins) {
+    EXPECT_EQ(listed("near_joins.lot"),
+              "No problems found; 2 joins close the track, 1 of them within the tolerance.");
+    CheckLimits tight;
+    tight.tolerance = {0.1, 0.5};
+    EXPECT_EQ(listed("near_joins.lot", tight),
+              "Gap: node 2 (z 0.0) misses node 3 (z 0.0) by 0.5 mm and 0.00\xC2\xB0; Join can "
+              "close it\n"
+              "1 problem found (0 too steep, 0 too low or close, 1 gap); 1 join closes the track.");
+    CheckLimits narrow;
+    narrow.tolerance = {1.0, 0.0};
+    EXPECT_EQ(check("near_joins.lot", narrow).joins.size(), 2U);
 }
 
 TEST_F(TrackCheck, PiecesOfOneLineAndTheirTurnoutsAreNotListed) {

@@ -4,6 +4,7 @@
 #include "dialogs/calc_box.h"
 #include "dialogs/flex_box.h"
 #include "dialogs/goto_box.h"
+#include "dialogs/join_box.h"
 #include "dialogs/modify_box.h"
 #include "dialogs/more_dlg.h"
 #include "dialogs/rotate_box.h"
@@ -373,6 +374,76 @@ TEST_F(NumericDialogs, RunDialogKnowsEveryTemplate) {
         EXPECT_EQ(RunDialog(nullptr, state, t.name), t.cancelResult) << t.name;
     }
     EXPECT_EQ(RunDialog(nullptr, state, "ABORTDLG"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The radius and the easement go with the length; a radius of 0 is straight, one below the
+// smallest is refused beside its field, and the easement's own radius only counts when ticked.
+TEST_F(NumericDialogs, FlexibleLengthTakesTheRadiusAndTheEasement) {
+    {
+        FlexBox dialog(state, nullptr);
+        EXPECT_FALSE(edit(dialog, 413)->isEnabled());
+        type(dialog, 410, "300");
+        type(dialog, 411, "-2*200");
+        type(dialog, 413, "150");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 1);
+        const FlexPiece arc = NextFlexPiece(state.layout);
+        EXPECT_DOUBLE_EQ(arc.length, 300.0);
+        EXPECT_DOUBLE_EQ(arc.radius, -400.0);
+        EXPECT_DOUBLE_EQ(arc.startRadius, -400.0);
+    }
+    {
+        FlexBox dialog(state, nullptr);
+        EXPECT_EQ(edit(dialog, 411)->text(), "-400.0");
+        qobject_cast<QCheckBox*>(dialog.control(412))->setChecked(true);
+        EXPECT_TRUE(edit(dialog, 413)->isEnabled());
+        type(dialog, 413, "0");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 1);
+        const FlexPiece easement = NextFlexPiece(state.layout);
+        EXPECT_DOUBLE_EQ(easement.radius, -400.0);
+        EXPECT_DOUBLE_EQ(easement.startRadius, 0.0);
+    }
+    {
+        FlexBox dialog(state, nullptr);
+        type(dialog, 411, "0.5");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(label(dialog, 451), "Error");
+        EXPECT_DOUBLE_EQ(state.layout.FlexRadius, -400.0);
+        // Round more than ten times is refused at the length.
+        type(dialog, 410, "10000");
+        type(dialog, 411, "10");
+        press(dialog, kIdOk);
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(label(dialog, 450), "Error");
+        EXPECT_DOUBLE_EQ(state.layout.FlexRadius, -400.0);
+    }
+}
+
+TEST_F(NumericDialogs, JoinSettingsKeepTheirRanges) {
+    JoinBox dialog(state, nullptr);
+    EXPECT_EQ(edit(dialog, 1803)->text(), "1.0");
+    EXPECT_EQ(edit(dialog, 1804)->text(), "0.5");
+    type(dialog, 1801, "500");
+    type(dialog, 1803, "6");
+    press(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(label(dialog, 1813), "Error");
+    EXPECT_EQ(state.join.minRadius, 0.0);
+    type(dialog, 1803, "0.2");
+    type(dialog, 1804, "0.1");
+    qobject_cast<QCheckBox*>(dialog.control(1802))->setChecked(true);
+    press(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(state.join.minRadius, 500.0);
+    EXPECT_TRUE(state.join.easements);
+    EXPECT_DOUBLE_EQ(state.join.tolerance.distance, 0.2);
+    EXPECT_DOUBLE_EQ(state.join.tolerance.angle, 0.1);
 }
 
 } // namespace

@@ -61,8 +61,9 @@ std::optional<ScriptKey> scriptKey(const std::string& name) {
         {"Up", Qt::Key_Up, ""},         {"Down", Qt::Key_Down, ""},
         {"Left", Qt::Key_Left, ""},     {"Right", Qt::Key_Right, ""},
         {"h", Qt::Key_H, "h"},          {"m", Qt::Key_M, "m"},
-        {"+", Qt::Key_Plus, "+"},       {"-", Qt::Key_Minus, "-"},
-        {"F1", Qt::Key_F1, ""},         {"Home", Qt::Key_Home, ""},
+        {"j", Qt::Key_J, "j"},          {"+", Qt::Key_Plus, "+"},
+        {"-", Qt::Key_Minus, "-"},      {"F1", Qt::Key_F1, ""},
+        {"Home", Qt::Key_Home, ""},
     };
     for (const Named& named : kNamed) {
         if (name == named.name) {

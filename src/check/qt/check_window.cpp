@@ -71,9 +71,10 @@ void CheckWindow::hideEvent(QHideEvent* event) {
 
 void CheckWindow::runCheck() {
     const WaitCursorScope wait(*state_.platform);
-    const CheckReport report =
-        CheckTrack(state_, {maxGrade_->value(), clearance_->value()}, workspace_,
-                   {BaseboardOfFrame(state_.frame), boardMargin_->value()});
+    CheckLimits limits{maxGrade_->value(), clearance_->value()};
+    limits.tolerance = state_.join.tolerance;
+    const CheckReport report = CheckTrack(state_, limits, workspace_,
+                                          {BaseboardOfFrame(state_.frame), boardMargin_->value()});
     lines_ = CheckLines(report, state_.units.InchUnits);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines_.size()));

@@ -87,7 +87,7 @@ void TrackMenu::layPieceAt(QPoint at) {
     if (HasNodeLength(*piece) && state.platform->runDialog("FLEXBOX") != 1) {
         return;
     }
-    LayPiece(state, piece, state.layout.FlexLength);
+    LayPiece(state, piece, NextFlexPiece(state.layout));
 }
 
 void TrackMenu::mouseMoveEvent(QMouseEvent* event) {

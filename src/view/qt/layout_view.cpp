@@ -38,6 +38,7 @@ constexpr PopupItem kPopupItems[] = {
     {Command::ShowSelected, "&Show"},
     {Command::Pan, "&Pan"},
     {Command::Align, "&Align"},
+    {Command::Join, "&Join"},
     {Command::ProfileFromSelected, "Pr&ofile"},
     {Command::View3DAtSelected, "&3D View"},
 };

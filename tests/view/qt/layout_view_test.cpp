@@ -188,7 +188,7 @@ TEST_F(LayoutViewTest, RightClickSearchesEveryLayerAndOffersThePopup) {
     click(at(root(3)) + QPoint(3, 4), Qt::RightButton);
     EXPECT_EQ(state.layout.NodeHit, root(3));
     EXPECT_EQ(popupItems, (std::vector<QString>{"&Distance", "&Modify", "&Show", "&Pan", "&Align",
-                                                "Pr&ofile", "&3D View", "node 44 (grey)"}));
+                                                "&Join", "Pr&ofile", "&3D View", "node 44 (grey)"}));
     EXPECT_DOUBLE_EQ(state.window.NodeDistance.xd, 200.0);
     EXPECT_DOUBLE_EQ(state.window.NodeDistance.dd, 200.0);
 
@@ -217,8 +217,8 @@ TEST_F(LayoutViewTest, PopupCommandsGoToTheMainWindow) {
     QSignalSpy chosen(&view, &LayoutView::commandTriggered);
     chooseFromPopup = 0;
     click(at(root(0)), Qt::RightButton);
-    // The node's own line, after the seven commands.
-    chooseFromPopup = 7;
+    // The node's own line, after the eight commands.
+    chooseFromPopup = 8;
     click(at(root(0)), Qt::RightButton);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), CommandId(Command::ShowDistance));
