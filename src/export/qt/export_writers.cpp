@@ -4,6 +4,7 @@
 
 #include "export/export_surface.h"
 #include "export/parts_csv.h"
+#include "export/qt/pdf_strokes.h"
 #include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
 #include "files/atomic_file.h"
@@ -82,7 +83,12 @@ public:
     void nextPage() override { writer_->newPage(); }
     void beginGroup(const std::string&) override {}
     void endGroup() override {}
-    Canvas& openPart(const PixelBox& box, int dpi) override { return open(box, dpi, true); }
+    Canvas& openPart(const PixelBox& box, int dpi) override {
+        Canvas& canvas = open(box, dpi, true);
+        strokes_.startPart(box.width, box.height);
+        canvas_->drawInto(strokes_);
+        return canvas;
+    }
     void closePart() override { close(); }
 
     QByteArray finish() {
@@ -95,6 +101,7 @@ public:
 private:
     QBuffer buffer_;
     std::optional<QPdfWriter> writer_;
+    PdfStrokes strokes_{painter_};
 };
 
 // White paper; the picture at the top-left corner is drawn straight into the pixels.
