@@ -242,8 +242,8 @@ namespace {
 
 // The drawing goes into the file as it is made, so that a plan of any size needs no more
 // memory than a stretch of it.
-std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
-                         const std::string& path) {
+std::string WriteSvgFile(FilesContext& state, const ExportOptions& options, const std::string& path,
+                         ExportResult& result) {
     // The file is made at the first piece, so that a plan refused before it is drawn leaves no
     // trace and gives the plan's own reason.
     AtomicFile file;
@@ -259,7 +259,7 @@ std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
     SvgSurface surface(layoutTitle(state), [&put](QByteArrayView piece) {
         put(std::string_view(piece.data(), static_cast<size_t>(piece.size())));
     });
-    const ExportResult result = ExportLayout(state, options, ExportDate(), surface);
+    result = ExportLayout(state, options, ExportDate(), surface);
     if (result.status != ExportStatus::Done) {
         return ExportProblem(result, path);
     }
@@ -275,11 +275,14 @@ std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
 } // namespace
 
 std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
-                            const std::string& path) {
+                            const std::string& path, ExportResult* result) {
+    ExportResult unused;
+    ExportResult& drawn = result ? *result : unused;
     if (options.format == ExportFormat::Svg) {
-        return WriteSvgFile(state, options, path);
+        return WriteSvgFile(state, options, path, drawn);
     }
     const ExportBytes file = ExportFileBytes(state, options, ExportDate());
+    drawn = file.result;
     if (file.result.status != ExportStatus::Done) {
         return ExportProblem(file.result, path);
     }
