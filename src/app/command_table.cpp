@@ -171,6 +171,8 @@ constexpr CommandRow kCommands[] = {
     {Command::CheckLayout, "&Check Layout...", nullptr, "Check grades, clearances and gaps",
      CheckLayoutCommand},
     {Command::ShowRails, "&Rails", nullptr, "Draw both rails and the sleepers", SwitchCommand},
+    {Command::PrintPieceNames, "Piece &Names", nullptr,
+     "Write each piece's name beside it on the sheets", PrintPieceNamesCommand},
 };
 
 constexpr size_t kHelpLength = 49;

@@ -103,6 +103,7 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         start.grid = state.display.ShowGrid;
         start.frame = state.display.ShowFrame;
         start.rails = state.display.ShowRails;
+        start.labels = state.print.PrintPieceNames;
         ExportBox box(
             *state.platform, start, &window.dialogParent(),
             [&state](const ExportOptions& options) { return PosterSheetCount(state, options); });

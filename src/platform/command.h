@@ -126,6 +126,7 @@ enum class Command : int {
     ProfileFromSelected = 4203,
     CheckLayout = 4204,
     ShowRails = 4210,
+    PrintPieceNames = 4230,
 };
 
 constexpr int CommandId(Command command) {
