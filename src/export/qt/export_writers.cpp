@@ -80,12 +80,15 @@ public:
         pageDpi_ = page.dpi;
         vector_ = true;
     }
-    void nextPage() override { writer_->newPage(); }
+    void nextPage() override {
+        writer_->newPage();
+        strokes_.newPage();
+    }
     void beginGroup(const std::string&) override {}
     void endGroup() override {}
     Canvas& openPart(const PixelBox& box, int dpi) override {
         Canvas& canvas = open(box, dpi, true);
-        strokes_.startPart(box.width, box.height);
+        strokes_.startPart(QRect(box.left, box.top, box.width, box.height), dpi);
         canvas_->drawInto(strokes_);
         return canvas;
     }

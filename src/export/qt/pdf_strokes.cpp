@@ -19,9 +19,13 @@ constexpr double kTolerance = 0.35;
 // A run of points tried against one line is bounded, so that a long curve costs little more
 // per point than a short one.
 constexpr size_t kLongestRun = 64;
-// A part of more pixels keeps no map of its ink (a byte a pixel) and leaves every stroke in:
+// A part of more pixels keeps no map of its ink (two bytes a pixel) and leaves every stroke in:
 // its strokes are seldom so dense.
 constexpr int64_t kMostPixels = int64_t{1} << 25;
+// The pens told apart in the map before it is started afresh.
+constexpr size_t kMostPens = 255;
+// Ink of an unknown shape over more pixels than this starts the map afresh.
+constexpr int64_t kLargestCover = 4096;
 
 QPen qtPen(const Pen& pen) {
     QPen qpen(QColor(pen.colour.r, pen.colour.g, pen.colour.b));
@@ -57,42 +61,67 @@ void PdfStrokes::applyPen(const Pen& pen) {
     painter_.setPen(qtPen(pen));
     pen_ = pen;
     penApplied_ = true;
-    clearInk();
-}
-
-void PdfStrokes::startPart(int width, int height) {
-    penApplied_ = false;
-    const int64_t pixels = int64_t{std::max(width, 0)} * std::max(height, 0);
-    if (pixels > kMostPixels) {
-        width_ = 0;
-        height_ = 0;
-        ink_.clear();
+    const auto known = std::find(pens_.begin(), pens_.end(), pen);
+    if (known != pens_.end()) {
+        penMark_ = static_cast<uint16_t>((epoch_ << 8) | (known - pens_.begin() + 1));
         return;
     }
-    width_ = width;
-    height_ = height;
-    ink_.resize(static_cast<size_t>(pixels));
-    clearInk();
-}
-
-void PdfStrokes::clearInk() {
-    // Each pen's ink carries a stamp of its own, so that a new pen needs no pass over the map.
-    if (++stamp_ == 0) {
-        std::fill(ink_.begin(), ink_.end(), 0);
-        stamp_ = 1;
+    if (pens_.size() >= kMostPens) {
+        forgetInk();
     }
+    pens_.push_back(pen);
+    penMark_ = static_cast<uint16_t>((epoch_ << 8) | pens_.size());
 }
 
-bool PdfStrokes::inkedAt(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_ &&
-           ink_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] ==
-               stamp_;
+void PdfStrokes::startPart(const QRect& box, int dpi) {
+    penApplied_ = false;
+    // A part over the same pixels as the last one draws over its ink, which stays known.
+    if (box == box_ && dpi == dpi_ && !owners_.empty()) {
+        return;
+    }
+    box_ = box;
+    dpi_ = dpi;
+    const int64_t pixels = int64_t{std::max(box.width(), 0)} * std::max(box.height(), 0);
+    width_ = pixels > kMostPixels ? 0 : box.width();
+    height_ = pixels > kMostPixels ? 0 : box.height();
+    owners_.resize(static_cast<size_t>(int64_t{width_} * height_));
+    forgetInk();
 }
 
-void PdfStrokes::ink(int x, int y) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-        ink_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
-            stamp_;
+void PdfStrokes::newPage() {
+    box_ = QRect();
+}
+
+void PdfStrokes::forgetInk() {
+    // Each mark carries the epoch in its upper byte, so that a new epoch needs no pass over
+    // the map but once in 255.
+    if (++epoch_ == 0x100) {
+        std::fill(owners_.begin(), owners_.end(), 0);
+        epoch_ = 1;
+    }
+    pens_.clear();
+    penApplied_ = false;
+}
+
+uint16_t* PdfStrokes::owner(int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return nullptr;
+    }
+    return &owners_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void PdfStrokes::coverArea(const QRectF& area) {
+    // A pixel under ink of unknown shape belongs to no pen.
+    const QRect pixels = area.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(0, 0, width_, height_);
+    if (int64_t{pixels.width()} * pixels.height() > kLargestCover) {
+        forgetInk();
+        return;
+    }
+    const auto unknown = static_cast<uint16_t>(epoch_ << 8);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            *owner(x, y) = unknown;
+        }
     }
 }
 
@@ -122,17 +151,23 @@ template <typename Each> void PdfStrokes::forPixels(Point a, Point b, Each each)
     }
 }
 
-bool PdfStrokes::inked(Point a, Point b) {
+bool PdfStrokes::onTop(Point a, Point b) {
     bool all = true;
     forPixels(a, b, [&](Point p) {
-        all = inkedAt(p.x, p.y);
+        const uint16_t* o = owner(p.x, p.y);
+        all = o != nullptr && *o == penMark_;
         return all;
     });
     if (all) {
         return true;
     }
+    // A dotted line leaves gaps: its pixels belong to no pen.
+    const uint16_t mark =
+        pen_.style == PenStyle::Solid ? penMark_ : static_cast<uint16_t>(epoch_ << 8);
     forPixels(a, b, [&](Point p) {
-        ink(p.x, p.y);
+        if (uint16_t* o = owner(p.x, p.y)) {
+            *o = mark;
+        }
         return true;
     });
     return false;
@@ -160,7 +195,7 @@ void PdfStrokes::addPolyline(const std::vector<Point>& points) {
     if (points.size() > 1) {
         kept_.push_back(points.back());
     }
-    const bool hairline = pen_.width <= 1 && pen_.style == PenStyle::Solid;
+    const bool hairline = pen_.width <= 1;
     const auto add = [this](Point a, Point b) {
         const QPointF from(a.x, a.y);
         if (path_.isEmpty() || path_.currentPosition() != from) {
@@ -170,13 +205,13 @@ void PdfStrokes::addPolyline(const std::vector<Point>& points) {
     };
     if (kept_.size() == 1) {
         // A stroke within one pixel is a dot there.
-        if (!hairline || !inked(kept_[0], kept_[0])) {
+        if (!hairline || !onTop(kept_[0], kept_[0]) || pen_.style != PenStyle::Solid) {
             add(kept_[0], kept_[0]);
         }
         return;
     }
     for (size_t i = 1; i < kept_.size(); ++i) {
-        if (!hairline || !inked(kept_[i - 1], kept_[i])) {
+        if (!hairline || !onTop(kept_[i - 1], kept_[i]) || pen_.style != PenStyle::Solid) {
             add(kept_[i - 1], kept_[i]);
         }
     }
@@ -187,6 +222,10 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
     bool curved = false;
     for (int i = 0; i < path.elementCount() && !curved; ++i) {
         curved = path.elementAt(i).isCurveTo();
+    }
+    if (curved || pen.width > 1) {
+        // The ink of a curve or a wide pen reaches beyond the pixels of its centre line.
+        coverArea(path.boundingRect().adjusted(-pen.width, -pen.width, pen.width, pen.width));
     }
     if (curved) {
         // Small circles are few; they are drawn as they come.
@@ -213,9 +252,8 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
 }
 
 void PdfStrokes::fillGlyphs(const QGlyphRun& run, Colour colour) {
-    // A text over the strokes hides what they inked.
+    coverArea(run.boundingRect());
     penApplied_ = false;
-    clearInk();
     painter_.setPen(QPen(QColor(colour.r, colour.g, colour.b), 0));
     painter_.drawGlyphRun(QPointF(), run);
 }
