@@ -68,6 +68,8 @@ std::optional<bool> MenuCheck(const AppState& state, Command id) {
         return display.Projected;
     case Command::ToggleColors:
         return display.ColorMode;
+    case Command::PrintPieceNames:
+        return state.print.PrintPieceNames;
     case Command::UnitsMm:
         return !state.units.InchUnits;
     case Command::UnitsInch:

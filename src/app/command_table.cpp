@@ -189,6 +189,8 @@ constexpr CommandRow kCommands[] = {
     {Command::View3DAtSelected, nullptr, nullptr, "Show the layout in 3D about the selected node",
      View3DCommand},
     {Command::ShowRails, "&Rails", nullptr, "Draw both rails and the sleepers", SwitchCommand},
+    {Command::PrintPieceNames, "Piece &Names", nullptr,
+     "Write each piece's name beside it on the sheets", PrintPieceNamesCommand},
     {Command::Join, "&Join", "J", "Close the track from the current to the hit node",
      Run<JoinWithMenuFlex>},
     {Command::JoinSettings, "Join &Settings...", nullptr,

@@ -76,9 +76,18 @@ std::optional<Target> chooseTarget(CommandWindow& window) {
 void writeExport(CommandWindow& window, const Target& target) {
     AppState& state = window.state();
     WaitCursorScope wait(*state.platform);
-    const std::string message = WriteExportFile(state, target.options, target.path);
+    ExportResult result;
+    const std::string message = WriteExportFile(state, target.options, target.path, &result);
     if (!message.empty()) {
         ReportError(*state.platform, "%s", message.c_str());
+        return;
+    }
+    // Said on the message pane, as it leaves the file as good as written.
+    const std::string leftOut = LabelsLeftOutText(result);
+    if (!leftOut.empty()) {
+        SetStatusText(state,
+                      QFileInfo(QString::fromStdString(target.path)).fileName().toStdString() +
+                          ": " + leftOut);
     }
 }
 
@@ -100,6 +109,7 @@ void ExportCommand(CommandWindow& window, const CommandEvent&) {
         start.grid = state.display.ShowGrid;
         start.frame = state.display.ShowFrame;
         start.rails = state.display.ShowRails;
+        start.labels = state.print.PrintPieceNames;
         ExportBox box(
             *state.platform, start, &window.dialogParent(),
             [&state](const ExportOptions& options) { return PosterSheetCount(state, options); });

@@ -67,10 +67,17 @@ constexpr Command kScale[] = {Command::Scale1to1,   Command::Scale1to2,  Command
                               Command::Scale1to10,  Command::Scale1to20, Command::Scale1to50,
                               Command::CustomScale, kSeparator,          Command::FitLayout,
                               kSeparator,           Command::UnitsMm,    Command::UnitsInch};
-constexpr Command kPrint[] = {
-    Command::Print,           Command::PrintPreview,    kSeparator,
-    Command::PrintScale1to1,  Command::PrintScale1to2,  Command::PrintScale1to5,
-    Command::PrintScale1to10, Command::PrintScale1to20, Command::PrintScale1to50};
+constexpr Command kPrint[] = {Command::Print,
+                              Command::PrintPreview,
+                              kSeparator,
+                              Command::PrintScale1to1,
+                              Command::PrintScale1to2,
+                              Command::PrintScale1to5,
+                              Command::PrintScale1to10,
+                              Command::PrintScale1to20,
+                              Command::PrintScale1to50,
+                              kSeparator,
+                              Command::PrintPieceNames};
 constexpr Command kHelp[] = {
     Command::UserGuide,   Command::KeysAndMouse, kSeparator,     Command::ShowExtent,
     Command::ShowScaling, Command::ShowMemory,   Command::Debug, kSeparator,

@@ -18,3 +18,8 @@ void PrintCommand(CommandWindow& window, const CommandEvent&) {
 void PrintPreviewCommand(CommandWindow& window, const CommandEvent&) {
     PreviewLayout(window.dialogParent(), window.state());
 }
+
+void PrintPieceNamesCommand(CommandWindow& window, const CommandEvent&) {
+    bool& names = window.state().print.PrintPieceNames;
+    names = !names;
+}

@@ -8,3 +8,5 @@
 void SelectPrintScaleCommand(CommandWindow& window, const CommandEvent& event);
 void PrintCommand(CommandWindow& window, const CommandEvent& event);
 void PrintPreviewCommand(CommandWindow& window, const CommandEvent& event);
+// Switches the piece names of Print and Print Preview on or off.
+void PrintPieceNamesCommand(CommandWindow& window, const CommandEvent& event);

@@ -418,6 +418,16 @@ ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
     return result;
 }
 
+std::string LabelsLeftOutText(const ExportResult& result) {
+    if (result.labelsLeftOut == 0) {
+        return {};
+    }
+    return result.labelsLeftOut == 1
+               ? std::string("1 piece name left out where it would overlap")
+               : FormatText("%zu piece names left out where they would overlap",
+                            result.labelsLeftOut);
+}
+
 std::string ExportProblem(const ExportResult& result, const std::string& path) {
     switch (result.status) {
     case ExportStatus::Done:

@@ -51,5 +51,8 @@ ExportResult ExportLayout(FilesContext& state, const ExportOptions& options,
 // hold no track. The view is the screen's again afterwards.
 std::string PosterSheetCount(FilesContext& state, const ExportOptions& options);
 
+// "12 piece names left out where they would overlap"; empty when none was left out.
+std::string LabelsLeftOutText(const ExportResult& result);
+
 // The message for a result that is not Done, naming the file.
 std::string ExportProblem(const ExportResult& result, const std::string& path);

@@ -128,6 +128,7 @@ enum class Command : int {
     View3D = 4205,
     View3DAtSelected = 4206,
     ShowRails = 4210,
+    PrintPieceNames = 4211,
     Join = 4230,
     JoinSettings = 4231,
 };

@@ -109,7 +109,8 @@ void debugSetup(const ViewDC& dc, const PrinterMetrics& m, double pxPerMmX, doub
 
 // One page; false when the job was cancelled while it was drawn, which leaves it unfinished.
 bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const SheetPlan& plan,
-                const SheetGrid& grid, int column, int row, int stripHeight, double pxPerMm) {
+                const SheetGrid& grid, int column, int row, int stripHeight, double pxPerMm,
+                LabelJob* labels) {
     ViewState& view = dc.view;
     target.showProgress(pageText(column, row, plan) + "\n");
     view.XOrigin = SheetOriginX(plan, column);
@@ -118,7 +119,9 @@ bool printSheet(PrintContext& state, ViewDC& dc, PrintTarget& target, const Shee
                 FormatNumber(view.YOrigin, 4));
     target.startPage();
     target.limitDrawing(WinRect{0, 0, view.ViewWidth, view.ViewHeight});
+    dc.labels = labels;
     DrawLayout(dc);
+    dc.labels = nullptr;
     target.limitDrawing(WinRect{});
     if (grid.columns * grid.rows > 1) {
         DrawSheetMarks(
@@ -251,6 +254,10 @@ SheetGrid PrintPages(PrintContext& state, PrintTarget& target) {
         debugSetup(dc, m, pxPerMmX, pxPerMmY, view, plan);
     }
 
+    // The names are placed once for the whole job, so that the sheets show the same where
+    // they overlap; the overview leaves them out, as they would cover its small plan.
+    LabelJob labels{state.layout.LayerShown, std::nullopt};
+    LabelJob* named = state.print.PrintPieceNames ? &labels : nullptr;
     const int copies = std::max<int>(state.print.PrintCopies, 1);
     bool aborted = false;
     for (int copy = 0; copy < copies && !aborted; ++copy) {
@@ -261,7 +268,7 @@ SheetGrid PrintPages(PrintContext& state, PrintTarget& target) {
             for (int column = 0; column < plan.columns && !aborted; ++column) {
                 if (SheetPrinted(grid, column, row)) {
                     aborted = !printSheet(state, dc, target, plan, grid, column, row, stripHeight,
-                                          pxPerMmX);
+                                          pxPerMmX, named);
                 }
             }
         }

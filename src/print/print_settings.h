@@ -15,4 +15,6 @@ struct PrintSettings {
     bool PrintAborted = false;
     std::string PrintTitle;
     uint16_t PrintCopies = 1;
+    // Each piece's name written beside it on the sheets (the Print menu's "Piece Names").
+    bool PrintPieceNames = false;
 };

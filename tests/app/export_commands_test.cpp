@@ -2,10 +2,13 @@
 
 #include "dialogs/export_box.h"
 #include "files/layout_commands.h"
+#include "support/layout_generator.h"
 #include "support/qt/answer_boxes.h"
 #include "support/qt/main_window_fixture.h"
+#include "view/recompute.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -99,6 +102,25 @@ ModalSteps::Step options(int scaleId, bool accept = true, SheetCounts* counts = 
     };
 }
 
+// Piece names on, at the scale.
+ModalSteps::Step namedAt(int scaleId) {
+    return [scaleId](QWidget* modal) {
+        auto* box = qobject_cast<ExportBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        for (auto* check : box->findChildren<QCheckBox*>()) {
+            if (check->property("controlId").toInt() == ExportBox::kLabels) {
+                check->setChecked(true);
+            }
+        }
+        for (auto* radio : box->findChildren<QRadioButton*>()) {
+            if (radio->property("controlId").toInt() == scaleId) {
+                radio->click();
+            }
+        }
+        box->accept();
+    };
+}
+
 std::string contents(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
     std::ostringstream text;
@@ -182,6 +204,33 @@ TEST_F(ExportCommands, CancelledOptionsWriteNothingAndAFailureIsReported) {
         {chooseFile(folder.filePath("missing/plan.png")), options(ExportBox::kFitScale)});
     ASSERT_EQ(boxes.asked.size(), 1u);
     EXPECT_TRUE(boxes.asked[0].text.contains(QStringLiteral("missing/plan.png")));
+}
+
+// Names that found no place clear of the others are said on the message pane once the file is
+// written; an export that leaves none out says nothing there.
+TEST_F(ExportCommands, NamesLeftOutAreSaidOnTheMessagePane) {
+    AnswerBoxes boxes;
+    AppState& state = window.state();
+    run(Command::Export,
+        {chooseFile(folder.filePath("plan.pdf")), namedAt(ExportBox::kFirstScale)});
+    EXPECT_TRUE(QFile::exists(folder.filePath("plan.pdf")));
+    EXPECT_EQ(state.statusText.find("left out"), std::string::npos) << state.statusText;
+
+    // Short pieces with long names on a layer of their own crowd each other at 1:50.
+    TrackType* shortPiece = AddStraightRow(state.library, "A-PIECE-WITH-A-LONG-NAME", 5.0);
+    TrackNode* end = state.layout.LayerRoot[1];
+    for (int i = 0; i < 30; ++i) {
+        end = AppendPiece(state, end, shortPiece);
+    }
+    RecomputeLayout(state);
+    run(Command::Export,
+        {chooseFile(folder.filePath("crowded.pdf")), namedAt(ExportBox::kFirstScale + 5)});
+    EXPECT_TRUE(QFile::exists(folder.filePath("crowded.pdf")));
+    const std::string said = state.statusText;
+    EXPECT_EQ(said.rfind("crowded.pdf: ", 0), 0u) << said;
+    EXPECT_NE(said.find(" piece names left out where they would overlap"), std::string::npos)
+        << said;
+    EXPECT_TRUE(boxes.asked.empty());
 }
 
 } // namespace

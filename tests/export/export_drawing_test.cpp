@@ -494,3 +494,16 @@ TEST_F(ExportDrawing, TheLimitsHoldAtTheirEdges) {
 }
 
 } // namespace
+
+TEST(LabelsLeftOut, SaysHowManyNamesWereLeftOut) {
+    const std::pair<size_t, const char*> cases[] = {
+        {0, ""},
+        {1, "1 piece name left out where it would overlap"},
+        {12, "12 piece names left out where they would overlap"},
+    };
+    for (const auto& [count, text] : cases) {
+        ExportResult result;
+        result.labelsLeftOut = count;
+        EXPECT_EQ(LabelsLeftOutText(result), text) << count;
+    }
+}

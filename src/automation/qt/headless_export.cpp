@@ -20,10 +20,15 @@ int RunHeadlessExport(const CommandLine& line, std::ostream& err) {
     if (!sheets.empty()) {
         err << "ferrovel: " << line.output << ": " << sheets << '\n';
     }
-    const std::string message = WriteExportFile(state, line.exportOptions, line.output);
+    ExportResult result;
+    const std::string message = WriteExportFile(state, line.exportOptions, line.output, &result);
     if (!message.empty()) {
         err << "ferrovel: " << OneLine(message) << '\n';
         return 1;
+    }
+    const std::string leftOut = LabelsLeftOutText(result);
+    if (!leftOut.empty()) {
+        err << "ferrovel: " << line.output << ": " << leftOut << '\n';
     }
     return 0;
 }

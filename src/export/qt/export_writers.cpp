@@ -5,6 +5,7 @@
 #include "export/export_surface.h"
 #include "export/model_export.h"
 #include "export/parts_csv.h"
+#include "export/qt/pdf_strokes.h"
 #include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
 #include "files/atomic_file.h"
@@ -80,10 +81,18 @@ public:
         pageDpi_ = page.dpi;
         vector_ = true;
     }
-    void nextPage() override { writer_->newPage(); }
+    void nextPage() override {
+        writer_->newPage();
+        strokes_.newPage();
+    }
     void beginGroup(const std::string&) override {}
     void endGroup() override {}
-    Canvas& openPart(const PixelBox& box, int dpi) override { return open(box, dpi, true); }
+    Canvas& openPart(const PixelBox& box, int dpi) override {
+        Canvas& canvas = open(box, dpi, true);
+        strokes_.startPart(QRect(box.left, box.top, box.width, box.height), dpi);
+        canvas_->drawInto(strokes_);
+        return canvas;
+    }
     void closePart() override { close(); }
 
     QByteArray finish() {
@@ -96,6 +105,7 @@ public:
 private:
     QBuffer buffer_;
     std::optional<QPdfWriter> writer_;
+    PdfStrokes strokes_{painter_};
 };
 
 // White paper; the picture at the top-left corner is drawn straight into the pixels.
@@ -243,8 +253,8 @@ namespace {
 
 // The drawing goes into the file as it is made, so that a plan of any size needs no more
 // memory than a stretch of it.
-std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
-                         const std::string& path) {
+std::string WriteSvgFile(FilesContext& state, const ExportOptions& options, const std::string& path,
+                         ExportResult& result) {
     // The file is made at the first piece, so that a plan refused before it is drawn leaves no
     // trace and gives the plan's own reason.
     AtomicFile file;
@@ -260,7 +270,7 @@ std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
     SvgSurface surface(layoutTitle(state), [&put](QByteArrayView piece) {
         put(std::string_view(piece.data(), static_cast<size_t>(piece.size())));
     });
-    const ExportResult result = ExportLayout(state, options, ExportDate(), surface);
+    result = ExportLayout(state, options, ExportDate(), surface);
     if (result.status != ExportStatus::Done) {
         return ExportProblem(result, path);
     }
@@ -276,14 +286,17 @@ std::string WriteSvgFile(FilesContext& state, const ExportOptions& options,
 } // namespace
 
 std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
-                            const std::string& path) {
+                            const std::string& path, ExportResult* result) {
+    ExportResult unused;
+    ExportResult& drawn = result ? *result : unused;
     if (options.format == ExportFormat::Svg) {
-        return WriteSvgFile(state, options, path);
+        return WriteSvgFile(state, options, path, drawn);
     }
     if (IsModelFormat(options.format)) {
         return WriteModelFile(state, options, path);
     }
     const ExportBytes file = ExportFileBytes(state, options, ExportDate());
+    drawn = file.result;
     if (file.result.status != ExportStatus::Done) {
         return ExportProblem(file.result, path);
     }

@@ -25,6 +25,7 @@ ExportBytes ExportFileBytes(FilesContext& state, const ExportOptions& options,
 std::string ExportDate();
 
 // Makes the file and puts it in place of any old one at once, so that a failure leaves the old
-// file as it was; the message for the user, or empty once the file is written.
+// file as it was; the message for the user, or empty once the file is written. The drawing's
+// result goes to `result` when one is given.
 std::string WriteExportFile(FilesContext& state, const ExportOptions& options,
-                            const std::string& path);
+                            const std::string& path, ExportResult* result = nullptr);

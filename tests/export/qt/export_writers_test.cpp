@@ -256,6 +256,11 @@ TEST_F(ExportFiles, HeadlessExportNamesTheFileThatFailed) {
         {{"--export", "poster.pdf", "--sheets", "A4", "--scale", "1:1", "oval.lot"},
          0,
          "ferrovel: poster.pdf: 6 sheets and an overview\n"},
+        // Names that found no place are counted once the file is written; none at 1:1.
+        {{"--export", "crowded.pdf", "--labels", "--scale", "1:100", "oval.lot"},
+         0,
+         "ferrovel: crowded.pdf: 2 piece names left out where they would overlap\n"},
+        {{"--export", "named.svg", "--labels", "--scale", "1:1", "oval.lot"}, 0, ""},
         {{"--export", "old.svg", "missing.lot"}, 1, "missing.lot"},
         {{"--export", "old.svg", "garbage.lot"}, 1, "garbage.lot"},
         {{"--export", "old.svg", "--layers", "2", "oval.lot"}, 1, "old.svg"},

@@ -5,8 +5,10 @@
 #include "export/qt/export_writers.h"
 #include "files/files_fixture.h"
 #include "files/layout_reader.h"
+#include "support/layout_generator.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
@@ -41,7 +43,10 @@ struct Resolution {
     double scale;
     int dpi;
 };
-const Resolution kResolutions[] = {{1.0, 20}, {2.0, 30}, {5.0, 60}, {10.0, 100}, {50.0, 150}};
+// At 1:1000 the node crosses of a plan overlap, and the PDF leaves out the strokes whose pixels
+// are inked already; the raster is as fine as the vector page.
+const Resolution kResolutions[] = {{1.0, 20},   {2.0, 30},   {5.0, 60},
+                                   {10.0, 100}, {50.0, 150}, {1000.0, 600}};
 
 // Whether some ink lies within kReach of each pixel.
 class InkNear {
@@ -126,21 +131,25 @@ protected:
         state.LayoutFileName = path(plan.layout);
     }
 
-    QByteArray exported(ExportFormat format, const Resolution& r, bool rails = false) {
+    QByteArray exported(FilesContext& from, ExportFormat format, const Resolution& r,
+                        bool rails = false) {
         ExportOptions options;
         options.layers.fill(true);
         options.rails = rails;
         options.format = format;
         options.scale = r.scale;
         options.dpi = r.dpi;
-        const ExportBytes file = ExportFileBytes(state, options, kDate);
+        const ExportBytes file = ExportFileBytes(from, options, kDate);
         EXPECT_EQ(file.result.status, ExportStatus::Done);
         return file.bytes;
     }
 
     // The file drawn by the tool at the size of the PNG. A hairline of the SVG is a pixel of
     // the vector resolution wide, too thin to leave ink at a coarse raster; it is widened to
-    // one pixel of the raster, as the PDF's shows in any case, and keeps its place.
+    // one pixel of the raster, as the PDF's shows in any case, and keeps its place. The PDF is
+    // drawn at the PNG's resolution from its corner: its page is a whole number of points,
+    // up to half a point larger or smaller than the plan, and stretched to the PNG's size a
+    // small page would move the plan by pixels.
     QImage rasterOf(QByteArray bytes, const char* extension, const QSize& size, int dpi) {
         const QString in = QString::fromStdString(path(std::string("plan.") + extension));
         const QString out = QString::fromStdString(path("raster.png"));
@@ -155,9 +164,8 @@ protected:
         QProcess tool;
         if (std::string(extension) == "pdf") {
             tool.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                        QStringLiteral("-scale-to-x"), w, QStringLiteral("-scale-to-y"), h, in,
-                        QString::fromStdString(path("raster"))});
+                       {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                        QString::number(dpi), in, QString::fromStdString(path("raster"))});
         } else {
             tool.start(QStringLiteral("rsvg-convert"),
                        {QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-w"), w,
@@ -165,38 +173,53 @@ protected:
         }
         EXPECT_TRUE(tool.waitForFinished() && tool.exitCode() == 0)
             << tool.readAllStandardError().toStdString();
-        return QImage(out).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = QImage(out).convertToFormat(QImage::Format_RGB32);
+        QImage sized(size, QImage::Format_RGB32);
+        sized.fill(Qt::white);
+        QPainter painter(&sized);
+        painter.drawImage(0, 0, drawn);
+        return sized;
     }
-    // Every plan at every resolution: no ink of the vector files' rasters lies farther than
-    // kReach from ink of the PNG, nor the other way round.
+    // At the resolution, no ink of the vector files' rasters lies farther than kReach from ink
+    // of the PNG, nor the other way round.
+    void compareWithPng(FilesContext& from, const Resolution& r, bool rails,
+                        const std::string& name) {
+        const QImage png = QImage::fromData(exported(from, ExportFormat::Png, r, rails), "PNG")
+                               .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(png.isNull());
+        // The title block's text is set by each format's own fonts.
+        const TitleBlock title = MakeTitleBlock(from, r.scale, kDate);
+        const int rows = png.height() -
+                         static_cast<int>(std::ceil(TitleHeightMm(title) * r.dpi / 25.4)) - kReach;
+        for (const auto& [format, extension] :
+             {std::pair{ExportFormat::Pdf, "pdf"}, std::pair{ExportFormat::Svg, "svg"}}) {
+            const QImage vector =
+                rasterOf(exported(from, format, r, rails), extension, png.size(), r.dpi);
+            ASSERT_EQ(vector.size(), png.size()) << extension;
+            EXPECT_EQ(strayInk(vector, png, rows), "")
+                << name << " 1:" << r.scale << " " << extension << " at " << r.dpi << " dpi"
+                << (rails ? " with rails" : "");
+        }
+    }
+    // Every plan at every resolution.
     void compareWithPng(std::span<const Resolution> resolutions, bool rails) {
-        for (const char* tool : {"pdftoppm", "rsvg-convert"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-                GTEST_SKIP() << tool << " is missing (tools/install-deps installs it)";
-            }
+        if (!haveTools()) {
+            GTEST_SKIP() << "pdftoppm or rsvg-convert is missing (tools/install-deps installs it)";
         }
         for (const Plan& plan : kPlans) {
             load(plan);
             for (const Resolution& r : resolutions) {
-                const QImage png = QImage::fromData(exported(ExportFormat::Png, r, rails), "PNG")
-                                       .convertToFormat(QImage::Format_RGB32);
-                ASSERT_FALSE(png.isNull());
-                // The title block's text is set by each format's own fonts.
-                const TitleBlock title = MakeTitleBlock(state, r.scale, kDate);
-                const int rows = png.height() -
-                                 static_cast<int>(std::ceil(TitleHeightMm(title) * r.dpi / 25.4)) -
-                                 kReach;
-                for (const auto& [format, extension] :
-                     {std::pair{ExportFormat::Pdf, "pdf"}, std::pair{ExportFormat::Svg, "svg"}}) {
-                    const QImage vector =
-                        rasterOf(exported(format, r, rails), extension, png.size(), r.dpi);
-                    ASSERT_EQ(vector.size(), png.size()) << extension;
-                    EXPECT_EQ(strayInk(vector, png, rows), "")
-                        << plan.layout << " 1:" << r.scale << " " << extension << " at " << r.dpi
-                        << " dpi" << (rails ? " with rails" : "");
-                }
+                compareWithPng(state, r, rails, plan.layout);
             }
         }
+    }
+    static bool haveTools() {
+        for (const char* tool : {"pdftoppm", "rsvg-convert"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                return false;
+            }
+        }
+        return true;
     }
 };
 
@@ -204,6 +227,17 @@ protected:
 // pieces far outside a tile reach the ends of the window range there first.
 TEST_F(VectorRaster, PdfAndSvgDrawTheTrackThatThePngShows) {
     compareWithPng(kResolutions, false);
+}
+
+// A generated layout of thousands of nodes at 1:1000, whose strokes lie many to a pixel of the
+// vector page.
+TEST_F(VectorRaster, PdfAndSvgOfALargeLayoutAtASmallScaleDrawWhatThePngShows) {
+    if (!haveTools()) {
+        GTEST_SKIP() << "pdftoppm or rsvg-convert is missing (tools/install-deps installs it)";
+    }
+    AppState generated{platform};
+    GenerateLayout(generated, 32000);
+    compareWithPng(generated, {1000.0, 600}, false, "32000 generated nodes");
 }
 
 // Rails and sleepers where the resolution shows them, and the centre line where it does not;

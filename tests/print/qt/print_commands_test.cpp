@@ -38,6 +38,18 @@ TEST_F(PrintCommandsTest, PrintScaleMenuCarriesOneCheckMark) {
     EXPECT_TRUE(checked(Command::Scale1to10)) << "the view keeps its own scale";
 }
 
+// A choice of the sheets alone: it carries its check mark and leaves the view as it is.
+TEST_F(PrintCommandsTest, PieceNamesSwitchCarriesItsCheckMark) {
+    EXPECT_FALSE(checked(Command::PrintPieceNames));
+    window.dispatchCommand(Command::PrintPieceNames);
+    EXPECT_TRUE(window.state().print.PrintPieceNames);
+    EXPECT_TRUE(checked(Command::PrintPieceNames));
+    EXPECT_EQ(window.state().display.ShowText, false);
+    window.dispatchCommand(Command::PrintPieceNames);
+    EXPECT_FALSE(window.state().print.PrintPieceNames);
+    EXPECT_FALSE(checked(Command::PrintPieceNames));
+}
+
 TEST_F(PrintCommandsTest, PrintCommandPrintsTheLayout) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));

@@ -16,8 +16,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -136,6 +138,49 @@ TEST_F(PrintLayoutTest, CancelGivesUpTheJobAndRestoresTheView) {
     EXPECT_EQ(state.view.XScale, before.XScale);
     EXPECT_EQ(state.view.XOrigin, before.XOrigin);
     EXPECT_EQ(state.view.ViewHeight, before.ViewHeight);
+}
+
+// The text of the pages first..last of a PDF, as pdftotext reads it.
+std::string pdfText(const QString& path, int first, int last) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"),
+                QString::number(last), path, QStringLiteral("-")});
+    EXPECT_TRUE(tool.waitForFinished() && tool.exitCode() == 0);
+    return tool.readAllStandardOutput().toStdString();
+}
+
+// With piece names on, the sheets name the pieces on them, placed once for the job; the
+// overview and a job with them off name none, and the pages are the same.
+TEST_F(PrintLayoutTest, PieceNamesAreWrittenOnTheSheetsWhenSwitchedOn) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is missing (tools/install-deps installs it)";
+    }
+    NewLayout(state);
+    TrackNode* end = state.layout.LayerRoot[0];
+    for (const char* name : {"NAMED-1500-A", "NAMED-1500-B"}) {
+        end = AppendPiece(state, end, AddStraightRow(state.library, name, 1500));
+    }
+    RecomputeLayout(state);
+    const QString named = dir.filePath(QStringLiteral("named.pdf"));
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    state.print.PrintPieceNames = true;
+    SetPrintDialogRunner(PrintToPdfFile(named, 1));
+    EXPECT_TRUE(PrintLayout(owner, state, state));
+    state.print.PrintPieceNames = false;
+    SetPrintDialogRunner(PrintToPdfFile(plain, 1));
+    EXPECT_TRUE(PrintLayout(owner, state, state));
+
+    // The overview, then two sheets.
+    ASSERT_EQ(ReadPdfPages(named).count, 3);
+    EXPECT_EQ(ReadPdfPages(plain).count, 3);
+    const std::string sheets = pdfText(named, 2, 3);
+    EXPECT_NE(sheets.find("NAMED-1500-A"), std::string::npos) << sheets;
+    EXPECT_NE(sheets.find("NAMED-1500-B"), std::string::npos) << sheets;
+    EXPECT_EQ(pdfText(named, 1, 1).find("NAMED-1500"), std::string::npos);
+    const std::string without = pdfText(plain, 1, 3);
+    EXPECT_EQ(without.find("NAMED-1500"), std::string::npos) << without;
+    EXPECT_NE(without.find("page 1:1 of 2:1"), std::string::npos) << without;
 }
 
 TEST_F(PrintLayoutTest, CancelledPrintDialogPrintsNothing) {
