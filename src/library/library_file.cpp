@@ -208,12 +208,13 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
     while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
         const std::string_view text = SkipBlanks(buffer);
-        if (const std::string problem = plainText ? std::string() : LineTextProblem(text);
-            !problem.empty()) {
-            ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
-                        QuotedText(text).c_str(), lineNumber, fileName.c_str(),
-                        ReasonLine(path, lineNumber, problem).c_str());
-            return LibraryUnknownKeyword;
+        if (!plainText) {
+            if (const std::string problem = LineTextProblem(text); !problem.empty()) {
+                ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
+                            QuotedText(text).c_str(), lineNumber, fileName.c_str(),
+                            ReasonLine(path, lineNumber, problem).c_str());
+                return LibraryUnknownKeyword;
+            }
         }
         if (text.empty() || text.front() == ';') {
             if (const std::optional<PieceNoteText> read = ReadPieceNoteText(text)) {
