@@ -272,6 +272,13 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
     for (const XtpPiece& piece : catalogue.pieces) {
         const std::string part = quotable(piece.partNumber);
         const std::string label = joined({part, piece.description}, " ");
+        // Every piece takes its name, converted or not, so that a piece's name follows from the
+        // catalogue alone: once more pieces convert, the others keep the names that layouts
+        // know them by.
+        const std::string shortName = quotable(piece.description);
+        const std::string name = names.take(!part.empty()        ? part
+                                            : !shortName.empty() ? shortName
+                                                                 : std::string("Piece"));
         const auto leave = [&](std::string reason, std::string kind) {
             import.leftOut.push_back({label, std::move(reason), std::move(kind)});
         };
@@ -308,10 +315,7 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
             continue;
         }
         ImportedPiece imported;
-        const std::string shortName = quotable(piece.description);
-        imported.name = names.take(!part.empty()        ? part
-                                   : !shortName.empty() ? shortName
-                                                        : std::string("Piece"));
+        imported.name = name;
         imported.keyword = kind.keyword;
         imported.numbers = numbers;
         imported.group = piece.group + 1;

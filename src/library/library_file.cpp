@@ -14,8 +14,8 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -26,26 +26,47 @@ struct LibraryLine {
     std::array<std::string_view, kLineNumbers> fields{};
 };
 
-// Keyword, blanks, quoted name, up to kLineNumbers numbers; none when the quoted name is missing.
-std::optional<LibraryLine> splitLine(std::string_view text) {
-    LibraryLine line;
-    std::string_view keyword = text;
-    const std::optional<std::string_view> rest = CutAt(keyword, ' ');
-    if (!rest || rest->empty() || rest->front() != '"') {
-        return std::nullopt;
+// Where in text the first c lies at or after from, or its size.
+size_t firstAt(std::string_view text, size_t from, char c) {
+    while (from < text.size() && text[from] != c) {
+        ++from;
     }
-    line.keyword = keyword;
-    std::string_view name = rest->substr(1);
-    std::optional<std::string_view> field = SkipBlanks(CutAt(name, '"'));
-    line.name = std::string(name);
+    return from;
+}
+
+size_t pastBlanks(std::string_view text, size_t from) {
+    while (from < text.size() && IsBlank(text[from])) {
+        ++from;
+    }
+    return from;
+}
+
+// Keyword, a space and blanks, quoted name, up to kLineNumbers numbers, each up to the next space;
+// false when the quoted name is missing. A name without its closing quote runs to the end of the
+// line and leaves no numbers. line.name keeps its memory from the line before.
+bool splitLine(std::string_view text, LibraryLine& line) {
+    const size_t space = firstAt(text, 0, ' ');
+    const size_t quote = pastBlanks(text, space + 1);
+    if (space == text.size() || quote == text.size() || text[quote] != '"') {
+        return false;
+    }
+    line.keyword = text.substr(0, space);
+    const size_t close = firstAt(text, quote + 1, '"');
+    line.name.assign(text.substr(quote + 1, close - quote - 1));
+    line.fields = {};
+    if (close == text.size()) {
+        return true;
+    }
+    size_t field = pastBlanks(text, close + 1);
     for (std::string_view& number : line.fields) {
-        if (!field) {
+        const size_t end = firstAt(text, field, ' ');
+        number = text.substr(field, end - field);
+        if (end == text.size()) {
             break;
         }
-        number = *field;
-        field = CutAt(number, ' ');
+        field = pastBlanks(text, end + 1);
     }
-    return line;
+    return true;
 }
 
 // Where a library line is, for the reason line of a message.
@@ -143,13 +164,13 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     library.LibraryMaxAngle = std::max(library.LibraryMaxAngle, derived.maxAngle);
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
     for (size_t made = 0; made < derived.rows.size(); ++made) {
-        TrackType* row = NewTrackType(state);
+        const TrackType* row = NewTrackType(state, derived.rows[made]);
         if (!row) {
             unmade = derived.rows.size() - made;
             return LibraryTooManyTypes;
         }
-        *row = derived.rows[made];
-        if (keyword == LibraryKeyword::Straight || keyword == LibraryKeyword::Curve) {
+        if (DebugOutputEnabled() &&
+            (keyword == LibraryKeyword::Straight || keyword == LibraryKeyword::Curve)) {
             DebugPrintf("%s station: %d\n", row->name.c_str(), ClampedInt(row->stationLength));
         }
         if (keyword == LibraryKeyword::Text) {
@@ -160,73 +181,83 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
 }
 
 // The rows that the lines still to be read would make, leaving out lines that are no piece.
-size_t rowsOfTheRest(std::istream& in) {
+size_t rowsOfTheRest(std::string_view data, size_t position) {
     size_t rows = 0;
-    std::string buffer;
-    while (ReadLine(in, buffer, kLineBufferSize) > 0) {
-        const std::string_view text = SkipBlanks(std::string_view(buffer));
+    std::string_view buffer;
+    LibraryLine line;
+    while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
+        const std::string_view text = SkipBlanks(buffer);
         if (text.empty() || text.front() == ';') {
             continue;
         }
-        const std::optional<LibraryLine> line = splitLine(text);
         const std::optional<LibraryKeyword> keyword =
-            line ? FindLibraryKeyword(line->keyword) : std::nullopt;
+            splitLine(text, line) ? FindLibraryKeyword(line.keyword) : std::nullopt;
         if (!keyword) {
             continue;
         }
         std::array<double, kLineNumbers> numbers{};
         for (size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] = CheckNumber(line->fields[i], kCoordinateLimit, NumberEnd::AnyText)
+            numbers[i] = CheckNumber(line.fields[i], kCoordinateLimit, NumberEnd::AnyText)
                              .value.value_or(0.0);
         }
-        rows += DeriveTrackTypes(*keyword, line->name, numbers).rows.size();
+        rows += DeriveTrackTypes(*keyword, line.name, numbers).rows.size();
     }
     return rows;
 }
 
 // rowsWanted, when given, takes the rows that a library beyond the table needs in place of the
 // warning, for a caller that refuses what named it.
-int readLines(LibraryContext& state, std::istream& in, const std::string& path,
+int readLines(LibraryContext& state, std::string_view data, const std::string& path,
               size_t* rowsWanted) {
     const std::string fileName = BaseName(path);
-    std::string buffer;
+    std::string_view buffer;
+    size_t position = 0;
     int lineNumber = 0;
-    PieceNote note;
-    while (ReadLine(in, buffer, kLineBufferSize) > 0) {
+    // The note of the last comment that holds one, inside data.
+    std::optional<PieceNoteText> note;
+    // Only a NUL byte or a CR can make a line no line of a text file, so a text without either
+    // needs no look at each line.
+    const bool plainText =
+        data.find('\0') == std::string_view::npos && data.find('\r') == std::string_view::npos;
+    LibraryLine line;
+    while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
-        const std::string_view text = SkipBlanks(std::string_view(buffer));
-        if (const std::string problem = LineTextProblem(text); !problem.empty()) {
-            ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
-                        QuotedText(text).c_str(), lineNumber, fileName.c_str(),
-                        ReasonLine(path, lineNumber, problem).c_str());
-            return LibraryUnknownKeyword;
+        const std::string_view text = SkipBlanks(buffer);
+        if (!plainText) {
+            if (const std::string problem = LineTextProblem(text); !problem.empty()) {
+                ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
+                            QuotedText(text).c_str(), lineNumber, fileName.c_str(),
+                            ReasonLine(path, lineNumber, problem).c_str());
+                return LibraryUnknownKeyword;
+            }
         }
         if (text.empty() || text.front() == ';') {
-            note = ReadPieceNote(text).value_or(std::move(note));
+            if (const std::optional<PieceNoteText> read = ReadPieceNoteText(text)) {
+                note = read;
+            }
             continue;
         }
-        const std::optional<LibraryLine> line = splitLine(text);
-        if (!line) {
+        if (!splitLine(text, line)) {
             ReportError(*state.platform, "Missing track name\nline %d, file %s", lineNumber,
                         fileName.c_str());
             return LibraryMissingName;
         }
-        const std::optional<LibraryKeyword> keyword = FindLibraryKeyword(line->keyword);
+        const std::optional<LibraryKeyword> keyword = FindLibraryKeyword(line.keyword);
         if (!keyword) {
             ReportError(*state.platform, "Unknown track type %s\nline %d, file %s",
-                        QuotedText(line->keyword).c_str(), lineNumber, fileName.c_str());
+                        QuotedText(line.keyword).c_str(), lineNumber, fileName.c_str());
             return LibraryUnknownKeyword;
         }
         size_t unmade = 0;
         const int firstRow = state.library.TrackTypeCount;
-        const int result = addLine(state, *keyword, *line, {path, lineNumber}, unmade);
+        const int result = addLine(state, *keyword, line, {path, lineNumber}, unmade);
         // The note of the comment before a line belongs to the rows of that line.
-        for (int row = firstRow; row < state.library.TrackTypeCount; ++row) {
-            state.library.RowNotes[static_cast<size_t>(row)] = note;
+        for (int row = firstRow; note && row < state.library.TrackTypeCount; ++row) {
+            note->CopyTo(state.library.RowNotes[static_cast<size_t>(row)]);
         }
-        note = {};
+        note.reset();
         if (result == LibraryTooManyTypes) {
-            const size_t leftOut = unmade + rowsOfTheRest(in);
+            const size_t leftOut = unmade + rowsOfTheRest(data, position);
             if (rowsWanted) {
                 *rowsWanted = static_cast<size_t>(kLibraryRows) + leftOut;
             } else {
@@ -248,7 +279,9 @@ int readLines(LibraryContext& state, std::istream& in, const std::string& path,
     return LibraryRead;
 }
 
-int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path,
+// text is the whole library, or none when file says why it could not be read (or the stream it
+// came from had failed).
+int loadLibrary(LibraryContext& state, const std::string* text, const std::string& path,
                 const InputFile& file, size_t* rowsWanted = nullptr) {
     TrackLibrary& library = state.library;
     library.LibraryMaxRadius = 0.0;
@@ -262,14 +295,14 @@ int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path
     end->kind = KindEnd;
 
     const std::string fileName = BaseName(path);
-    if (file.status != InputFile::Read || !in || !*in) {
+    if (file.status != InputFile::Read || !text) {
         const char* report = file.status == InputFile::TooLarge ? "File too large: %s\n%s"
                                                                 : "File not found: %s\n%s";
         ReportError(*state.platform, report, fileName.c_str(),
                     ReasonLine(path, 0, InputFileProblem(file, kLibraryFileLimit)).c_str());
         return LibraryNotOpened;
     }
-    const int result = readLines(state, *in, path, rowsWanted);
+    const int result = readLines(state, *text, path, rowsWanted);
     library.LibraryArcHeight =
         (1 - std::cos(0.5 * DegToRad(library.LibraryMaxAngle))) * library.LibraryMaxRadius;
     if (library.ScaleName.empty()) {
@@ -279,9 +312,8 @@ int loadLibrary(LibraryContext& state, std::istream* in, const std::string& path
 }
 
 int loadFile(LibraryContext& state, const std::string& path, size_t* rowsWanted) {
-    InputFile file = ReadInputFile(path, kLibraryFileLimit);
-    std::istringstream in(std::move(file.text));
-    return loadLibrary(state, file.status == InputFile::Read ? &in : nullptr, path, file,
+    const InputFile file = ReadInputFile(path, kLibraryFileLimit);
+    return loadLibrary(state, file.status == InputFile::Read ? &file.text : nullptr, path, file,
                        rowsWanted);
 }
 
@@ -294,7 +326,11 @@ int LoadTrackLibrary(LibraryContext& state, const std::string& path) {
 int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string& path) {
     InputFile file;
     file.status = InputFile::Read;
-    return loadLibrary(state, &in, path, file);
+    const bool opened = static_cast<bool>(in);
+    if (opened) {
+        file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return loadLibrary(state, opened ? &file.text : nullptr, path, file);
 }
 
 void LoadDefaultLibrary(LibraryContext& state) {

@@ -4,8 +4,10 @@
 
 #include "units/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -148,8 +150,11 @@ ScannedNumber scanNumber(std::string_view text) {
         ++i;
     }
     const size_t mantissa = i;
+    // The digits as an integer, which is exact while there are at most 15 of them.
+    uint64_t digits = 0;
     size_t intDigits = 0;
     while (i < n && isDigit(text[i])) {
+        digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
         ++i;
         ++intDigits;
     }
@@ -157,6 +162,7 @@ ScannedNumber scanNumber(std::string_view text) {
     if (i < n && text[i] == '.') {
         ++i;
         while (i < n && isDigit(text[i])) {
+            digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
             ++i;
             ++fracDigits;
         }
@@ -190,6 +196,17 @@ ScannedNumber scanNumber(std::string_view text) {
         }
     }
     double value = 0.0;
+    // Most numbers of a file have few digits and no exponent. Such an integer and the power of
+    // ten that it is divided by are exact doubles, so the one rounding of the division gives the
+    // correctly rounded value, as the library's conversion does, at a fraction of its cost.
+    static constexpr std::array<double, 16> kPowersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (end == i && intDigits + fracDigits < kPowersOfTen.size()) {
+        value = static_cast<double>(digits) / kPowersOfTen[fracDigits];
+        scanned.value = negative ? -value : value;
+        scanned.end = end;
+        return scanned;
+    }
     const auto [ptr, error] = std::from_chars(text.data() + mantissa, text.data() + end, value);
     if (error == std::errc::result_out_of_range) {
         // Which way it fell out of range follows from the place of the first non-zero digit.
@@ -252,13 +269,14 @@ bool NamesNoValue(std::string_view text) {
 
 CheckedNumber CheckNumber(std::string_view field, double limit, NumberEnd end) {
     CheckedNumber checked;
-    if (NamesNoValue(field)) {
+    const ScannedNumber scanned = scanNumber(field);
+    // A field that names no value starts with a letter, where no number starts.
+    if (scanned.end == 0 && NamesNoValue(field)) {
         checked.problem = std::string(namesInfinity(field) ? "a number is infinite: "
                                                            : "a number is not a number: ") +
                           quotedField(field);
         return checked;
     }
-    const ScannedNumber scanned = scanNumber(field);
     if (scanned.hexadecimal) {
         checked.problem = "a number is written in hexadecimal: " + quotedField(field);
         return checked;

@@ -32,14 +32,14 @@ void cutTo(std::string& text, size_t bytes) {
 
 } // namespace
 
-std::optional<PieceNote> ReadPieceNote(std::string_view line) {
+std::optional<PieceNoteText> ReadPieceNoteText(std::string_view line) {
     line = SkipBlanks(line);
     if (!line.starts_with(kTag)) {
         return std::nullopt;
     }
     line.remove_prefix(kTag.size());
-    std::array<std::string, 3> fields;
-    for (std::string& field : fields) {
+    std::array<std::string_view, 3> fields;
+    for (std::string_view& field : fields) {
         // Each quoted text follows a blank, so that ";pieces" and the like stay comments.
         if (line.empty() || !IsBlank(line.front())) {
             return std::nullopt;
@@ -52,13 +52,29 @@ std::optional<PieceNote> ReadPieceNote(std::string_view line) {
         if (close == std::string_view::npos) {
             return std::nullopt;
         }
-        field = std::string(line.substr(1, close - 1));
+        field = line.substr(1, close - 1);
         line.remove_prefix(close + 1);
     }
     if (!SkipBlanks(line).empty()) {
         return std::nullopt;
     }
-    return PieceNote{std::move(fields[0]), std::move(fields[1]), std::move(fields[2])};
+    return PieceNoteText{fields[0], fields[1], fields[2]};
+}
+
+void PieceNoteText::CopyTo(PieceNote& note) const {
+    note.maker.assign(maker);
+    note.description.assign(description);
+    note.partNumber.assign(partNumber);
+}
+
+std::optional<PieceNote> ReadPieceNote(std::string_view line) {
+    const std::optional<PieceNoteText> text = ReadPieceNoteText(line);
+    if (!text) {
+        return std::nullopt;
+    }
+    PieceNote note;
+    text->CopyTo(note);
+    return note;
 }
 
 std::string PieceNoteLine(const PieceNote& note, size_t maxBytes) {

@@ -15,6 +15,17 @@
 // one is a plain comment to this reader too.
 std::optional<PieceNote> ReadPieceNote(std::string_view line);
 
+// The same texts left in place inside the line, for a reader that copies them into a note that
+// keeps its memory from the last load.
+struct PieceNoteText {
+    std::string_view maker;
+    std::string_view description;
+    std::string_view partNumber;
+
+    void CopyTo(PieceNote& note) const;
+};
+std::optional<PieceNoteText> ReadPieceNoteText(std::string_view line);
+
 // The line for a note, within maxBytes: the description is cut first, at a character boundary,
 // then the maker. Quotes and control characters in the texts become blanks.
 std::string PieceNoteLine(const PieceNote& note, size_t maxBytes);

@@ -28,13 +28,21 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
 }
 
 TrackType* NewTrackType(LibraryContext& state) {
+    return NewTrackType(state, TrackType{});
+}
+
+TrackType* NewTrackType(LibraryContext& state, const TrackType& from) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
         return nullptr;
     }
-    library.RowNotes[static_cast<size_t>(library.TrackTypeCount)] = {};
+    // Cleared rather than replaced, so that a row keeps the memory of its texts for the next load.
+    PieceNote& note = library.RowNotes[static_cast<size_t>(library.TrackTypeCount)];
+    note.maker.clear();
+    note.description.clear();
+    note.partNumber.clear();
     TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
-    row = TrackType{};
+    row = from;
     return &row;
 }
 

@@ -141,6 +141,21 @@ TEST(CatalogueImport, ReasonsSpeakOfTheTrack) {
     EXPECT_EQ(import.leftOut[3].kind, "record that cannot be read");
 }
 
+// A piece's name follows from the catalogue alone: a piece left out takes its name as well, so
+// the pieces converted now keep theirs once the converter learns more.
+TEST(CatalogueImport, APieceLeftOutStillTakesItsName) {
+    const std::string straight = "\tE 0 0 270\n\tE 3.937008 0 90\n\tS 0 0 0 0 3.937008 0\nEND\n";
+    const CatalogueImport import = convert(
+        "CONTENTS Pieces\nTURNOUT N \"Testmaker\tBad number\tB1\"\n\tE 0 0 270\n\tE nan 0 90\nEND\n"
+        "TURNOUT N \"Testmaker\tStraight\tB1\"\n" +
+        straight + "TURNOUT N \"Testmaker\tStraight\tS1\"\n" + straight);
+    ASSERT_EQ(import.leftOut.size(), 1u);
+    EXPECT_EQ(import.leftOut[0].kind, "bad number");
+    ASSERT_EQ(import.pieces.size(), 2u);
+    EXPECT_EQ(line(import.pieces[0]), "straight \"B1 (2)\" 100");
+    EXPECT_EQ(line(import.pieces[1]), "straight \"S1\" 100");
+}
+
 // What the catalogue says of each piece reaches every row of its line.
 TEST(CatalogueImport, TheLibraryKeepsMakerDescriptionAndArticleNumber) {
     const CatalogueImport import = convertFile("kinds.xtp");

@@ -8,9 +8,13 @@
 #include "support/fake_platform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -47,6 +51,157 @@ std::string tableRow(const fs::path& file, const LoadedCatalogue& loaded) {
     return row + reasons + " |\n";
 }
 
+// The catalogues of the most used product lines, by the line's name.
+struct MostUsedLine {
+    const char* line;
+    const char* file;
+};
+const MostUsedLine kMostUsedLines[] = {
+    {"M\xc3\xa4rklin C", "HO-Marklin C-Track.xtp"},
+    {"M\xc3\xa4rklin K", "HO-Marklin K-track.xtp"},
+    {"M\xc3\xa4rklin M", "HO-Marklin M-Track.xtp"},
+    {"Roco Line", "HO-Roco HO Code 83.xtp"},
+    {"Roco geoLine", "RocoGeoLineHO.xtp"},
+    {"Fleischmann Profi", "fl-profi.xtp"},
+    {"Fleischmann Piccolo", "flnpicco.xtp"},
+    {"Fleischmann N", "N-fl.xtp"},
+    {"Kato Unitrack N", "N-Kato Track and Structures.xtp"},
+    {"Kato Unitrack HO", "kato-ho.xtp"},
+    {"Peco Setrack H0", "HO-Peco-Code100Setrack.xtp"},
+    {"Peco Setrack N", "N-PecoCode80Setrack.xtp"},
+    {"Peco Streamline code 100", "HO-Peco-Code100Streamline.xtp"},
+    {"Peco Streamline code 80", "N-PecoCode80Streamline.xtp"},
+    {"Peco code 75", "HO-Peco-Code75Finescale.xtp"},
+    {"Peco code 55", "N-PecoCode55Finescale.xtp"},
+    {"Atlas HO code 83", "atl83ho.xtp"},
+    {"Atlas HO code 100", "HO-atl100ho.xtp"},
+    {"Atlas N code 55", "N-atlasn55.xtp"},
+    {"Atlas N code 80", "N-atlasn80.xtp"},
+    {"Tillig TT", "TilligTTModellGS.xtp"},
+    {"Tillig H0 Elite", "TilligH0EliteCode83.xtp"},
+    {"Minitrix", "minitrix.xtp"},
+    {"Piko A", "Piko-A.xtp"},
+    {"LGB", "lgb.xtp"},
+    {"Bachmann E-Z HO", "BachmannEZ-HO.xtp"},
+    {"Bachmann E-Z N", "BachmannEZ-N.xtp"},
+    {"Tomix Fine Track", "N-Tomix Track.xtp"},
+};
+
+// Slot-car and T-Trak module files hold no railway track, whatever the import makes of them.
+bool setAside(const fs::path& file) {
+    std::string name = file.filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("slot") != std::string::npos || name.find("t-trak") != std::string::npos;
+}
+
+// The track pieces of catalogues, the TURNOUT records: converted, and left out by reason;
+// structures and rolling stock, records of their own, are none.
+struct Tally {
+    int converted = 0;
+    std::map<std::string, int> leftOut;
+
+    void add(const CatalogueImport& import) {
+        converted += static_cast<int>(import.pieces.size());
+        for (const auto& [reason, count] : LeftOutCounts(import)) {
+            if (reason != "structure" && reason != "rolling stock") {
+                leftOut[reason] += count;
+            }
+        }
+    }
+    int pieces() const {
+        int all = converted;
+        for (const auto& [reason, count] : leftOut) {
+            all += count;
+        }
+        return all;
+    }
+};
+
+// 4124 as "4,124".
+std::string grouped(int number) {
+    const std::string digits = std::to_string(number);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string share(const Tally& tally) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%",
+                  tally.pieces() == 0 ? 0.0 : 100.0 * tally.converted / tally.pieces());
+    return text;
+}
+
+std::string tallyRow(const std::string& first, const Tally& tally) {
+    return "| " + first + " | " + grouped(tally.pieces()) + " | " + grouped(tally.converted) +
+           " | " + share(tally) + " |\n";
+}
+
+// The rows of the summary tables: the most used lines, the totals, the reasons left out.
+std::string summaryRows(const std::map<std::string, Tally>& byFile) {
+    std::string rows;
+    Tally mostUsed;
+    for (const MostUsedLine& line : kMostUsedLines) {
+        const auto found = byFile.find(line.file);
+        EXPECT_NE(found, byFile.end()) << line.file;
+        const Tally tally = found == byFile.end() ? Tally{} : found->second;
+        rows += tallyRow(std::string(line.line) + " | `" + line.file + "`", tally);
+        mostUsed.converted += tally.converted;
+        for (const auto& [reason, count] : tally.leftOut) {
+            mostUsed.leftOut[reason] += count;
+        }
+    }
+    rows += "\n";
+    Tally all;
+    for (const auto& [file, tally] : byFile) {
+        all.converted += tally.converted;
+        for (const auto& [reason, count] : tally.leftOut) {
+            all.leftOut[reason] += count;
+        }
+    }
+    rows += tallyRow("the " + std::to_string(std::size(kMostUsedLines)) +
+                         " catalogues of the most used lines",
+                     mostUsed);
+    rows += tallyRow("all catalogues", all);
+    rows += "\n";
+    std::vector<std::pair<std::string, int>> reasons(all.leftOut.begin(), all.leftOut.end());
+    std::stable_sort(reasons.begin(), reasons.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [reason, count] : reasons) {
+        const auto most = mostUsed.leftOut.find(reason);
+        rows += "| " + reason + " | " + grouped(most == mostUsed.leftOut.end() ? 0 : most->second) +
+                " | " + grouped(count) + " |\n";
+    }
+    return rows + "\n";
+}
+
+// The body rows of every table of the document, in its order, a blank line after each table.
+std::string committedRows() {
+    std::ifstream in(kTable);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    std::string rows;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool row = lines[i].rfind("| ", 0) == 0;
+        const bool header = i + 1 < lines.size() && lines[i + 1].rfind("|---", 0) == 0;
+        if (row && !header) {
+            rows += lines[i] + "\n";
+            if (i + 1 == lines.size() || lines[i + 1].rfind("|", 0) != 0) {
+                rows += "\n";
+            }
+        }
+    }
+    return rows;
+}
+
 // Loads the pieces through the library reader, as many at a time as the table takes.
 void expectLoadsWithoutAMessage(const fs::path& file, const CatalogueImport& import) {
     std::vector<bool> chosen(import.pieces.size(), false);
@@ -79,25 +234,23 @@ TEST(InstalledCatalogues, ConvertAsTheTableSaysAndLoadWithoutAMessage) {
         GTEST_SKIP() << "no catalogues in " << kCatalogueFolder;
     }
     std::string rows;
+    std::map<std::string, Tally> byFile;
     for (const fs::path& file : files) {
         const LoadedCatalogue loaded = LoadCatalogue(file.string());
         rows += tableRow(file, loaded);
         if (loaded.import) {
             expectLoadsWithoutAMessage(file, *loaded.import);
+            if (!setAside(file)) {
+                byFile[file.filename().string()].add(*loaded.import);
+            }
         }
     }
-    std::ifstream in(kTable);
-    std::string committed;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("| `", 0) == 0) {
-            committed += line + "\n";
-        }
-    }
-    if (committed != rows) {
+    const std::string made = summaryRows(byFile) + rows + "\n";
+    if (committedRows() != made) {
         const std::string actual = testing::TempDir() + "catalogue-counts-rows.md";
-        std::ofstream(actual) << rows;
+        std::ofstream(actual) << made;
         ADD_FAILURE() << "conversion counts differ from " << kTable
-                      << "; the rows as made now are in " << actual;
+                      << "; the rows of its tables as made now are in " << actual;
     }
 }
 

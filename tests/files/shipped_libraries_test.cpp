@@ -44,7 +44,7 @@ std::vector<fs::path> shippedLibraries() {
 
 TEST_F(ShippedLibraries, EachLoadsAndALayoutOfEveryPieceReopensByteForByte) {
     const std::vector<fs::path> files = shippedLibraries();
-    EXPECT_GE(files.size(), 9u);
+    EXPECT_GE(files.size(), 20u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         FakePlatform platform;
@@ -61,7 +61,8 @@ TEST_F(ShippedLibraries, EachLoadsAndALayoutOfEveryPieceReopensByteForByte) {
                 ++laid;
             }
         }
-        EXPECT_GT(laid, 20);
+        // Roco geoLine, the smallest, has 20 rows of pieces.
+        EXPECT_GE(laid, 20);
         EXPECT_TRUE(platform.warnings.empty());
         std::string saved;
         WriteLayout(state, saved);

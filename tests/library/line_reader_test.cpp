@@ -2,7 +2,9 @@
 
 #include "library/line_reader.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -149,6 +151,40 @@ TEST(ReadNumber, DecimalPrefixOnly) {
         EXPECT_EQ(ReadNumber(text), value) << text;
     }
     EXPECT_EQ(ReadNumber(std::string(1000, '0') + "1e-10"), 1e-10);
+}
+
+// Short decimals are read without the library's conversion; every one must round as it does,
+// at and beyond the 15 digits of that quicker way, with and without a sign, point or exponent.
+TEST(ReadNumber, RoundsEveryDecimalAsTheLibraryConversionDoes) {
+    uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const size_t digits = 1 + next() % 18;
+        std::string text = next() % 4 == 0 ? "-" : "";
+        const size_t point = next() % (digits + 2);
+        for (size_t d = 0; d < digits; ++d) {
+            if (d == point) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + next() % 10);
+        }
+        if (next() % 8 == 0) {
+            text += "e" + std::to_string(static_cast<int>(next() % 40) - 20);
+        }
+        double expected = 0.0;
+        const char* start = text.data() + (text.front() == '-' ? 1 : 0);
+        std::from_chars(start, text.data() + text.size(), expected);
+        expected = text.front() == '-' ? -expected : expected;
+        ASSERT_EQ(ReadNumber(text), expected) << text;
+        ASSERT_EQ(std::signbit(ReadNumber(text)), std::signbit(expected)) << text;
+    }
+    EXPECT_EQ(ReadNumber("0.1"), 0.1);
+    EXPECT_EQ(ReadNumber("123456789012345"), 123456789012345.0);
+    EXPECT_EQ(ReadNumber("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(ReadNumber("0.000000000000001"), 1e-15);
 }
 
 TEST(CheckNumber, RefusesWhatIsNoValueAndWhatLiesBeyondTheLimit) {
