@@ -584,9 +584,9 @@ std::optional<TwoTracks> twoTracks(const XtpPiece& piece) {
     return std::nullopt;
 }
 
-// Which of the four wedges about the middle of a crossing hold arcs: a slip's curves lie in
-// the narrow wedges beside the ends of its first track. front/rear: the wedge between the
-// first track's end a and the second track's end that lies ahead of it.
+// Whether an arc lies in the wedge about the middle of a crossing between the end `from` of
+// its first track and the end `toward` of its second that lies across from it: where a
+// slip's curve from that end runs.
 bool curveBeside(const XtpPiece& piece, const CataloguePose& from, Point middle, Point toward) {
     const double ux = from.x - middle.x;
     const double uy = from.y - middle.y;
