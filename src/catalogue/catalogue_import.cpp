@@ -25,13 +25,32 @@ struct KeywordText {
     LibraryKeyword keyword;
     const char* word;
     size_t numbers;
+    // Later keywords leave out the zeros at the end of their line, which read as 0 again.
+    bool trimZeros = false;
 };
 
 constexpr KeywordText kKeywords[] = {
-    {LibraryKeyword::Straight, "straight", 1},   {LibraryKeyword::Curve, "curve", 2},
-    {LibraryKeyword::Turnout, "turnout", 4},     {LibraryKeyword::TurnoutB, "turnoutb", 3},
-    {LibraryKeyword::Turnout3, "turnout3", 4},   {LibraryKeyword::Cross, "cross", 2},
+    {LibraryKeyword::Straight, "straight", 1},
+    {LibraryKeyword::Curve, "curve", 2},
+    {LibraryKeyword::Turnout, "turnout", 4},
+    {LibraryKeyword::TurnoutB, "turnoutb", 3},
+    {LibraryKeyword::Turnout3, "turnout3", 4},
+    {LibraryKeyword::Cross, "cross", 2},
     {LibraryKeyword::Turntable, "turntable", 2},
+    {LibraryKeyword::Buffer, "buffer", 2, true},
+    {LibraryKeyword::TurnoutR, "turnoutr", 8, true},
+    {LibraryKeyword::Wye, "wye", 8, true},
+    {LibraryKeyword::Turnout3R, "turnout3r", 12, true},
+    {LibraryKeyword::Crossing, "crossing", 5, true},
+    {LibraryKeyword::Slip, "slip", 2, true},
+    {LibraryKeyword::DoubleSlip, "doubleslip", 2, true},
+    {LibraryKeyword::Crossover, "crossover", 4, true},
+    {LibraryKeyword::Scissors, "scissors", 4, true},
+    {LibraryKeyword::Double, "double", 2, true},
+    {LibraryKeyword::DoubleCurve, "doublecurve", 3, true},
+    {LibraryKeyword::SCurve, "scurve", 12, true},
+    {LibraryKeyword::TurntableP, "turntablep", 12, true},
+    {LibraryKeyword::SectorPlate, "sectorplate", 12, true},
 };
 
 const KeywordText& keywordText(LibraryKeyword keyword) {
@@ -269,7 +288,8 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
     for (const std::string& heading : import.headings) {
         names.reserve(heading);
     }
-    for (const XtpPiece& piece : catalogue.pieces) {
+    for (size_t source = 0; source < catalogue.pieces.size(); ++source) {
+        const XtpPiece& piece = catalogue.pieces[source];
         const std::string part = quotable(piece.partNumber);
         const std::string label = joined({part, piece.description}, " ");
         // Every piece takes its name, converted or not, so that a piece's name follows from the
@@ -291,20 +311,31 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
             continue;
         }
         const Recognised recognised = RecognisePiece(piece);
+        // Lanes and module bases that only the later kinds would take stay out as before.
+        const bool laterKind =
+            recognised.kind && recognised.kind->keyword >= LibraryKeyword::Buffer;
+        if (!recognised.kind || laterKind) {
+            if (const std::optional<std::string> aside = notRailwayTrack(catalogue, piece)) {
+                leave(*aside, *aside);
+                continue;
+            }
+        }
         if (!recognised.kind) {
-            const std::string reason =
-                notRailwayTrack(catalogue, piece).value_or(recognised.reason);
-            leave(reason, reason);
+            leave(recognised.reason, recognised.reason);
             continue;
         }
         const PieceKind& kind = *recognised.kind;
         const KeywordText& keyword = keywordText(kind.keyword);
+        size_t count = keyword.numbers;
+        while (keyword.trimZeros && count > 1 && LibraryNumber(kind.numbers[count - 1]) == "0") {
+            --count;
+        }
         std::string numbers;
-        std::array<double, 4> written{};
-        for (size_t i = 0; i < keyword.numbers; ++i) {
+        LineNumbers written;
+        for (size_t i = 0; i < count; ++i) {
             const std::string number = LibraryNumber(kind.numbers[i]);
             numbers += (i == 0 ? "" : " ") + number;
-            written[i] = ReadNumber(number);
+            written.values[i] = ReadNumber(number);
         }
         const GeometryMiss miss = CheckGeometry(kind.keyword, written, piece, kind.entry);
         if (!miss.within()) {
@@ -319,6 +350,7 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
         imported.keyword = kind.keyword;
         imported.numbers = numbers;
         imported.group = piece.group + 1;
+        imported.source = source;
         imported.rows = static_cast<int>(DeriveTrackTypes(kind.keyword, "", written).rows.size());
         std::string comment = joined({piece.maker, piece.description}, " ");
         if (!piece.partNumber.empty()) {

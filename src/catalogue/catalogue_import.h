@@ -19,6 +19,7 @@ struct ImportedPiece {
     LibraryKeyword keyword = LibraryKeyword::Straight;
     std::string numbers; // as the library line writes them
     int group = 0;       // index into CatalogueImport::headings
+    size_t source = 0;   // index of the catalogue piece it is made from
     int rows = 0;        // rows of the table that its line makes
     std::string comment; // maker, description and part number
     PieceNote note;      // the same for the track menu and the parts list

@@ -12,21 +12,14 @@ namespace {
 
 constexpr double kFar = std::numeric_limits<double>::infinity();
 
-} // namespace
-
-GeometryMiss CheckGeometry(LibraryKeyword keyword, const std::array<double, 4>& numbers,
-                           const XtpPiece& piece, int entry) {
-    const DerivedLine line = DeriveTrackTypes(keyword, "", numbers);
-    if (line.problem != LineProblem::None || line.rows.empty()) {
-        return {kFar, kFar};
-    }
-    const TrackType& row = line.rows[0];
+// How far the far ends of one row, entered at the catalogue end `entry`, lie from the other
+// ends of the piece, each far end matched with the nearest end not taken yet.
+GeometryMiss rowMiss(const TrackType& row, const XtpPiece& piece, size_t entry) {
     std::vector<RelativeEnd> wanted;
-    const auto entryEnd = static_cast<size_t>(entry);
     for (size_t i = 0; i < piece.ends.size(); ++i) {
         // A turntable's ends go all round, one of them on the entry itself.
-        if (i != entryEnd || FarEndsGoAllRound(row)) {
-            wanted.push_back(SeenFrom(piece.ends[entryEnd], piece.ends[i]));
+        if (i != entry || FarEndsGoAllRound(row)) {
+            wanted.push_back(SeenFrom(piece.ends[entry], piece.ends[i]));
         }
     }
     const std::vector<TrackEnd> made = FarEnds(row);
@@ -52,6 +45,29 @@ GeometryMiss CheckGeometry(LibraryKeyword keyword, const std::array<double, 4>& 
         const double turn = std::fabs(WrapAngle(end.dangle - wanted[nearest].dangle));
         miss.mm = std::max(miss.mm, distance);
         miss.degrees = std::max(miss.degrees, turn * 180.0 / std::numbers::pi);
+    }
+    return miss;
+}
+
+} // namespace
+
+GeometryMiss CheckGeometry(LibraryKeyword keyword, const LineNumbers& numbers,
+                           const XtpPiece& piece, int entry) {
+    const DerivedLine line = DeriveTrackTypes(keyword, "", numbers);
+    if (line.problem != LineProblem::None || line.rows.empty() || piece.ends.empty()) {
+        return {kFar, kFar};
+    }
+    GeometryMiss miss = rowMiss(line.rows[0], piece, static_cast<size_t>(entry));
+    for (size_t variant = 1; variant < line.rows.size(); ++variant) {
+        GeometryMiss best{kFar, kFar};
+        for (size_t at = 0; at < piece.ends.size(); ++at) {
+            const GeometryMiss m = rowMiss(line.rows[variant], piece, at);
+            if (m.score() < best.score()) {
+                best = m;
+            }
+        }
+        miss.mm = std::max(miss.mm, best.mm);
+        miss.degrees = std::max(miss.degrees, best.degrees);
     }
     return miss;
 }

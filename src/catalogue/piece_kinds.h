@@ -18,7 +18,7 @@ constexpr double kEndToleranceDegrees = 0.05;
 // the catalogue end at which its first row is entered.
 struct PieceKind {
     LibraryKeyword keyword = LibraryKeyword::Straight;
-    std::array<double, 4> numbers{};
+    LineNumbers numbers;
     int entry = 0;
 };
 

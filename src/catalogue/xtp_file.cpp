@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -95,6 +97,52 @@ std::vector<std::string_view> splitWords(std::string_view text) {
         i = end;
     }
     return words;
+}
+
+// An arc of the catalogue: signed radius, centre, start bearing and clockwise sweep; a
+// negative radius starts the segment at the end of its sweep.
+XtpSegment arcSegment(const std::array<double, 5>& n) {
+    const double r = CatalogueLengthToMm(std::fabs(n[0]));
+    const double cx = CatalogueLengthToMm(n[1]);
+    const double cy = CatalogueLengthToMm(n[2]);
+    const double degree = std::numbers::pi / 180.0;
+    const auto at = [&](double bearing) {
+        return std::pair{cx + r * std::sin(bearing * degree), cy + r * std::cos(bearing * degree)};
+    };
+    auto [ax, ay] = at(n[3]);
+    auto [bx, by] = at(n[3] + n[4]);
+    double turn = -n[4] * degree;
+    if (n[0] < 0) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+        turn = -turn;
+    }
+    return {true, ax, ay, bx, by, cx, cy, r, turn};
+}
+
+// A segment line's numbers after its colour and width; none when one is missing or no sane
+// value, as the segment then only draws.
+std::optional<XtpSegment> readSegment(std::string_view word,
+                                      const std::vector<std::string_view>& fields) {
+    const size_t count = word == "S" ? 4 : word == "C" ? 5 : 0;
+    if (count == 0 || fields.size() < count + 2) {
+        return std::nullopt;
+    }
+    std::array<double, 5> n{};
+    std::string ignored;
+    for (size_t i = 0; i < count; ++i) {
+        const double limit = word == "C" && i >= 3 ? kLargestDegrees : kLargestInches;
+        const std::optional<double> value = parseNumber(fields[i + 2], limit, ignored, 0);
+        if (!value) {
+            return std::nullopt;
+        }
+        n[i] = *value;
+    }
+    if (word == "C") {
+        return arcSegment(n);
+    }
+    return XtpSegment{false, CatalogueLengthToMm(n[0]), CatalogueLengthToMm(n[1]),
+                      CatalogueLengthToMm(n[2]), CatalogueLengthToMm(n[3])};
 }
 
 class Reader {
@@ -231,8 +279,11 @@ private:
                 n[i] = parseNumber(fields[i], limit, piece.badNumber, line).value_or(0.0);
             }
             piece.ends.push_back(CataloguePoseToWorld(n[0], n[1], n[2]));
-        } else if (word == "C" || word == "J") {
-            piece.curvedSegments = true;
+        } else if (word == "S" || word == "C" || word == "J") {
+            piece.curvedSegments = piece.curvedSegments || word != "S";
+            if (const std::optional<XtpSegment> segment = readSegment(word, fields)) {
+                piece.segments.push_back(*segment);
+            }
         } else if (word == "X" && fields.size() >= 3 && fields[0] == "adjustable") {
             const std::optional<double> low =
                 parseNumber(fields[1], kLargestInches, piece.badNumber, line);

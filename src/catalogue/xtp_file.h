@@ -9,6 +9,20 @@
 #include <string_view>
 #include <vector>
 
+// A track segment of a piece in our world frame (mm): a straight from a to b, or an arc about
+// c of radius r that turns by `turn` (radians, counter-clockwise positive) on its way from a to b.
+struct XtpSegment {
+    bool arc = false;
+    double ax = 0.0;
+    double ay = 0.0;
+    double bx = 0.0;
+    double by = 0.0;
+    double cx = 0.0;
+    double cy = 0.0;
+    double r = 0.0;
+    double turn = 0.0;
+};
+
 // One TURNOUT record of a catalogue: every track piece, straights and curves included. Texts
 // are UTF-8 whatever the file's encoding; ends are in mm and radians (see catalogue_units.h).
 struct XtpPiece {
@@ -20,6 +34,7 @@ struct XtpPiece {
     int group = -1;         // index into XtpCatalogue::groups; -1 before the first heading
     std::vector<CataloguePose> ends;
     bool curvedSegments = false;
+    std::vector<XtpSegment> segments; // straights and arcs; easements are only counted above
     // Set for a piece whose length can be adjusted between these two (mm).
     std::optional<std::pair<double, double>> adjustable;
     // Why a number of an end or adjustable line is no sane finite value, with the line, as

@@ -25,8 +25,11 @@ CatalogueImport convertFile(const std::string& name) {
 }
 
 std::string line(const ImportedPiece& piece) {
-    static const char* const words[] = {"straight", "curve", "turnout",  "turnoutb",
-                                        "turnout3", "cross", "crossout", "turntable"};
+    static const char* const words[] = {
+        "straight",    "curve",    "turnout",    "turnoutb",   "turnout3",  "cross",    "crossout",
+        "turntable",   "flex",     "text",       "scale",      "buffer",    "turnoutr", "wye",
+        "turnout3r",   "crossing", "slip",       "doubleslip", "crossover", "scissors", "double",
+        "doublecurve", "scurve",   "turntablep", "sectorplate"};
     return std::string(words[static_cast<int>(piece.keyword)]) + " \"" + piece.name + "\" " +
            piece.numbers;
 }
@@ -85,24 +88,45 @@ TEST(CatalogueImport, EveryKindFromItsEnds) {
     EXPECT_EQ(RowsNeeded(import, all(import)), 5 + 2 + 9 + 4 + 2 + 1 + 4 + 2);
 }
 
+// The later kinds from their ends and track segments; the U records are no help here.
+TEST(CatalogueImport, EveryLaterKindFromItsEndsAndSegments) {
+    const CatalogueImport import = convertFile("later_kinds.xtp");
+    EXPECT_TRUE(import.leftOut.empty());
+    const char* const expected[] = {
+        // Branches that turn opposite ways.
+        "wye \"Y1\" 0 500.0003 15 0 0 500.0003 -15",
+        // The route that turns least first; a lead where the arc cannot start at the points.
+        "turnoutr \"BL\" 19.9999 400.0002 20 0 0 500.0001 20",
+        "turnoutr \"BU\" 0 400 10 0 0 500.0001 20",
+        "turnout3r \"W3S\" 150 0 0 0 0 500.0003 15 0 20.0001 499.9997 -15",
+        // One arc, on the side of the entry's right.
+        "slip \"DKW\" 100 30",
+        // Tracks at all positions but the one across from the entry.
+        "turntablep \"TTG\" 100 45 6 7",
+        "turnoutr \"WLL\" 228.6 0 0 0 34.925 457.2001 30",
+        "buffer \"B2\" 50",
+        "double \"DT2\" 100 40",
+        "crossing \"KU2\" 100 50 80 40 30",
+    };
+    ASSERT_EQ(import.pieces.size(), std::size(expected));
+    for (size_t i = 0; i < import.pieces.size(); ++i) {
+        EXPECT_EQ(line(import.pieces[i]), expected[i]);
+    }
+}
+
 TEST(CatalogueImport, PiecesOfNoKindOfOursAreLeftOutWithTheirReason) {
     const CatalogueImport import = convertFile("left_out.xtp");
     EXPECT_TRUE(import.pieces.empty());
+    // Without track segments a piece of one end, or of four ends that no crossing joins, is
+    // none of ours.
     const std::pair<const char*, const char*> expected[] = {
         {"B1 Buffer stop", "buffer stop"},
         {"N0 No ends", "no ends"},
-        {"Y1 Wye", "wye"},
-        {"BL Curved turnout with a lead", "curved turnout with a straight lead"},
-        {"BU Curved turnout of two angles", "curved turnout with unequal angles"},
-        {"W3S Staggered three-way", "staggered three-way turnout"},
-        {"DKW Double slip", "slip"},
         {"DT Double track", "crossover or double track"},
         {"KU Crossing of unequal arms", "crossing with unequal arms"},
         {"F5 Five ends", "more ends than any piece we can lay"},
-        {"TTG Turntable with a gap", "turntable with unused positions"},
         {"SC S-curve", "S-curve or easement"},
-        {"WLL Turnout with a lead", "turnout with a long straight lead"},
-        {"BN Bad number", "bad number, line 76: a number is not a number: nan"},
+        {"BN Bad number", "bad number, line 32: a number is not a number: nan"},
         // Within the tolerance piece by piece, but not as a whole.
         {"KO Crossing a little off", "geometry differs by 0.13 mm"},
         {"Testmaker Station building S100", "structure"},
@@ -113,7 +137,7 @@ TEST(CatalogueImport, PiecesOfNoKindOfOursAreLeftOutWithTheirReason) {
         EXPECT_EQ(import.leftOut[i].label, expected[i].first);
         EXPECT_EQ(import.leftOut[i].reason, expected[i].second);
     }
-    EXPECT_EQ(import.leftOut[14].kind, "geometry differs");
+    EXPECT_EQ(import.leftOut[7].kind, "geometry differs");
 }
 
 // What no railway lays is told apart by its group, and an unreadable record by its line.
@@ -126,11 +150,12 @@ TEST(CatalogueImport, ReasonsSpeakOfTheTrack) {
         lanes + "SUBCONTENTS T-Trak Standard Modules\nTURNOUT N \"T-Trak\tSingle\t\"\n" + lanes +
         "SUBCONTENTS Double track\nTURNOUT N \"K\tDouble straight\t20-000\"\n" + lanes +
         "TURNOUT N \"K\tOpen header\t20-001\n" + lanes);
-    EXPECT_TRUE(import.pieces.empty());
+    // Lanes and module bases stay out even where a kind of ours has their shape.
+    ASSERT_EQ(import.pieces.size(), 1u);
+    EXPECT_EQ(line(import.pieces[0]), "double \"20-000\" 76.2 -38.1");
     const std::pair<const char*, const char*> expected[] = {
         {"8632 Straight 3\"", "slot-car lane: not railway track"},
         {"Single", "T-Trak module: not a piece of track"},
-        {"20-000 Double straight", "crossover or double track"},
         {"20-001 Open header", "line 29: the quote around the record's header is not closed"},
     };
     ASSERT_EQ(import.leftOut.size(), std::size(expected));
@@ -138,7 +163,7 @@ TEST(CatalogueImport, ReasonsSpeakOfTheTrack) {
         EXPECT_EQ(import.leftOut[i].label, expected[i].first);
         EXPECT_EQ(import.leftOut[i].reason, expected[i].second);
     }
-    EXPECT_EQ(import.leftOut[3].kind, "record that cannot be read");
+    EXPECT_EQ(import.leftOut[2].kind, "record that cannot be read");
 }
 
 // A piece's name follows from the catalogue alone: a piece left out takes its name as well, so
