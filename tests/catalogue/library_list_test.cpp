@@ -18,7 +18,7 @@ TEST(LibraryList, ALibraryDescribesItselfByItsCommentsScaleAndPieces) {
     EXPECT_EQ(converted.scale, "HO");
     EXPECT_EQ(converted.maker, "M\xc3\xa4rklin C-Track");
     // The catalogue's pieces and the flexible track.
-    EXPECT_EQ(converted.pieces, 39 + 1);
+    EXPECT_EQ(converted.pieces, 45 + 1);
 
     const LibraryEntry missing = DescribeLibrary("/nonexistent/gone.trk");
     EXPECT_EQ(missing.title, "gone.trk");
