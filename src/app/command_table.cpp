@@ -13,6 +13,7 @@
 #include "app/program_commands.h"
 #include "app/recent_commands.h"
 #include "editing/align_command.h"
+#include "editing/closing_text.h"
 #include "editing/editing.h"
 #include "editing/join_command.h"
 #include "editing/undo_commands.h"

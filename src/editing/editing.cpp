@@ -2,8 +2,8 @@
 
 #include "editing/editing.h"
 
+#include "editing/closing_text.h"
 #include "editing/editing_context.h"
-#include "editing/join_command.h"
 #include "geometry/placement.h"
 #include "kinds/kind_behaviour.h"
 #include "model/layout_history.h"

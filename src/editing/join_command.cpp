@@ -2,6 +2,7 @@
 
 #include "editing/join_command.h"
 
+#include "editing/closing_text.h"
 #include "editing/editing.h"
 #include "editing/editing_context.h"
 #include "geometry/join.h"
@@ -17,10 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string lengthText(double mm, int decimals, bool inch) {
-    return std::string(FormatLength(mm, decimals, inch)) + (inch ? " in" : " mm");
-}
 
 // Where the join is to arrive: on a node that carries track heading on through it, on an open
 // end facing it.
@@ -84,8 +81,9 @@ void JoinCommand(EditingContext& state, TrackType* flexType) {
             join.radius > 0.0
                 ? FormatText("No join from node %d to node %d has the minimum radius %s: it "
                              "would need a radius of %s",
-                             cur->number, hit->number, lengthText(minRadius, 1, inch).c_str(),
-                             lengthText(join.radius, 1, inch).c_str())
+                             cur->number, hit->number,
+                             FormatLengthWithUnit(minRadius, 1, inch).c_str(),
+                             FormatLengthWithUnit(join.radius, 1, inch).c_str())
                 : FormatText("No join from node %d reaches node %d: it lies behind the current "
                              "node or faces away from it",
                              cur->number, hit->number));
@@ -106,44 +104,4 @@ void JoinCommand(EditingContext& state, TrackType* flexType) {
         state.libraryLock.TrackLibraryChangeable = false;
     }
     ShowNodeStatus(state, layout.CurNode, ClosingText(state, before, laid.data(), join.count));
-}
-
-std::string ClosingText(EditingContext& state, uint64_t before, const TrackNode* const* laid,
-                        size_t count) {
-    const Layout& layout = state.layout;
-    ClosingIndex& index = state.closings;
-    if (count > 0) {
-        index.grew(layout, before, laid, count);
-    }
-    const TrackNode* end = layout.CurNode;
-    if (!end || !end->isOpenEnd()) {
-        return {};
-    }
-    const TrackNode* owner = count > 0 ? laid[count - 1] : nullptr;
-    const Closing closing = index.find(layout, *end, owner, state.join.tolerance);
-    if (!closing.node) {
-        return {};
-    }
-    return FormatText(", closes on node %d by %s and %s\xC2\xB0", closing.node->number,
-                      lengthText(closing.by.distance, 2, state.units.InchUnits).c_str(),
-                      FormatNumber(closing.by.angle, 2));
-}
-
-void ShowClosingAfterAlign(EditingContext& state) {
-    TrackNode* cur = state.layout.CurNode;
-    if (!cur) {
-        return;
-    }
-    // Align moves the line of the current node on to its open end.
-    TrackNode* end = cur;
-    while (end->ends() > 0 && end->next[0]) {
-        end = end->next[0];
-    }
-    if (end == cur) {
-        return;
-    }
-    state.layout.CurNode = end;
-    const std::string closing = ClosingText(state, 0, nullptr, 0);
-    state.layout.CurNode = cur;
-    ShowNodeStatus(state, cur, closing);
 }

@@ -85,6 +85,10 @@ std::string_view FormatLengthText(double mm, int decimals, bool inchUnits) {
     return FormatNumberText(inchUnits ? mm * kMmToInch : mm, decimals);
 }
 
+std::string FormatLengthWithUnit(double mm, int decimals, bool inchUnits) {
+    return std::string(FormatLengthText(mm, decimals, inchUnits)) + (inchUnits ? " in" : " mm");
+}
+
 const char* FormatLength(double mm, int decimals, bool inchUnits) {
     return FormatLengthText(mm, decimals, inchUnits).data();
 }

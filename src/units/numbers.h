@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The program's own circle constants, rounded to nine decimals; every heading is turned,
@@ -29,6 +30,8 @@ const char* FormatLength(double mm, int decimals, bool inchUnits);
 // views live in the same ring and end in a NUL.
 std::string_view FormatNumberText(double x, int decimals);
 std::string_view FormatLengthText(double mm, int decimals, bool inchUnits);
+// A length in the display unit followed by the unit's name: "62.5 mm", "2.46 in".
+std::string FormatLengthWithUnit(double mm, int decimals, bool inchUnits);
 
 double NormalizeAngle(double a);
 double RadToDeg(double a);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app_state.h"
+#include "editing/closing_text.h"
 #include "editing/editing.h"
 #include "editing/join_command.h"
 #include "editing/undo_commands.h"

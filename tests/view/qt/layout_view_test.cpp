@@ -187,8 +187,9 @@ TEST_F(LayoutViewTest, RightClickSearchesEveryLayerAndOffersThePopup) {
     state.layout.CurNode = end;
     click(at(root(3)) + QPoint(3, 4), Qt::RightButton);
     EXPECT_EQ(state.layout.NodeHit, root(3));
-    EXPECT_EQ(popupItems, (std::vector<QString>{"&Distance", "&Modify", "&Show", "&Pan", "&Align",
-                                                "&Join", "Pr&ofile", "&3D View", "node 44 (grey)"}));
+    EXPECT_EQ(popupItems,
+              (std::vector<QString>{"&Distance", "&Modify", "&Show", "&Pan", "&Align", "&Join",
+                                    "Pr&ofile", "&3D View", "node 44 (grey)"}));
     EXPECT_DOUBLE_EQ(state.window.NodeDistance.xd, 200.0);
     EXPECT_DOUBLE_EQ(state.window.NodeDistance.dd, 200.0);
 
