@@ -11,19 +11,10 @@
 # that the script saved; its output follows too, and its exit status is the one expected.
 # The settings and state of both runs live in WORK, never in the user's own folders.
 # LOCALE, if given, is the locale (LANG, LC_ALL and LC_NUMERIC) that every run of the program
-# has, and the same files and output are expected as under English: no file may depend on it.
-# A locale that the system does not have skips the case, saying so.
+# has; the same output and files are expected as under English.
 cmake_minimum_required(VERSION 3.25)
 
 if(LOCALE)
-    # locale -a spells de_DE.UTF-8 as de_DE.utf8.
-    string(REPLACE ".UTF-8" ".utf8" installed_name ${LOCALE})
-    execute_process(COMMAND locale -a OUTPUT_VARIABLE installed_locales)
-    string(REPLACE "\n" ";" installed_locales "${installed_locales}")
-    if(NOT installed_name IN_LIST installed_locales)
-        message("Skipped: the locale ${LOCALE} is not installed (tools/install-deps makes it)")
-        return()
-    endif()
     set(ENV{LANG} ${LOCALE})
     set(ENV{LC_ALL} ${LOCALE})
     set(ENV{LC_NUMERIC} ${LOCALE})
