@@ -5,6 +5,7 @@
 #include "app/icon_cache_style.h"
 #include "platform/qt/message_box.h"
 
+#include <clocale>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -24,6 +25,9 @@ QString CurrentFailure() {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt took the whole locale from the environment; numbers that C and C++ write and read
+    // (files, scripts, reports) keep their point under any language.
+    std::setlocale(LC_NUMERIC, "C");
     setStyle(new IconCacheStyle(style()->name()));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/temporary_files.h"
 
 #include <QApplication>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qtMessages = qInstallMessageHandler(dropQtNotices);
         QGuiApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
         try {
             return RunHeadlessExport(line, std::cerr);
         } catch (...) {

@@ -9,7 +9,7 @@
 #include "library/piece_note.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <map>
 #include <set>
 
@@ -193,10 +193,13 @@ std::string joined(std::initializer_list<std::string_view> parts, std::string_vi
     return text;
 }
 
-std::string figure(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+// Fixed decimals with a point, as printf's %.Nf gives them in the C locale: the import also
+// runs inside the program, under the user's locale, and library files never hold a comma.
+std::string fixed(double value, int decimals) {
+    char text[400];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, error == std::errc() ? end : text);
 }
 
 template <typename Key> Key mostCommon(const std::vector<Key>& keys) {
@@ -258,7 +261,7 @@ std::optional<std::string> notRailwayTrack(const XtpCatalogue& catalogue, const 
 } // namespace
 
 std::string LibraryNumber(double value) {
-    std::string text = figure("%.4f", value);
+    std::string text = fixed(value, 4);
     while (text.back() == '0') {
         text.pop_back();
     }
@@ -340,8 +343,8 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
         const GeometryMiss miss = CheckGeometry(kind.keyword, written, piece, kind.entry);
         if (!miss.within()) {
             leave(miss.mm > kEndToleranceMm
-                      ? figure("geometry differs by %.2f mm", miss.mm)
-                      : figure("geometry differs by %.3f\xc2\xb0", miss.degrees),
+                      ? "geometry differs by " + fixed(miss.mm, 2) + " mm"
+                      : "geometry differs by " + fixed(miss.degrees, 3) + "\xc2\xb0",
                   "geometry differs");
             continue;
         }

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "calc/expression.h"
 #include "model/nodes.h"
+#include "support/comma_locale.h"
 #include "support/fake_platform.h"
 #include "units/numbers.h"
 
@@ -47,51 +48,63 @@ protected:
 
 // Failures give the 1-based position just past the offending token: the field puts its caret
 // at status - 2, before that token's last character.
+const CalcCase kGrammarCases[] = {
+    {"2+3*4", 0, 14},
+    {"(2+3)*4", 0, 20},
+    {"8/2/2", 0, 2},
+    {"2-3-4", 0, -5},
+    {"-2*3", 0, -6},
+    {"2*-3", 0, -6},
+    {"--3", 0, 3},
+    {"sin(90)", 0, 1},
+    {"cos(0)", 0, 1},
+    {"pi", 0, 3.14159265359},
+    {"abs(-3.5)", 0, 3.5},
+    {"sqrt(16)", 0, 4},
+    {"1/0", 0, 1e99},
+    {"-1/0", 0, 1e99},
+    {"1. + .5 + 2.5e-3 + 7E2", 0, 701.5025},
+    {"\t3 *\t2 ", 0, 6},
+    {"1\n2", 0, 2},
+    {"1e-999", 0, 0},
+    {"sqrt(-1)", 9, 0},
+    {"", 2, 0},
+    {"  ", 4, 0},
+    {"1+", 4, 0},
+    {"2 3", 4, 0},
+    {"1 + * 2", 6, 0},
+    {"Pi", 2, 0},
+    {"SIN(30)", 2, 0},
+    {"x", 2, 0},
+    {"2^3", 3, 0},
+    {"1.e3", 4, 0},
+    {"1,5", 3, 0},
+    {"2,5e1", 3, 0},
+    {"2(3)", 3, 0},
+    {"xc1", 4, 0},
+    {"sin 30", 7, 0},
+    {"(1+2", 6, 0},
+    {".", 2, 0},
+    {"1\n", 4, 0},
+    {"sqrt(-1)+", 11, 0},
+    {"1e999", 6, 0},
+    {"1e308*10", 9, 0},
+    {"1e308*10+1", 9, 0},
+    {"1e308+1e308", 13, 0},
+    {"1e308+1e308 3", 14, 0},
+};
+
 TEST_F(Calculator, GrammarValuesAndErrorPositions) {
-    const CalcCase cases[] = {
-        {"2+3*4", 0, 14},
-        {"(2+3)*4", 0, 20},
-        {"8/2/2", 0, 2},
-        {"2-3-4", 0, -5},
-        {"-2*3", 0, -6},
-        {"2*-3", 0, -6},
-        {"--3", 0, 3},
-        {"sin(90)", 0, 1},
-        {"cos(0)", 0, 1},
-        {"pi", 0, 3.14159265359},
-        {"abs(-3.5)", 0, 3.5},
-        {"sqrt(16)", 0, 4},
-        {"1/0", 0, 1e99},
-        {"-1/0", 0, 1e99},
-        {"1. + .5 + 2.5e-3 + 7E2", 0, 701.5025},
-        {"\t3 *\t2 ", 0, 6},
-        {"1\n2", 0, 2},
-        {"1e-999", 0, 0},
-        {"sqrt(-1)", 9, 0},
-        {"", 2, 0},
-        {"  ", 4, 0},
-        {"1+", 4, 0},
-        {"2 3", 4, 0},
-        {"1 + * 2", 6, 0},
-        {"Pi", 2, 0},
-        {"SIN(30)", 2, 0},
-        {"x", 2, 0},
-        {"2^3", 3, 0},
-        {"1.e3", 4, 0},
-        {"2(3)", 3, 0},
-        {"xc1", 4, 0},
-        {"sin 30", 7, 0},
-        {"(1+2", 6, 0},
-        {".", 2, 0},
-        {"1\n", 4, 0},
-        {"sqrt(-1)+", 11, 0},
-        {"1e999", 6, 0},
-        {"1e308*10", 9, 0},
-        {"1e308*10+1", 9, 0},
-        {"1e308+1e308", 13, 0},
-        {"1e308+1e308 3", 14, 0},
-    };
-    expectCases(std::begin(cases), std::end(cases));
+    expectCases(std::begin(kGrammarCases), std::end(kGrammarCases));
+}
+
+// The field reads a point, never a comma, whatever the user's locale says.
+TEST_F(Calculator, GrammarUnchangedUnderACommaLocale) {
+    const CommaLocale comma;
+    if (!comma.taken()) {
+        GTEST_SKIP() << CommaLocale::kMissing;
+    }
+    expectCases(std::begin(kGrammarCases), std::end(kGrammarCases));
 }
 
 TEST_F(Calculator, NodeVariablesInDisplayUnit) {

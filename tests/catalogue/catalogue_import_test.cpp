@@ -5,6 +5,7 @@
 #include "catalogue/load_catalogue.h"
 #include "library/library_context.h"
 #include "library/library_file.h"
+#include "support/comma_locale.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -277,17 +278,26 @@ TEST(CatalogueImport, LatinOneAndUtf8CataloguesWriteTheSameLibrary) {
     EXPECT_NE(a.find("scale \"HO 1:87.1\" 16.5\n"), std::string::npos);
 }
 
+const std::pair<double, const char*> kLibraryNumbers[] = {
+    {230.0, "230"}, {57.5, "57.5"},  {359.99971, "359.9997"},
+    {-15.0, "-15"}, {-0.00001, "0"}, {0.12345, "0.1235"}};
+
 TEST(CatalogueImport, NumbersAndFileNames) {
-    for (const auto& [value, text] :
-         std::initializer_list<std::pair<double, const char*>>{{230.0, "230"},
-                                                               {57.5, "57.5"},
-                                                               {359.99971, "359.9997"},
-                                                               {-15.0, "-15"},
-                                                               {-0.00001, "0"},
-                                                               {0.12345, "0.1235"}}) {
+    for (const auto& [value, text] : kLibraryNumbers) {
         EXPECT_EQ(LibraryNumber(value), text);
     }
     EXPECT_EQ(LibraryFileNameFor("/usr/share/x/HO-Roco HO Code 83.xtp"), "ho-roco-ho-code-83.trk");
     EXPECT_EQ(LibraryFileNameFor("flnpicco.xtp"), "flnpicco.trk");
     EXPECT_EQ(LibraryFileNameFor("-.xtp"), "catalogue.trk");
+}
+
+// The import inside the program runs under the user's locale; a library file has points.
+TEST(CatalogueImport, NumbersUnderACommaLocale) {
+    const CommaLocale comma;
+    if (!comma.taken()) {
+        GTEST_SKIP() << CommaLocale::kMissing;
+    }
+    for (const auto& [value, text] : kLibraryNumbers) {
+        EXPECT_EQ(LibraryNumber(value), text);
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "library/line_reader.h"
+#include "support/comma_locale.h"
 
 #include <charconv>
 #include <cmath>
@@ -120,37 +121,53 @@ TEST(Tokenizer, BaseName) {
     }
 }
 
-TEST(ReadNumber, DecimalPrefixOnly) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const std::pair<const char*, double> cases[] = {
-        {"192", 192},
-        {"  -15.5xyz", -15.5},
-        {"+3", 3},
-        {".5", 0.5},
-        {"5.", 5},
-        {"-.25e1", -2.5},
-        {"1e", 1},
-        {"2E+2", 200},
-        {"7e-1 8", 0.7},
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {".", 0},
-        {"nan", 0},
-        {"inf", 0},
-        {"0x10", 0},
-        {"1e400", inf},
-        {"-1e400", -inf},
-        {"1e-400", 0},
-        {"0.000001e310", 1e304},
-        {"1e99999999999999999999", inf},
-        {"0.0e999999", 0},
-        {"12 34", 12},
-    };
-    for (const auto& [text, value] : cases) {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const std::pair<const char*, double> kPrefixCases[] = {
+    {"192", 192},
+    {"  -15.5xyz", -15.5},
+    {"+3", 3},
+    {".5", 0.5},
+    {"5.", 5},
+    {"-.25e1", -2.5},
+    {"1e", 1},
+    {"2E+2", 200},
+    {"7e-1 8", 0.7},
+    {"", 0},
+    {"abc", 0},
+    {"-", 0},
+    {".", 0},
+    {"nan", 0},
+    {"inf", 0},
+    {"0x10", 0},
+    {"1e400", kInf},
+    {"-1e400", -kInf},
+    {"1e-400", 0},
+    {"0.000001e310", 1e304},
+    {"1e99999999999999999999", kInf},
+    {"0.0e999999", 0},
+    {"12 34", 12},
+    {"1,5", 1},
+};
+
+void expectPrefixes() {
+    for (const auto& [text, value] : kPrefixCases) {
         EXPECT_EQ(ReadNumber(text), value) << text;
     }
     EXPECT_EQ(ReadNumber(std::string(1000, '0') + "1e-10"), 1e-10);
+}
+
+TEST(ReadNumber, DecimalPrefixOnly) {
+    expectPrefixes();
+}
+
+// Every file's numbers are read here; a comma locale must not turn "1,5" into 1.5 nor stop
+// "15.5" at its point.
+TEST(ReadNumber, SameUnderACommaLocale) {
+    const CommaLocale comma;
+    if (!comma.taken()) {
+        GTEST_SKIP() << CommaLocale::kMissing;
+    }
+    expectPrefixes();
 }
 
 // Short decimals are read without the library's conversion; every one must round as it does,

@@ -10,7 +10,15 @@
 # CASE/after, if present, is a headless command line run there last, as a check of the layout
 # that the script saved; its output follows too, and its exit status is the one expected.
 # The settings and state of both runs live in WORK, never in the user's own folders.
+# LOCALE, if given, is the locale (LANG, LC_ALL and LC_NUMERIC) that every run of the program
+# has; the same output and files are expected as under English.
 cmake_minimum_required(VERSION 3.25)
+
+if(LOCALE)
+    set(ENV{LANG} ${LOCALE})
+    set(ENV{LC_ALL} ${LOCALE})
+    set(ENV{LC_NUMERIC} ${LOCALE})
+endif()
 
 function(read_or_empty path variable)
     set(text "")

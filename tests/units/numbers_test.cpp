@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/comma_locale.h"
 #include "units/numbers.h"
 
 #include <cfloat>
@@ -13,29 +14,46 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(FormatNumber, RoundsHalfAwayFromZeroWithCarry) {
-    const FormatCase cases[] = {
-        {1.999, 2, "2.00"},
-        {-0.004, 2, "-0.00"},
-        {12.5, 0, "13"},
-        {-12.5, 0, "-13"},
-        {3.14159, 4, "3.1416"},
-        {1234.5678, 6, "1234.567800"},
-        {1.5, 9, "1.500000"},
-        {1.5, -1, "1.500000"},
-        {0.0, 1, "0.0"},
-        {100.0, 1, "100.0"},
-        {0.05, 1, "0.1"},
-        {-99.95, 1, "-100.0"},
-        {3e9, 2, "3000000000.00"},
-        {-123456789.5, 6, "-123456789.500000"},
-        {-1e20, 2, "-100000000000000000000.00"},
-        {NAN, 2, "nan"},
-    };
-    for (const FormatCase& c : cases) {
-        EXPECT_EQ(std::string(FormatNumber(c.x, c.decimals)), c.text) << c.x << " " << c.decimals;
-        EXPECT_EQ(FormatNumberText(c.x, c.decimals), c.text) << c.x << " " << c.decimals;
+const FormatCase kRoundingCases[] = {
+    {1.999, 2, "2.00"},
+    {-0.004, 2, "-0.00"},
+    {12.5, 0, "13"},
+    {-12.5, 0, "-13"},
+    {3.14159, 4, "3.1416"},
+    {1234.5678, 6, "1234.567800"},
+    {1.5, 9, "1.500000"},
+    {1.5, -1, "1.500000"},
+    {0.0, 1, "0.0"},
+    {100.0, 1, "100.0"},
+    {0.05, 1, "0.1"},
+    {-99.95, 1, "-100.0"},
+    {3e9, 2, "3000000000.00"},
+    {-123456789.5, 6, "-123456789.500000"},
+    {-1e20, 2, "-100000000000000000000.00"},
+    {NAN, 2, "nan"},
+};
+
+void expectFormats(const FormatCase* begin, const FormatCase* end) {
+    for (const FormatCase* c = begin; c != end; ++c) {
+        EXPECT_EQ(std::string(FormatNumber(c->x, c->decimals)), c->text)
+            << c->x << " " << c->decimals;
+        EXPECT_EQ(FormatNumberText(c->x, c->decimals), c->text) << c->x << " " << c->decimals;
     }
+}
+
+TEST(FormatNumber, RoundsHalfAwayFromZeroWithCarry) {
+    expectFormats(std::begin(kRoundingCases), std::end(kRoundingCases));
+}
+
+// Every file's numbers are written here; the user's locale must not give them a comma.
+TEST(FormatNumber, SameTextUnderACommaLocale) {
+    const CommaLocale comma;
+    if (!comma.taken()) {
+        GTEST_SKIP() << CommaLocale::kMissing;
+    }
+    expectFormats(std::begin(kRoundingCases), std::end(kRoundingCases));
+    EXPECT_EQ(std::string(FormatNumber(DBL_MAX, 6)).substr(309), ".000000");
+    EXPECT_STREQ(FormatLength(100, 1, true), "3.9");
 }
 
 TEST(FormatNumber, HugeAndNonFiniteValuesGetTheirWholeText) {
