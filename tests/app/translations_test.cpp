@@ -104,3 +104,18 @@ TEST_F(TranslationsTest, TheFirstLanguageWithATranslationWins) {
     EXPECT_EQ(installed.language, QStringLiteral("nl_BE"));
     EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 2);
 }
+
+// A translation reaches the menu titles, the items, the text that follows the state and the
+// message pane's help, which is cut to its width by characters, not bytes.
+TEST_F(TranslationsTest, MenusAndHelpTextsShowTheTranslatedTexts) {
+    auto* probe = new QTranslator(QCoreApplication::instance());
+    ASSERT_TRUE(probe->load(QStringLiteral(FERROVEL_PROBE_TRANSLATION)));
+    QCoreApplication::installTranslator(probe);
+    const MainWindow window;
+    EXPECT_EQ(window.menuBar()->actions().at(kEditMenu)->text(), QStringLiteral("[&Edit]"));
+    EXPECT_EQ(window.commandAction(Command::Join)->text(), QStringLiteral("[&Join]"));
+    EXPECT_EQ(window.commandAction(Command::ToggleInsertMode)->text(), QStringLiteral("[&Insert]"));
+    EXPECT_EQ(window.commandAction(Command::Undo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_EQ(QString::fromStdString(CommandHelp(Command::Join)),
+              QString::fromUtf8("[äöü Close the track from the current to the hit node]").left(49));
+}
