@@ -20,7 +20,9 @@ struct CommandEvent {
 using CommandHandler = void (*)(CommandWindow& window, const CommandEvent& event);
 
 // One row of the command table, from which the menus, the accelerators, the help texts of the
-// menu and the toolbar and the dispatch are made. Missing texts are null.
+// menu and the toolbar and the dispatch are made. Missing texts are null. The texts are the
+// English sources, marked for lupdate and translated where they are shown, in the context
+// "Command".
 struct CommandRow {
     Command id;
     const char* text;       // the "Ferrovel" menu item; null for keys and buttons only
@@ -34,6 +36,6 @@ std::span<const CommandRow> CommandTable();
 // The row of that command, or null: commands without a row are ignored.
 const CommandRow* FindCommand(Command id);
 
-// The help text of that command, cut to the 49 characters that the message pane takes; empty
-// when the command has none.
+// The help text of that command, translated and cut to the 49 characters that the message pane
+// takes; empty when the command has none.
 std::string CommandHelp(Command id);

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/layout_warm_up.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "automation/catalogue_command.h"
 #include "automation/check_command.h"
 #include "automation/command_line.h"
@@ -136,6 +137,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("ferrovel"));
     InstallOutOfMemoryHandler();
     const bool batch = line.mode == CommandLine::Batch;
+    // The window's texts are translated as it is made, so the language is settled before.
+    QString language = QString::fromStdString(line.language);
+    if (language.isEmpty()) {
+        UserSettings remembered;
+        remembered.open(UserSettings::userFile(batch));
+        language = remembered.language();
+    }
+    InstallTranslations(WantedLanguages(language));
     MainWindow window;
     window.settings().open(UserSettings::userFile(batch));
     window.state().join = window.settings().joinSettings();

@@ -2,6 +2,8 @@
 
 #include "app/main_menu.h"
 
+#include <QtGlobal>
+
 namespace {
 
 constexpr Command kFile[] = {Command::New,       Command::Open,        Command::RecentFiles,
@@ -28,6 +30,7 @@ constexpr Command kEdit[] = {Command::Undo,
                              Command::Align,
                              Command::Join,
                              Command::JoinSettings,
+                             Command::Language,
                              Command::EditBaseboard,
                              kSeparator,
                              Command::Calculator,
@@ -84,8 +87,13 @@ constexpr Command kHelp[] = {
     Command::About};
 
 constexpr MenuLayout kMenus[] = {
-    {"&File", kFile},   {"&Edit", kEdit},   {"&Layer", kLayer}, {"&Display", kDisplay},
-    {"&Scale", kScale}, {"&Print", kPrint}, {"&Help", kHelp},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), kFile},
+    {QT_TRANSLATE_NOOP("Menu", "&Edit"), kEdit},
+    {QT_TRANSLATE_NOOP("Menu", "&Layer"), kLayer},
+    {QT_TRANSLATE_NOOP("Menu", "&Display"), kDisplay},
+    {QT_TRANSLATE_NOOP("Menu", "&Scale"), kScale},
+    {QT_TRANSLATE_NOOP("Menu", "&Print"), kPrint},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), kHelp},
 };
 
 } // namespace

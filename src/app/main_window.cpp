@@ -7,6 +7,7 @@
 #include "app/command_table.h"
 #include "app/confirm_discard.h"
 #include "app/dropped_file.h"
+#include "app/language_commands.h"
 #include "app/main_menu.h"
 #include "app/window_title.h"
 #include "check/qt/check_window.h"
@@ -134,7 +135,7 @@ void MainWindow::makeActions() {
         }
         auto* action = new QAction(this);
         if (command.text != nullptr) {
-            action->setText(QString::fromUtf8(command.text));
+            action->setText(QCoreApplication::translate("Command", command.text));
         }
         if (command.key != nullptr) {
             action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.key)));
@@ -150,7 +151,7 @@ void MainWindow::makeActions() {
 
 void MainWindow::makeMenus() {
     for (const MenuLayout& layout : FerrovelMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(layout.title));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Menu", layout.title));
         // Only the items given a tooltip of their own show one: the greyed ones say why.
         menu->setToolTipsVisible(true);
         for (Command id : layout.items) {
@@ -158,6 +159,14 @@ void MainWindow::makeMenus() {
                 menu->addSeparator();
             } else {
                 menu->addAction(actions_.at(id));
+            }
+            if (id == Command::Language) {
+                auto* languages = new QMenu(this);
+                actions_.at(id)->setMenu(languages);
+                FillLanguageMenu(
+                    *languages, [this](Command item) { return actions_.at(item); }, settings_);
+                connect(languages, &QMenu::hovered, this,
+                        [this](QAction* action) { showHelp(commandOf(action)); });
             }
             if (id == Command::RecentFiles) {
                 recentMenu_ = new QMenu(this);
@@ -270,8 +279,8 @@ void MainWindow::syncControls() {
         }
     }
     actions_.at(Command::ToggleInsertMode)
-        ->setText(state_.editMode.InsertMode ? QStringLiteral("&Change")
-                                             : QStringLiteral("&Insert"));
+        ->setText(state_.editMode.InsertMode ? QCoreApplication::translate("Command", "&Change")
+                                             : QCoreApplication::translate("Command", "&Insert"));
     for (const Command id : {Command::LoadTrack, Command::ImportTrack}) {
         QAction* action = actions_.at(id);
         action->setEnabled(state_.libraryLock.TrackLibraryChangeable);
@@ -498,7 +507,7 @@ void MainWindow::createToolbar() {
         QString text = QString::fromStdString(CommandHelp(static_cast<Command>(command)));
         const CommandRow* row = FindCommand(static_cast<Command>(command));
         if (text.isEmpty() && row != nullptr && row->text != nullptr) {
-            text = QString::fromUtf8(row->text).remove(QLatin1Char('&'));
+            text = QCoreApplication::translate("Command", row->text).remove(QLatin1Char('&'));
         }
         return text;
     });

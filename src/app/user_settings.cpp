@@ -15,6 +15,7 @@ namespace {
 const QString kRecentKey = QStringLiteral("recent/files");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kMaximizedKey = QStringLiteral("window/maximized");
+const QString kLanguageKey = QStringLiteral("ui/language");
 
 QString folderKey(const QString& dialog) {
     return QStringLiteral("folders/") + dialog;
@@ -135,6 +136,14 @@ void UserSettings::setJoinSettings(const JoinSettings& join) {
     setValue(QStringLiteral("join/easements"), join.easements);
     setValue(QStringLiteral("join/tolerance"), join.tolerance.distance);
     setValue(QStringLiteral("join/toleranceAngle"), join.tolerance.angle);
+}
+
+QString UserSettings::language() const {
+    return value(kLanguageKey).toString();
+}
+
+void UserSettings::setLanguage(const QString& code) {
+    setValue(kLanguageKey, code);
 }
 
 QByteArray UserSettings::windowGeometry() const {

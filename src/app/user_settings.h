@@ -16,8 +16,8 @@
 class QSettings;
 
 // What the program remembers for the user between runs: the window's place, the folder each
-// file dialog was last left in, the layout files used lately and the board that new layouts
-// start on. Without a file it remembers
+// file dialog was last left in, the layout files used lately, the board that new layouts
+// start on and the language. Without a file it remembers
 // them for this run only. The display switches are not among them: every run starts from the
 // same switches.
 class UserSettings {
@@ -51,6 +51,10 @@ public:
     // How Join bends and the tolerance of a closing; the defaults for values out of range.
     JoinSettings joinSettings() const;
     void setJoinSettings(const JoinSettings& join);
+
+    // The language code chosen in the Language menu; empty: the system's.
+    QString language() const;
+    void setLanguage(const QString& code);
 
     QByteArray windowGeometry() const;
     bool windowMaximized() const;

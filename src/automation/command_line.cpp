@@ -249,6 +249,18 @@ CommandLine parseCheck(const std::vector<std::string>& args) {
     return line;
 }
 
+// A language as locales name it: de, or a country's form such as fr_CA.
+bool languageCode(const std::string& code) {
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const size_t letters = std::min(code.find('_'), code.size());
+    if (letters < 2 || letters > 3 || !std::all_of(code.begin(), code.begin() + letters, lower)) {
+        return false;
+    }
+    return letters == code.size() || (code.size() == letters + 3 &&
+                                      std::all_of(code.begin() + letters + 1, code.end(), upper));
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -270,12 +282,37 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return parseCheck(args);
     }
     size_t i = 0;
+    bool languageGiven = false;
+    // --lang comes before the layout, before or after --batch SCRIPT.
+    const auto readLanguage = [&]() -> std::optional<CommandLine> {
+        if (i == args.size() || args[i] != "--lang") {
+            return std::nullopt;
+        }
+        if (languageGiven) {
+            return invalid("--lang is given twice");
+        }
+        if (++i == args.size()) {
+            return invalid("--lang needs a language code");
+        }
+        if (!languageCode(args[i])) {
+            return invalid("--lang takes a language code such as de or fr_CA, not " + args[i]);
+        }
+        languageGiven = true;
+        line.language = args[i++];
+        return std::nullopt;
+    };
+    if (std::optional<CommandLine> refused = readLanguage()) {
+        return *refused;
+    }
     if (i < args.size() && args[i] == "--batch") {
         if (++i == args.size()) {
             return invalid("--batch needs a script, or - for standard input");
         }
         line.mode = CommandLine::Batch;
         line.script = args[i++];
+        if (std::optional<CommandLine> refused = readLanguage()) {
+            return *refused;
+        }
     }
     if (i < args.size()) {
         const std::string& word = args[i++];
@@ -291,8 +328,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: ferrovel [LAYOUT.lot]\n"
-           "       ferrovel --batch SCRIPT [LAYOUT.lot]\n"
+    return "Usage: ferrovel [--lang CODE] [LAYOUT.lot]\n"
+           "       ferrovel --batch SCRIPT [--lang CODE] [LAYOUT.lot]\n"
            "       ferrovel --export OUT.pdf|OUT.svg|OUT.png|OUT.csv|OUT.glb|OUT.stl\n"
            "                [--scale 1:N] [--sheets A4|A3] [--layers 1,2,...] [--dpi N]\n"
            "                [--style rails|line] [--labels] LAYOUT.lot\n"
@@ -306,6 +343,8 @@ std::string UsageText() {
            "\n"
            "  --batch SCRIPT  run the actions of SCRIPT (- for standard input) in the main\n"
            "                  window on Qt's offscreen platform, then exit\n"
+           "  --lang CODE     speak the language CODE (de, fr, nl, en) in this run, whatever\n"
+           "                  the system's or the one chosen in the Language menu\n"
            "  --export OUT    write the plan of LAYOUT.lot as a PDF, SVG or PNG picture, its\n"
            "                  parts list as CSV, or the layout in 3D as a glTF model (.glb)\n"
            "                  or an STL file, without a window, then exit\n"

@@ -16,6 +16,9 @@ struct CommandLine {
     Mode mode = Gui;
     std::string script; // "-" for standard input
     std::string layout; // empty: start with an empty layout
+    // With the window or --batch: the language code given by --lang; empty: the one chosen in
+    // the Language menu, or the system's.
+    std::string language;
     std::string error;
     // Export and import: the file to write.
     std::string output;

@@ -131,6 +131,12 @@ enum class Command : int {
     PrintPieceNames = 4211,
     Join = 4230,
     JoinSettings = 4231,
+    Language = 4250,
+    LanguageSystem = 4251,
+    LanguageEnglish = 4252,
+    LanguageGerman = 4253,
+    LanguageFrench = 4254,
+    LanguageDutch = 4255,
 };
 
 constexpr int CommandId(Command command) {

@@ -40,12 +40,15 @@ TEST(UserSettings, WhatOneRunRemembersTheNextReads) {
         first.addRecentFile("/b.lot");
         first.setFolder(QStringLiteral("Open Layout"), QStringLiteral("/layouts"));
         first.setWindow(QByteArray("geometry"), true);
+        first.setLanguage(QStringLiteral("nl"));
     }
     UserSettings next;
     next.open(file);
+    EXPECT_EQ(next.language(), QStringLiteral("nl"));
     EXPECT_EQ(next.recentFiles(), Paths({"/b.lot", "/a.lot"}));
     EXPECT_EQ(next.folder(QStringLiteral("Open Layout")), QStringLiteral("/layouts"));
     EXPECT_EQ(next.folder(QStringLiteral("Save List")), QString());
+    EXPECT_EQ(UserSettings().language(), QString()) << "none chosen: the system's";
     EXPECT_EQ(next.windowGeometry(), QByteArray("geometry"));
     EXPECT_TRUE(next.windowMaximized());
 }

@@ -39,6 +39,41 @@ TEST(CommandLine, RefusesWhatItCannotDo) {
     }
 }
 
+TEST(CommandLine, LangChoosesTheLanguageOfTheWindowAndOfABatchRun) {
+    struct Case {
+        std::vector<std::string> args;
+        CommandLine::Mode mode;
+        std::string language;
+        std::string layout;
+    };
+    const Case cases[] = {
+        {{"--lang", "de", "yard.lot"}, CommandLine::Gui, "de", "yard.lot"},
+        {{"--lang", "fr_CA"}, CommandLine::Gui, "fr_CA", ""},
+        {{"--lang", "nl", "--batch", "-"}, CommandLine::Batch, "nl", ""},
+        {{"--batch", "run.txt", "--lang", "en", "yard.lot"}, CommandLine::Batch, "en", "yard.lot"},
+        {{"--batch", "run.txt", "yard.lot"}, CommandLine::Batch, "", "yard.lot"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.mode, c.mode) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.language, c.language) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.layout, c.layout) << testing::PrintToString(c.args);
+    }
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--lang"}, "--lang needs a language code"},
+        {{"--lang", "German"}, "--lang takes a language code such as de or fr_CA, not German"},
+        {{"--lang", "de_de"}, "--lang takes a language code such as de or fr_CA, not de_de"},
+        {{"--lang", "../x"}, "--lang takes a language code such as de or fr_CA, not ../x"},
+        {{"--lang", "de", "--batch", "-", "--lang", "fr"}, "--lang is given twice"},
+        {{"yard.lot", "--lang", "de"}, "only one layout can be opened"},
+    };
+    for (const auto& [args, error] : refused) {
+        const CommandLine line = ParseCommandLine(args);
+        EXPECT_EQ(line.mode, CommandLine::Invalid) << testing::PrintToString(args);
+        EXPECT_EQ(line.error, error) << testing::PrintToString(args);
+    }
+}
+
 TEST(CommandLine, ImportTakesACatalogueALibraryAndAPattern) {
     const CommandLine line =
         ParseCommandLine({"--import", "c.xtp", "--only", "^Straight", "-o", "out.trk"});
