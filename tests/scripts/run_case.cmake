@@ -11,13 +11,16 @@
 # that the script saved; its output follows too, and its exit status is the one expected.
 # The settings and state of both runs live in WORK, never in the user's own folders.
 # LOCALE, if given, is the locale (LANG, LC_ALL and LC_NUMERIC) that every run of the program
-# has; the same output and files are expected as under English.
+# has; the same output and files are expected as under English. The language stays English
+# (LANGUAGE), since the stories check English texts; what may not change is how numbers are
+# written and read.
 cmake_minimum_required(VERSION 3.25)
 
 if(LOCALE)
     set(ENV{LANG} ${LOCALE})
     set(ENV{LC_ALL} ${LOCALE})
     set(ENV{LC_NUMERIC} ${LOCALE})
+    set(ENV{LANGUAGE} en)
 endif()
 
 function(read_or_empty path variable)
