@@ -8,11 +8,19 @@
 // OpenGL it is.
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr float kHiddenAlpha = 0.3f;
+// The ground is cut into this many squares a side for leaving out what is out of sight. Above
+// kFarTriangles triangles the track of far squares is drawn as lines, simplified to a grid of
+// kLineSteps a side: on a software renderer the triangles' count is the cost of a frame.
+constexpr double kCellsPerSide = 24.0;
+constexpr size_t kFarTriangles = 1000000;
+constexpr double kLineSteps = 768.0;
 
 // The shaders are written once, for GLSL 1.20 and GLSL ES 3.00 alike: each context gets the
 // version line and the words for its stage's inputs and outputs put in front.
@@ -29,7 +37,7 @@ void main() {
 }
 )";
 
-// Faces are shaded flat from the slope of the surface across the pixel.
+// Faces are shaded flat from the slope of the surface across the pixel; lines are not shaded.
 const char* const kFragmentShader = R"(
 IN vec3 world;
 IN float slope;
@@ -39,15 +47,15 @@ uniform bool lit;
 uniform vec3 bands[5];
 void main() {
     vec3 base = colour.rgb;
-    if (!lit) {
-        FRAGMENT = colour;
-        return;
-    }
-    vec3 n = normalize(cross(dFdx(world), dFdy(world)));
     if (grades) {
         base = slope < 1.0 ? bands[0] : slope < 2.0 ? bands[1] : slope < 3.0 ? bands[2]
              : slope < 4.0 ? bands[3] : bands[4];
     }
+    if (!lit) {
+        FRAGMENT = vec4(base, colour.a);
+        return;
+    }
+    vec3 n = normalize(cross(dFdx(world), dFdy(world)));
     float light = 0.35 + 0.65 * abs(dot(n, normalize(vec3(0.3, -0.5, 0.8))));
     FRAGMENT = vec4(base * light, colour.a);
 }
@@ -192,6 +200,7 @@ void SceneRenderer::release() {
     for (const Buffers& b : buffers_) {
         gl_->DeleteBuffers(1, &b.vertices);
         gl_->DeleteBuffers(1, &b.indices);
+        gl_->DeleteBuffers(1, &b.lines);
     }
     buffers_.clear();
 }
@@ -202,9 +211,29 @@ void SceneRenderer::upload(const LayoutMesh& mesh) {
     }
     release();
     gauge_ = mesh.profile.gauge;
+    bedWidth_ = mesh.profile.bedTopWidth;
+    float low[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float high[2] = {-low[0], -low[1]};
+    size_t triangles = 0;
     for (const MeshGroup& group : mesh.groups) {
         for (const MeshPrimitive& p : group.primitives) {
-            Buffers b{p.material, p.hidden, static_cast<int>(p.indices.size()), 0, 0};
+            triangles += p.indices.size() / 3;
+            for (const MeshVertex& v : p.vertices) {
+                low[0] = std::min(low[0], v.x);
+                low[1] = std::min(low[1], v.y);
+                high[0] = std::max(high[0], v.x);
+                high[1] = std::max(high[1], v.y);
+            }
+        }
+    }
+    const double size = std::max<double>({high[0] - low[0], high[1] - low[1], 1.0});
+    lineStep_ = triangles > kFarTriangles ? size / kLineSteps : 0.0;
+    for (const MeshGroup& group : mesh.groups) {
+        for (const MeshPrimitive& p : group.primitives) {
+            // The board stays whole: as lines it would be its outline.
+            const MeshCells cells = CellsOf(p, size / kCellsPerSide,
+                                            p.material == MeshMaterial::Board ? 0.0 : lineStep_);
+            Buffers b{p.material, p.hidden, 0, 0, 0, cells.cells};
             gl_->GenBuffers(1, &b.vertices);
             gl_->BindBuffer(GL_ARRAY_BUFFER, b.vertices);
             gl_->BufferData(GL_ARRAY_BUFFER,
@@ -213,9 +242,14 @@ void SceneRenderer::upload(const LayoutMesh& mesh) {
             gl_->GenBuffers(1, &b.indices);
             gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
             gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                            static_cast<GLsizeiptr>(p.indices.size() * sizeof(uint32_t)),
-                            p.indices.data(), GL_STATIC_DRAW);
-            buffers_.push_back(b);
+                            static_cast<GLsizeiptr>(cells.indices.size() * sizeof(uint32_t)),
+                            cells.indices.data(), GL_STATIC_DRAW);
+            gl_->GenBuffers(1, &b.lines);
+            gl_->BindBuffer(GL_ARRAY_BUFFER, b.lines);
+            gl_->BufferData(GL_ARRAY_BUFFER,
+                            static_cast<GLsizeiptr>(cells.lines.size() * sizeof(MeshVertex)),
+                            cells.lines.data(), GL_STATIC_DRAW);
+            buffers_.push_back(std::move(b));
         }
     }
 }
@@ -228,16 +262,90 @@ void SceneRenderer::attributes() {
                              reinterpret_cast<const void*>(3 * sizeof(float)));
 }
 
+SceneRenderer::Sight SceneRenderer::sightOf(const MeshCell& cell, const SceneFrame& frame) const {
+    // Out of sight when every corner of its bounds lies beyond one side of the view.
+    int outside[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector4D clip = frame.projection.map(QVector4D(
+            (corner & 1) ? cell.high[0] : cell.low[0], (corner & 2) ? cell.high[1] : cell.low[1],
+            (corner & 4) ? cell.high[2] : cell.low[2], 1.0f));
+        outside[0] += clip.x() < -clip.w();
+        outside[1] += clip.x() > clip.w();
+        outside[2] += clip.y() < -clip.w();
+        outside[3] += clip.y() > clip.w();
+        outside[4] += clip.z() < -clip.w();
+        outside[5] += clip.z() > clip.w();
+    }
+    if (std::any_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; })) {
+        return Sight::Out;
+    }
+    if (cell.lineCount == 0) {
+        return Sight::Near;
+    }
+    // Far when a step of the lines' grid at the cell's nearest corner spans no more than a couple
+    // of pixels, and the bed less than one.
+    float nearest = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector4D clip = frame.projection.map(QVector4D(
+            (corner & 1) ? cell.high[0] : cell.low[0], (corner & 2) ? cell.high[1] : cell.low[1],
+            (corner & 4) ? cell.high[2] : cell.low[2], 1.0f));
+        nearest = std::min(nearest, clip.w());
+    }
+    if (nearest <= 0.0f) {
+        return Sight::Near;
+    }
+    // Pixels a millimetre across the view at that depth.
+    const QVector3D across(frame.projection(0, 0), frame.projection(0, 1), frame.projection(0, 2));
+    const float perMm = across.length() * static_cast<float>(frame.width) / 2.0f / nearest;
+    return perMm * lineStep_ <= 2.5 && perMm * bedWidth_ < 1.0 ? Sight::Far : Sight::Near;
+}
+
 void SceneRenderer::drawBuffers(const Buffers& b, const SceneFrame& frame) {
-    gl_->BindBuffer(GL_ARRAY_BUFFER, b.vertices);
-    gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
     const QVector3D colour = colourOf(b.material);
     gl_->Uniform4f(colour_, colour.x(), colour.y(), colour.z(), b.hidden ? kHiddenAlpha : 1.0f);
     const bool grades =
         frame.grades && (b.material == MeshMaterial::Bed || b.material == MeshMaterial::Rail);
     gl_->Uniform1i(grades_, grades);
+    // Runs of cells in the same sight are drawn in one call: their triangles lie together.
+    std::vector<Sight> sight(b.cells.size());
+    for (size_t c = 0; c < b.cells.size(); ++c) {
+        sight[c] = sightOf(b.cells[c], frame);
+    }
+    gl_->BindBuffer(GL_ARRAY_BUFFER, b.vertices);
+    gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
     attributes();
-    gl_->DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
+    for (size_t c = 0; c < b.cells.size();) {
+        size_t end = c;
+        uint32_t count = 0;
+        while (end < b.cells.size() && sight[end] == Sight::Near) {
+            count += b.cells[end++].indexCount;
+        }
+        if (count > 0) {
+            gl_->DrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<uintptr_t>(b.cells[c].firstIndex) * 4u));
+        }
+        c = end == c ? c + 1 : end;
+    }
+    if (std::find(sight.begin(), sight.end(), Sight::Far) == sight.end()) {
+        return;
+    }
+    gl_->BindBuffer(GL_ARRAY_BUFFER, b.lines);
+    attributes();
+    gl_->Uniform1i(lit_, 0);
+    for (size_t c = 0; c < b.cells.size();) {
+        size_t end = c;
+        uint32_t count = 0;
+        while (end < b.cells.size() && sight[end] == Sight::Far) {
+            count += b.cells[end++].lineCount;
+        }
+        if (count > 0) {
+            gl_->DrawArrays(GL_LINES, static_cast<GLint>(b.cells[c].firstLine),
+                            static_cast<GLsizei>(count));
+        }
+        c = end == c ? c + 1 : end;
+    }
+    gl_->Uniform1i(lit_, 1);
 }
 
 void SceneRenderer::draw(const SceneFrame& frame) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/layout_mesh.h"
+#include "scene/mesh_cells.h"
 
 #include <QMatrix4x4>
 #include <QVector3D>
@@ -50,15 +51,18 @@ private:
     struct Buffers {
         MeshMaterial material;
         bool hidden;
-        int count;
         unsigned vertices;
         unsigned indices;
+        unsigned lines;
+        std::vector<MeshCell> cells;
     };
+    enum class Sight : uint8_t { Out, Near, Far };
 
     unsigned compile(unsigned stage, const char* body);
     void build();
     void release();
     void drawBuffers(const Buffers& buffers, const SceneFrame& frame);
+    Sight sightOf(const MeshCell& cell, const SceneFrame& frame) const;
     void attributes();
 
     std::unique_ptr<Functions> gl_;
@@ -72,5 +76,7 @@ private:
     int lit_ = -1;
     int bands_ = -1;
     double gauge_ = 9.0;
+    double bedWidth_ = 0.0;
+    double lineStep_ = 0.0;
     std::vector<Buffers> buffers_;
 };
