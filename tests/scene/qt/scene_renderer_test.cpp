@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "model/nodes.h"
 #include "scene/qt/scene_renderer.h"
 #include "scene/scene_fixture.h"
+#include "support/layout_generator.h"
 #include "view/baseboard.h"
 #include "view/grade_bands.h"
 
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -122,21 +125,28 @@ protected:
     void render(bool grades = false, const TrackNode* current = nullptr) {
         place();
         mesh = build();
-        renderer_->upload(mesh);
         const QVector3D target(static_cast<float>(500.0 - mesh.originX),
                                static_cast<float>(300.0 - mesh.originY), 0.0f);
         const QVector3D eye = target + QVector3D(0.0f, -200.0f, 200.0f);
         projection = QMatrix4x4();
         projection.perspective(40.0f, static_cast<float>(kWidth) / kHeight, 5.0f, 5000.0f);
         projection.lookAt(eye, target, QVector3D(0.0f, 0.0f, 1.0f));
+        std::optional<QVector3D> marker;
+        if (current != nullptr) {
+            marker = local(current->x, current->y, current->z);
+        }
+        show(grades, marker);
+    }
+
+    // Draws `mesh` through `projection` and reads the picture back.
+    void show(bool grades = false, std::optional<QVector3D> marker = {}) {
+        renderer_->upload(mesh);
         SceneFrame frame;
         frame.projection = projection;
         frame.width = kWidth;
         frame.height = kHeight;
         frame.grades = grades;
-        if (current != nullptr) {
-            frame.marker = local(current->x, current->y, current->z);
-        }
+        frame.marker = marker;
         renderer_->draw(frame);
         pixels.assign(static_cast<size_t>(4 * kWidth * kHeight), 0);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -167,14 +177,14 @@ protected:
     }
 
     // Whether a pixel of the colour lies within a pixel of where the camera puts the point.
-    bool around(const QVector3D& place, const Rgb& wanted) const {
+    bool around(const QVector3D& place, const Rgb& wanted, int tolerance = 20) const {
         const QVector3D ndc = projection.map(place);
         const int cx = static_cast<int>((ndc.x() + 1.0f) / 2.0f * kWidth);
         const int cy = static_cast<int>((ndc.y() + 1.0f) / 2.0f * kHeight);
         for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, kHeight - 1); ++y) {
             for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, kWidth - 1); ++x) {
                 const size_t at = 4 * (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x));
-                if (Near({pixels[at], pixels[at + 1], pixels[at + 2]}, wanted, 20)) {
+                if (Near({pixels[at], pixels[at + 1], pixels[at + 2]}, wanted, tolerance)) {
                     return true;
                 }
             }
@@ -254,6 +264,51 @@ TEST_F(ScenePicture, TheCurrentNodeIsMarkedWhereTheProjectionPutsIt) {
     EXPECT_TRUE(around(local(node->x, node->y, top), kMarker));
     // Nowhere else: not at the other end of the piece.
     EXPECT_FALSE(around(local(node->x + 100.0, node->y, (node->z + top) / 2.0), kMarker));
+}
+
+TEST_F(ScenePicture, FarTrackOfALargeLayoutIsDrawnAsLinesWhereItLies) {
+    // Above a million triangles, seen whole from high above: every square is far, and its track
+    // is lines in the bed's own colour, unshaded, through the nodes.
+    FakePlatform bigPlatform;
+    AppState big{bigPlatform};
+    GenerateLayout(big, 100000);
+    MeshOptions options;
+    options.detail = MeshDetail::Coarse;
+    options.board = false;
+    mesh = BuildLayoutMesh(big.layout, big.library, big.frame, options);
+    QVector3D low(1e9f, 1e9f, 0.0f), high(-1e9f, -1e9f, 0.0f);
+    size_t triangles = 0;
+    for (const MeshGroup& group : mesh.groups) {
+        for (const MeshPrimitive& p : group.primitives) {
+            triangles += p.indices.size() / 3;
+            for (const MeshVertex& v : p.vertices) {
+                low = QVector3D(std::min(low.x(), v.x), std::min(low.y(), v.y), 0.0f);
+                high = QVector3D(std::max(high.x(), v.x), std::max(high.y(), v.y), 0.0f);
+            }
+        }
+    }
+    ASSERT_GT(triangles, 1000000u);
+    const QVector3D middle = (low + high) / 2.0f;
+    const float size = std::max(high.x() - low.x(), high.y() - low.y());
+    projection = QMatrix4x4();
+    projection.perspective(40.0f, static_cast<float>(kWidth) / kHeight, size / 100.0f,
+                           size * 10.0f);
+    projection.lookAt(middle + QVector3D(0.0f, -0.01f * size, 1.6f * size), middle,
+                      QVector3D(0.0f, 0.0f, 1.0f));
+    show();
+    const Rgb line = {115, 97, 77};
+    int seen = 0, sampled = 0;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        int n = 0;
+        WalkTree(big.layout.LayerRoot[static_cast<size_t>(layer)], [&](const TrackNode* node) {
+            if (n++ % 997 == 0 && !(node->flags & kHidden)) {
+                ++sampled;
+                seen += around(local(node->x, node->y, node->z), line, 4);
+            }
+        });
+    }
+    ASSERT_GT(sampled, 50);
+    EXPECT_GT(seen, sampled * 9 / 10) << seen << " of " << sampled;
 }
 
 } // namespace
