@@ -3,11 +3,12 @@
 #include "scene/qt/scene_view.h"
 
 #include "model/nodes.h"
-#include "view/grade_bands.h"
+#include "scene/qt/scene_renderer.h"
 #include "view/view_context.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -19,63 +20,6 @@ namespace {
 // alone, to keep its frame rate on a software renderer (bench/README.md).
 constexpr size_t kSleeperNodes = 2000;
 constexpr size_t kCoarseNodes = 8000;
-constexpr float kHiddenAlpha = 0.3f;
-
-const char* const kVertexShader = R"(
-#version 120
-attribute vec3 place;
-attribute float grade;
-uniform mat4 mvp;
-varying vec3 world;
-varying float slope;
-void main() {
-    world = place;
-    slope = abs(grade);
-    gl_Position = mvp * vec4(place, 1.0);
-}
-)";
-
-// Faces are shaded flat from the slope of the surface across the pixel.
-const char* const kFragmentShader = R"(
-#version 120
-varying vec3 world;
-varying float slope;
-uniform vec4 colour;
-uniform bool grades;
-uniform bool lit;
-uniform vec3 bands[5];
-void main() {
-    vec3 base = colour.rgb;
-    if (!lit) {
-        gl_FragColor = colour;
-        return;
-    }
-    vec3 n = normalize(cross(dFdx(world), dFdy(world)));
-    if (grades) {
-        base = slope < 1.0 ? bands[0] : slope < 2.0 ? bands[1] : slope < 3.0 ? bands[2]
-             : slope < 4.0 ? bands[3] : bands[4];
-    }
-    float light = 0.35 + 0.65 * abs(dot(n, normalize(vec3(0.3, -0.5, 0.8))));
-    gl_FragColor = vec4(base * light, colour.a);
-}
-)";
-
-QVector3D colourOf(MeshMaterial material) {
-    switch (material) {
-    case MeshMaterial::Bed:
-        return {0.45f, 0.38f, 0.30f};
-    case MeshMaterial::Rail:
-        return {0.75f, 0.75f, 0.78f};
-    case MeshMaterial::Board:
-        return {0.80f, 0.66f, 0.45f};
-    case MeshMaterial::Pier:
-        return {0.62f, 0.62f, 0.62f};
-    case MeshMaterial::Sleeper:
-        break;
-    }
-    return {0.30f, 0.22f, 0.15f};
-}
-
 size_t nodesShown(const ViewContext& state) {
     size_t count = 0;
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -98,9 +42,7 @@ SceneView::SceneView(ViewContext& state, QWidget* parent) : QOpenGLWidget(parent
 
 SceneView::~SceneView() {
     makeCurrent();
-    buffers_.clear();
-    marker_.reset();
-    program_.reset();
+    renderer_.reset();
     doneCurrent();
 }
 
@@ -222,113 +164,34 @@ bool SceneView::onPlane(QPoint at, double z, QVector3D& point) const {
 }
 
 void SceneView::initializeGL() {
-    initializeOpenGLFunctions();
-    program_ = std::make_unique<QOpenGLShaderProgram>();
-    program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    program_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-    program_->bindAttributeLocation("place", 0);
-    program_->bindAttributeLocation("grade", 1);
-    program_->link();
-    marker_ = std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
-    marker_->create();
+    QOpenGLContext* gl = context();
+    renderer_ = std::make_unique<SceneRenderer>(
+        [gl](const char* name) { return reinterpret_cast<void*>(gl->getProcAddress(name)); });
+    if (!renderer_->error().empty()) {
+        qWarning("3D view: %s", renderer_->error().c_str());
+    }
     meshChanged_ = true;
 }
 
 void SceneView::resizeGL(int, int) {}
 
-void SceneView::upload() {
-    buffers_.clear();
-    for (const MeshGroup& group : mesh_.groups) {
-        for (const MeshPrimitive& p : group.primitives) {
-            Buffers b{p.material, p.hidden, static_cast<int>(p.indices.size()),
-                      std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer),
-                      std::make_unique<QOpenGLBuffer>(QOpenGLBuffer::IndexBuffer)};
-            b.vertices->create();
-            b.vertices->bind();
-            b.vertices->allocate(p.vertices.data(),
-                                 static_cast<int>(p.vertices.size() * sizeof(MeshVertex)));
-            b.indices->create();
-            b.indices->bind();
-            b.indices->allocate(p.indices.data(),
-                                static_cast<int>(p.indices.size() * sizeof(uint32_t)));
-            buffers_.push_back(std::move(b));
-        }
-    }
-    meshChanged_ = false;
-}
-
-void SceneView::draw(const Buffers& b, const QMatrix4x4& mvp) {
-    b.vertices->bind();
-    b.indices->bind();
-    program_->setUniformValue("mvp", mvp);
-    const QVector3D colour = colourOf(b.material);
-    program_->setUniformValue("colour", QVector4D(colour, b.hidden ? kHiddenAlpha : 1.0f));
-    const bool grades = state_.display.ShowGrades &&
-                        (b.material == MeshMaterial::Bed || b.material == MeshMaterial::Rail);
-    program_->setUniformValue("grades", grades);
-    program_->setUniformValue("lit", true);
-    program_->enableAttributeArray(0);
-    program_->enableAttributeArray(1);
-    program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, sizeof(MeshVertex));
-    program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 1, sizeof(MeshVertex));
-    glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
-}
-
 void SceneView::paintGL() {
     if (meshChanged_) {
-        upload();
+        renderer_->upload(mesh_);
+        meshChanged_ = false;
     }
-    glClearColor(0.86f, 0.90f, 0.95f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    program_->bind();
-    QVector3D bands[kGradeBandCount];
-    for (int i = 0; i < kGradeBandCount; ++i) {
-        const Colour& c = kGradeColours[static_cast<size_t>(i)];
-        bands[i] = QVector3D(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
-    }
-    program_->setUniformValueArray("bands", bands, kGradeBandCount);
-    const QMatrix4x4 mvp = projection();
-    glDisable(GL_BLEND);
-    for (const Buffers& b : buffers_) {
-        if (!b.hidden) {
-            draw(b, mvp);
-        }
-    }
-    // Faint track last, over what is behind it, without hiding what lies behind it in turn.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Buffers& b : buffers_) {
-        if (b.hidden) {
-            draw(b, mvp);
-        }
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    SceneFrame frame;
+    frame.projection = projection();
+    const qreal ratio = devicePixelRatioF();
+    frame.width = static_cast<int>(width() * ratio);
+    frame.height = static_cast<int>(height() * ratio);
+    frame.grades = state_.display.ShowGrades;
     if (const TrackNode* node = state_.layout.CurNode) {
-        const float x = static_cast<float>(node->x - mesh_.originX);
-        const float y = static_cast<float>(node->y - mesh_.originY);
-        const float z = static_cast<float>(node->z);
-        const float top = z + static_cast<float>(8.0 * mesh_.profile.gauge);
-        const float a = static_cast<float>(mesh_.profile.gauge);
-        const MeshVertex mark[] = {{x, y, z, 0},       {x, y, top, 0},     {x - a, y, top, 0},
-                                   {x + a, y, top, 0}, {x, y - a, top, 0}, {x, y + a, top, 0}};
-        marker_->bind();
-        marker_->allocate(mark, sizeof mark);
-        program_->setUniformValue("mvp", mvp);
-        program_->setUniformValue("colour", QVector4D(0.85f, 0.1f, 0.1f, 1.0f));
-        program_->setUniformValue("grades", false);
-        program_->setUniformValue("lit", false);
-        program_->enableAttributeArray(0);
-        program_->enableAttributeArray(1);
-        program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, sizeof(MeshVertex));
-        program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 1, sizeof(MeshVertex));
-        glDisable(GL_DEPTH_TEST);
-        glDrawArrays(GL_LINES, 0, 6);
-        glEnable(GL_DEPTH_TEST);
+        frame.marker =
+            QVector3D(static_cast<float>(node->x - mesh_.originX),
+                      static_cast<float>(node->y - mesh_.originY), static_cast<float>(node->z));
     }
-    program_->release();
+    renderer_->draw(frame);
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

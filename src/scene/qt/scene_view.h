@@ -6,15 +6,13 @@
 #include "scene/layout_mesh.h"
 
 #include <QMatrix4x4>
-#include <QOpenGLBuffer>
-#include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <QVector3D>
 #include <memory>
 #include <vector>
 
+class SceneRenderer;
 struct ViewContext;
 
 // The layout in 3D, in a window of its own: the mesh of the layers shown, drawn with shaders of
@@ -24,7 +22,7 @@ struct ViewContext;
 // step the current node as in the layout view, and the driver's view goes with it. Hidden
 // track is drawn faint, the current node is marked, and with Display Grades on the track takes
 // the grade colours of the layout view.
-class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
+class SceneView : public QOpenGLWidget {
     Q_OBJECT
 
 public:
@@ -62,16 +60,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Buffers {
-        MeshMaterial material;
-        bool hidden;
-        int count;
-        std::unique_ptr<QOpenGLBuffer> vertices;
-        std::unique_ptr<QOpenGLBuffer> indices;
-    };
-
-    void upload();
-    void draw(const Buffers& buffers, const QMatrix4x4& mvp);
     QVector3D eye() const;
     // The point looked at; in the driver's view ahead of the current node.
     QVector3D target() const;
@@ -84,9 +72,7 @@ private:
     ViewContext& state_;
     LayoutMesh mesh_;
     bool meshChanged_ = true;
-    std::vector<Buffers> buffers_;
-    std::unique_ptr<QOpenGLShaderProgram> program_;
-    std::unique_ptr<QOpenGLBuffer> marker_;
+    std::unique_ptr<SceneRenderer> renderer_;
     // The camera: the point looked at (relative to the mesh's origin), how far away, and from
     // where (yaw about the vertical, pitch above the horizontal), in mm and radians.
     QVector3D target_;
