@@ -306,12 +306,13 @@ constexpr NumberUse A = NumberUse::Angle;
 // Each keyword of a library line: its word, the uses of its four numbers and the rows it
 // makes of them.
 struct KeywordRule {
-    const char* word;
+    std::string_view word;
     LibraryKeyword keyword;
     std::array<NumberUse, kLineNumbers> uses;
     void (*derive)(DerivedLine& line, const std::string& name, const Numbers& n);
 };
 
+// In the order of LibraryKeyword, so that a keyword's rule is found by its value.
 constexpr KeywordRule kRules[] = {
     {"straight", LibraryKeyword::Straight, {L, U, U, U}, deriveStraight},
     {"curve", LibraryKeyword::Curve, {L, A, U, U}, deriveCurve},
@@ -335,6 +336,7 @@ constexpr KeywordRule kRules[] = {
     {"scissors", LibraryKeyword::Scissors, {L, L, L, A}, DeriveScissors},
     {"double", LibraryKeyword::Double, {L, L}, DeriveDouble},
     {"doublecurve", LibraryKeyword::DoubleCurve, {L, A, L}, DeriveDoubleCurve},
+    {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
     {"turntablep",
      LibraryKeyword::TurntableP,
      {L, A, L, L, L, L, L, L, L, L, L, L},
@@ -343,16 +345,21 @@ constexpr KeywordRule kRules[] = {
      LibraryKeyword::SectorPlate,
      {L, A, L, L, L, L, L, L, L, L, L, L},
      deriveSectorPlate},
-    {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
 };
 
-const KeywordRule& ruleOf(LibraryKeyword keyword) {
-    for (const KeywordRule& rule : kRules) {
-        if (rule.keyword == keyword) {
-            return rule;
+constexpr bool rulesInKeywordOrder() {
+    for (size_t i = 0; i < std::size(kRules); ++i) {
+        if (static_cast<size_t>(kRules[i].keyword) != i) {
+            return false;
         }
     }
-    return kRules[std::size(kRules) - 1];
+    return true;
+}
+static_assert(rulesInKeywordOrder() &&
+              std::size(kRules) == static_cast<size_t>(LibraryKeyword::SectorPlate) + 1);
+
+const KeywordRule& ruleOf(LibraryKeyword keyword) {
+    return kRules[static_cast<size_t>(keyword)];
 }
 
 bool isFinite(const TrackType& row) {
@@ -376,8 +383,8 @@ bool isFinite(const DerivedLine& line) {
 
 std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
     for (const KeywordRule& rule : kRules) {
-        const std::string_view name = rule.word;
-        if (word.size() == name.size() && strncasecmp(word.data(), name.data(), name.size()) == 0) {
+        if (word.size() == rule.word.size() &&
+            strncasecmp(word.data(), rule.word.data(), word.size()) == 0) {
             return rule.keyword;
         }
     }
@@ -437,6 +444,15 @@ std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword) {
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
                              const LineNumbers& n) {
     DerivedLine line;
+    DeriveTrackTypes(keyword, name, n, line);
+    return line;
+}
+
+void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const LineNumbers& n,
+                      DerivedLine& line) {
+    line.rows.clear();
+    line.maxRadius = line.maxAngle = line.maxDx = 0.0;
+    line.problem = LineProblem::None;
     ruleOf(keyword).derive(line, name, n);
     if (line.problem == LineProblem::None && !isFinite(line)) {
         line.problem = LineProblem::OutOfRange;
@@ -445,5 +461,4 @@ DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
         line.rows.clear();
         line.maxRadius = line.maxAngle = line.maxDx = 0.0;
     }
-    return line;
 }
