@@ -16,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -165,7 +166,7 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     library.LibraryMaxAngle = std::max(library.LibraryMaxAngle, derived.maxAngle);
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
     for (size_t made = 0; made < derived.rows.size(); ++made) {
-        const TrackType* row = NewTrackType(state, derived.rows[made]);
+        const TrackType* row = NewTrackType(state, std::move(derived.rows[made]));
         if (!row) {
             unmade = derived.rows.size() - made;
             return LibraryTooManyTypes;

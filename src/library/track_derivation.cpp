@@ -22,16 +22,16 @@ public:
 
     // The row stays in place only until the next add.
     TrackType& add(TrackEnd end0, TrackEnd end1 = {}, TrackEnd end2 = {}) {
-        TrackType row;
+        const auto variant = static_cast<uint8_t>(line_.rows.size());
+        TrackType& row = line_.rows.emplace_back();
         row.name = name_;
         row.kind = kind_;
-        row.variant = static_cast<uint8_t>(line_.rows.size());
+        row.variant = variant;
         row.ends = ends_;
         row.end[0] = end0;
         row.end[1] = end1;
         row.end[2] = end2;
-        line_.rows.push_back(row);
-        return line_.rows.back();
+        return row;
     }
 
 private:
@@ -362,21 +362,26 @@ const KeywordRule& ruleOf(LibraryKeyword keyword) {
     return kRules[static_cast<size_t>(keyword)];
 }
 
-bool isFinite(const TrackType& row) {
-    bool finite =
-        std::isfinite(row.radius) && std::isfinite(row.aux) && std::isfinite(row.stationLength);
+// v - v is 0 for a finite v and NaN for an infinity or a NaN, so that a sum of such differences
+// tells whether every value was finite without a branch for each.
+double nonFinite(double v) {
+    return v - v;
+}
+
+double nonFinite(const TrackType& row) {
+    double sum = nonFinite(row.radius) + nonFinite(row.aux) + nonFinite(row.stationLength);
     for (const TrackEnd& end : row.end) {
-        finite =
-            finite && std::isfinite(end.dx) && std::isfinite(end.dy) && std::isfinite(end.dangle);
+        sum += nonFinite(end.dx) + nonFinite(end.dy) + nonFinite(end.dangle);
     }
-    return finite;
+    return sum;
 }
 
 bool isFinite(const DerivedLine& line) {
-    return std::isfinite(line.maxRadius) && std::isfinite(line.maxAngle) &&
-           std::isfinite(line.maxDx) &&
-           std::all_of(line.rows.begin(), line.rows.end(),
-                       [](const TrackType& row) { return isFinite(row); });
+    double sum = nonFinite(line.maxRadius) + nonFinite(line.maxAngle) + nonFinite(line.maxDx);
+    for (const TrackType& row : line.rows) {
+        sum += nonFinite(row);
+    }
+    return sum == 0.0;
 }
 
 } // namespace
