@@ -256,9 +256,14 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         size_t unmade = 0;
         const int firstRow = state.library.TrackTypeCount;
         const int result = addLine(state, *keyword, line, {path, lineNumber}, derived, unmade);
-        // The note of the comment before a line belongs to the rows of that line.
-        for (int row = firstRow; note && row < state.library.TrackTypeCount; ++row) {
-            note->CopyTo(state.library.RowNotes[static_cast<size_t>(row)]);
+        // The note of the comment before a line belongs to the rows of that line: copied from
+        // the text into the first of them, and from that row into the others.
+        if (note && firstRow < state.library.TrackTypeCount) {
+            auto& notes = state.library.RowNotes;
+            note->CopyTo(notes[static_cast<size_t>(firstRow)]);
+            for (int row = firstRow + 1; row < state.library.TrackTypeCount; ++row) {
+                notes[static_cast<size_t>(row)] = notes[static_cast<size_t>(firstRow)];
+            }
         }
         note.reset();
         if (result == LibraryTooManyTypes) {
