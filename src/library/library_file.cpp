@@ -16,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -126,17 +127,18 @@ std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
     return {};
 }
 
-// Widens the library-wide values and appends the rows of one line. unmade counts the rows of
-// the line that found no room in the table.
+// Widens the library-wide values and appends the rows of one line, derived into derived, which
+// keeps its memory from the line before. unmade counts the rows of the line that found no room
+// in the table.
 int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
-            const LinePlace& place, size_t& unmade) {
+            const LinePlace& place, DerivedLine& derived, size_t& unmade) {
     TrackLibrary& library = state.library;
     const std::optional<std::array<double, kLineNumbers>> numbers =
         lineNumbers(state, keyword, line, place);
     if (!numbers) {
         return LibraryBadValue;
     }
-    const DerivedLine derived = DeriveTrackTypes(keyword, line.name, *numbers);
+    DeriveTrackTypes(keyword, line.name, *numbers, derived);
     if (derived.problem != LineProblem::None) {
         const char* report = derived.problem == LineProblem::BadTurntableStep
                                  ? "Turntable step must give 1 to 255 tracks"
@@ -164,7 +166,7 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     library.LibraryMaxAngle = std::max(library.LibraryMaxAngle, derived.maxAngle);
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
     for (size_t made = 0; made < derived.rows.size(); ++made) {
-        const TrackType* row = NewTrackType(state, derived.rows[made]);
+        const TrackType* row = NewTrackType(state, std::move(derived.rows[made]));
         if (!row) {
             unmade = derived.rows.size() - made;
             return LibraryTooManyTypes;
@@ -185,6 +187,7 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
     size_t rows = 0;
     std::string_view buffer;
     LibraryLine line;
+    DerivedLine derived;
     while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
         const std::string_view text = SkipBlanks(buffer);
         if (text.empty() || text.front() == ';') {
@@ -200,7 +203,8 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
             numbers[i] = CheckNumber(line.fields[i], kCoordinateLimit, NumberEnd::AnyText)
                              .value.value_or(0.0);
         }
-        rows += DeriveTrackTypes(*keyword, line.name, numbers).rows.size();
+        DeriveTrackTypes(*keyword, line.name, numbers, derived);
+        rows += derived.rows.size();
     }
     return rows;
 }
@@ -220,6 +224,7 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
     const bool plainText =
         data.find('\0') == std::string_view::npos && data.find('\r') == std::string_view::npos;
     LibraryLine line;
+    DerivedLine derived;
     while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
         const std::string_view text = SkipBlanks(buffer);
@@ -250,10 +255,15 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         }
         size_t unmade = 0;
         const int firstRow = state.library.TrackTypeCount;
-        const int result = addLine(state, *keyword, line, {path, lineNumber}, unmade);
-        // The note of the comment before a line belongs to the rows of that line.
-        for (int row = firstRow; note && row < state.library.TrackTypeCount; ++row) {
-            note->CopyTo(state.library.RowNotes[static_cast<size_t>(row)]);
+        const int result = addLine(state, *keyword, line, {path, lineNumber}, derived, unmade);
+        // The note of the comment before a line belongs to the rows of that line: copied from
+        // the text into the first of them, and from that row into the others.
+        if (note && firstRow < state.library.TrackTypeCount) {
+            auto& notes = state.library.RowNotes;
+            note->CopyTo(notes[static_cast<size_t>(firstRow)]);
+            for (int row = firstRow + 1; row < state.library.TrackTypeCount; ++row) {
+                notes[static_cast<size_t>(row)] = notes[static_cast<size_t>(firstRow)];
+            }
         }
         note.reset();
         if (result == LibraryTooManyTypes) {

@@ -67,6 +67,12 @@ struct PieceShape {
 // Builds a shape route by route, as a pen that draws lines and arcs on from where it stands.
 class ShapeBuilder {
 public:
+    // Room for the four ends and four routes of the largest pieces, so that building one
+    // allocates each list once.
+    ShapeBuilder() {
+        shape_.ends.reserve(4);
+        shape_.routes.reserve(4);
+    }
     // Starts a route at an end that is there already, or at end 0 at the origin heading along x.
     void startAt(int end);
     // Starts a route at a new end in the given place, its heading into the piece.

@@ -22,16 +22,16 @@ public:
 
     // The row stays in place only until the next add.
     TrackType& add(TrackEnd end0, TrackEnd end1 = {}, TrackEnd end2 = {}) {
-        TrackType row;
+        const auto variant = static_cast<uint8_t>(line_.rows.size());
+        TrackType& row = line_.rows.emplace_back();
         row.name = name_;
         row.kind = kind_;
-        row.variant = static_cast<uint8_t>(line_.rows.size());
+        row.variant = variant;
         row.ends = ends_;
         row.end[0] = end0;
         row.end[1] = end1;
         row.end[2] = end2;
-        line_.rows.push_back(row);
-        return line_.rows.back();
+        return row;
     }
 
 private:
@@ -306,12 +306,13 @@ constexpr NumberUse A = NumberUse::Angle;
 // Each keyword of a library line: its word, the uses of its four numbers and the rows it
 // makes of them.
 struct KeywordRule {
-    const char* word;
+    std::string_view word;
     LibraryKeyword keyword;
     std::array<NumberUse, kLineNumbers> uses;
     void (*derive)(DerivedLine& line, const std::string& name, const Numbers& n);
 };
 
+// In the order of LibraryKeyword, so that a keyword's rule is found by its value.
 constexpr KeywordRule kRules[] = {
     {"straight", LibraryKeyword::Straight, {L, U, U, U}, deriveStraight},
     {"curve", LibraryKeyword::Curve, {L, A, U, U}, deriveCurve},
@@ -335,6 +336,7 @@ constexpr KeywordRule kRules[] = {
     {"scissors", LibraryKeyword::Scissors, {L, L, L, A}, DeriveScissors},
     {"double", LibraryKeyword::Double, {L, L}, DeriveDouble},
     {"doublecurve", LibraryKeyword::DoubleCurve, {L, A, L}, DeriveDoubleCurve},
+    {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
     {"turntablep",
      LibraryKeyword::TurntableP,
      {L, A, L, L, L, L, L, L, L, L, L, L},
@@ -343,41 +345,51 @@ constexpr KeywordRule kRules[] = {
      LibraryKeyword::SectorPlate,
      {L, A, L, L, L, L, L, L, L, L, L, L},
      deriveSectorPlate},
-    {"scurve", LibraryKeyword::SCurve, {L, A, L, A, L, A, L, A, L, A, L, A}, DeriveSCurve},
 };
 
-const KeywordRule& ruleOf(LibraryKeyword keyword) {
-    for (const KeywordRule& rule : kRules) {
-        if (rule.keyword == keyword) {
-            return rule;
+constexpr bool rulesInKeywordOrder() {
+    for (size_t i = 0; i < std::size(kRules); ++i) {
+        if (static_cast<size_t>(kRules[i].keyword) != i) {
+            return false;
         }
     }
-    return kRules[std::size(kRules) - 1];
+    return true;
+}
+static_assert(rulesInKeywordOrder() &&
+              std::size(kRules) == static_cast<size_t>(LibraryKeyword::SectorPlate) + 1);
+
+const KeywordRule& ruleOf(LibraryKeyword keyword) {
+    return kRules[static_cast<size_t>(keyword)];
 }
 
-bool isFinite(const TrackType& row) {
-    bool finite =
-        std::isfinite(row.radius) && std::isfinite(row.aux) && std::isfinite(row.stationLength);
+// v - v is 0 for a finite v and NaN for an infinity or a NaN, so that a sum of such differences
+// tells whether every value was finite without a branch for each.
+double nonFinite(double v) {
+    return v - v;
+}
+
+double nonFinite(const TrackType& row) {
+    double sum = nonFinite(row.radius) + nonFinite(row.aux) + nonFinite(row.stationLength);
     for (const TrackEnd& end : row.end) {
-        finite =
-            finite && std::isfinite(end.dx) && std::isfinite(end.dy) && std::isfinite(end.dangle);
+        sum += nonFinite(end.dx) + nonFinite(end.dy) + nonFinite(end.dangle);
     }
-    return finite;
+    return sum;
 }
 
 bool isFinite(const DerivedLine& line) {
-    return std::isfinite(line.maxRadius) && std::isfinite(line.maxAngle) &&
-           std::isfinite(line.maxDx) &&
-           std::all_of(line.rows.begin(), line.rows.end(),
-                       [](const TrackType& row) { return isFinite(row); });
+    double sum = nonFinite(line.maxRadius) + nonFinite(line.maxAngle) + nonFinite(line.maxDx);
+    for (const TrackType& row : line.rows) {
+        sum += nonFinite(row);
+    }
+    return sum == 0.0;
 }
 
 } // namespace
 
 std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
     for (const KeywordRule& rule : kRules) {
-        const std::string_view name = rule.word;
-        if (word.size() == name.size() && strncasecmp(word.data(), name.data(), name.size()) == 0) {
+        if (word.size() == rule.word.size() &&
+            strncasecmp(word.data(), rule.word.data(), word.size()) == 0) {
             return rule.keyword;
         }
     }
@@ -437,6 +449,15 @@ std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword) {
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
                              const LineNumbers& n) {
     DerivedLine line;
+    DeriveTrackTypes(keyword, name, n, line);
+    return line;
+}
+
+void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const LineNumbers& n,
+                      DerivedLine& line) {
+    line.rows.clear();
+    line.maxRadius = line.maxAngle = line.maxDx = 0.0;
+    line.problem = LineProblem::None;
     ruleOf(keyword).derive(line, name, n);
     if (line.problem == LineProblem::None && !isFinite(line)) {
         line.problem = LineProblem::OutOfRange;
@@ -445,5 +466,4 @@ DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
         line.rows.clear();
         line.maxRadius = line.maxAngle = line.maxDx = 0.0;
     }
-    return line;
 }

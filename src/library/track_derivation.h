@@ -114,3 +114,7 @@ bool FarEndsGoAllRound(const TrackType& row);
 // The rows of a piece line; "scale" makes none.
 DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
                              const LineNumbers& numbers);
+// The same into line, whose rows keep their memory from the line before: a reader that derives
+// line after line allocates rows only while its lines grow.
+void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const LineNumbers& numbers,
+                      DerivedLine& line);

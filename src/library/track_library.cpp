@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TrackLibrary::TrackLibrary() {
     TrackTypes[0].name = "END";
@@ -31,7 +32,7 @@ TrackType* NewTrackType(LibraryContext& state) {
     return NewTrackType(state, TrackType{});
 }
 
-TrackType* NewTrackType(LibraryContext& state, const TrackType& from) {
+TrackType* NewTrackType(LibraryContext& state, TrackType from) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
         return nullptr;
@@ -42,7 +43,7 @@ TrackType* NewTrackType(LibraryContext& state, const TrackType& from) {
     note.description.clear();
     note.partNumber.clear();
     TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
-    row = from;
+    row = std::move(from);
     return &row;
 }
 

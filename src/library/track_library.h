@@ -48,8 +48,8 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from);
 
 // Appends a fresh row; with the table full it gives none, and the reader says what it left out.
 TrackType* NewTrackType(LibraryContext& state);
-// The same with a copy of from, which keeps the memory of the row's name from the last load.
-TrackType* NewTrackType(LibraryContext& state, const TrackType& from);
+// The same with from moved in, which keeps the memory of the row's name from the last load.
+TrackType* NewTrackType(LibraryContext& state, TrackType from);
 
 // LibraryMaxDx truncated toward zero, kept within 16 bits.
 int16_t GetLibraryMaxDx(const TrackLibrary& library);
