@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Rotate and move layer root node</source>
-        <translation>Beginknooppunt van de laag draaien en verplaatsen</translation>
+        <translation>Beginknooppunt van de laag roteren en verplaatsen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Close the track from the current to the hit node</source>
-        <translation>Spoor sluiten van huidig naar geraakt knooppunt</translation>
+        <translation>Spoor sluiten van huidig naar gekozen knooppunt</translation>
     </message>
     <message>
         <source>Join &amp;Settings...</source>
