@@ -27,7 +27,7 @@ constexpr int kHoverAlpha = 90;
 TrackMenu::TrackMenu(TrackMenuContext& state, QWidget* parent)
     : QAbstractScrollArea(parent), state(state) {
     setObjectName(QStringLiteral("TrackMenu"));
-    setWindowTitle(QStringLiteral("Tracks"));
+    setWindowTitle(tr("Tracks"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
