@@ -173,6 +173,10 @@
         <source> Not saved yet: OK asks for a file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalcBox</name>
@@ -2110,6 +2114,82 @@ line %d, file %s</source>
         <source>Extent: %s:%s:%s %s:%s:%s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the first track&apos;s start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first track&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second track&apos;s start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second track&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the straight end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the diverging end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the left end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the first route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the second route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the third route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the first branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the end of the second branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s, entered at %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s, entered at end %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>article number %s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -2322,6 +2402,41 @@ line %d, file %s</source>
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayoutView</name>
+    <message>
+        <source>&amp;Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;ofile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -123,7 +123,7 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     side->addWidget(shapeGroup);
 
     auto* cornerGroup =
-        new QGroupBox(tr("Corners (%1)").arg(QString::fromLatin1(inch ? "inch" : "mm")), this);
+        new QGroupBox(tr("Corners (%1)").arg(inch ? tr("inch") : QStringLiteral("mm")), this);
     auto* cornerColumn = new QVBoxLayout(cornerGroup);
     auto* scroll = new QScrollArea(cornerGroup);
     scroll->setObjectName(QStringLiteral("corners"));
@@ -409,7 +409,7 @@ void BoardBox::showSummary() {
     QString text = any ? tr("The board covers %1 × %2 %3")
                              .arg(latin(FormatLength(maxX - minX, 0, inch)))
                              .arg(latin(FormatLength(maxY - minY, 0, inch)))
-                             .arg(QString::fromLatin1(inch ? "inch" : "mm"))
+                             .arg(inch ? tr("inch") : QStringLiteral("mm"))
                        : tr("No board edge yet");
     const int elements = FrameElementsNeeded(board_);
     text +=
