@@ -1118,23 +1118,7 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>bad number, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>bad number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geometry differs by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1234,14 +1218,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>groups nest more than </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> deep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>lookahead is not supported</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1250,15 +1226,7 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>nothing to repeat before </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>an anchor cannot repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a count above </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1274,23 +1242,11 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> needs </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> hex digits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>\u above \u00ff is no single byte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>back-references are not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no class [:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1689,10 +1645,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the line is no record of a layout file: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the count record (+) holds a negative count: %ld</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1762,18 +1714,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
     </message>
     <message>
         <source>the piece of node %ld leads on to node %ld, beyond the count %ld</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the length of a flexible piece is negative: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the radius of a flexible piece is below </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> mm: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2188,6 +2128,154 @@ line %d, file %s</source>
     </message>
     <message>
         <source>article number %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad number, %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geometry differs by %s mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geometry differs by %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a catalogue: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups nest more than %d deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to repeat before %c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a count above %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>\%c needs %zu hex digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no class [:%s:]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %d: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %d: the record has no header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %d: the quote around the record&apos;s header is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %d: a number is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a NUL byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no TURNOUT record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No problems found; %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is too large: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is not a number: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number has text after it: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track library %s that the layout names cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frame file %s that the layout names cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is no record of a layout file: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the length of a flexible piece is negative: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the radius of a flexible piece is below %s mm: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a bent flexible piece lacks its radius or its length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the track library is named after the first nodes; its record ($) must come before them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is infinite: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is written in hexadecimal: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number is beyond the range -%s to %s: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than the %zu MB that this kind of file may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, a device or a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file may not be read (permission denied)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

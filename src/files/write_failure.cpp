@@ -97,7 +97,7 @@ std::string WriteFailureCause(const std::string& path, const WriteFailure& failu
 }
 
 std::string WriteFailureReason(const std::string& path, const WriteFailure& failure) {
-    return "cannot save: " + WriteFailureCause(path, failure);
+    return FormatText("cannot save: %s", WriteFailureCause(path, failure).c_str());
 }
 
 WriteFailure WhyNotWritable(const std::string& path) {
