@@ -5,798 +5,798 @@
     <name>Command</name>
     <message>
         <source>Layer &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;1</translation>
     </message>
     <message>
         <source>Activate layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;2</translation>
     </message>
     <message>
         <source>Activate layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;3</translation>
     </message>
     <message>
         <source>Activate layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;4</translation>
     </message>
     <message>
         <source>Activate layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;5</translation>
     </message>
     <message>
         <source>Activate layer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 5 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;6</translation>
     </message>
     <message>
         <source>Activate layer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 6 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;7</translation>
     </message>
     <message>
         <source>Activate layer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 7 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;8</translation>
     </message>
     <message>
         <source>Activate layer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 8 aktivieren</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzmodus</translation>
     </message>
     <message>
         <source>Toggle change/insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Ersetz- und Einfügemodus wechseln</translation>
     </message>
     <message>
         <source>Load &amp;Frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rahmen laden...</translation>
     </message>
     <message>
         <source>Load layout frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Anlage laden</translation>
     </message>
     <message>
         <source>&amp;Load Track...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleisbibliothek laden...</translation>
     </message>
     <message>
         <source>Load track menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisbibliothek für das Gleismenü laden</translation>
     </message>
     <message>
         <source>&amp;Track List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis&amp;liste...</translation>
     </message>
     <message>
         <source>Save track listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisliste speichern</translation>
     </message>
     <message>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <source>Modify current node</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Knoten ändern</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Start new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Gleisplan beginnen</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Select printer scale 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:1 wählen</translation>
     </message>
     <message>
         <source>1:10</source>
-        <translation type="unfinished"></translation>
+        <translation>1:10</translation>
     </message>
     <message>
         <source>Select printer scale 1:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:10 wählen</translation>
     </message>
     <message>
         <source>1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>1:2</translation>
     </message>
     <message>
         <source>Select printer scale 1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:2 wählen</translation>
     </message>
     <message>
         <source>1:20</source>
-        <translation type="unfinished"></translation>
+        <translation>1:20</translation>
     </message>
     <message>
         <source>Select printer scale 1:20</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:20 wählen</translation>
     </message>
     <message>
         <source>1:5</source>
-        <translation type="unfinished"></translation>
+        <translation>1:5</translation>
     </message>
     <message>
         <source>Select printer scale 1:5</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:5 wählen</translation>
     </message>
     <message>
         <source>1:50</source>
-        <translation type="unfinished"></translation>
+        <translation>1:50</translation>
     </message>
     <message>
         <source>Select printer scale 1:50</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:50 wählen</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save layout file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplandatei speichern</translation>
     </message>
     <message>
         <source>Select scale 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:1 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:10 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:2 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:20</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:20 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:5</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:5 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:50</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:50 wählen</translation>
     </message>
     <message>
         <source>Display layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 5 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 6 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 7 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 8 anzeigen</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Debug</translation>
     </message>
     <message>
         <source>Enable debug output window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster für Debug-Ausgaben einschalten</translation>
     </message>
     <message>
         <source>&amp;Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausdehnung</translation>
     </message>
     <message>
         <source>Show layout extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdehnung des Gleisplans zeigen</translation>
     </message>
     <message>
         <source>&amp;Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skalierung</translation>
     </message>
     <message>
         <source>Show scale and scroll data</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab und Bildlaufdaten zeigen</translation>
     </message>
     <message>
         <source>&amp;Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;peicher</translation>
     </message>
     <message>
         <source>Show memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung zeigen</translation>
     </message>
     <message>
         <source>Track &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis&amp;menü</translation>
     </message>
     <message>
         <source>Display track menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleismenü anzeigen</translation>
     </message>
     <message>
         <source>&amp;1Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Tauschen</translation>
     </message>
     <message>
         <source>Swap node 1 &amp; 2 on turnout</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten 1 und 2 der Weiche tauschen</translation>
     </message>
     <message>
         <source>&amp;2Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 Tauschen</translation>
     </message>
     <message>
         <source>Swap node 2 &amp; 3 on turnout</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten 2 und 3 der Weiche tauschen</translation>
     </message>
     <message>
         <source>&amp;Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dick</translation>
     </message>
     <message>
         <source>Draw thick track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise dick zeichnen</translation>
     </message>
     <message>
         <source>Show distance between nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen den Knoten zeigen</translation>
     </message>
     <message>
         <source>Modify selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Knoten ändern</translation>
     </message>
     <message>
         <source>&amp;Projected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projiziert</translation>
     </message>
     <message>
         <source>Show in projected mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Projiziert darstellen (Grundrisslänge)</translation>
     </message>
     <message>
         <source>Show info on selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zum gewählten Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Select custom scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Maßstab wählen</translation>
     </message>
     <message>
         <source>Selected track node number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des gewählten Knotens</translation>
     </message>
     <message>
         <source>Move the display window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausschnitt verschieben</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe</translation>
     </message>
     <message>
         <source>toggle track colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisfarben ein- oder ausschalten</translation>
     </message>
     <message>
         <source>turn off track colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisfarben ausschalten</translation>
     </message>
     <message>
         <source>turn on track colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisfarben einschalten</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten</translation>
     </message>
     <message>
         <source>&amp;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mm</translation>
     </message>
     <message>
         <source>&amp;inch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoll</translation>
     </message>
     <message>
         <source>&amp;Fit Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan &amp;einpassen</translation>
     </message>
     <message>
         <source>Show the whole layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Gleisplan zeigen</translation>
     </message>
     <message>
         <source>Set change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzmodus wählen</translation>
     </message>
     <message>
         <source>Enable layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 5 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 6 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 7 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 8 einschalten</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>Who made the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer das Programm geschrieben hat</translation>
     </message>
     <message>
         <source>&amp;Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taschenrechner...</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner</translation>
     </message>
     <message>
         <source>Show circle centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreismittelpunkte zeigen</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy track to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
     </message>
     <message>
         <source>Move track to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis in die Zwischenablage verschieben</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete one track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gleisstück löschen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Leave program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>&amp;Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ahmen</translation>
     </message>
     <message>
         <source>Show layout frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Anlage zeigen</translation>
     </message>
     <message>
         <source>&amp;Goto node...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Knoten...</translation>
     </message>
     <message>
         <source>Goto node by number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Knoten nach Nummer gehen</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster</translation>
     </message>
     <message>
         <source>Show measuring grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Messraster zeigen</translation>
     </message>
     <message>
         <source>Set insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügemodus wählen</translation>
     </message>
     <message>
         <source>&amp;Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kästchen</translation>
     </message>
     <message>
         <source>Show nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open layout file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplandatei öffnen</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
         <source>Paste track from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan drucken</translation>
     </message>
     <message>
         <source>Show in procjected mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Projiziert darstellen (Grundrisslänge)</translation>
     </message>
     <message>
         <source>&amp;Rotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drehen...</translation>
     </message>
     <message>
         <source>Rotate and move layer root node</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurzelknoten der Ebene drehen und verschieben</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legende</translation>
     </message>
     <message>
         <source>Show node coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten der Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummern</translation>
     </message>
     <message>
         <source>Show node numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummern der Knoten zeigen</translation>
     </message>
     <message>
         <source>Show in station mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In Gleislänge darstellen</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>&amp;Z range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z-Bereich</translation>
     </message>
     <message>
         <source>Set vertical clipping range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbaren Höhenbereich festlegen</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xt</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>Re&amp;do	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen	Ctrl+Y</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt rückgängig gemachte Änderung wiederholen</translation>
     </message>
     <message>
         <source>User &amp;Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbuch</translation>
     </message>
     <message>
         <source>Show the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch zeigen</translation>
     </message>
     <message>
         <source>&amp;Keys and Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten und Maus</translation>
     </message>
     <message>
         <source>Show every key and mouse action</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tasten- und Mausbefehle zeigen</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Show the sheets that Print makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blätter zeigen, die Drucken erzeugt</translation>
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Open a layout file used lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zuletzt benutzte Gleisplandatei öffnen</translation>
     </message>
     <message>
         <source>Open this layout file again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleisplandatei wieder öffnen</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Export the plan as PDF, SVG or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Plan als PDF, SVG oder PNG exportieren</translation>
     </message>
     <message>
         <source>Export &amp;Parts List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stüc&amp;kliste exportieren...</translation>
     </message>
     <message>
         <source>Save the parts list for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückliste für eine Tabellenkalkulation speichern</translation>
     </message>
     <message>
         <source>&amp;Import Track...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiskatalog &amp;importieren...</translation>
     </message>
     <message>
         <source>Convert a track catalogue into a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiskatalog in eine Gleisbibliothek umwandeln</translation>
     </message>
     <message>
         <source>Edit &amp;Baseboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenplatte &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>Draw the baseboard, its openings and walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenplatte, Öffnungen und Wände zeichnen</translation>
     </message>
     <message>
         <source>Gra&amp;des</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Steigungen</translation>
     </message>
     <message>
         <source>Colour the track by its grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise nach ihrer Steigung einfärben</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hö&amp;henprofil</translation>
     </message>
     <message>
         <source>Show the height profile from the current node</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenprofil ab dem aktuellen Knoten zeigen</translation>
     </message>
     <message>
         <source>Show the height profile from the selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenprofil ab dem gewählten Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Check Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan &amp;prüfen...</translation>
     </message>
     <message>
         <source>Check grades, clearances and gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigungen, Lichtraum und Lücken prüfen</translation>
     </message>
     <message>
         <source>&amp;3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Ansicht</translation>
     </message>
     <message>
         <source>Show the layout in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Gleisplan in 3D zeigen</translation>
     </message>
     <message>
         <source>Show the layout in 3D about the selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan in 3D um den gewählten Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ienen</translation>
     </message>
     <message>
         <source>Draw both rails and the sleepers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Schienen und die Schwellen zeichnen</translation>
     </message>
     <message>
         <source>Piece &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleisnamen</translation>
     </message>
     <message>
         <source>Write each piece&apos;s name beside it on the sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen jedes Gleisstücks daneben drucken</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>Close the track from the current to the hit node</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom aktuellen zum gewählten Knoten schließen</translation>
     </message>
     <message>
         <source>Join &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsein&amp;stellungen...</translation>
     </message>
     <message>
         <source>Minimum radius, easements and closing tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestradius, Übergangsbögen, Schließtoleranz</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spra&amp;che</translation>
     </message>
     <message>
         <source>The language spoken from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ab dem nächsten Start</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemsprache</translation>
     </message>
     <message>
         <source>Speak the system&apos;s language from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start die Systemsprache</translation>
     </message>
     <message>
         <source>Speak English from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Englisch</translation>
     </message>
     <message>
         <source>Speak German from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Deutsch</translation>
     </message>
     <message>
         <source>Speak French from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Französisch</translation>
     </message>
     <message>
         <source>Speak Dutch from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Niederländisch</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt ab dem nächsten Start</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetz&amp;modus</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfüge&amp;modus</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ebene</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßstab</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>
