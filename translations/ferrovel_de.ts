@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Thick</source>
-        <translation>&amp;Dick</translation>
+        <translation>&amp;Dicke Linien</translation>
     </message>
     <message>
         <source>Draw thick track</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation>&amp;Farbe</translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <source>toggle track colors</source>
