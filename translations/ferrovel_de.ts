@@ -1289,7 +1289,7 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>Too steep: a step of %s from node %d to node %d</source>
-        <translation>Zu steil: ein Höhensprung von %s von Knoten %d bis Knoten %d</translation>
+        <translation>Zu steil: ein Höhensprung um %s von Knoten %d bis Knoten %d</translation>
     </message>
     <message>
         <source>Too steep: %s %% from node %d to node %d</source>
@@ -1301,7 +1301,7 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>Too close: node %d passes node %d at %s, %s apart, %s in height</source>
-        <translation>Zu nah: Knoten %d passiert Knoten %d bei %s, %s Abstand, %s in der Höhe</translation>
+        <translation>Zu nah: Knoten %d passiert Knoten %d bei %s, %s Abstand, %s Höhenunterschied</translation>
     </message>
     <message>
         <source>Gap: node %d (z %s) misses node %d (z %s) by %s and %s°; Join can close it</source>
@@ -1817,7 +1817,7 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>the file would be too large</source>
-        <translation>die Datei würde zu groß</translation>
+        <translation>die Datei würde zu groß werden</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
