@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Drag a corner of the marked shape; hold Shift for whole millimetres</source>
-        <translation>Faites glisser un coin de la forme marquée ; Maj pour des millimètres entiers</translation>
+        <translation>Faites glisser un coin de la forme marquée&#xa0;; Maj pour des millimètres entiers</translation>
     </message>
     <message>
         <source>Shapes</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Clo&amp;sed: the last corner joins the first</source>
-        <translation>&amp;Fermée : le dernier coin rejoint le premier</translation>
+        <translation>&amp;Fermée&#xa0;: le dernier coin rejoint le premier</translation>
     </message>
     <message>
         <source>Corners (%1)</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Use for new la&amp;youts: File New starts on this board</source>
-        <translation>Pour les nou&amp;veaux réseaux : Fichier Nouveau part de ce plateau</translation>
+        <translation>Pour les nou&amp;veaux réseaux&#xa0;: Fichier Nouveau part de ce plateau</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>; it takes %1 of the %2 elements a frame holds.</source>
-        <translation> ; il occupe %1 des %2 éléments que contient un cadre.</translation>
+        <translation>&#xa0;; il occupe %1 des %2 éléments que contient un cadre.</translation>
     </message>
     <message>
         <source> Saved in %1.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source> Not saved yet: OK asks for a file.</source>
-        <translation> Pas encore enregistré : OK demandera un fichier.</translation>
+        <translation> Pas encore enregistré&#xa0;: OK demandera un fichier.</translation>
     </message>
     <message>
         <source>inch</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>&amp;Expression:</source>
-        <translation>&amp;Expression :</translation>
+        <translation>&amp;Expression&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>%1 of %2 pieces chosen: they use %3 of the library&apos;s %4 places%5</source>
-        <translation>%1 pièces choisies sur %2 : elles occupent %3 des %4 places de la bibliothèque%5</translation>
+        <translation>%1 pièces choisies sur %2&#xa0;: elles occupent %3 des %4 places de la bibliothèque%5</translation>
     </message>
     <message>
         <source>.</source>
@@ -265,7 +265,7 @@
     <message>
         <source>Cannot import %1:
 %2</source>
-        <translation>Impossible d&apos;importer %1 :
+        <translation>Impossible d&apos;importer %1&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -281,15 +281,15 @@
     </message>
     <message>
         <source>Steepest grade:</source>
-        <translation>Pente maximale :</translation>
+        <translation>Pente maximale&#xa0;:</translation>
     </message>
     <message>
         <source>Clearance:</source>
-        <translation>Hauteur libre :</translation>
+        <translation>Hauteur libre&#xa0;:</translation>
     </message>
     <message>
         <source>Board margin:</source>
-        <translation>Marge au bord :</translation>
+        <translation>Marge au bord&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1075,17 +1075,17 @@
     </message>
     <message>
         <source>Discard all editing?</source>
-        <translation>Abandonner toutes les modifications ?</translation>
+        <translation>Abandonner toutes les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Menu: %d</source>
-        <translation>Menu : %d</translation>
+        <translation>Menu&#xa0;: %d</translation>
     </message>
     <message>
         <source>%s already exists.
 Do you want to replace it?</source>
         <translation>%s existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Export Parts List</source>
@@ -1097,27 +1097,27 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Missing file: %s</source>
-        <translation>Fichier manquant : %s</translation>
+        <translation>Fichier manquant&#xa0;: %s</translation>
     </message>
     <message>
         <source>Missing file: %s (taken off the recent files)</source>
-        <translation>Fichier manquant : %s (retiré des fichiers récents)</translation>
+        <translation>Fichier manquant&#xa0;: %s (retiré des fichiers récents)</translation>
     </message>
     <message>
         <source>Ferrovel did not end normally. Open the recovery copy of %s from %s?
 No deletes the copy.</source>
-        <translation>Ferrovel ne s&apos;est pas terminé normalement. Ouvrir la copie de secours de %s du %s ?
+        <translation>Ferrovel ne s&apos;est pas terminé normalement. Ouvrir la copie de secours de %s du %s&#xa0;?
 Non supprime la copie.</translation>
     </message>
     <message>
         <source>The recovery copy of %s is kept as %s: the next start offers it again.</source>
-        <translation>La copie de secours de %s est conservée sous %s : le prochain démarrage la proposera de nouveau.</translation>
+        <translation>La copie de secours de %s est conservée sous %s&#xa0;: le prochain démarrage la proposera de nouveau.</translation>
     </message>
     <message>
         <source>Cannot write a recovery copy in %s
 Your unsaved work is not protected by recovery copies: save it to keep it.</source>
         <translation>Impossible d&apos;écrire une copie de secours dans %s
-Votre travail non enregistré n&apos;est pas protégé par des copies de secours : enregistrez-le pour le garder.</translation>
+Votre travail non enregistré n&apos;est pas protégé par des copies de secours&#xa0;: enregistrez-le pour le garder.</translation>
     </message>
     <message>
         <source>record that cannot be read</source>
@@ -1289,27 +1289,27 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Too steep: a step of %s from node %d to node %d</source>
-        <translation>Pente trop forte : marche de %s du nœud %d au nœud %d</translation>
+        <translation>Pente trop forte&#xa0;: marche de %s du nœud %d au nœud %d</translation>
     </message>
     <message>
         <source>Too steep: %s %% from node %d to node %d</source>
-        <translation>Pente trop forte : %s %% du nœud %d au nœud %d</translation>
+        <translation>Pente trop forte&#xa0;: %s %% du nœud %d au nœud %d</translation>
     </message>
     <message>
         <source>Too low: node %d crosses node %d at %s, %s apart in height</source>
-        <translation>Trop bas : le nœud %d croise le nœud %d en %s, à %s d&apos;écart en hauteur</translation>
+        <translation>Trop bas&#xa0;: le nœud %d croise le nœud %d en %s, à %s d&apos;écart en hauteur</translation>
     </message>
     <message>
         <source>Too close: node %d passes node %d at %s, %s apart, %s in height</source>
-        <translation>Trop près : le nœud %d passe le nœud %d en %s, à %s de distance, %s en hauteur</translation>
+        <translation>Trop près&#xa0;: le nœud %d passe le nœud %d en %s, à %s de distance, %s en hauteur</translation>
     </message>
     <message>
         <source>Gap: node %d (z %s) misses node %d (z %s) by %s and %s°; Join can close it</source>
-        <translation>Écart : le nœud %d (z %s) manque le nœud %d (z %s) de %s et %s° ; Joindre peut le fermer</translation>
+        <translation>Écart&#xa0;: le nœud %d (z %s) manque le nœud %d (z %s) de %s et %s°&#xa0;; Joindre peut le fermer</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d%s</source>
-        <translation>Marche de hauteur : %s où le nœud %d rejoint le nœud %d%s</translation>
+        <translation>Marche de hauteur&#xa0;: %s où le nœud %d rejoint le nœud %d%s</translation>
     </message>
     <message>
         <source>, both at fixed heights</source>
@@ -1317,11 +1317,11 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Off the board: %s runs into a room wall</source>
-        <translation>Hors du plateau : %s entre dans un mur de la salle</translation>
+        <translation>Hors du plateau&#xa0;: %s entre dans un mur de la salle</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s %s</source>
-        <translation>Hors du plateau : %s va %s %s</translation>
+        <translation>Hors du plateau&#xa0;: %s va %s %s</translation>
     </message>
     <message>
         <source>past the board&apos;s edge</source>
@@ -1333,7 +1333,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Near the edge: %s passes %s from %s</source>
-        <translation>Près du bord : %s passe à %s %s</translation>
+        <translation>Près du bord&#xa0;: %s passe à %s %s</translation>
     </message>
     <message>
         <source>%zu %s the track</source>
@@ -1373,7 +1373,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.</source>
-        <translation>%zu %s (%zu en pente trop forte, %zu trop bas ou trop près, %zu %s%s) ; %s.</translation>
+        <translation>%zu %s (%zu en pente trop forte, %zu trop bas ou trop près, %zu %s%s)&#xa0;; %s.</translation>
     </message>
     <message>
         <source>problem</source>
@@ -1503,7 +1503,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Join starts at an open end: node %d carries track already</source>
-        <translation>La jonction part d&apos;une extrémité libre : le nœud %d porte déjà une voie</translation>
+        <translation>La jonction part d&apos;une extrémité libre&#xa0;: le nœud %d porte déjà une voie</translation>
     </message>
     <message>
         <source>no flexible track in the library for join</source>
@@ -1511,11 +1511,11 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>No join from node %d to node %d has the minimum radius %s: it would need a radius of %s</source>
-        <translation>Aucune jonction du nœud %d au nœud %d ne tient le rayon minimal %s : il faudrait un rayon de %s</translation>
+        <translation>Aucune jonction du nœud %d au nœud %d ne tient le rayon minimal %s&#xa0;: il faudrait un rayon de %s</translation>
     </message>
     <message>
         <source>No join from node %d reaches node %d: it lies behind the current node or faces away from it</source>
-        <translation>Aucune jonction du nœud %d n&apos;atteint le nœud %d : il est derrière le nœud courant ou tourné dans l&apos;autre sens</translation>
+        <translation>Aucune jonction du nœud %d n&apos;atteint le nœud %d&#xa0;: il est derrière le nœud courant ou tourné dans l&apos;autre sens</translation>
     </message>
     <message>
         <source>Join</source>
@@ -1547,11 +1547,11 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Nothing to export to %s: the chosen layers hold no track</source>
-        <translation>Rien à exporter vers %s : les couches choisies ne contiennent aucune voie</translation>
+        <translation>Rien à exporter vers %s&#xa0;: les couches choisies ne contiennent aucune voie</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale%s</source>
-        <translation>Impossible d&apos;exporter %s : il ferait %s ; choisissez une échelle plus petite%s</translation>
+        <translation>Impossible d&apos;exporter %s&#xa0;: il ferait %s&#xa0;; choisissez une échelle plus petite%s</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -1563,7 +1563,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than %s file holds</source>
-        <translation>Impossible d&apos;exporter %s : le modèle ferait %s, plus que ne peut en contenir %s</translation>
+        <translation>Impossible d&apos;exporter %s&#xa0;: le modèle ferait %s, plus que ne peut en contenir %s</translation>
     </message>
     <message>
         <source>a glTF</source>
@@ -1601,7 +1601,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Nothing to paste: copy or cut some track first</source>
-        <translation>Rien à coller : copiez ou coupez d&apos;abord de la voie</translation>
+        <translation>Rien à coller&#xa0;: copiez ou coupez d&apos;abord de la voie</translation>
     </message>
     <message>
         <source>Open Layout</source>
@@ -1655,7 +1655,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>the count record (+) holds a negative count: %ld</source>
-        <translation>l&apos;enregistrement de nombre (+) contient un nombre négatif : %ld</translation>
+        <translation>l&apos;enregistrement de nombre (+) contient un nombre négatif&#xa0;: %ld</translation>
     </message>
     <message>
         <source>the count record (+) names %ld nodes</source>
@@ -1748,13 +1748,13 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     <message>
         <source>Too many nodes in file: a layout holds at most %d
 %s</source>
-        <translation>Trop de nœuds dans le fichier : un réseau en contient au plus %d
+        <translation>Trop de nœuds dans le fichier&#xa0;: un réseau en contient au plus %d
 %s</translation>
     </message>
     <message>
         <source>File too large: %s
 %s</source>
-        <translation>Fichier trop grand : %s
+        <translation>Fichier trop grand&#xa0;: %s
 %s</translation>
     </message>
     <message>
@@ -1913,11 +1913,11 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Missing file: roco-n.trk</source>
-        <translation>Fichier manquant : roco-n.trk</translation>
+        <translation>Fichier manquant&#xa0;: roco-n.trk</translation>
     </message>
     <message>
         <source>File not found: %s</source>
-        <translation>Fichier introuvable : %s</translation>
+        <translation>Fichier introuvable&#xa0;: %s</translation>
     </message>
     <message>
         <source>the track library %s that the layout names needs %zu rows, and a library holds at most %d</source>
@@ -1926,7 +1926,7 @@ ligne %d, fichier %s</translation>
     <message>
         <source>node %d: %s
 </source>
-        <translation>nœud %d : %s
+        <translation>nœud %d&#xa0;: %s
 </translation>
     </message>
     <message>
@@ -1943,7 +1943,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Too many nodes: a layout holds at most %d</source>
-        <translation>Trop de nœuds : un réseau en contient au plus %d</translation>
+        <translation>Trop de nœuds&#xa0;: un réseau en contient au plus %d</translation>
     </message>
     <message>
         <source>Null track pointer</source>
@@ -1951,7 +1951,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Overview: %d sheets</source>
-        <translation>Vue d&apos;ensemble : %d feuilles</translation>
+        <translation>Vue d&apos;ensemble&#xa0;: %d feuilles</translation>
     </message>
     <message>
         <source>, %d left out (crossed)</source>
@@ -1969,7 +1969,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>%lld pages will be printed. Continue?</source>
-        <translation>%lld pages vont être imprimées. Continuer ?</translation>
+        <translation>%lld pages vont être imprimées. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot print
@@ -1979,7 +1979,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>cannot print: the printer could not be started</source>
-        <translation>impossible d&apos;imprimer : l&apos;imprimante n&apos;a pas pu démarrer</translation>
+        <translation>impossible d&apos;imprimer&#xa0;: l&apos;imprimante n&apos;a pas pu démarrer</translation>
     </message>
     <message>
         <source>sheet</source>
@@ -1999,7 +1999,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>page %d:%d: cut here, lay this sheet over it</source>
-        <translation>page %d:%d : couper ici, poser cette feuille par-dessus</translation>
+        <translation>page %d:%d&#xa0;: couper ici, poser cette feuille par-dessus</translation>
     </message>
     <message>
         <source>page %d:%d lies over this strip</source>
@@ -2011,7 +2011,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least %s</source>
-        <translation>Trop peu de coins : la forme %d en demande au moins %s</translation>
+        <translation>Trop peu de coins&#xa0;: la forme %d en demande au moins %s</translation>
     </message>
     <message>
         <source>three</source>
@@ -2023,11 +2023,11 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Number out of range: corner %d of shape %d lies beyond %s mm from the origin</source>
-        <translation>Nombre hors limites : le coin %d de la forme %d est à plus de %s mm de l&apos;origine</translation>
+        <translation>Nombre hors limites&#xa0;: le coin %d de la forme %d est à plus de %s mm de l&apos;origine</translation>
     </message>
     <message>
         <source>Too many corners: the board takes %d frame elements, and a frame holds at most %d</source>
-        <translation>Trop de coins : le plateau occupe %d éléments de cadre, et un cadre en contient au plus %d</translation>
+        <translation>Trop de coins&#xa0;: le plateau occupe %d éléments de cadre, et un cadre en contient au plus %d</translation>
     </message>
     <message>
         <source>Unknown tag type %s
@@ -2059,11 +2059,11 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Missing file: default.frm</source>
-        <translation>Fichier manquant : default.frm</translation>
+        <translation>Fichier manquant&#xa0;: default.frm</translation>
     </message>
     <message>
         <source>Node: NONE</source>
-        <translation>Nœud : AUCUN</translation>
+        <translation>Nœud&#xa0;: AUCUN</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s</source>
@@ -2075,11 +2075,11 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Scale: %s %s, Offset: %s %s</source>
-        <translation>Échelle : %s %s, décalage : %s %s</translation>
+        <translation>Échelle&#xa0;: %s %s, décalage&#xa0;: %s %s</translation>
     </message>
     <message>
         <source>Extent: %s:%s:%s %s:%s:%s</source>
-        <translation>Emprise : %s:%s:%s %s:%s:%s</translation>
+        <translation>Emprise&#xa0;: %s:%s:%s %s:%s:%s</translation>
     </message>
     <message>
         <source>the first track&apos;s start</source>
@@ -2171,11 +2171,11 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>cannot read: %s</source>
-        <translation>lecture impossible : %s</translation>
+        <translation>lecture impossible&#xa0;: %s</translation>
     </message>
     <message>
         <source>not a catalogue: %s</source>
-        <translation>pas un catalogue : %s</translation>
+        <translation>pas un catalogue&#xa0;: %s</translation>
     </message>
     <message>
         <source>groups nest more than %d deep</source>
@@ -2199,19 +2199,19 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>line %d: %s</source>
-        <translation>ligne %d : %s</translation>
+        <translation>ligne %d&#xa0;: %s</translation>
     </message>
     <message>
         <source>line %d: the record has no header</source>
-        <translation>ligne %d : l&apos;enregistrement n&apos;a pas d&apos;en-tête</translation>
+        <translation>ligne %d&#xa0;: l&apos;enregistrement n&apos;a pas d&apos;en-tête</translation>
     </message>
     <message>
         <source>line %d: the quote around the record&apos;s header is not closed</source>
-        <translation>ligne %d : le guillemet autour de l&apos;en-tête de l&apos;enregistrement n&apos;est pas fermé</translation>
+        <translation>ligne %d&#xa0;: le guillemet autour de l&apos;en-tête de l&apos;enregistrement n&apos;est pas fermé</translation>
     </message>
     <message>
         <source>line %d: a number is missing</source>
-        <translation>ligne %d : un nombre manque</translation>
+        <translation>ligne %d&#xa0;: un nombre manque</translation>
     </message>
     <message>
         <source>holds a NUL byte</source>
@@ -2223,19 +2223,19 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>No problems found; %s.</source>
-        <translation>Aucun problème trouvé ; %s.</translation>
+        <translation>Aucun problème trouvé&#xa0;; %s.</translation>
     </message>
     <message>
         <source>a number is too large: %s</source>
-        <translation>un nombre est trop grand : %s</translation>
+        <translation>un nombre est trop grand&#xa0;: %s</translation>
     </message>
     <message>
         <source>a number is not a number: %s</source>
-        <translation>un nombre n&apos;en est pas un : %s</translation>
+        <translation>un nombre n&apos;en est pas un&#xa0;: %s</translation>
     </message>
     <message>
         <source>a number has text after it: %s</source>
-        <translation>un nombre est suivi de texte : %s</translation>
+        <translation>un nombre est suivi de texte&#xa0;: %s</translation>
     </message>
     <message>
         <source>the track library %s that the layout names cannot be found</source>
@@ -2247,15 +2247,15 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>the line is no record of a layout file: %s</source>
-        <translation>la ligne n&apos;est pas un enregistrement de fichier de réseau : %s</translation>
+        <translation>la ligne n&apos;est pas un enregistrement de fichier de réseau&#xa0;: %s</translation>
     </message>
     <message>
         <source>the length of a flexible piece is negative: %s</source>
-        <translation>la longueur d&apos;une pièce flexible est négative : %s</translation>
+        <translation>la longueur d&apos;une pièce flexible est négative&#xa0;: %s</translation>
     </message>
     <message>
         <source>the radius of a flexible piece is below %s mm: %s</source>
-        <translation>le rayon d&apos;une pièce flexible est inférieur à %s mm : %s</translation>
+        <translation>le rayon d&apos;une pièce flexible est inférieur à %s mm&#xa0;: %s</translation>
     </message>
     <message>
         <source>a bent flexible piece lacks its radius or its length</source>
@@ -2263,7 +2263,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>the track library is named after the first nodes; its record ($) must come before them</source>
-        <translation>la bibliothèque de voies est nommée après les premiers nœuds ; son enregistrement ($) doit les précéder</translation>
+        <translation>la bibliothèque de voies est nommée après les premiers nœuds&#xa0;; son enregistrement ($) doit les précéder</translation>
     </message>
     <message>
         <source>the line cannot be read</source>
@@ -2271,19 +2271,19 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>cannot save: %s</source>
-        <translation>impossible d&apos;enregistrer : %s</translation>
+        <translation>impossible d&apos;enregistrer&#xa0;: %s</translation>
     </message>
     <message>
         <source>a number is infinite: %s</source>
-        <translation>un nombre est infini : %s</translation>
+        <translation>un nombre est infini&#xa0;: %s</translation>
     </message>
     <message>
         <source>a number is written in hexadecimal: %s</source>
-        <translation>un nombre est écrit en hexadécimal : %s</translation>
+        <translation>un nombre est écrit en hexadécimal&#xa0;: %s</translation>
     </message>
     <message>
         <source>a number is beyond the range -%s to %s: %s</source>
-        <translation>un nombre sort de l&apos;intervalle -%s à %s : %s</translation>
+        <translation>un nombre sort de l&apos;intervalle -%s à %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>the file is larger than the %zu MB that this kind of file may have</source>
@@ -2291,7 +2291,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>the file cannot be read: %s</source>
-        <translation>le fichier ne peut pas être lu : %s</translation>
+        <translation>le fichier ne peut pas être lu&#xa0;: %s</translation>
     </message>
     <message>
         <source>it is a folder, a device or a pipe, not a file</source>
@@ -2401,7 +2401,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Sheets: %1</source>
-        <translation>Feuilles : %1</translation>
+        <translation>Feuilles&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2420,7 +2420,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>&amp;Easement: the radius changes evenly</source>
-        <translation>&amp;Transition : le rayon varie régulièrement</translation>
+        <translation>&amp;Transition&#xa0;: le rayon varie régulièrement</translation>
     </message>
     <message>
         <source>&amp;From radius (0 straight)</source>
@@ -2485,15 +2485,15 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Minimum &amp;radius (0 the library&apos;s smallest curve)</source>
-        <translation>&amp;Rayon minimal (0 : la plus petite courbe de la bibliothèque)</translation>
+        <translation>&amp;Rayon minimal (0&#xa0;: la plus petite courbe de la bibliothèque)</translation>
     </message>
     <message>
         <source>&amp;Easements: every turn begins and ends gently</source>
-        <translation>&amp;Transitions : chaque courbe commence et finit en douceur</translation>
+        <translation>&amp;Transitions&#xa0;: chaque courbe commence et finit en douceur</translation>
     </message>
     <message>
         <source>&amp;Tolerance: track closes within</source>
-        <translation>T&amp;olérance : la voie se ferme à moins de</translation>
+        <translation>T&amp;olérance&#xa0;: la voie se ferme à moins de</translation>
     </message>
     <message>
         <source>and within &amp;degrees</source>
@@ -2571,7 +2571,7 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Libraries found:</source>
-        <translation>Bibliothèques trouvées :</translation>
+        <translation>Bibliothèques trouvées&#xa0;:</translation>
     </message>
     <message>
         <source>Library</source>
@@ -2763,7 +2763,7 @@ ou annulez l&apos;application en cours</translation>
     </message>
     <message>
         <source>Turnout:</source>
-        <translation>Aiguillage :</translation>
+        <translation>Aiguillage&#xa0;:</translation>
     </message>
     <message>
         <source>From node %1</source>
