@@ -1258,18 +1258,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>step %s %s to node %d</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>and %s more %s, not listed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1330,62 +1318,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%zu %s the track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>join closes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>joins close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, %zu of them within the tolerance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, %zu %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>height step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>height steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, %zu off the board</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, %zu near the edge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>problem</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>problems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gap</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gaps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot save frame %s
 %s</source>
         <translation type="unfinished"></translation>
@@ -1440,10 +1372,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, closes on node %d by %s and %s°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1874,26 +1802,6 @@ line %d, file %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a library holds at most %d rows, and %zu %s from this line to the end of the file %s left out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>row</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>are</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Missing file: roco-n.trk</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1984,18 +1892,6 @@ line %d, file %s</source>
     </message>
     <message>
         <source>Too many nodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too few corners: shape %d needs at least %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>two</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2276,6 +2172,158 @@ line %d, file %s</source>
     </message>
     <message>
         <source>the file may not be read (permission denied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step %s in to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step %s mm to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track, %zu of them within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too steep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too low or close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu off the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu near the edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problem found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problems found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no open end meets another node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

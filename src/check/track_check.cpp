@@ -1256,35 +1256,39 @@ std::string CheckSummary(const CheckReport& report) {
     const CheckCounts& found = report.found;
     const size_t problems = found.total();
     const size_t joins = report.joins.size();
-    // A join with a step in it meets a node without closing the track.
-    std::string joined = joins > 0         ? FormatText("%zu %s the track", joins,
-                                                joins == 1 ? "join closes" : "joins close")
-                         : found.steps > 0 ? "no join closes the track"
-                                           : "no open end meets another node";
     // Those that meet only within the play of sectional track.
     const auto loose = static_cast<size_t>(
         std::count_if(report.joins.begin(), report.joins.end(), [](const NearMiss& j) {
             return j.distance > kJoinDistance + kSlack || j.angleError > kJoinAngle + kSlack;
         }));
-    if (loose > 0) {
-        joined += joins == 1 ? " within the tolerance"
-                             : FormatText(", %zu of them within the tolerance", loose);
-    }
+    // A join with a step in it meets a node without closing the track.
+    const std::string joined =
+        joins == 0 ? std::string(found.steps > 0 ? "no join closes the track"
+                                                 : "no open end meets another node")
+        : loose == 0
+            ? FormatText(joins == 1 ? "%zu join closes the track" : "%zu joins close the track",
+                         joins)
+        : joins == 1 ? FormatText("%zu join closes the track within the tolerance", joins)
+                     : FormatText("%zu joins close the track, %zu of them within the tolerance",
+                                  joins, loose);
     if (problems == 0) {
         return FormatText("No problems found; %s.", joined.c_str());
     }
     // The kinds that most layouts never have are named only where found.
-    std::string steps = found.steps == 0
-                            ? ""
-                            : FormatText(", %zu %s", found.steps,
-                                         found.steps == 1 ? "height step" : "height steps");
+    std::string counts = FormatText("%zu too steep", found.steep) + ", " +
+                         FormatText("%zu too low or close", found.tight) + ", " +
+                         FormatText(found.gaps == 1 ? "%zu gap" : "%zu gaps", found.gaps);
+    if (found.steps > 0) {
+        counts += ", " + FormatText(found.steps == 1 ? "%zu height step" : "%zu height steps",
+                                    found.steps);
+    }
     if (found.offBoard > 0) {
-        steps += FormatText(", %zu off the board", found.offBoard);
+        counts += ", " + FormatText("%zu off the board", found.offBoard);
     }
     if (found.nearEdge > 0) {
-        steps += FormatText(", %zu near the edge", found.nearEdge);
+        counts += ", " + FormatText("%zu near the edge", found.nearEdge);
     }
-    return FormatText("%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.", problems,
-                      problems == 1 ? "problem" : "problems", found.steep, found.tight, found.gaps,
-                      found.gaps == 1 ? "gap" : "gaps", steps.c_str(), joined.c_str());
+    return FormatText(problems == 1 ? "%zu problem found (%s); %s."
+                                    : "%zu problems found (%s); %s.",
+                      problems, counts.c_str(), joined.c_str());
 }

@@ -84,9 +84,12 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "line %d: a number is missing"),
     QT_TRANSLATE_NOOP("Core", "holds a NUL byte"),
     QT_TRANSLATE_NOOP("Core", "holds no TURNOUT record"),
-    QT_TRANSLATE_NOOP("Core", "step %s %s to node %d"),
-    QT_TRANSLATE_NOOP("Core", "in"),
-    QT_TRANSLATE_NOOP("Core", "mm"),
+    QT_TRANSLATE_NOOP("Core", "step %s in to node %d"),
+    QT_TRANSLATE_NOOP("Core", "step %s mm to node %d"),
+    QT_TRANSLATE_NOOP("Core", "height (in)"),
+    QT_TRANSLATE_NOOP("Core", "height (mm)"),
+    QT_TRANSLATE_NOOP("Core", "station (in)"),
+    QT_TRANSLATE_NOOP("Core", "station (mm)"),
     QT_TRANSLATE_NOOP("Core", "and %s more %s, not listed"),
     QT_TRANSLATE_NOOP("Core", "node %d to node %d"),
     QT_TRANSLATE_NOOP("Core", "node %d"),
@@ -104,21 +107,23 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "past the board's edge"),
     QT_TRANSLATE_NOOP("Core", "into an opening"),
     QT_TRANSLATE_NOOP("Core", "Near the edge: %s passes %s from %s"),
-    QT_TRANSLATE_NOOP("Core", "%zu %s the track"),
-    QT_TRANSLATE_NOOP("Core", "join closes"),
-    QT_TRANSLATE_NOOP("Core", "joins close"),
-    QT_TRANSLATE_NOOP("Core", ", %zu of them within the tolerance"),
+    QT_TRANSLATE_NOOP("Core", "%zu join closes the track"),
+    QT_TRANSLATE_NOOP("Core", "%zu joins close the track"),
+    QT_TRANSLATE_NOOP("Core", "%zu join closes the track within the tolerance"),
+    QT_TRANSLATE_NOOP("Core", "%zu joins close the track, %zu of them within the tolerance"),
     QT_TRANSLATE_NOOP("Core", "No problems found; %s."),
-    QT_TRANSLATE_NOOP("Core", ", %zu %s"),
-    QT_TRANSLATE_NOOP("Core", "height step"),
-    QT_TRANSLATE_NOOP("Core", "height steps"),
-    QT_TRANSLATE_NOOP("Core", ", %zu off the board"),
-    QT_TRANSLATE_NOOP("Core", ", %zu near the edge"),
-    QT_TRANSLATE_NOOP("Core", "%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s."),
-    QT_TRANSLATE_NOOP("Core", "problem"),
-    QT_TRANSLATE_NOOP("Core", "problems"),
-    QT_TRANSLATE_NOOP("Core", "gap"),
-    QT_TRANSLATE_NOOP("Core", "gaps"),
+    QT_TRANSLATE_NOOP("Core", "%zu too steep"),
+    QT_TRANSLATE_NOOP("Core", "%zu too low or close"),
+    QT_TRANSLATE_NOOP("Core", "%zu gap"),
+    QT_TRANSLATE_NOOP("Core", "%zu gaps"),
+    QT_TRANSLATE_NOOP("Core", "%zu height step"),
+    QT_TRANSLATE_NOOP("Core", "%zu height steps"),
+    QT_TRANSLATE_NOOP("Core", "%zu off the board"),
+    QT_TRANSLATE_NOOP("Core", "%zu near the edge"),
+    QT_TRANSLATE_NOOP("Core", "%zu problem found (%s); %s."),
+    QT_TRANSLATE_NOOP("Core", "%zu problems found (%s); %s."),
+    QT_TRANSLATE_NOOP("Core", "no join closes the track"),
+    QT_TRANSLATE_NOOP("Core", "no open end meets another node"),
     QT_TRANSLATE_NOOP("Core", "Cannot save frame %s\n%s"),
     QT_TRANSLATE_NOOP("Core", "Baseboard"),
     QT_TRANSLATE_NOOP("Core", "Load Frame"),
@@ -133,7 +138,6 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "no hit node for align"),
     QT_TRANSLATE_NOOP("Core", "no flexible track in the library for align"),
     QT_TRANSLATE_NOOP("Core", "Align"),
-    QT_TRANSLATE_NOOP("Core", ", closes on node %d by %s and %s\xC2\xB0"),
     QT_TRANSLATE_NOOP("Core", "Lay Track"),
     QT_TRANSLATE_NOOP("Core", "Insert Track"),
     QT_TRANSLATE_NOOP("Core", "Change Track"),
@@ -274,12 +278,10 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Missing track name\nline %d, file %s"),
     QT_TRANSLATE_NOOP("Core", "Unknown track type %s\nline %d, file %s"),
     QT_TRANSLATE_NOOP("Core", "Too many types\n%s"),
-    QT_TRANSLATE_NOOP("Core", "a library holds at most %d rows, and %zu %s from this line to the "
-                              "end of the file %s left out"),
-    QT_TRANSLATE_NOOP("Core", "row"),
-    QT_TRANSLATE_NOOP("Core", "rows"),
-    QT_TRANSLATE_NOOP("Core", "is"),
-    QT_TRANSLATE_NOOP("Core", "are"),
+    QT_TRANSLATE_NOOP("Core", "a library holds at most %d rows, and %zu row from this line to the "
+                              "end of the file is left out"),
+    QT_TRANSLATE_NOOP("Core", "a library holds at most %d rows, and %zu rows from this line to the "
+                              "end of the file are left out"),
     QT_TRANSLATE_NOOP("Core", "Missing file: roco-n.trk"),
     QT_TRANSLATE_NOOP("Core", "File not found: %s"),
     QT_TRANSLATE_NOOP("Core", "the track library %s that the layout names needs %zu rows, and a "
@@ -314,9 +316,8 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "%s, entered at end %d"),
     QT_TRANSLATE_NOOP("Core", "article number %s"),
     QT_TRANSLATE_NOOP("Core", "Too many nodes"),
-    QT_TRANSLATE_NOOP("Core", "Too few corners: shape %d needs at least %s"),
-    QT_TRANSLATE_NOOP("Core", "three"),
-    QT_TRANSLATE_NOOP("Core", "two"),
+    QT_TRANSLATE_NOOP("Core", "Too few corners: shape %d needs at least three"),
+    QT_TRANSLATE_NOOP("Core", "Too few corners: shape %d needs at least two"),
     QT_TRANSLATE_NOOP(
         "Core", "Number out of range: corner %d of shape %d lies beyond %s mm from the origin"),
     QT_TRANSLATE_NOOP(
@@ -329,8 +330,33 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "a frame holds at most %d elements"),
     QT_TRANSLATE_NOOP("Core", "Missing file: default.frm"),
     QT_TRANSLATE_NOOP("Core", "Node: NONE"),
-    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s"),
     QT_TRANSLATE_NOOP("Core", "Node %d-%d, Distance=%s x=%s y=%s z=%s a=%s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, "
+                              "closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "fixed, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP(
+        "Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s fixed, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP(
+        "Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s to %s, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP(
+        "Core",
+        "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s to %s fixed, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, "
+                              "closes on node %d by %s and %s\xC2\xB0"),
     QT_TRANSLATE_NOOP("Core", "Scale: %s %s, Offset: %s %s"),
     QT_TRANSLATE_NOOP("Core", "Extent: %s:%s:%s %s:%s:%s"),
 };
@@ -475,6 +501,15 @@ QString translated(const QString& text, int depth) {
             line = translated(line, depth + 1);
         }
         return lines.join(QLatin1Char('\n'));
+    }
+    // A value that no pattern takes whole, such as the counts that the check's summary lists,
+    // is translated item by item.
+    if (depth > 0 && text.contains(QLatin1String(", "))) {
+        QStringList items = text.split(QLatin1String(", "));
+        for (QString& item : items) {
+            item = translated(item, depth + 1);
+        }
+        return items.join(QLatin1String(", "));
     }
     return text;
 }
