@@ -1258,10 +1258,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and %s more %s, not listed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>node %d to node %d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1468,30 +1464,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
     </message>
     <message>
         <source>Nothing to export to %s: the chosen layers hold no track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot export %s: it would be %s; choose a smaller scale%s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pixels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> or a lower resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot export %s: the model would be %s, more than %s file holds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a glTF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an STL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1864,18 +1836,6 @@ line %d, file %s</source>
     </message>
     <message>
         <source>cannot print: the printer could not be started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sheets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, %d left out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2324,6 +2284,74 @@ line %d, file %s</source>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too steep, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too low or close, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gap, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gaps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height step, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height steps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more off the board, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more near the edge, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out, and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1158,13 +1158,12 @@ std::string grouped(size_t count) {
 }
 
 // The line that says how many of a kind were found beyond those listed.
+// one and many are the line's whole patterns for one more finding and for several.
 void addMore(std::vector<CheckLine>& lines, size_t found, size_t listed, const char* one,
              const char* many) {
     if (found > listed) {
         const size_t more = found - listed;
-        lines.push_back({FormatText("and %s more %s, not listed", grouped(more).c_str(),
-                                    more == 1 ? one : many),
-                         0});
+        lines.push_back({FormatText(more == 1 ? one : many, grouped(more).c_str()), 0});
     }
 }
 
@@ -1197,7 +1196,8 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                                           FormatNumber(std::fabs(s.grade), 1), s.from, s.to),
                          s.from});
     }
-    addMore(lines, report.found.steep, report.steep.size(), "too steep", "too steep");
+    addMore(lines, report.found.steep, report.steep.size(), "and %s more too steep, not listed",
+            "and %s more too steep, not listed");
     for (const TightPlace& t : report.tight) {
         const std::string at =
             std::string(FormatLength(t.x, 1, inch)) + " " + FormatLength(t.y, 1, inch);
@@ -1214,7 +1214,8 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                  t.first});
         }
     }
-    addMore(lines, report.found.tight, report.tight.size(), "too low or close", "too low or close");
+    addMore(lines, report.found.tight, report.tight.size(),
+            "and %s more too low or close, not listed", "and %s more too low or close, not listed");
     for (const NearMiss& g : report.gaps) {
         lines.push_back(
             {FormatText("Gap: node %d (z %s) misses node %d (z %s) by %s and %s\xC2\xB0; Join can "
@@ -1224,14 +1225,16 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                         FormatNumber(g.angleError, 2)),
              g.end});
     }
-    addMore(lines, report.found.gaps, report.gaps.size(), "gap", "gaps");
+    addMore(lines, report.found.gaps, report.gaps.size(), "and %s more gap, not listed",
+            "and %s more gaps, not listed");
     for (const NearMiss& h : report.steps) {
         lines.push_back({FormatText("Height step: %s where node %d meets node %d%s",
                                     length(std::fabs(h.endZ - h.otherZ), inch).c_str(), h.end,
                                     h.other, h.bothFixed ? ", both at fixed heights" : ""),
                          h.end});
     }
-    addMore(lines, report.found.steps, report.steps.size(), "height step", "height steps");
+    addMore(lines, report.found.steps, report.steps.size(), "and %s more height step, not listed",
+            "and %s more height steps, not listed");
     for (const BoardPlace& b : report.offBoard) {
         const std::string piece = pieceText(b);
         lines.push_back({b.limit == BoardLimit::Wall
@@ -1242,13 +1245,15 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                                                                       : "into an opening"),
                          b.from});
     }
-    addMore(lines, report.found.offBoard, report.offBoard.size(), "off the board", "off the board");
+    addMore(lines, report.found.offBoard, report.offBoard.size(),
+            "and %s more off the board, not listed", "and %s more off the board, not listed");
     for (const BoardPlace& b : report.nearEdge) {
         lines.push_back({FormatText("Near the edge: %s passes %s from %s", pieceText(b).c_str(),
                                     length(b.distance, inch).c_str(), limitText(b.limit)),
                          b.from});
     }
-    addMore(lines, report.found.nearEdge, report.nearEdge.size(), "near the edge", "near the edge");
+    addMore(lines, report.found.nearEdge, report.nearEdge.size(),
+            "and %s more near the edge, not listed", "and %s more near the edge, not listed");
     return lines;
 }
 
