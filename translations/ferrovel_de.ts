@@ -1286,31 +1286,7 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Height step: %s where node %d meets node %d%s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, both at fixed heights</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Off the board: %s runs into a room wall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off the board: %s reaches %s %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>past the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>into an opening</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Near the edge: %s passes %s from %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1526,10 +1502,6 @@ Your unsaved work is not protected by recovery copies: save it to keep it.</sour
     <message>
         <source>Cannot save layout %s
 %s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File load error%s%s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2352,6 +2324,43 @@ line %d, file %s</source>
     </message>
     <message>
         <source>%d sheets, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s past the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s into an opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from a room wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error
+%s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

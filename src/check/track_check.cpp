@@ -1172,14 +1172,15 @@ std::string pieceText(const BoardPlace& b) {
                     : FormatText("node %d", b.from);
 }
 
-const char* limitText(BoardLimit limit) {
+// The finding's line for the piece and the distance, whole for each kind of limit.
+const char* nearEdgeText(BoardLimit limit) {
     switch (limit) {
     case BoardLimit::Edge:
-        return "the board's edge";
+        return "Near the edge: %s passes %s from the board's edge";
     case BoardLimit::Opening:
-        return "an opening's edge";
+        return "Near the edge: %s passes %s from an opening's edge";
     case BoardLimit::Wall:
-        return "a room wall";
+        return "Near the edge: %s passes %s from a room wall";
     }
     return "";
 }
@@ -1228,10 +1229,12 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
     addMore(lines, report.found.gaps, report.gaps.size(), "and %s more gap, not listed",
             "and %s more gaps, not listed");
     for (const NearMiss& h : report.steps) {
-        lines.push_back({FormatText("Height step: %s where node %d meets node %d%s",
-                                    length(std::fabs(h.endZ - h.otherZ), inch).c_str(), h.end,
-                                    h.other, h.bothFixed ? ", both at fixed heights" : ""),
-                         h.end});
+        lines.push_back(
+            {FormatText(h.bothFixed
+                            ? "Height step: %s where node %d meets node %d, both at fixed heights"
+                            : "Height step: %s where node %d meets node %d",
+                        length(std::fabs(h.endZ - h.otherZ), inch).c_str(), h.end, h.other),
+             h.end});
     }
     addMore(lines, report.found.steps, report.steps.size(), "and %s more height step, not listed",
             "and %s more height steps, not listed");
@@ -1239,17 +1242,17 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
         const std::string piece = pieceText(b);
         lines.push_back({b.limit == BoardLimit::Wall
                              ? FormatText("Off the board: %s runs into a room wall", piece.c_str())
-                             : FormatText("Off the board: %s reaches %s %s", piece.c_str(),
-                                          length(b.distance, inch).c_str(),
-                                          b.limit == BoardLimit::Edge ? "past the board's edge"
-                                                                      : "into an opening"),
+                             : FormatText(b.limit == BoardLimit::Edge
+                                              ? "Off the board: %s reaches %s past the board's edge"
+                                              : "Off the board: %s reaches %s into an opening",
+                                          piece.c_str(), length(b.distance, inch).c_str()),
                          b.from});
     }
     addMore(lines, report.found.offBoard, report.offBoard.size(),
             "and %s more off the board, not listed", "and %s more off the board, not listed");
     for (const BoardPlace& b : report.nearEdge) {
-        lines.push_back({FormatText("Near the edge: %s passes %s from %s", pieceText(b).c_str(),
-                                    length(b.distance, inch).c_str(), limitText(b.limit)),
+        lines.push_back({FormatText(nearEdgeText(b.limit), pieceText(b).c_str(),
+                                    length(b.distance, inch).c_str()),
                          b.from});
     }
     addMore(lines, report.found.nearEdge, report.nearEdge.size(),
