@@ -110,6 +110,14 @@ void drawMark(Canvas& canvas, int x, int y, bool box, int size) {
     }
 }
 
+// Whole, with its unit, so that a translation of the plot's titles can place the unit.
+std::string axisTitle(bool heights, bool inch) {
+    if (heights) {
+        return inch ? "height (in)" : "height (mm)";
+    }
+    return inch ? "station (in)" : "station (mm)";
+}
+
 void drawAxes(Canvas& canvas, const Scale& scale, bool inch) {
     canvas.setPen({kAxisColour});
     canvas.setTextColour(kAxisColour);
@@ -134,10 +142,9 @@ void drawAxes(Canvas& canvas, const Scale& scale, bool inch) {
         const TextExtent extent = canvas.textExtent(text);
         canvas.drawText(scale.left - 6 - extent.width, y - extent.height / 2, text);
     }
-    const std::string unit = inch ? "in" : "mm";
-    const std::string heights = "height (" + unit + ")";
+    const std::string heights = axisTitle(true, inch);
     canvas.drawText(scale.left - kMarginLeft + 4, scale.top - kMarginTop + 4, heights);
-    const std::string stations = "station (" + unit + ")";
+    const std::string stations = axisTitle(false, inch);
     const TextExtent extent = canvas.textExtent(stations);
     canvas.drawText(scale.right - extent.width, scale.bottom + 6 + extent.height, stations);
 }
@@ -264,8 +271,8 @@ void DrawProfile(Canvas& canvas, const Profile& profile, const ProfileFrame& fra
         canvas.setPen({kSteepColour, 4});
         canvas.drawLine(x, scale.y(end.z), x, scale.y(profile.step.z));
         const std::string label = FormatText(
-            "step %s %s to node %d", FormatLength(std::fabs(end.z - profile.step.z), 1, inch),
-            inch ? "in" : "mm", profile.step.number);
+            inch ? "step %s in to node %d" : "step %s mm to node %d",
+            FormatLength(std::fabs(end.z - profile.step.z), 1, inch), profile.step.number);
         const TextExtent extent = canvas.textExtent(label);
         canvas.setTextColour(kSteepColour);
         canvas.drawText(x - extent.width - 6,

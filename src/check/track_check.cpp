@@ -1158,13 +1158,12 @@ std::string grouped(size_t count) {
 }
 
 // The line that says how many of a kind were found beyond those listed.
+// one and many are the line's whole patterns for one more finding and for several.
 void addMore(std::vector<CheckLine>& lines, size_t found, size_t listed, const char* one,
              const char* many) {
     if (found > listed) {
         const size_t more = found - listed;
-        lines.push_back({FormatText("and %s more %s, not listed", grouped(more).c_str(),
-                                    more == 1 ? one : many),
-                         0});
+        lines.push_back({FormatText(more == 1 ? one : many, grouped(more).c_str()), 0});
     }
 }
 
@@ -1173,14 +1172,15 @@ std::string pieceText(const BoardPlace& b) {
                     : FormatText("node %d", b.from);
 }
 
-const char* limitText(BoardLimit limit) {
+// The finding's line for the piece and the distance, whole for each kind of limit.
+const char* nearEdgeText(BoardLimit limit) {
     switch (limit) {
     case BoardLimit::Edge:
-        return "the board's edge";
+        return "Near the edge: %s passes %s from the board's edge";
     case BoardLimit::Opening:
-        return "an opening's edge";
+        return "Near the edge: %s passes %s from an opening's edge";
     case BoardLimit::Wall:
-        return "a room wall";
+        return "Near the edge: %s passes %s from a room wall";
     }
     return "";
 }
@@ -1197,7 +1197,8 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                                           FormatNumber(std::fabs(s.grade), 1), s.from, s.to),
                          s.from});
     }
-    addMore(lines, report.found.steep, report.steep.size(), "too steep", "too steep");
+    addMore(lines, report.found.steep, report.steep.size(), "and %s more too steep, not listed",
+            "and %s more too steep, not listed");
     for (const TightPlace& t : report.tight) {
         const std::string at =
             std::string(FormatLength(t.x, 1, inch)) + " " + FormatLength(t.y, 1, inch);
@@ -1214,7 +1215,8 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                  t.first});
         }
     }
-    addMore(lines, report.found.tight, report.tight.size(), "too low or close", "too low or close");
+    addMore(lines, report.found.tight, report.tight.size(),
+            "and %s more too low or close, not listed", "and %s more too low or close, not listed");
     for (const NearMiss& g : report.gaps) {
         lines.push_back(
             {FormatText("Gap: node %d (z %s) misses node %d (z %s) by %s and %s\xC2\xB0; Join can "
@@ -1224,31 +1226,37 @@ std::vector<CheckLine> CheckLines(const CheckReport& report, bool inch) {
                         FormatNumber(g.angleError, 2)),
              g.end});
     }
-    addMore(lines, report.found.gaps, report.gaps.size(), "gap", "gaps");
+    addMore(lines, report.found.gaps, report.gaps.size(), "and %s more gap, not listed",
+            "and %s more gaps, not listed");
     for (const NearMiss& h : report.steps) {
-        lines.push_back({FormatText("Height step: %s where node %d meets node %d%s",
-                                    length(std::fabs(h.endZ - h.otherZ), inch).c_str(), h.end,
-                                    h.other, h.bothFixed ? ", both at fixed heights" : ""),
-                         h.end});
+        lines.push_back(
+            {FormatText(h.bothFixed
+                            ? "Height step: %s where node %d meets node %d, both at fixed heights"
+                            : "Height step: %s where node %d meets node %d",
+                        length(std::fabs(h.endZ - h.otherZ), inch).c_str(), h.end, h.other),
+             h.end});
     }
-    addMore(lines, report.found.steps, report.steps.size(), "height step", "height steps");
+    addMore(lines, report.found.steps, report.steps.size(), "and %s more height step, not listed",
+            "and %s more height steps, not listed");
     for (const BoardPlace& b : report.offBoard) {
         const std::string piece = pieceText(b);
         lines.push_back({b.limit == BoardLimit::Wall
                              ? FormatText("Off the board: %s runs into a room wall", piece.c_str())
-                             : FormatText("Off the board: %s reaches %s %s", piece.c_str(),
-                                          length(b.distance, inch).c_str(),
-                                          b.limit == BoardLimit::Edge ? "past the board's edge"
-                                                                      : "into an opening"),
+                             : FormatText(b.limit == BoardLimit::Edge
+                                              ? "Off the board: %s reaches %s past the board's edge"
+                                              : "Off the board: %s reaches %s into an opening",
+                                          piece.c_str(), length(b.distance, inch).c_str()),
                          b.from});
     }
-    addMore(lines, report.found.offBoard, report.offBoard.size(), "off the board", "off the board");
+    addMore(lines, report.found.offBoard, report.offBoard.size(),
+            "and %s more off the board, not listed", "and %s more off the board, not listed");
     for (const BoardPlace& b : report.nearEdge) {
-        lines.push_back({FormatText("Near the edge: %s passes %s from %s", pieceText(b).c_str(),
-                                    length(b.distance, inch).c_str(), limitText(b.limit)),
+        lines.push_back({FormatText(nearEdgeText(b.limit), pieceText(b).c_str(),
+                                    length(b.distance, inch).c_str()),
                          b.from});
     }
-    addMore(lines, report.found.nearEdge, report.nearEdge.size(), "near the edge", "near the edge");
+    addMore(lines, report.found.nearEdge, report.nearEdge.size(),
+            "and %s more near the edge, not listed", "and %s more near the edge, not listed");
     return lines;
 }
 
@@ -1256,35 +1264,39 @@ std::string CheckSummary(const CheckReport& report) {
     const CheckCounts& found = report.found;
     const size_t problems = found.total();
     const size_t joins = report.joins.size();
-    // A join with a step in it meets a node without closing the track.
-    std::string joined = joins > 0         ? FormatText("%zu %s the track", joins,
-                                                joins == 1 ? "join closes" : "joins close")
-                         : found.steps > 0 ? "no join closes the track"
-                                           : "no open end meets another node";
     // Those that meet only within the play of sectional track.
     const auto loose = static_cast<size_t>(
         std::count_if(report.joins.begin(), report.joins.end(), [](const NearMiss& j) {
             return j.distance > kJoinDistance + kSlack || j.angleError > kJoinAngle + kSlack;
         }));
-    if (loose > 0) {
-        joined += joins == 1 ? " within the tolerance"
-                             : FormatText(", %zu of them within the tolerance", loose);
-    }
+    // A join with a step in it meets a node without closing the track.
+    const std::string joined =
+        joins == 0 ? std::string(found.steps > 0 ? "no join closes the track"
+                                                 : "no open end meets another node")
+        : loose == 0
+            ? FormatText(joins == 1 ? "%zu join closes the track" : "%zu joins close the track",
+                         joins)
+        : joins == 1 ? FormatText("%zu join closes the track within the tolerance", joins)
+                     : FormatText("%zu joins close the track, %zu of them within the tolerance",
+                                  joins, loose);
     if (problems == 0) {
         return FormatText("No problems found; %s.", joined.c_str());
     }
     // The kinds that most layouts never have are named only where found.
-    std::string steps = found.steps == 0
-                            ? ""
-                            : FormatText(", %zu %s", found.steps,
-                                         found.steps == 1 ? "height step" : "height steps");
+    std::string counts = FormatText("%zu too steep", found.steep) + ", " +
+                         FormatText("%zu too low or close", found.tight) + ", " +
+                         FormatText(found.gaps == 1 ? "%zu gap" : "%zu gaps", found.gaps);
+    if (found.steps > 0) {
+        counts += ", " + FormatText(found.steps == 1 ? "%zu height step" : "%zu height steps",
+                                    found.steps);
+    }
     if (found.offBoard > 0) {
-        steps += FormatText(", %zu off the board", found.offBoard);
+        counts += ", " + FormatText("%zu off the board", found.offBoard);
     }
     if (found.nearEdge > 0) {
-        steps += FormatText(", %zu near the edge", found.nearEdge);
+        counts += ", " + FormatText("%zu near the edge", found.nearEdge);
     }
-    return FormatText("%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.", problems,
-                      problems == 1 ? "problem" : "problems", found.steep, found.tight, found.gaps,
-                      found.gaps == 1 ? "gap" : "gaps", steps.c_str(), joined.c_str());
+    return FormatText(problems == 1 ? "%zu problem found (%s); %s."
+                                    : "%zu problems found (%s); %s.",
+                      problems, counts.c_str(), joined.c_str());
 }

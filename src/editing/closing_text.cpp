@@ -4,12 +4,11 @@
 
 #include "editing/editing_context.h"
 #include "model/nodes.h"
-#include "platform/reports.h"
 #include "units/numbers.h"
 #include "view/node_info.h"
 
-std::string ClosingText(EditingContext& state, uint64_t before, const TrackNode* const* laid,
-                        size_t count) {
+NodeClosing ClosingOf(EditingContext& state, uint64_t before, const TrackNode* const* laid,
+                      size_t count) {
     const Layout& layout = state.layout;
     ClosingIndex& index = state.closings;
     if (count > 0) {
@@ -24,9 +23,9 @@ std::string ClosingText(EditingContext& state, uint64_t before, const TrackNode*
     if (!closing.node) {
         return {};
     }
-    return FormatText(", closes on node %d by %s and %s\xC2\xB0", closing.node->number,
-                      FormatLengthWithUnit(closing.by.distance, 2, state.units.InchUnits).c_str(),
-                      FormatNumber(closing.by.angle, 2));
+    return {closing.node->number,
+            FormatLengthWithUnit(closing.by.distance, 2, state.units.InchUnits),
+            FormatNumber(closing.by.angle, 2)};
 }
 
 void ShowClosingAfterAlign(EditingContext& state) {
@@ -43,7 +42,7 @@ void ShowClosingAfterAlign(EditingContext& state) {
         return;
     }
     state.layout.CurNode = end;
-    const std::string closing = ClosingText(state, 0, nullptr, 0);
+    const NodeClosing closing = ClosingOf(state, 0, nullptr, 0);
     state.layout.CurNode = cur;
     ShowNodeStatus(state, cur, closing);
 }

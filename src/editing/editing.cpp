@@ -76,7 +76,7 @@ void LayPiece(EditingContext& state, TrackType* type, const FlexPiece& flex) {
     } else {
         NewTrkChange(state, type, flex);
     }
-    ShowNodeStatus(state, layout.CurNode, ClosingText(state, before, &laid, atEnd ? 1 : 0));
+    ShowNodeStatus(state, layout.CurNode, ClosingOf(state, before, &laid, atEnd ? 1 : 0));
 }
 
 void NewTrkEnd(GeometryContext& state, TrackType* type, const FlexPiece& flex) {

@@ -103,5 +103,5 @@ void JoinCommand(EditingContext& state, TrackType* flexType) {
         layout.Modified = true;
         state.libraryLock.TrackLibraryChangeable = false;
     }
-    ShowNodeStatus(state, layout.CurNode, ClosingText(state, before, laid.data(), join.count));
+    ShowNodeStatus(state, layout.CurNode, ClosingOf(state, before, laid.data(), join.count));
 }

@@ -434,11 +434,14 @@ std::string ExportProblem(const ExportResult& result, const std::string& path) {
         break;
     case ExportStatus::NoPieces:
         return FormatText("Nothing to export to %s: the chosen layers hold no track", path.c_str());
-    case ExportStatus::TooLarge:
-        return FormatText("Cannot export %s: it would be %s; choose a smaller scale%s",
-                          path.c_str(), result.size.c_str(),
-                          result.size.find("pixels") != std::string::npos ? " or a lower resolution"
-                                                                          : "");
+    case ExportStatus::TooLarge: {
+        const bool inPixels = result.size.find("pixels") != std::string::npos;
+        return FormatText(inPixels
+                              ? "Cannot export %s: it would be %s; choose a smaller scale or a "
+                                "lower resolution"
+                              : "Cannot export %s: it would be %s; choose a smaller scale",
+                          path.c_str(), result.size.c_str());
+    }
     }
     return {};
 }

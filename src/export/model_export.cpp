@@ -67,9 +67,12 @@ std::string WriteModelFile(FilesContext& state, const ExportOptions& options,
     const LayoutMesh mesh = meshOf(state, options);
     const ExportResult result = check(mesh, options.format);
     if (result.status == ExportStatus::TooLarge) {
-        return FormatText("Cannot export %s: the model would be %s, more than %s file holds",
-                          path.c_str(), result.size.c_str(),
-                          options.format == ExportFormat::Glb ? "a glTF" : "an STL");
+        return FormatText(options.format == ExportFormat::Glb
+                              ? "Cannot export %s: the model would be %s, more than a glTF file "
+                                "holds"
+                              : "Cannot export %s: the model would be %s, more than an STL file "
+                                "holds",
+                          path.c_str(), result.size.c_str());
     }
     if (result.status != ExportStatus::Done) {
         return ExportProblem(result, path);

@@ -130,8 +130,11 @@ bool OpenLayoutFile(FilesContext& state, const std::string& path, const std::str
     prepareScratch(*scratch, state, madeAhead);
     if (!ReadLayout(*scratch, path, false, folder)) {
         const std::string& reason = scratch->LayoutReadReason;
-        ReportError(*state.platform, "File load error%s%s", reason.empty() ? "" : "\n",
-                    reason.c_str());
+        if (reason.empty()) {
+            ReportError(*state.platform, "File load error");
+        } else {
+            ReportError(*state.platform, "File load error\n%s", reason.c_str());
+        }
         if (scratch->library.LibraryPath != state.library.LibraryPath) {
             showLibraryTitle(state);
         }

@@ -274,11 +274,14 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
                 ReportError(
                     *state.platform, "Too many types\n%s",
                     ReasonLine(path, lineNumber,
-                               FormatText("a library holds at most %d rows, and %zu %s "
-                                          "from this line to the end of the file %s "
-                                          "left out",
-                                          kLibraryRows, leftOut, leftOut == 1 ? "row" : "rows",
-                                          leftOut == 1 ? "is" : "are"))
+                               FormatText(leftOut == 1
+                                              ? "a library holds at most %d rows, and %zu row "
+                                                "from this line to the end of the file is "
+                                                "left out"
+                                              : "a library holds at most %d rows, and %zu rows "
+                                                "from this line to the end of the file are "
+                                                "left out",
+                                          kLibraryRows, leftOut))
                         .c_str());
             }
         }

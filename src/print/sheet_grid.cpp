@@ -52,14 +52,18 @@ bool HasOverview(const SheetGrid& grid) {
 std::string SheetCountText(const SheetGrid& grid) {
     const int printed = PrintedSheets(grid);
     const int leftOut = static_cast<int>(grid.printed.size()) - printed;
-    std::string text = FormatText("%d %s", printed, printed == 1 ? "sheet" : "sheets");
-    if (leftOut > 0) {
-        text += FormatText(", %d left out", leftOut);
+    // Whole for each set of parts, so that a translation orders them; only several sheets have
+    // an overview.
+    if (printed == 1) {
+        return leftOut > 0 ? FormatText("%d sheet, %d left out", printed, leftOut)
+                           : FormatText("%d sheet", printed);
     }
     if (HasOverview(grid)) {
-        text += leftOut > 0 ? ", and an overview" : " and an overview";
+        return leftOut > 0 ? FormatText("%d sheets, %d left out, and an overview", printed, leftOut)
+                           : FormatText("%d sheets and an overview", printed);
     }
-    return text;
+    return leftOut > 0 ? FormatText("%d sheets, %d left out", printed, leftOut)
+                       : FormatText("%d sheets", printed);
 }
 
 SheetMarks PlanSheetMarks(const SheetGrid& grid, double areaWidthMm, double areaHeightMm,

@@ -95,8 +95,9 @@ std::string BaseboardProblem(const Baseboard& board) {
         const BoardShape& shape = board[i];
         const size_t fewest = shape.closed ? 3 : 2;
         if (shape.corners.size() < fewest) {
-            return FormatText("Too few corners: shape %d needs at least %s",
-                              static_cast<int>(i + 1), shape.closed ? "three" : "two");
+            return FormatText(shape.closed ? "Too few corners: shape %d needs at least three"
+                                           : "Too few corners: shape %d needs at least two",
+                              static_cast<int>(i + 1));
         }
         for (size_t c = 0; c < shape.corners.size(); ++c) {
             if (!withinReach(shape.corners[c])) {

@@ -4,9 +4,10 @@
 
 #include "platform/command.h"
 
-struct GeometryContext;
+#include <cstdint>
 #include <string>
 
+struct GeometryContext;
 struct ViewContext;
 struct TrackNode;
 
@@ -15,8 +16,16 @@ constexpr int kStepDown = CommandId(Command::StepDown);
 constexpr int kStepLeft = CommandId(Command::StepLeft);
 constexpr int kStepRight = CommandId(Command::StepRight);
 
-// The status line about one node, or "Node: NONE"; `after` follows what it says of the node.
-void ShowNodeStatus(GeometryContext& state, const TrackNode* node, const std::string& after = {});
+// The node that the track from an open end closes on, for the status line: its number (0 for
+// none), the distance with its unit and the angle.
+struct NodeClosing {
+    int32_t node = 0;
+    std::string by;
+    std::string angle;
+};
+
+// The status line about one node, or "Node: NONE"; with where the track closes, if it does.
+void ShowNodeStatus(GeometryContext& state, const TrackNode* node, const NodeClosing& closing = {});
 
 // The bend of a flexible piece, " r=500.0" for an arc and " r=0.0 to 500.0" for an easement,
 // with a blank before it; empty for a straight.

@@ -73,6 +73,52 @@ TEST_F(NodeInfo, ABrokenBackLinkIsShown) {
     end->prev = &root->next[0];
 }
 
+// Each set of parts the line can have is one whole text; the English reads as the parts put
+// one after the other.
+TEST_F(NodeInfo, TheLineEndsWithTheBendTheFixedHeightAndWhereTheTrackCloses) {
+    TrackNode* end = AppendPiece(state, root, flex, 250.0);
+    const NodeClosing closes{7, "0.15 mm", "0.02"};
+    struct Case {
+        bool onFlex;
+        double startRadius;
+        double radius;
+        bool fixed;
+        bool closing;
+        const char* tail;
+    };
+    const Case cases[] = {
+        {true, 0.0, 0.0, false, false, "Track Flex 250.0"},
+        {true, 500.0, 500.0, false, false, "Track Flex 250.0 r=500.0"},
+        {true, 500.0, 500.0, true, true,
+         "Track Flex 250.0 r=500.0 fixed, closes on node 7 by 0.15 mm and 0.02\xC2\xB0"},
+        {true, 0.0, -250.5, true, false, "Track Flex 250.0 r=0.0 to -250.5 fixed"},
+        {true, 0.0, -250.5, false, true,
+         "Track Flex 250.0 r=0.0 to -250.5, closes on node 7 by 0.15 mm and 0.02\xC2\xB0"},
+        {true, 0.0, 0.0, false, true,
+         "Track Flex 250.0, closes on node 7 by 0.15 mm and 0.02\xC2\xB0"},
+        {false, 0.0, 0.0, false, false, "Track END "},
+        {false, 0.0, 0.0, false, true, "Track END, closes on node 7 by 0.15 mm and 0.02\xC2\xB0"},
+        {false, 0.0, 0.0, true, true,
+         "Track END  fixed, closes on node 7 by 0.15 mm and 0.02\xC2\xB0"},
+    };
+    for (const Case& c : cases) {
+        TrackNode* node = c.onFlex ? root : end;
+        node->flexStartRadius = c.startRadius;
+        node->flexRadius = c.radius;
+        node->flags = c.fixed ? kFixedZ : 0;
+        ShowNodeStatus(state, node, c.closing ? closes : NodeClosing{});
+        EXPECT_TRUE(status().starts_with("Layer 1, Node ")) << status();
+        EXPECT_TRUE(status().ends_with(std::string(", ") + c.tail)) << status();
+    }
+    end->flags = 0;
+    end->prev = &root->next[1];
+    ShowNodeStatus(state, end, closes);
+    EXPECT_TRUE(status().ends_with(
+        "Track END    PREV MISSMATCH, closes on node 7 by 0.15 mm and 0.02\xC2\xB0"))
+        << status();
+    end->prev = &root->next[0];
+}
+
 TEST_F(NodeInfo, ArrowKeysStepAlongTheEnds) {
     TrackNode* single = AppendPiece(state, root, straight);
     TrackNode* two = AppendPiece(state, single, turnout);

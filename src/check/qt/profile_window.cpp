@@ -3,6 +3,7 @@
 #include "check/qt/profile_window.h"
 
 #include "model/nodes.h"
+#include "platform/qt/core_texts.h"
 #include "view/qt/qt_canvas.h"
 #include "view/view_context.h"
 
@@ -25,6 +26,23 @@ bool onProfile(const Profile& profile, int32_t number) {
     return false;
 }
 
+// The plot's titles and labels in the language of the screen, measured as they are drawn. The
+// plot is drawn for the window only; a canvas drawing into a file keeps the core's English.
+class ScreenCanvas : public QtCanvas {
+public:
+    using QtCanvas::QtCanvas;
+
+    void drawText(int x, int y, const std::string& text) override {
+        QtCanvas::drawText(x, y, shown(text));
+    }
+    TextExtent textExtent(const std::string& text) override {
+        return QtCanvas::textExtent(shown(text));
+    }
+
+private:
+    static std::string shown(const std::string& text) { return ScreenText(text).toStdString(); }
+};
+
 } // namespace
 
 ProfilePlot::ProfilePlot(QWidget* parent) : QWidget(parent) {
@@ -46,7 +64,7 @@ void ProfilePlot::show(const Profile& profile, bool inchUnits, int32_t currentNo
 void ProfilePlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QtCanvas canvas(painter, logicalDpiY(), rect());
+    ScreenCanvas canvas(painter, logicalDpiY(), rect());
     canvas.setFont(Font{"arial", 8});
     DrawProfile(canvas, profile_, frame(), inch_, current_);
 }

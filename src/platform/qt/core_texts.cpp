@@ -84,41 +84,54 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "line %d: a number is missing"),
     QT_TRANSLATE_NOOP("Core", "holds a NUL byte"),
     QT_TRANSLATE_NOOP("Core", "holds no TURNOUT record"),
-    QT_TRANSLATE_NOOP("Core", "step %s %s to node %d"),
-    QT_TRANSLATE_NOOP("Core", "in"),
-    QT_TRANSLATE_NOOP("Core", "mm"),
-    QT_TRANSLATE_NOOP("Core", "and %s more %s, not listed"),
+    QT_TRANSLATE_NOOP("Core", "step %s in to node %d"),
+    QT_TRANSLATE_NOOP("Core", "step %s mm to node %d"),
+    QT_TRANSLATE_NOOP("Core", "height (in)"),
+    QT_TRANSLATE_NOOP("Core", "height (mm)"),
+    QT_TRANSLATE_NOOP("Core", "station (in)"),
+    QT_TRANSLATE_NOOP("Core", "station (mm)"),
     QT_TRANSLATE_NOOP("Core", "node %d to node %d"),
     QT_TRANSLATE_NOOP("Core", "node %d"),
     QT_TRANSLATE_NOOP("Core", "Too steep: a step of %s from node %d to node %d"),
     QT_TRANSLATE_NOOP("Core", "Too steep: %s %% from node %d to node %d"),
+    QT_TRANSLATE_NOOP("Core", "and %s more too steep, not listed"),
     QT_TRANSLATE_NOOP("Core", "Too low: node %d crosses node %d at %s, %s apart in height"),
     QT_TRANSLATE_NOOP("Core", "Too close: node %d passes node %d at %s, %s apart, %s in height"),
+    QT_TRANSLATE_NOOP("Core", "and %s more too low or close, not listed"),
     QT_TRANSLATE_NOOP(
         "Core",
         "Gap: node %d (z %s) misses node %d (z %s) by %s and %s\xC2\xB0; Join can close it"),
-    QT_TRANSLATE_NOOP("Core", "Height step: %s where node %d meets node %d%s"),
-    QT_TRANSLATE_NOOP("Core", ", both at fixed heights"),
+    QT_TRANSLATE_NOOP("Core", "and %s more gap, not listed"),
+    QT_TRANSLATE_NOOP("Core", "and %s more gaps, not listed"),
+    QT_TRANSLATE_NOOP("Core", "Height step: %s where node %d meets node %d, both at fixed heights"),
+    QT_TRANSLATE_NOOP("Core", "Height step: %s where node %d meets node %d"),
+    QT_TRANSLATE_NOOP("Core", "and %s more height step, not listed"),
+    QT_TRANSLATE_NOOP("Core", "and %s more height steps, not listed"),
     QT_TRANSLATE_NOOP("Core", "Off the board: %s runs into a room wall"),
-    QT_TRANSLATE_NOOP("Core", "Off the board: %s reaches %s %s"),
-    QT_TRANSLATE_NOOP("Core", "past the board's edge"),
-    QT_TRANSLATE_NOOP("Core", "into an opening"),
-    QT_TRANSLATE_NOOP("Core", "Near the edge: %s passes %s from %s"),
-    QT_TRANSLATE_NOOP("Core", "%zu %s the track"),
-    QT_TRANSLATE_NOOP("Core", "join closes"),
-    QT_TRANSLATE_NOOP("Core", "joins close"),
-    QT_TRANSLATE_NOOP("Core", ", %zu of them within the tolerance"),
+    QT_TRANSLATE_NOOP("Core", "Off the board: %s reaches %s past the board's edge"),
+    QT_TRANSLATE_NOOP("Core", "Off the board: %s reaches %s into an opening"),
+    QT_TRANSLATE_NOOP("Core", "and %s more off the board, not listed"),
+    QT_TRANSLATE_NOOP("Core", "and %s more near the edge, not listed"),
+    QT_TRANSLATE_NOOP("Core", "%zu join closes the track"),
+    QT_TRANSLATE_NOOP("Core", "%zu joins close the track"),
+    QT_TRANSLATE_NOOP("Core", "%zu join closes the track within the tolerance"),
+    QT_TRANSLATE_NOOP("Core", "%zu joins close the track, %zu of them within the tolerance"),
     QT_TRANSLATE_NOOP("Core", "No problems found; %s."),
-    QT_TRANSLATE_NOOP("Core", ", %zu %s"),
-    QT_TRANSLATE_NOOP("Core", "height step"),
-    QT_TRANSLATE_NOOP("Core", "height steps"),
-    QT_TRANSLATE_NOOP("Core", ", %zu off the board"),
-    QT_TRANSLATE_NOOP("Core", ", %zu near the edge"),
-    QT_TRANSLATE_NOOP("Core", "%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s."),
-    QT_TRANSLATE_NOOP("Core", "problem"),
-    QT_TRANSLATE_NOOP("Core", "problems"),
-    QT_TRANSLATE_NOOP("Core", "gap"),
-    QT_TRANSLATE_NOOP("Core", "gaps"),
+    QT_TRANSLATE_NOOP("Core", "%zu too steep"),
+    QT_TRANSLATE_NOOP("Core", "%zu too low or close"),
+    QT_TRANSLATE_NOOP("Core", "%zu gap"),
+    QT_TRANSLATE_NOOP("Core", "%zu gaps"),
+    QT_TRANSLATE_NOOP("Core", "%zu height step"),
+    QT_TRANSLATE_NOOP("Core", "%zu height steps"),
+    QT_TRANSLATE_NOOP("Core", "%zu off the board"),
+    QT_TRANSLATE_NOOP("Core", "%zu near the edge"),
+    QT_TRANSLATE_NOOP("Core", "%zu problem found (%s); %s."),
+    QT_TRANSLATE_NOOP("Core", "%zu problems found (%s); %s."),
+    QT_TRANSLATE_NOOP("Core", "no join closes the track"),
+    QT_TRANSLATE_NOOP("Core", "no open end meets another node"),
+    QT_TRANSLATE_NOOP("Core", "Near the edge: %s passes %s from the board's edge"),
+    QT_TRANSLATE_NOOP("Core", "Near the edge: %s passes %s from an opening's edge"),
+    QT_TRANSLATE_NOOP("Core", "Near the edge: %s passes %s from a room wall"),
     QT_TRANSLATE_NOOP("Core", "Cannot save frame %s\n%s"),
     QT_TRANSLATE_NOOP("Core", "Baseboard"),
     QT_TRANSLATE_NOOP("Core", "Load Frame"),
@@ -133,7 +146,6 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "no hit node for align"),
     QT_TRANSLATE_NOOP("Core", "no flexible track in the library for align"),
     QT_TRANSLATE_NOOP("Core", "Align"),
-    QT_TRANSLATE_NOOP("Core", ", closes on node %d by %s and %s\xC2\xB0"),
     QT_TRANSLATE_NOOP("Core", "Lay Track"),
     QT_TRANSLATE_NOOP("Core", "Insert Track"),
     QT_TRANSLATE_NOOP("Core", "Change Track"),
@@ -161,12 +173,13 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "page %d:%d of %d:%d"),
     QT_TRANSLATE_NOOP("Core", "%zu piece names left out where they would overlap"),
     QT_TRANSLATE_NOOP("Core", "Nothing to export to %s: the chosen layers hold no track"),
-    QT_TRANSLATE_NOOP("Core", "Cannot export %s: it would be %s; choose a smaller scale%s"),
-    QT_TRANSLATE_NOOP("Core", "pixels"),
-    QT_TRANSLATE_NOOP("Core", " or a lower resolution"),
-    QT_TRANSLATE_NOOP("Core", "Cannot export %s: the model would be %s, more than %s file holds"),
-    QT_TRANSLATE_NOOP("Core", "a glTF"),
-    QT_TRANSLATE_NOOP("Core", "an STL"),
+    QT_TRANSLATE_NOOP(
+        "Core", "Cannot export %s: it would be %s; choose a smaller scale or a lower resolution"),
+    QT_TRANSLATE_NOOP("Core", "Cannot export %s: it would be %s; choose a smaller scale"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Cannot export %s: the model would be %s, more than a glTF file holds"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Cannot export %s: the model would be %s, more than an STL file holds"),
     QT_TRANSLATE_NOOP("Core", "Cannot write %s\n%s"),
     QT_TRANSLATE_NOOP("Core", "zero next node on %d"),
     QT_TRANSLATE_NOOP("Core", "error opening file"),
@@ -182,7 +195,8 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Save List"),
     QT_TRANSLATE_NOOP("Core", "List files"),
     QT_TRANSLATE_NOOP("Core", "Cannot save layout %s\n%s"),
-    QT_TRANSLATE_NOOP("Core", "File load error%s%s"),
+    QT_TRANSLATE_NOOP("Core", "File load error"),
+    QT_TRANSLATE_NOOP("Core", "File load error\n%s"),
     QT_TRANSLATE_NOOP("Core", "unexpected ZERO next track"),
     QT_TRANSLATE_NOOP("Core", "a number is too large: %s"),
     QT_TRANSLATE_NOOP("Core", "a number is not a number: %s"),
@@ -274,12 +288,10 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Missing track name\nline %d, file %s"),
     QT_TRANSLATE_NOOP("Core", "Unknown track type %s\nline %d, file %s"),
     QT_TRANSLATE_NOOP("Core", "Too many types\n%s"),
-    QT_TRANSLATE_NOOP("Core", "a library holds at most %d rows, and %zu %s from this line to the "
-                              "end of the file %s left out"),
-    QT_TRANSLATE_NOOP("Core", "row"),
-    QT_TRANSLATE_NOOP("Core", "rows"),
-    QT_TRANSLATE_NOOP("Core", "is"),
-    QT_TRANSLATE_NOOP("Core", "are"),
+    QT_TRANSLATE_NOOP("Core", "a library holds at most %d rows, and %zu row from this line to the "
+                              "end of the file is left out"),
+    QT_TRANSLATE_NOOP("Core", "a library holds at most %d rows, and %zu rows from this line to the "
+                              "end of the file are left out"),
     QT_TRANSLATE_NOOP("Core", "Missing file: roco-n.trk"),
     QT_TRANSLATE_NOOP("Core", "File not found: %s"),
     QT_TRANSLATE_NOOP("Core", "the track library %s that the layout names needs %zu rows, and a "
@@ -304,9 +316,11 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "%lld pages will be printed. Continue?"),
     QT_TRANSLATE_NOOP("Core", "Cannot print\n%s"),
     QT_TRANSLATE_NOOP("Core", "cannot print: the printer could not be started"),
-    QT_TRANSLATE_NOOP("Core", "sheet"),
-    QT_TRANSLATE_NOOP("Core", "sheets"),
-    QT_TRANSLATE_NOOP("Core", ", %d left out"),
+    QT_TRANSLATE_NOOP("Core", "%d sheet, %d left out"),
+    QT_TRANSLATE_NOOP("Core", "%d sheet"),
+    QT_TRANSLATE_NOOP("Core", "%d sheets, %d left out, and an overview"),
+    QT_TRANSLATE_NOOP("Core", "%d sheets and an overview"),
+    QT_TRANSLATE_NOOP("Core", "%d sheets, %d left out"),
     QT_TRANSLATE_NOOP("Core", "page %d:%d left out"),
     QT_TRANSLATE_NOOP("Core", "page %d:%d: cut here, lay this sheet over it"),
     QT_TRANSLATE_NOOP("Core", "page %d:%d lies over this strip"),
@@ -314,9 +328,8 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "%s, entered at end %d"),
     QT_TRANSLATE_NOOP("Core", "article number %s"),
     QT_TRANSLATE_NOOP("Core", "Too many nodes"),
-    QT_TRANSLATE_NOOP("Core", "Too few corners: shape %d needs at least %s"),
-    QT_TRANSLATE_NOOP("Core", "three"),
-    QT_TRANSLATE_NOOP("Core", "two"),
+    QT_TRANSLATE_NOOP("Core", "Too few corners: shape %d needs at least three"),
+    QT_TRANSLATE_NOOP("Core", "Too few corners: shape %d needs at least two"),
     QT_TRANSLATE_NOOP(
         "Core", "Number out of range: corner %d of shape %d lies beyond %s mm from the origin"),
     QT_TRANSLATE_NOOP(
@@ -329,8 +342,33 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "a frame holds at most %d elements"),
     QT_TRANSLATE_NOOP("Core", "Missing file: default.frm"),
     QT_TRANSLATE_NOOP("Core", "Node: NONE"),
-    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s"),
     QT_TRANSLATE_NOOP("Core", "Node %d-%d, Distance=%s x=%s y=%s z=%s a=%s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, "
+                              "closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "fixed, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP(
+        "Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s fixed, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP(
+        "Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s to %s, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP(
+        "Core",
+        "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s "
+                              "r=%s to %s fixed, closes on node %d by %s and %s\xC2\xB0"),
+    QT_TRANSLATE_NOOP("Core", "Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, "
+                              "closes on node %d by %s and %s\xC2\xB0"),
     QT_TRANSLATE_NOOP("Core", "Scale: %s %s, Offset: %s %s"),
     QT_TRANSLATE_NOOP("Core", "Extent: %s:%s:%s %s:%s:%s"),
 };
@@ -475,6 +513,15 @@ QString translated(const QString& text, int depth) {
             line = translated(line, depth + 1);
         }
         return lines.join(QLatin1Char('\n'));
+    }
+    // A value that no pattern takes whole, such as the counts that the check's summary lists,
+    // is translated item by item.
+    if (depth > 0 && text.contains(QLatin1String(", "))) {
+        QStringList items = text.split(QLatin1String(", "));
+        for (QString& item : items) {
+            item = translated(item, depth + 1);
+        }
+        return items.join(QLatin1String(", "));
     }
     return text;
 }

@@ -40,5 +40,29 @@
         <source>a step of %g degrees gives %.0f tracks</source>
         <translation>[%g Grad, %.0f Gleise]</translation>
     </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
+        <translation>[Knoten %d/%d %s %s %s %s %s%% %s, %s %s r=%s fest, schließt an %d um %s und %s°]</translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
+        <translation>[Knoten %d/%d %s %s %s %s %s%% %s, %s, schließt an %d um %s und %s°]</translation>
+    </message>
+    <message>
+        <source>%zu problems found (%s); %s.</source>
+        <translation>[%zu Probleme (%s); %s.]</translation>
+    </message>
+    <message>
+        <source>%zu too steep</source>
+        <translation>[%zu zu steil]</translation>
+    </message>
+    <message>
+        <source>%zu gaps</source>
+        <translation>[%zu Lücken]</translation>
+    </message>
+    <message>
+        <source>%zu joins close the track, %zu of them within the tolerance</source>
+        <translation>[%zu Schlüsse, %zu davon in der Toleranz]</translation>
+    </message>
 </context>
 </TS>

@@ -57,6 +57,23 @@ TEST_F(CoreTextsTranslated, APatternIsTranslatedAndFilledWithItsValues) {
          QString::fromUtf8("[Zahl zu gro\xc3\x9f]\n[7.5 Grad, 48 Gleise]")},
         {"A text that no table holds\nnode 5",
          QStringLiteral("A text that no table holds\n[Knoten 5]")},
+        // The status line's parts and the summary's counts are translated whole, each count
+        // on its own; one that has no translation stays as it is.
+        {"Layer 1, Node 4, x=10.0 y=-3.5 z=0.0 a=90.0 g=1.5%, s=0.0, Track Flex 250.0 r=500.0 "
+         "fixed, closes on node 7 by 0.15 mm and 0.02\xC2\xB0",
+         QString::fromUtf8("[Knoten 1/4 10.0 -3.5 0.0 90.0 1.5% 0.0, Flex 250.0 r=500.0 fest, "
+                           "schlie\xc3\x9f"
+                           "t an 7 um 0.15 mm und 0.02\xC2\xB0]")},
+        {"Layer 1, Node 9, x=10.0 y=0.0 z=0.0 a=0.0 g=0.0%, s=250.0, Track END, closes on node 7 "
+         "by 0.15 mm and 0.02\xC2\xB0",
+         QString::fromUtf8("[Knoten 1/9 10.0 0.0 0.0 0.0 0.0% 250.0, END, schlie\xc3\x9f"
+                           "t an 7 "
+                           "um 0.15 mm und 0.02\xC2\xB0]")},
+        {"4 problems found (1 too steep, 1 too low or close, 2 gaps); 3 joins close the track, 2 "
+         "of them within the tolerance.",
+         QString::fromUtf8("[4 Probleme ([1 zu steil], 1 too low or close, [2 L\xc3\xbc"
+                           "cken]); "
+                           "[3 Schl\xc3\xbcsse, 2 davon in der Toleranz].]")},
         // Not the pattern's values: not the pattern.
         {"node twelve", QStringLiteral("node twelve")},
         // A translation that asks for more values than the text has keeps the English text.
