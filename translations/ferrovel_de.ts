@@ -1265,19 +1265,19 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>step %s %s to node %d</source>
-        <translation>Höhensprung %s %s zu Knoten %d</translation>
+        <translation type="vanished">Höhensprung %s %s zu Knoten %d</translation>
     </message>
     <message>
         <source>in</source>
-        <translation>in</translation>
+        <translation type="vanished">in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation>mm</translation>
+        <translation type="vanished">mm</translation>
     </message>
     <message>
         <source>and %s more %s, not listed</source>
-        <translation>und %s weitere: %s, nicht aufgeführt</translation>
+        <translation type="vanished">und %s weitere: %s, nicht aufgeführt</translation>
     </message>
     <message>
         <source>node %d to node %d</source>
@@ -1309,11 +1309,11 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d%s</source>
-        <translation>Höhensprung: %s, wo Knoten %d auf Knoten %d trifft%s</translation>
+        <translation type="vanished">Höhensprung: %s, wo Knoten %d auf Knoten %d trifft%s</translation>
     </message>
     <message>
         <source>, both at fixed heights</source>
-        <translation>, beide mit fester Höhe</translation>
+        <translation type="vanished">, beide mit fester Höhe</translation>
     </message>
     <message>
         <source>Off the board: %s runs into a room wall</source>
@@ -1321,75 +1321,75 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>Off the board: %s reaches %s %s</source>
-        <translation>Außerhalb der Platte: %s reicht %s %s</translation>
+        <translation type="vanished">Außerhalb der Platte: %s reicht %s %s</translation>
     </message>
     <message>
         <source>past the board&apos;s edge</source>
-        <translation>über den Plattenrand hinaus</translation>
+        <translation type="vanished">über den Plattenrand hinaus</translation>
     </message>
     <message>
         <source>into an opening</source>
-        <translation>in eine Öffnung</translation>
+        <translation type="vanished">in eine Öffnung</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from %s</source>
-        <translation>Nahe am Rand: %s verläuft %s neben %s</translation>
+        <translation type="vanished">Nahe am Rand: %s verläuft %s neben %s</translation>
     </message>
     <message>
         <source>%zu %s the track</source>
-        <translation>%zu %s das Gleis</translation>
+        <translation type="vanished">%zu %s das Gleis</translation>
     </message>
     <message>
         <source>join closes</source>
-        <translation>Verbindung schließt</translation>
+        <translation type="vanished">Verbindung schließt</translation>
     </message>
     <message>
         <source>joins close</source>
-        <translation>Verbindungen schließen</translation>
+        <translation type="vanished">Verbindungen schließen</translation>
     </message>
     <message>
         <source>, %zu of them within the tolerance</source>
-        <translation>, %zu davon innerhalb der Toleranz</translation>
+        <translation type="vanished">, %zu davon innerhalb der Toleranz</translation>
     </message>
     <message>
         <source>, %zu %s</source>
-        <translation>, %zu %s</translation>
+        <translation type="vanished">, %zu %s</translation>
     </message>
     <message>
         <source>height step</source>
-        <translation>Höhensprung</translation>
+        <translation type="vanished">Höhensprung</translation>
     </message>
     <message>
         <source>height steps</source>
-        <translation>Höhensprünge</translation>
+        <translation type="vanished">Höhensprünge</translation>
     </message>
     <message>
         <source>, %zu off the board</source>
-        <translation>, %zu außerhalb der Platte</translation>
+        <translation type="vanished">, %zu außerhalb der Platte</translation>
     </message>
     <message>
         <source>, %zu near the edge</source>
-        <translation>, %zu nahe am Rand</translation>
+        <translation type="vanished">, %zu nahe am Rand</translation>
     </message>
     <message>
         <source>%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.</source>
-        <translation>%zu %s gefunden (%zu zu steil, %zu zu tief oder zu nah, %zu %s%s); %s.</translation>
+        <translation type="vanished">%zu %s gefunden (%zu zu steil, %zu zu tief oder zu nah, %zu %s%s); %s.</translation>
     </message>
     <message>
         <source>problem</source>
-        <translation>Problem</translation>
+        <translation type="vanished">Problem</translation>
     </message>
     <message>
         <source>problems</source>
-        <translation>Probleme</translation>
+        <translation type="vanished">Probleme</translation>
     </message>
     <message>
         <source>gap</source>
-        <translation>Lücke</translation>
+        <translation type="vanished">Lücke</translation>
     </message>
     <message>
         <source>gaps</source>
-        <translation>Lücken</translation>
+        <translation type="vanished">Lücken</translation>
     </message>
     <message>
         <source>Cannot save frame %s
@@ -1451,7 +1451,7 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>, closes on node %d by %s and %s°</source>
-        <translation>, schließt an Knoten %d bis auf %s und %s°</translation>
+        <translation type="vanished">, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Lay Track</source>
@@ -1551,27 +1551,27 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale%s</source>
-        <translation>%s kann nicht exportiert werden: das ergäbe %s; wählen Sie einen kleineren Maßstab%s</translation>
+        <translation type="vanished">%s kann nicht exportiert werden: das ergäbe %s; wählen Sie einen kleineren Maßstab%s</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation>Pixel</translation>
+        <translation type="vanished">Pixel</translation>
     </message>
     <message>
         <source> or a lower resolution</source>
-        <translation> oder eine geringere Auflösung</translation>
+        <translation type="vanished"> oder eine geringere Auflösung</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than %s file holds</source>
-        <translation>%s kann nicht exportiert werden: das Modell hätte %s, mehr als %s-Datei fasst</translation>
+        <translation type="vanished">%s kann nicht exportiert werden: das Modell hätte %s, mehr als %s-Datei fasst</translation>
     </message>
     <message>
         <source>a glTF</source>
-        <translation>eine glTF</translation>
+        <translation type="vanished">eine glTF</translation>
     </message>
     <message>
         <source>an STL</source>
-        <translation>eine STL</translation>
+        <translation type="vanished">eine STL</translation>
     </message>
     <message>
         <source>Cannot write %s
@@ -1639,7 +1639,7 @@ Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speicher
     </message>
     <message>
         <source>File load error%s%s</source>
-        <translation>Fehler beim Laden der Datei%s%s</translation>
+        <translation type="vanished">Fehler beim Laden der Datei%s%s</translation>
     </message>
     <message>
         <source>unexpected ZERO next track</source>
@@ -1893,23 +1893,23 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu %s from this line to the end of the file %s left out</source>
-        <translation>eine Bibliothek fasst höchstens %d Einträge, und %zu %s ab dieser Zeile bis zum Dateiende %s ausgelassen</translation>
+        <translation type="vanished">eine Bibliothek fasst höchstens %d Einträge, und %zu %s ab dieser Zeile bis zum Dateiende %s ausgelassen</translation>
     </message>
     <message>
         <source>row</source>
-        <translation>Eintrag</translation>
+        <translation type="vanished">Eintrag</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation>Einträge</translation>
+        <translation type="vanished">Einträge</translation>
     </message>
     <message>
         <source>is</source>
-        <translation>wird</translation>
+        <translation type="vanished">wird</translation>
     </message>
     <message>
         <source>are</source>
-        <translation>werden</translation>
+        <translation type="vanished">werden</translation>
     </message>
     <message>
         <source>Missing file: roco-n.trk</source>
@@ -1983,15 +1983,15 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>sheet</source>
-        <translation>Blatt</translation>
+        <translation type="vanished">Blatt</translation>
     </message>
     <message>
         <source>sheets</source>
-        <translation>Blätter</translation>
+        <translation type="vanished">Blätter</translation>
     </message>
     <message>
         <source>, %d left out</source>
-        <translation>, %d ausgelassen</translation>
+        <translation type="vanished">, %d ausgelassen</translation>
     </message>
     <message>
         <source>page %d:%d left out</source>
@@ -2011,15 +2011,15 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least %s</source>
-        <translation>Zu wenige Ecken: die Form %d braucht mindestens %s</translation>
+        <translation type="vanished">Zu wenige Ecken: die Form %d braucht mindestens %s</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>drei</translation>
+        <translation type="vanished">drei</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>zwei</translation>
+        <translation type="vanished">zwei</translation>
     </message>
     <message>
         <source>Number out of range: corner %d of shape %d lies beyond %s mm from the origin</source>
@@ -2304,6 +2304,263 @@ Zeile %d, Datei %s</translation>
     <message>
         <source>the file may not be read (permission denied)</source>
         <translation>die Datei darf nicht gelesen werden (keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>step %s in to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step %s mm to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too steep, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too low or close, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gap, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gaps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height step, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height steps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s past the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s into an opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more off the board, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more near the edge, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track, %zu of them within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too steep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too low or close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu off the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu near the edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problem found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problems found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no open end meets another node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from a room wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out, and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1265,19 +1265,19 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>step %s %s to node %d</source>
-        <translation>marche de %s %s vers le nœud %d</translation>
+        <translation type="vanished">marche de %s %s vers le nœud %d</translation>
     </message>
     <message>
         <source>in</source>
-        <translation>in</translation>
+        <translation type="vanished">in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation>mm</translation>
+        <translation type="vanished">mm</translation>
     </message>
     <message>
         <source>and %s more %s, not listed</source>
-        <translation>et %s de plus (%s), non listés</translation>
+        <translation type="vanished">et %s de plus (%s), non listés</translation>
     </message>
     <message>
         <source>node %d to node %d</source>
@@ -1309,11 +1309,11 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d%s</source>
-        <translation>Marche de hauteur&#xa0;: %s où le nœud %d rejoint le nœud %d%s</translation>
+        <translation type="vanished">Marche de hauteur&#xa0;: %s où le nœud %d rejoint le nœud %d%s</translation>
     </message>
     <message>
         <source>, both at fixed heights</source>
-        <translation>, tous deux à hauteur fixe</translation>
+        <translation type="vanished">, tous deux à hauteur fixe</translation>
     </message>
     <message>
         <source>Off the board: %s runs into a room wall</source>
@@ -1321,75 +1321,75 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Off the board: %s reaches %s %s</source>
-        <translation>Hors du plateau&#xa0;: %s va %s %s</translation>
+        <translation type="vanished">Hors du plateau&#xa0;: %s va %s %s</translation>
     </message>
     <message>
         <source>past the board&apos;s edge</source>
-        <translation>au-delà du bord du plateau</translation>
+        <translation type="vanished">au-delà du bord du plateau</translation>
     </message>
     <message>
         <source>into an opening</source>
-        <translation>dans une ouverture</translation>
+        <translation type="vanished">dans une ouverture</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from %s</source>
-        <translation>Près du bord&#xa0;: %s passe à %s %s</translation>
+        <translation type="vanished">Près du bord&#xa0;: %s passe à %s %s</translation>
     </message>
     <message>
         <source>%zu %s the track</source>
-        <translation>%zu %s la voie</translation>
+        <translation type="vanished">%zu %s la voie</translation>
     </message>
     <message>
         <source>join closes</source>
-        <translation>jonction ferme</translation>
+        <translation type="vanished">jonction ferme</translation>
     </message>
     <message>
         <source>joins close</source>
-        <translation>jonctions ferment</translation>
+        <translation type="vanished">jonctions ferment</translation>
     </message>
     <message>
         <source>, %zu of them within the tolerance</source>
-        <translation>, dont %zu dans la tolérance</translation>
+        <translation type="vanished">, dont %zu dans la tolérance</translation>
     </message>
     <message>
         <source>, %zu %s</source>
-        <translation>, %zu %s</translation>
+        <translation type="vanished">, %zu %s</translation>
     </message>
     <message>
         <source>height step</source>
-        <translation>marche de hauteur</translation>
+        <translation type="vanished">marche de hauteur</translation>
     </message>
     <message>
         <source>height steps</source>
-        <translation>marches de hauteur</translation>
+        <translation type="vanished">marches de hauteur</translation>
     </message>
     <message>
         <source>, %zu off the board</source>
-        <translation>, %zu hors du plateau</translation>
+        <translation type="vanished">, %zu hors du plateau</translation>
     </message>
     <message>
         <source>, %zu near the edge</source>
-        <translation>, %zu près du bord</translation>
+        <translation type="vanished">, %zu près du bord</translation>
     </message>
     <message>
         <source>%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.</source>
-        <translation>%zu %s (%zu en pente trop forte, %zu trop bas ou trop près, %zu %s%s)&#xa0;; %s.</translation>
+        <translation type="vanished">%zu %s (%zu en pente trop forte, %zu trop bas ou trop près, %zu %s%s)&#xa0;; %s.</translation>
     </message>
     <message>
         <source>problem</source>
-        <translation>problème</translation>
+        <translation type="vanished">problème</translation>
     </message>
     <message>
         <source>problems</source>
-        <translation>problèmes</translation>
+        <translation type="vanished">problèmes</translation>
     </message>
     <message>
         <source>gap</source>
-        <translation>écart</translation>
+        <translation type="vanished">écart</translation>
     </message>
     <message>
         <source>gaps</source>
-        <translation>écarts</translation>
+        <translation type="vanished">écarts</translation>
     </message>
     <message>
         <source>Cannot save frame %s
@@ -1451,7 +1451,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>, closes on node %d by %s and %s°</source>
-        <translation>, se ferme sur le nœud %d à %s et %s° près</translation>
+        <translation type="vanished">, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Lay Track</source>
@@ -1551,27 +1551,27 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale%s</source>
-        <translation>Impossible d&apos;exporter %s&#xa0;: il ferait %s&#xa0;; choisissez une échelle plus petite%s</translation>
+        <translation type="vanished">Impossible d&apos;exporter %s&#xa0;: il ferait %s&#xa0;; choisissez une échelle plus petite%s</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation type="vanished">pixels</translation>
     </message>
     <message>
         <source> or a lower resolution</source>
-        <translation> ou une résolution plus basse</translation>
+        <translation type="vanished"> ou une résolution plus basse</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than %s file holds</source>
-        <translation>Impossible d&apos;exporter %s&#xa0;: le modèle ferait %s, plus que ne peut en contenir %s</translation>
+        <translation type="vanished">Impossible d&apos;exporter %s&#xa0;: le modèle ferait %s, plus que ne peut en contenir %s</translation>
     </message>
     <message>
         <source>a glTF</source>
-        <translation>un fichier glTF</translation>
+        <translation type="vanished">un fichier glTF</translation>
     </message>
     <message>
         <source>an STL</source>
-        <translation>un fichier STL</translation>
+        <translation type="vanished">un fichier STL</translation>
     </message>
     <message>
         <source>Cannot write %s
@@ -1639,7 +1639,7 @@ Votre travail non enregistré n&apos;est pas protégé par des copies de secours
     </message>
     <message>
         <source>File load error%s%s</source>
-        <translation>Erreur de chargement du fichier%s%s</translation>
+        <translation type="vanished">Erreur de chargement du fichier%s%s</translation>
     </message>
     <message>
         <source>unexpected ZERO next track</source>
@@ -1893,23 +1893,23 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu %s from this line to the end of the file %s left out</source>
-        <translation>une bibliothèque contient au plus %d lignes, et %zu %s, de cette ligne à la fin du fichier, %s de trop</translation>
+        <translation type="vanished">une bibliothèque contient au plus %d lignes, et %zu %s, de cette ligne à la fin du fichier, %s de trop</translation>
     </message>
     <message>
         <source>row</source>
-        <translation>ligne</translation>
+        <translation type="vanished">ligne</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation>lignes</translation>
+        <translation type="vanished">lignes</translation>
     </message>
     <message>
         <source>is</source>
-        <translation>est</translation>
+        <translation type="vanished">est</translation>
     </message>
     <message>
         <source>are</source>
-        <translation>sont</translation>
+        <translation type="vanished">sont</translation>
     </message>
     <message>
         <source>Missing file: roco-n.trk</source>
@@ -1983,15 +1983,15 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>sheet</source>
-        <translation>feuille</translation>
+        <translation type="vanished">feuille</translation>
     </message>
     <message>
         <source>sheets</source>
-        <translation>feuilles</translation>
+        <translation type="vanished">feuilles</translation>
     </message>
     <message>
         <source>, %d left out</source>
-        <translation>, %d écartées</translation>
+        <translation type="vanished">, %d écartées</translation>
     </message>
     <message>
         <source>page %d:%d left out</source>
@@ -2011,15 +2011,15 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least %s</source>
-        <translation>Trop peu de coins&#xa0;: la forme %d en demande au moins %s</translation>
+        <translation type="vanished">Trop peu de coins&#xa0;: la forme %d en demande au moins %s</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>trois</translation>
+        <translation type="vanished">trois</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>deux</translation>
+        <translation type="vanished">deux</translation>
     </message>
     <message>
         <source>Number out of range: corner %d of shape %d lies beyond %s mm from the origin</source>
@@ -2304,6 +2304,263 @@ ligne %d, fichier %s</translation>
     <message>
         <source>the file may not be read (permission denied)</source>
         <translation>le fichier ne peut pas être lu (permission refusée)</translation>
+    </message>
+    <message>
+        <source>step %s in to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step %s mm to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too steep, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too low or close, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gap, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gaps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height step, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height steps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s past the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s into an opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more off the board, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more near the edge, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track, %zu of them within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too steep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too low or close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu off the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu near the edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problem found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problems found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no open end meets another node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from a room wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out, and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

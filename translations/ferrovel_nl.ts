@@ -1265,19 +1265,19 @@ Uw niet-opgeslagen werk is niet door herstelkopieën beschermd: sla het op om he
     </message>
     <message>
         <source>step %s %s to node %d</source>
-        <translation>sprong %s %s naar knooppunt %d</translation>
+        <translation type="vanished">sprong %s %s naar knooppunt %d</translation>
     </message>
     <message>
         <source>in</source>
-        <translation>in</translation>
+        <translation type="vanished">in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation>mm</translation>
+        <translation type="vanished">mm</translation>
     </message>
     <message>
         <source>and %s more %s, not listed</source>
-        <translation>en nog %s %s, niet vermeld</translation>
+        <translation type="vanished">en nog %s %s, niet vermeld</translation>
     </message>
     <message>
         <source>node %d to node %d</source>
@@ -1309,11 +1309,11 @@ Uw niet-opgeslagen werk is niet door herstelkopieën beschermd: sla het op om he
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d%s</source>
-        <translation>Hoogtesprong: %s waar knooppunt %d knooppunt %d raakt%s</translation>
+        <translation type="vanished">Hoogtesprong: %s waar knooppunt %d knooppunt %d raakt%s</translation>
     </message>
     <message>
         <source>, both at fixed heights</source>
-        <translation>, beide op vaste hoogte</translation>
+        <translation type="vanished">, beide op vaste hoogte</translation>
     </message>
     <message>
         <source>Off the board: %s runs into a room wall</source>
@@ -1321,75 +1321,75 @@ Uw niet-opgeslagen werk is niet door herstelkopieën beschermd: sla het op om he
     </message>
     <message>
         <source>Off the board: %s reaches %s %s</source>
-        <translation>Buiten de plaat: %s komt %s %s</translation>
+        <translation type="vanished">Buiten de plaat: %s komt %s %s</translation>
     </message>
     <message>
         <source>past the board&apos;s edge</source>
-        <translation>voorbij de rand van de plaat</translation>
+        <translation type="vanished">voorbij de rand van de plaat</translation>
     </message>
     <message>
         <source>into an opening</source>
-        <translation>in een opening</translation>
+        <translation type="vanished">in een opening</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from %s</source>
-        <translation>Dicht bij de rand: %s loopt op %s van %s</translation>
+        <translation type="vanished">Dicht bij de rand: %s loopt op %s van %s</translation>
     </message>
     <message>
         <source>%zu %s the track</source>
-        <translation>%zu %s het spoor</translation>
+        <translation type="vanished">%zu %s het spoor</translation>
     </message>
     <message>
         <source>join closes</source>
-        <translation>verbinding sluit</translation>
+        <translation type="vanished">verbinding sluit</translation>
     </message>
     <message>
         <source>joins close</source>
-        <translation>verbindingen sluiten</translation>
+        <translation type="vanished">verbindingen sluiten</translation>
     </message>
     <message>
         <source>, %zu of them within the tolerance</source>
-        <translation>, %zu daarvan binnen de tolerantie</translation>
+        <translation type="vanished">, %zu daarvan binnen de tolerantie</translation>
     </message>
     <message>
         <source>, %zu %s</source>
-        <translation>, %zu %s</translation>
+        <translation type="vanished">, %zu %s</translation>
     </message>
     <message>
         <source>height step</source>
-        <translation>hoogtesprong</translation>
+        <translation type="vanished">hoogtesprong</translation>
     </message>
     <message>
         <source>height steps</source>
-        <translation>hoogtesprongen</translation>
+        <translation type="vanished">hoogtesprongen</translation>
     </message>
     <message>
         <source>, %zu off the board</source>
-        <translation>, %zu buiten de plaat</translation>
+        <translation type="vanished">, %zu buiten de plaat</translation>
     </message>
     <message>
         <source>, %zu near the edge</source>
-        <translation>, %zu dicht bij de rand</translation>
+        <translation type="vanished">, %zu dicht bij de rand</translation>
     </message>
     <message>
         <source>%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.</source>
-        <translation>%zu %s gevonden (%zu te steil, %zu te laag of te dichtbij, %zu %s%s); %s.</translation>
+        <translation type="vanished">%zu %s gevonden (%zu te steil, %zu te laag of te dichtbij, %zu %s%s); %s.</translation>
     </message>
     <message>
         <source>problem</source>
-        <translation>probleem</translation>
+        <translation type="vanished">probleem</translation>
     </message>
     <message>
         <source>problems</source>
-        <translation>problemen</translation>
+        <translation type="vanished">problemen</translation>
     </message>
     <message>
         <source>gap</source>
-        <translation>gat</translation>
+        <translation type="vanished">gat</translation>
     </message>
     <message>
         <source>gaps</source>
-        <translation>gaten</translation>
+        <translation type="vanished">gaten</translation>
     </message>
     <message>
         <source>Cannot save frame %s
@@ -1451,7 +1451,7 @@ Uw niet-opgeslagen werk is niet door herstelkopieën beschermd: sla het op om he
     </message>
     <message>
         <source>, closes on node %d by %s and %s°</source>
-        <translation>, sluit op knooppunt %d met %s en %s°</translation>
+        <translation type="vanished">, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Lay Track</source>
@@ -1551,27 +1551,27 @@ Uw niet-opgeslagen werk is niet door herstelkopieën beschermd: sla het op om he
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale%s</source>
-        <translation>Kan %s niet exporteren: het zou %s worden; kies een kleinere schaal%s</translation>
+        <translation type="vanished">Kan %s niet exporteren: het zou %s worden; kies een kleinere schaal%s</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation>pixels</translation>
+        <translation type="vanished">pixels</translation>
     </message>
     <message>
         <source> or a lower resolution</source>
-        <translation> of een lagere resolutie</translation>
+        <translation type="vanished"> of een lagere resolutie</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than %s file holds</source>
-        <translation>Kan %s niet exporteren: het model zou %s worden, meer dan %sbestand kan bevatten</translation>
+        <translation type="vanished">Kan %s niet exporteren: het model zou %s worden, meer dan %sbestand kan bevatten</translation>
     </message>
     <message>
         <source>a glTF</source>
-        <translation>een glTF-</translation>
+        <translation type="vanished">een glTF-</translation>
     </message>
     <message>
         <source>an STL</source>
-        <translation>een STL-</translation>
+        <translation type="vanished">een STL-</translation>
     </message>
     <message>
         <source>Cannot write %s
@@ -1639,7 +1639,7 @@ Uw niet-opgeslagen werk is niet door herstelkopieën beschermd: sla het op om he
     </message>
     <message>
         <source>File load error%s%s</source>
-        <translation>Fout bij laden van bestand%s%s</translation>
+        <translation type="vanished">Fout bij laden van bestand%s%s</translation>
     </message>
     <message>
         <source>unexpected ZERO next track</source>
@@ -1893,23 +1893,23 @@ regel %d, bestand %s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu %s from this line to the end of the file %s left out</source>
-        <translation>een bibliotheek bevat ten hoogste %d regels, en %zu %s van deze regel tot het eind van het bestand %s weggelaten</translation>
+        <translation type="vanished">een bibliotheek bevat ten hoogste %d regels, en %zu %s van deze regel tot het eind van het bestand %s weggelaten</translation>
     </message>
     <message>
         <source>row</source>
-        <translation>regel</translation>
+        <translation type="vanished">regel</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation>regels</translation>
+        <translation type="vanished">regels</translation>
     </message>
     <message>
         <source>is</source>
-        <translation>wordt</translation>
+        <translation type="vanished">wordt</translation>
     </message>
     <message>
         <source>are</source>
-        <translation>worden</translation>
+        <translation type="vanished">worden</translation>
     </message>
     <message>
         <source>Missing file: roco-n.trk</source>
@@ -1983,15 +1983,15 @@ regel %d, bestand %s</translation>
     </message>
     <message>
         <source>sheet</source>
-        <translation>vel</translation>
+        <translation type="vanished">vel</translation>
     </message>
     <message>
         <source>sheets</source>
-        <translation>vellen</translation>
+        <translation type="vanished">vellen</translation>
     </message>
     <message>
         <source>, %d left out</source>
-        <translation>, %d weggelaten</translation>
+        <translation type="vanished">, %d weggelaten</translation>
     </message>
     <message>
         <source>page %d:%d left out</source>
@@ -2011,15 +2011,15 @@ regel %d, bestand %s</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least %s</source>
-        <translation>Te weinig hoeken: vorm %d heeft er minstens %s nodig</translation>
+        <translation type="vanished">Te weinig hoeken: vorm %d heeft er minstens %s nodig</translation>
     </message>
     <message>
         <source>three</source>
-        <translation>drie</translation>
+        <translation type="vanished">drie</translation>
     </message>
     <message>
         <source>two</source>
-        <translation>twee</translation>
+        <translation type="vanished">twee</translation>
     </message>
     <message>
         <source>Number out of range: corner %d of shape %d lies beyond %s mm from the origin</source>
@@ -2304,6 +2304,263 @@ regel %d, bestand %s</translation>
     <message>
         <source>the file may not be read (permission denied)</source>
         <translation>het bestand mag niet gelezen worden (toegang geweigerd)</translation>
+    </message>
+    <message>
+        <source>step %s in to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step %s mm to node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too steep, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more too low or close, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gap, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more gaps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height step: %s where node %d meets node %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height step, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more height steps, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s past the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off the board: %s reaches %s into an opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more off the board, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %s more near the edge, not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu join closes the track within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu joins close the track, %zu of them within the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too steep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu too low or close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu height steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu off the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu near the edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problem found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%zu problems found (%s); %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no join closes the track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no open end meets another node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from the board&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near the edge: %s passes %s from a room wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: it would be %s; choose a smaller scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File load error
+%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out, and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets and an overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d sheets, %d left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few corners: shape %d needs at least two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
