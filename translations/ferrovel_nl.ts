@@ -2307,260 +2307,261 @@ regel %d, bestand %s</translation>
     </message>
     <message>
         <source>step %s in to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>sprong %s in naar knooppunt %d</translation>
     </message>
     <message>
         <source>step %s mm to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>sprong %s mm naar knooppunt %d</translation>
     </message>
     <message>
         <source>height (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogte (in)</translation>
     </message>
     <message>
         <source>height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogte (mm)</translation>
     </message>
     <message>
         <source>station (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>afstand (in)</translation>
     </message>
     <message>
         <source>station (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>afstand (mm)</translation>
     </message>
     <message>
         <source>and %s more too steep, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s te steil, niet vermeld</translation>
     </message>
     <message>
         <source>and %s more too low or close, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s te laag of te dichtbij, niet vermeld</translation>
     </message>
     <message>
         <source>and %s more gap, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s gat, niet vermeld</translation>
     </message>
     <message>
         <source>and %s more gaps, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s gaten, niet vermeld</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtesprong: %s waar knooppunt %d knooppunt %d raakt, beide op vaste hoogte</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtesprong: %s waar knooppunt %d knooppunt %d raakt</translation>
     </message>
     <message>
         <source>and %s more height step, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s hoogtesprong, niet vermeld</translation>
     </message>
     <message>
         <source>and %s more height steps, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s hoogtesprongen, niet vermeld</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s past the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten de plaat: %s komt %s voorbij de plaatrand</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s into an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten de plaat: %s komt %s in een opening</translation>
     </message>
     <message>
         <source>and %s more off the board, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s buiten de plaat, niet vermeld</translation>
     </message>
     <message>
         <source>and %s more near the edge, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>en nog %s dicht bij de rand, niet vermeld</translation>
     </message>
     <message>
         <source>%zu join closes the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu verbinding sluit het spoor</translation>
     </message>
     <message>
         <source>%zu joins close the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu verbindingen sluiten het spoor</translation>
     </message>
     <message>
         <source>%zu join closes the track within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu verbinding sluit het spoor binnen de tolerantie</translation>
     </message>
     <message>
         <source>%zu joins close the track, %zu of them within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu verbindingen sluiten het spoor, %zu daarvan binnen de tolerantie</translation>
     </message>
     <message>
         <source>%zu too steep</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu te steil</translation>
     </message>
     <message>
         <source>%zu too low or close</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu te laag of te dichtbij</translation>
     </message>
     <message>
         <source>%zu gap</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu gat</translation>
     </message>
     <message>
         <source>%zu gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu gaten</translation>
     </message>
     <message>
         <source>%zu height step</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu hoogtesprong</translation>
     </message>
     <message>
         <source>%zu height steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu hoogtesprongen</translation>
     </message>
     <message>
         <source>%zu off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu buiten de plaat</translation>
     </message>
     <message>
         <source>%zu near the edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu dicht bij de rand</translation>
     </message>
     <message>
         <source>%zu problem found (%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu probleem gevonden (%s); %s.</translation>
     </message>
     <message>
         <source>%zu problems found (%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu problemen gevonden (%s); %s.</translation>
     </message>
     <message>
         <source>no join closes the track</source>
-        <translation type="unfinished"></translation>
+        <translation>geen verbinding sluit het spoor</translation>
     </message>
     <message>
         <source>no open end meets another node</source>
-        <translation type="unfinished"></translation>
+        <translation>geen open einde raakt een ander knooppunt</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicht bij de rand: %s loopt op %s van de plaatrand</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicht bij de rand: %s loopt op %s van de rand van een opening</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from a room wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicht bij de rand: %s loopt op %s van een muur</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %s niet exporteren: het zou %s worden; kies een kleinere schaal of een lagere resolutie</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %s niet exporteren: het zou %s worden; kies een kleinere schaal</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %s niet exporteren: het model zou %s worden, meer dan een glTF-bestand kan bevatten</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %s niet exporteren: het model zou %s worden, meer dan een STL-bestand kan bevatten</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden van bestand</translation>
     </message>
     <message>
         <source>File load error
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden van bestand
+%s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>een bibliotheek bevat ten hoogste %d regels, en %zu regel vanaf deze regel tot het eind van het bestand wordt weggelaten</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>een bibliotheek bevat ten hoogste %d regels, en %zu regels vanaf deze regel tot het eind van het bestand worden weggelaten</translation>
     </message>
     <message>
         <source>%d sheet, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d vel, %d weggelaten</translation>
     </message>
     <message>
         <source>%d sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%d vel</translation>
     </message>
     <message>
         <source>%d sheets, %d left out, and an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>%d vellen, %d weggelaten, en een overzicht</translation>
     </message>
     <message>
         <source>%d sheets and an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>%d vellen en een overzicht</translation>
     </message>
     <message>
         <source>%d sheets, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d vellen, %d weggelaten</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least three</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig hoeken: vorm %d heeft er minstens drie nodig</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least two</source>
-        <translation type="unfinished"></translation>
+        <translation>Te weinig hoeken: vorm %d heeft er minstens twee nodig</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s vast</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s vast, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s vast</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s vast, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s tot %s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s tot %s, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s tot %s vast</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s %s r=%s tot %s vast, sluit op knooppunt %d met %s en %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag %d, knooppunt %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, spoor %s, sluit op knooppunt %d met %s en %s°</translation>
     </message>
 </context>
 <context>
