@@ -2307,260 +2307,261 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>step %s in to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung %s in zu Knoten %d</translation>
     </message>
     <message>
         <source>step %s mm to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung %s mm zu Knoten %d</translation>
     </message>
     <message>
         <source>height (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (in)</translation>
     </message>
     <message>
         <source>height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (mm)</translation>
     </message>
     <message>
         <source>station (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleislänge (in)</translation>
     </message>
     <message>
         <source>station (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleislänge (mm)</translation>
     </message>
     <message>
         <source>and %s more too steep, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere zu steil, nicht aufgeführt</translation>
     </message>
     <message>
         <source>and %s more too low or close, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere zu tief oder zu nah, nicht aufgeführt</translation>
     </message>
     <message>
         <source>and %s more gap, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere Lücke, nicht aufgeführt</translation>
     </message>
     <message>
         <source>and %s more gaps, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere Lücken, nicht aufgeführt</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung: %s, wo Knoten %d auf Knoten %d trifft, beide mit fester Höhe</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung: %s, wo Knoten %d auf Knoten %d trifft</translation>
     </message>
     <message>
         <source>and %s more height step, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weiterer Höhensprung, nicht aufgeführt</translation>
     </message>
     <message>
         <source>and %s more height steps, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere Höhensprünge, nicht aufgeführt</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s past the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Platte: %s reicht %s über den Plattenrand hinaus</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s into an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Platte: %s reicht %s in eine Öffnung</translation>
     </message>
     <message>
         <source>and %s more off the board, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere außerhalb der Platte, nicht aufgeführt</translation>
     </message>
     <message>
         <source>and %s more near the edge, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere nahe am Rand, nicht aufgeführt</translation>
     </message>
     <message>
         <source>%zu join closes the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Verbindung schließt das Gleis</translation>
     </message>
     <message>
         <source>%zu joins close the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Verbindungen schließen das Gleis</translation>
     </message>
     <message>
         <source>%zu join closes the track within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Verbindung schließt das Gleis innerhalb der Toleranz</translation>
     </message>
     <message>
         <source>%zu joins close the track, %zu of them within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Verbindungen schließen das Gleis, %zu davon innerhalb der Toleranz</translation>
     </message>
     <message>
         <source>%zu too steep</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu zu steil</translation>
     </message>
     <message>
         <source>%zu too low or close</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu zu tief oder zu nah</translation>
     </message>
     <message>
         <source>%zu gap</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Lücke</translation>
     </message>
     <message>
         <source>%zu gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Lücken</translation>
     </message>
     <message>
         <source>%zu height step</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Höhensprung</translation>
     </message>
     <message>
         <source>%zu height steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Höhensprünge</translation>
     </message>
     <message>
         <source>%zu off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu außerhalb der Platte</translation>
     </message>
     <message>
         <source>%zu near the edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu nahe am Rand</translation>
     </message>
     <message>
         <source>%zu problem found (%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Problem gefunden (%s); %s.</translation>
     </message>
     <message>
         <source>%zu problems found (%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Probleme gefunden (%s); %s.</translation>
     </message>
     <message>
         <source>no join closes the track</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung schließt das Gleis</translation>
     </message>
     <message>
         <source>no open end meets another node</source>
-        <translation type="unfinished"></translation>
+        <translation>kein offenes Ende trifft auf einen anderen Knoten</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahe am Rand: %s verläuft %s neben dem Plattenrand</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahe am Rand: %s verläuft %s neben dem Rand einer Öffnung</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from a room wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahe am Rand: %s verläuft %s neben einer Raumwand</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht exportiert werden: das ergäbe %s; wählen Sie einen kleineren Maßstab oder eine geringere Auflösung</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht exportiert werden: das ergäbe %s; wählen Sie einen kleineren Maßstab</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht exportiert werden: das Modell hätte %s, mehr als eine glTF-Datei fasst</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht exportiert werden: das Modell hätte %s, mehr als eine STL-Datei fasst</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei</translation>
     </message>
     <message>
         <source>File load error
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei
+%s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Bibliothek fasst höchstens %d Einträge, und %zu Eintrag ab dieser Zeile bis zum Dateiende wird ausgelassen</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Bibliothek fasst höchstens %d Einträge, und %zu Einträge ab dieser Zeile bis zum Dateiende werden ausgelassen</translation>
     </message>
     <message>
         <source>%d sheet, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Blatt, %d ausgelassen</translation>
     </message>
     <message>
         <source>%d sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Blatt</translation>
     </message>
     <message>
         <source>%d sheets, %d left out, and an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Blätter, %d ausgelassen, und eine Übersicht</translation>
     </message>
     <message>
         <source>%d sheets and an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Blätter und eine Übersicht</translation>
     </message>
     <message>
         <source>%d sheets, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Blätter, %d ausgelassen</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least three</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Ecken: die Form %d braucht mindestens drei</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Ecken: die Form %d braucht mindestens zwei</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s, Höhe fest</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s, Höhe fest, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s, Höhe fest</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s, Höhe fest, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s, Höhe fest</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s, Höhe fest, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
 </context>
 <context>
