@@ -2307,260 +2307,261 @@ ligne %d, fichier %s</translation>
     </message>
     <message>
         <source>step %s in to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>marche de %s in vers le nœud %d</translation>
     </message>
     <message>
         <source>step %s mm to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>marche de %s mm vers le nœud %d</translation>
     </message>
     <message>
         <source>height (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>hauteur (in)</translation>
     </message>
     <message>
         <source>height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>hauteur (mm)</translation>
     </message>
     <message>
         <source>station (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>distance (in)</translation>
     </message>
     <message>
         <source>station (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>distance (mm)</translation>
     </message>
     <message>
         <source>and %s more too steep, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s de plus en pente trop forte, non listés</translation>
     </message>
     <message>
         <source>and %s more too low or close, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s de plus trop bas ou trop près, non listés</translation>
     </message>
     <message>
         <source>and %s more gap, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s écart de plus, non listé</translation>
     </message>
     <message>
         <source>and %s more gaps, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s écarts de plus, non listés</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d, both at fixed heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche de hauteur&#xa0;: %s où le nœud %d rejoint le nœud %d, tous deux à hauteur fixe</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche de hauteur&#xa0;: %s où le nœud %d rejoint le nœud %d</translation>
     </message>
     <message>
         <source>and %s more height step, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s marche de hauteur de plus, non listée</translation>
     </message>
     <message>
         <source>and %s more height steps, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s marches de hauteur de plus, non listées</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s past the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors du plateau&#xa0;: %s dépasse de %s le bord du plateau</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s into an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors du plateau&#xa0;: %s empiète de %s sur une ouverture</translation>
     </message>
     <message>
         <source>and %s more off the board, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s de plus hors du plateau, non listés</translation>
     </message>
     <message>
         <source>and %s more near the edge, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>et %s de plus près du bord, non listés</translation>
     </message>
     <message>
         <source>%zu join closes the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu jonction ferme la voie</translation>
     </message>
     <message>
         <source>%zu joins close the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu jonctions ferment la voie</translation>
     </message>
     <message>
         <source>%zu join closes the track within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu jonction ferme la voie dans la tolérance</translation>
     </message>
     <message>
         <source>%zu joins close the track, %zu of them within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu jonctions ferment la voie, dont %zu dans la tolérance</translation>
     </message>
     <message>
         <source>%zu too steep</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu en pente trop forte</translation>
     </message>
     <message>
         <source>%zu too low or close</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu trop bas ou trop près</translation>
     </message>
     <message>
         <source>%zu gap</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu écart</translation>
     </message>
     <message>
         <source>%zu gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu écarts</translation>
     </message>
     <message>
         <source>%zu height step</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu marche de hauteur</translation>
     </message>
     <message>
         <source>%zu height steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu marches de hauteur</translation>
     </message>
     <message>
         <source>%zu off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu hors du plateau</translation>
     </message>
     <message>
         <source>%zu near the edge</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu près du bord</translation>
     </message>
     <message>
         <source>%zu problem found (%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu problème trouvé (%s)&#xa0;; %s.</translation>
     </message>
     <message>
         <source>%zu problems found (%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu problèmes trouvés (%s)&#xa0;; %s.</translation>
     </message>
     <message>
         <source>no join closes the track</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune jonction ne ferme la voie</translation>
     </message>
     <message>
         <source>no open end meets another node</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune extrémité libre ne rejoint un autre nœud</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Près du bord&#xa0;: %s passe à %s du bord du plateau</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from an opening&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Près du bord&#xa0;: %s passe à %s du bord d&apos;une ouverture</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from a room wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Près du bord&#xa0;: %s passe à %s d&apos;un mur de la salle</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale or a lower resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter %s&#xa0;: il ferait %s&#xa0;; choisissez une échelle plus petite ou une résolution plus basse</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter %s&#xa0;: il ferait %s&#xa0;; choisissez une échelle plus petite</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than a glTF file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter %s&#xa0;: le modèle ferait %s, plus que ne peut en contenir un fichier glTF</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than an STL file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter %s&#xa0;: le modèle ferait %s, plus que ne peut en contenir un fichier STL</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du fichier</translation>
     </message>
     <message>
         <source>File load error
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement du fichier
+%s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu row from this line to the end of the file is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>une bibliothèque contient au plus %d lignes, et %zu ligne, de celle-ci à la fin du fichier, est ignorée</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu rows from this line to the end of the file are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>une bibliothèque contient au plus %d lignes, et %zu lignes, de celle-ci à la fin du fichier, sont ignorées</translation>
     </message>
     <message>
         <source>%d sheet, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d feuille, %d écartée</translation>
     </message>
     <message>
         <source>%d sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>%d feuille</translation>
     </message>
     <message>
         <source>%d sheets, %d left out, and an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>%d feuilles, %d écartées, et une vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>%d sheets and an overview</source>
-        <translation type="unfinished"></translation>
+        <translation>%d feuilles et une vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>%d sheets, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%d feuilles, %d écartées</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de coins&#xa0;: la forme %d en demande au moins trois</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least two</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de coins&#xa0;: la forme %d en demande au moins deux</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s z fixe</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s z fixe, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s z fixe</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s z fixe, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s à %s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s à %s, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s à %s z fixe</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s %s r=%s à %s z fixe, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche %d, nœud %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, voie %s, se ferme sur le nœud %d à %s et %s° près</translation>
     </message>
 </context>
 <context>
