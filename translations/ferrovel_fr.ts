@@ -1058,6 +1058,11 @@
         <source>&amp;Insert</source>
         <translation>&amp;Insérer</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>undo or redo, then the name of its step</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

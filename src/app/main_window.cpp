@@ -293,7 +293,11 @@ void MainWindow::syncControls() {
     const auto named = [](const char* command, const char* step, const char* key) {
         const QString item =
             QCoreApplication::translate("Command", command).section(QLatin1Char('\t'), 0, 0);
-        return step ? QStringLiteral("%1 %2\t%3").arg(item, ScreenText(step), key)
+        // A language may want a colon between the command and its step, or another order.
+        return step ? QCoreApplication::translate("Command", "%1 %2",
+                                                  "undo or redo, then the name of its step")
+                              .arg(item, ScreenText(step)) +
+                          QLatin1Char('\t') + QLatin1String(key)
                     : QStringLiteral("%1\t%2").arg(item, key);
     };
     actions_.at(Command::Undo)->setText(named("&Undo\tCtrl+Z", history.undoName(), "Ctrl+Z"));
