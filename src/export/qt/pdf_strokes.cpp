@@ -2,10 +2,7 @@
 
 #include "export/qt/pdf_strokes.h"
 
-#include <QColor>
 #include <QGlyphRun>
-#include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,19 +24,6 @@ constexpr size_t kMostPens = 255;
 // Ink of an unknown shape over more pixels than this starts the map afresh.
 constexpr int64_t kLargestCover = 4096;
 
-QPen qtPen(const Pen& pen) {
-    QPen qpen(QColor(pen.colour.r, pen.colour.g, pen.colour.b));
-    qpen.setWidth(pen.width);
-    if (pen.style == PenStyle::Dotted) {
-        qpen.setStyle(Qt::DotLine);
-        qpen.setCapStyle(Qt::FlatCap);
-    } else {
-        qpen.setCapStyle(Qt::RoundCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
-    }
-    return qpen;
-}
-
 // The distance of p from the segment from a to b, squared.
 template <typename P> double distanceSquared(P p, P a, P b) {
     const double dx = b.x - a.x;
@@ -58,7 +42,6 @@ void PdfStrokes::applyPen(const Pen& pen) {
     if (penApplied_ && pen_ == pen) {
         return;
     }
-    painter_.setPen(qtPen(pen));
     pen_ = pen;
     penApplied_ = true;
     const auto known = std::find(pens_.begin(), pens_.end(), pen);
@@ -229,7 +212,7 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
     }
     if (curved) {
         // Small circles are few; they are drawn as they come.
-        painter_.drawPath(path);
+        out_.stroke(path, pen);
         return;
     }
     points_.clear();
@@ -246,14 +229,13 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
     }
     addPolyline(points_);
     if (!path_.isEmpty()) {
-        painter_.drawPath(path_);
+        out_.stroke(path_, pen);
         path_.clear();
     }
 }
 
-void PdfStrokes::fillGlyphs(const QGlyphRun& run, Colour colour) {
+void PdfStrokes::fillGlyphs(const QGlyphRun& run, std::u32string_view characters, Colour colour) {
     coverArea(run.boundingRect());
     penApplied_ = false;
-    painter_.setPen(QPen(QColor(colour.r, colour.g, colour.b), 0));
-    painter_.drawGlyphRun(QPointF(), run);
+    out_.fillGlyphs(run, characters, colour);
 }

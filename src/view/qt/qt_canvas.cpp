@@ -350,12 +350,12 @@ double QtCanvas::placeGlyphs(GlyphFont& glyphs, const std::string& text) {
     double width = 0.0;
     forEachCodePoint(text, [&](char32_t c, char byte) {
         if (glyphs.markerFace() && IsMarkerGlyph(byte)) {
-            placed[count++] = {nullptr, static_cast<unsigned char>(byte), width};
+            placed[count++] = {nullptr, static_cast<unsigned char>(byte), width, c};
             width += glyphs.markerWidth();
             return;
         }
         const GlyphMask& glyph = glyphs.glyph(c);
-        placed[count++] = {&glyph, 0, width};
+        placed[count++] = {&glyph, 0, width, c};
         width += glyph.advance;
     });
     placed.resize(count);
@@ -371,12 +371,13 @@ void QtCanvas::flushGlyphs(const GlyphFont& glyphs) {
     run.setGlyphIndexes(glyphIndexes);
     run.setPositions(glyphPositions);
     if (sink != nullptr) {
-        sink->fillGlyphs(run, textColour());
+        sink->fillGlyphs(run, glyphCharacters, textColour());
     } else {
         painter.drawGlyphRun(QPointF(), run);
     }
     glyphIndexes.clear();
     glyphPositions.clear();
+    glyphCharacters.clear();
 }
 
 template <typename Each> void QtCanvas::forEachMask(GlyphFont& glyphs, int x, int y, Each each) {
@@ -426,6 +427,7 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
         if (p.glyph) {
             glyphIndexes.push_back(p.glyph->index);
             glyphPositions.push_back(QPointF(x + p.left, baseline));
+            glyphCharacters.push_back(p.character);
             continue;
         }
         flushGlyphs(glyphs);
