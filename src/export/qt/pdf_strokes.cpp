@@ -4,7 +4,7 @@
 
 #include <QGlyphRun>
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +34,11 @@ template <typename P> double distanceSquared(P p, P a, P b) {
     const double ex = a.x + t * dx - p.x;
     const double ey = a.y + t * dy - p.y;
     return ex * ex + ey * ey;
+}
+
+// std::lround without the library call: halves away from zero.
+int roundToPixel(double v) {
+    return static_cast<int>(v < 0.0 ? v - 0.5 : v + 0.5);
 }
 
 } // namespace
@@ -109,16 +114,20 @@ void PdfStrokes::coverArea(const QRectF& area) {
 }
 
 template <typename Each> void PdfStrokes::forPixels(Point a, Point b, Each each) {
-    // The pixels that the centre line passes, one per step along its longer axis.
+    // The pixels that the centre line passes, one per step along its longer axis, as their
+    // places in the map (null outside it). A line between two pixels of the map stays in the
+    // box of its ends, so that its steps need no test.
     const int dx = std::abs(b.x - a.x);
     const int dy = -std::abs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1;
     const int sy = a.y < b.y ? 1 : -1;
+    uint16_t* const first = owner(a.x, a.y);
+    const bool inside = first != nullptr && owner(b.x, b.y) != nullptr;
+    const ptrdiff_t row = sy * static_cast<ptrdiff_t>(width_);
+    uint16_t* o = first;
     int error = dx + dy;
     for (Point p = a;;) {
-        if (!each(p)) {
-            return;
-        }
+        each(inside ? o : owner(p.x, p.y));
         if (p == b) {
             return;
         }
@@ -126,34 +135,38 @@ template <typename Each> void PdfStrokes::forPixels(Point a, Point b, Each each)
         if (twice >= dy) {
             error += dy;
             p.x += sx;
+            o += inside ? sx : 0;
         }
         if (twice <= dx) {
             error += dx;
             p.y += sy;
+            o += inside ? row : 0;
         }
     }
 }
 
 bool PdfStrokes::onTop(Point a, Point b) {
-    bool all = true;
-    forPixels(a, b, [&](Point p) {
-        const uint16_t* o = owner(p.x, p.y);
-        all = o != nullptr && *o == penMark_;
-        return all;
-    });
-    if (all) {
-        return true;
+    if (pen_.style != PenStyle::Solid) {
+        // A dotted line leaves gaps: its pixels belong to no pen.
+        const auto unknown = static_cast<uint16_t>(epoch_ << 8);
+        forPixels(a, b, [unknown](uint16_t* o) {
+            if (o != nullptr) {
+                *o = unknown;
+            }
+        });
+        return false;
     }
-    // A dotted line leaves gaps: its pixels belong to no pen.
-    const uint16_t mark =
-        pen_.style == PenStyle::Solid ? penMark_ : static_cast<uint16_t>(epoch_ << 8);
-    forPixels(a, b, [&](Point p) {
-        if (uint16_t* o = owner(p.x, p.y)) {
-            *o = mark;
+    // The pixels that show the pen on top stay so; the others become so.
+    bool all = true;
+    forPixels(a, b, [&](uint16_t* o) {
+        if (o == nullptr) {
+            all = false;
+        } else if (*o != penMark_) {
+            all = false;
+            *o = penMark_;
         }
-        return true;
     });
-    return false;
+    return all;
 }
 
 void PdfStrokes::addPolyline(const std::vector<Point>& points) {
@@ -222,7 +235,7 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
             addPolyline(points_);
             points_.clear();
         }
-        const Point p{static_cast<int>(std::lround(e.x)), static_cast<int>(std::lround(e.y))};
+        const Point p{roundToPixel(e.x), roundToPixel(e.y)};
         if (points_.empty() || !(points_.back() == p)) {
             points_.push_back(p);
         }

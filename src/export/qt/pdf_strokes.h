@@ -43,7 +43,7 @@ private:
     // The pixels of the area as covered by ink of no known pen.
     void coverArea(const QRectF& area);
     void forgetInk();
-    template <typename Each> static void forPixels(Point a, Point b, Each each);
+    template <typename Each> void forPixels(Point a, Point b, Each each);
     void applyPen(const Pen& pen);
 
     VectorSink& out_;

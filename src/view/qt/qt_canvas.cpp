@@ -166,6 +166,13 @@ void QtCanvas::applyLinePen() {
         return;
     }
     flushStrokes();
+    appliedPen = pen();
+    linePenApplied = true;
+    textPenApplied = false;
+    if (sink != nullptr) {
+        // The sink takes the pen with each stroke; the painter draws none of them.
+        return;
+    }
     QPen qpen(qtColour(pen().colour));
     qpen.setWidth(pen().width);
     if (pen().style == PenStyle::Dotted) {
@@ -176,9 +183,6 @@ void QtCanvas::applyLinePen() {
         qpen.setJoinStyle(Qt::RoundJoin);
     }
     painter.setPen(qpen);
-    appliedPen = pen();
-    linePenApplied = true;
-    textPenApplied = false;
 }
 
 void QtCanvas::applyTextPen() {
