@@ -231,7 +231,7 @@ QByteArray PdfDocument::finish() {
     const qsizetype xref = out_.size();
     out_.append("xref\n0 " + QByteArray::number(static_cast<qsizetype>(offsets_.size())) +
                 "\n0000000000 65535 f \n");
-    char entry[24];
+    char entry[32];
     for (size_t i = 1; i < offsets_.size(); ++i) {
         std::snprintf(entry, sizeof entry, "%010lld 00000 n \n",
                       static_cast<long long>(offsets_[i]));

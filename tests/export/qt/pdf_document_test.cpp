@@ -58,8 +58,8 @@ protected:
 };
 
 // A reader finds the pages at the size asked for and every Latin-1 text as text, in either
-// weight, with the characters that a PDF string has to escape; the file gives it nothing to
-// complain about.
+// weight, with the characters that a PDF string has to escape; neither it nor a checker of the
+// file's structure finds anything to complain about.
 TEST_F(PdfDocumentTest, PagesHoldTheirTextsAsTextAtTheSizeAskedFor) {
     if (!havePoppler()) {
         GTEST_SKIP() << "poppler-utils is missing (tools/install-deps installs it)";
@@ -84,6 +84,9 @@ TEST_F(PdfDocumentTest, PagesHoldTheirTextsAsTextAtTheSizeAskedFor) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Bogen R9 \xc2\xbd"), std::string::npos) << text;
+    if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
+        run("qpdf", {QStringLiteral("--check"), file}, errors);
+    }
     EXPECT_EQ(errors, "");
 }
 
