@@ -163,6 +163,10 @@ void PdfDocument::beginPart(const QRect& box, int dpi) {
 
 void PdfDocument::endPart() {
     content_.append("Q\n");
+    deflateSome();
+}
+
+void PdfDocument::deflateSome() {
     if (content_.size() >= kDeflateStretch) {
         deflateContent(false);
     }
@@ -279,6 +283,7 @@ void PdfDocument::stroke(const QPainterPath& path, const Pen& pen) {
     }
     writePath(path);
     content_.append("S\n");
+    deflateSome();
 }
 
 void PdfDocument::writePath(const QPainterPath& path) {
@@ -367,4 +372,5 @@ void PdfDocument::fillGlyphs(const QGlyphRun& run, std::u32string_view character
         writePath(outlines);
         content_.append("f\n");
     }
+    deflateSome();
 }

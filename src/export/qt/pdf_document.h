@@ -45,6 +45,9 @@ private:
     void endPage();
     // Deflates what the page's content holds so far; all of it, and the stream's end, if last.
     void deflateContent(bool last);
+    // Deflates the content once it holds a stretch, so that a page of any size takes little
+    // memory beyond its deflated bytes.
+    void deflateSome();
     void writePath(const QPainterPath& path);
     void number(double value);
     void colour(Colour c, const char* op);
