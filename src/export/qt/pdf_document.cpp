@@ -115,7 +115,7 @@ void PdfDocument::deflateContent(bool last) {
         zip_.avail_out = static_cast<uInt>(room);
         status = deflate(&zip_, last ? Z_FINISH : Z_NO_FLUSH);
         out_.resize(at + static_cast<qsizetype>(room - zip_.avail_out));
-    } while (last ? status == Z_OK : zip_.avail_in > 0);
+    } while (status == Z_OK && (last || zip_.avail_in > 0));
     content_.clear();
 }
 
