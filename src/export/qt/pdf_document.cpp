@@ -60,9 +60,9 @@ std::string numberText(double value, int decimals) {
 }
 
 // The standard font's encoding holds printable ASCII and the upper half of Latin-1 as their
-// own codes.
+// own codes; between them lie control codes and others of its own.
 bool setAsText(char32_t c) {
-    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF);
+    return (c >= kFirstCode && c < 0x7F) || (c >= 0xA0 && c <= kLastCode);
 }
 
 } // namespace
