@@ -2,6 +2,8 @@
 
 #include "export/qt/pdf_document.h"
 
+#include "export/truetype_subset.h"
+
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -63,6 +66,84 @@ std::string numberText(double value, int decimals) {
 // own codes; between them lie control codes and others of its own.
 bool setAsText(char32_t c) {
     return (c >= kFirstCode && c < 0x7F) || (c >= 0xA0 && c <= kLastCode);
+}
+
+FontTables tablesOf(const QRawFont& font) {
+    return [font](std::string_view tag) {
+        return font.fontTable(std::string(tag).c_str()).toStdString();
+    };
+}
+
+uint16_t read16(const QByteArray& table, int at) {
+    if (at + 2 > table.size()) {
+        return 0;
+    }
+    return static_cast<uint16_t>((static_cast<uint8_t>(table[at]) << 8) |
+                                 static_cast<uint8_t>(table[at + 1]));
+}
+
+// The glyph's advance as the canvas placed it, in thousandths of the font's size.
+double advanceOf(const QRawFont& font, quint32 glyph) {
+    const QList<QPointF> advance = font.advancesForGlyphIndexes({glyph});
+    return advance.isEmpty() || font.pixelSize() <= 0.0
+               ? 0.0
+               : advance.front().x() * 1000.0 / font.pixelSize();
+}
+
+// The face's name in the file: a tag of six capitals for the subset, then the name of its
+// family and style in letters and digits.
+QByteArray subsetName(const QRawFont& font, size_t face) {
+    QByteArray name = "FRVAAA+";
+    name[3] = static_cast<char>('A' + face / 676 % 26);
+    name[4] = static_cast<char>('A' + face / 26 % 26);
+    name[5] = static_cast<char>('A' + face % 26);
+    for (const QString& part : {font.familyName(), font.styleName()}) {
+        for (const QChar c : part) {
+            if (c.isLetterOrNumber() && c.unicode() < 0x80) {
+                name.append(static_cast<char>(c.unicode()));
+            }
+        }
+        if (part == font.familyName()) {
+            name.append('-');
+        }
+    }
+    return name;
+}
+
+// A map from the glyphs to the characters they stand for, as a reader copies a text.
+std::string characterMap(const std::map<quint32, char32_t>& glyphs) {
+    std::string map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::pair<quint32, char32_t>> known;
+    for (const auto& [glyph, c] : glyphs) {
+        if (c != 0) {
+            known.emplace_back(glyph, c);
+        }
+    }
+    // A block holds at most 100 entries.
+    char entry[40];
+    for (size_t i = 0; i < known.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, known.size() - i);
+        map += std::to_string(n) + " beginbfchar\n";
+        for (size_t k = i; k < i + n; ++k) {
+            const auto [glyph, c] = known[k];
+            if (c > 0xFFFF) {
+                const char32_t v = c - 0x10000;
+                std::snprintf(entry, sizeof entry, "<%04X> <%04X%04X>\n", glyph & 0xFFFF,
+                              static_cast<unsigned>(0xD800 + (v >> 10)),
+                              static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+            } else {
+                std::snprintf(entry, sizeof entry, "<%04X> <%04X>\n", glyph & 0xFFFF,
+                              static_cast<unsigned>(c));
+            }
+            map += entry;
+        }
+        map += "endbfchar\n";
+    }
+    map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return map;
 }
 
 } // namespace
@@ -172,42 +253,122 @@ void PdfDocument::deflateSome() {
     }
 }
 
-std::string PdfDocument::fontFor(const QRawFont& font) {
-    size_t i = 0;
-    while (i < fonts_.size() && !(fonts_[i].familyName() == font.familyName() &&
-                                  fonts_[i].styleName() == font.styleName() &&
-                                  fonts_[i].pixelSize() == font.pixelSize())) {
-        ++i;
+size_t PdfDocument::fontFor(const QRawFont& font) {
+    const auto same = [&font](const QRawFont& other) {
+        return other.familyName() == font.familyName() && other.styleName() == font.styleName();
+    };
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        if (same(fonts_[i].font) && fonts_[i].font.pixelSize() == font.pixelSize()) {
+            return i;
+        }
     }
-    if (i == fonts_.size()) {
-        fonts_.push_back(font);
+    size_t face = 0;
+    while (face < faces_.size() && !same(faces_[face].font)) {
+        ++face;
     }
-    return "F" + std::to_string(i + 1);
+    if (face == faces_.size()) {
+        // A face is embedded when its program can be cut down to its glyphs.
+        faces_.push_back({font, !SubsetTrueType(tablesOf(font), {}).empty(), {}});
+    }
+    fonts_.push_back({font, face, {}});
+    return fonts_.size() - 1;
+}
+
+int PdfDocument::writeStream(const std::string& bytes, const QByteArray& entries) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                  Z_BEST_SPEED) != Z_OK) {
+        size = 0;
+    }
+    const int object = beginObject();
+    out_.append("<< /Length " + QByteArray::number(static_cast<qulonglong>(size)) +
+                " /Filter /FlateDecode" + entries + " >>\nstream\n");
+    out_.append(packed.data(), static_cast<qsizetype>(size));
+    out_.append("\nendstream\nendobj\n");
+    return object;
+}
+
+void PdfDocument::writeStandardFont(const QRawFont& font) {
+    out_.append("<< /Type /Font /Subtype /Type1 /BaseFont /");
+    out_.append(font.weight() >= kBoldWeight ? "Helvetica-Bold" : "Helvetica");
+    out_.append(" /Encoding /WinAnsiEncoding /FirstChar " + QByteArray::number(kFirstCode) +
+                " /LastChar " + QByteArray::number(kLastCode) + " /Widths [");
+    // Each character's advance as the canvas placed it, in thousandths of the size.
+    std::string widths;
+    for (char32_t c = kFirstCode; c <= kLastCode; ++c) {
+        double width = 0.0;
+        if (setAsText(c)) {
+            const QList<quint32> glyph = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
+            width = glyph.isEmpty() ? 0.0 : advanceOf(font, glyph.front());
+        }
+        appendNumber(widths, width, 3);
+        widths.push_back(c % 16 == 15 ? '\n' : ' ');
+    }
+    out_.append(widths.data(), static_cast<qsizetype>(widths.size()));
+    out_.append("] >>\nendobj\n");
 }
 
 void PdfDocument::writeFonts() {
-    std::vector<int> objects;
-    for (const QRawFont& font : fonts_) {
-        objects.push_back(beginObject());
-        out_.append("<< /Type /Font /Subtype /Type1 /BaseFont /");
-        out_.append(font.weight() >= kBoldWeight ? "Helvetica-Bold" : "Helvetica");
-        out_.append(" /Encoding /WinAnsiEncoding /FirstChar " + QByteArray::number(kFirstCode) +
-                    " /LastChar " + QByteArray::number(kLastCode) + " /Widths [");
-        // Each character's advance as the canvas placed it, in thousandths of the size.
-        std::string widths;
-        for (char32_t c = kFirstCode; c <= kLastCode; ++c) {
-            double width = 0.0;
-            if (setAsText(c)) {
-                const QList<quint32> glyph = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
-                const QList<QPointF> advance =
-                    glyph.isEmpty() ? QList<QPointF>() : font.advancesForGlyphIndexes(glyph);
-                width = advance.isEmpty() ? 0.0 : advance.front().x() * 1000.0 / font.pixelSize();
-            }
-            appendNumber(widths, width, 3);
-            widths.push_back(c % 16 == 15 ? '\n' : ' ');
+    // Each embedded face once: its program cut down to the glyphs used at any size, its
+    // descriptor and the map from its glyphs to their characters.
+    std::vector<int> descriptors(faces_.size(), 0);
+    std::vector<int> maps(faces_.size(), 0);
+    std::vector<QByteArray> names(faces_.size());
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        const Face& face = faces_[i];
+        if (!face.embedded || face.glyphs.empty()) {
+            continue;
         }
-        out_.append(widths.data(), static_cast<qsizetype>(widths.size()));
-        out_.append("] >>\nendobj\n");
+        std::vector<uint16_t> used;
+        for (const auto& [glyph, character] : face.glyphs) {
+            used.push_back(static_cast<uint16_t>(glyph));
+        }
+        const std::string program = SubsetTrueType(tablesOf(face.font), used);
+        const int file = writeStream(
+            program, " /Length1 " + QByteArray::number(static_cast<qulonglong>(program.size())));
+        names[i] = subsetName(face.font, i);
+        const QByteArray head = face.font.fontTable("head");
+        const QByteArray hhea = face.font.fontTable("hhea");
+        const double unit = 1000.0 / std::max<int>(read16(head, 18), 1);
+        const auto metric = [&](const QByteArray& table, int at) {
+            return QByteArray::fromStdString(
+                numberText(static_cast<int16_t>(read16(table, at)) * unit, 0));
+        };
+        descriptors[i] = beginObject();
+        out_.append("<< /Type /FontDescriptor /FontName /" + names[i] + " /Flags 32 /FontBBox [" +
+                    metric(head, 36) + ' ' + metric(head, 38) + ' ' + metric(head, 40) + ' ' +
+                    metric(head, 42) + "] /ItalicAngle 0 /Ascent " + metric(hhea, 4) +
+                    " /Descent " + metric(hhea, 6) + " /CapHeight " + metric(hhea, 4) +
+                    " /StemV 80 /FontFile2 " + QByteArray::number(file) + " 0 R >>\nendobj\n");
+        maps[i] = writeStream(characterMap(face.glyphs));
+    }
+    std::vector<int> objects;
+    for (const TextFont& text : fonts_) {
+        const size_t face = text.face;
+        if (!faces_[face].embedded) {
+            objects.push_back(beginObject());
+            writeStandardFont(text.font);
+            continue;
+        }
+        // The glyphs' advances at this size, as the canvas placed them.
+        QByteArray widths;
+        for (const quint32 glyph : text.glyphs) {
+            widths.append(QByteArray::number(glyph) + " [" +
+                          QByteArray::fromStdString(numberText(advanceOf(text.font, glyph), 3)) +
+                          "] ");
+        }
+        const int cid = beginObject();
+        out_.append("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + names[face] +
+                    " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                    " /FontDescriptor " +
+                    QByteArray::number(descriptors[face]) +
+                    " 0 R /CIDToGIDMap /Identity /DW 0 /W [ " + widths + "] >>\nendobj\n");
+        objects.push_back(beginObject());
+        out_.append("<< /Type /Font /Subtype /Type0 /BaseFont /" + names[face] +
+                    " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(cid) +
+                    " 0 R] /ToUnicode " + QByteArray::number(maps[face]) + " 0 R >>\nendobj\n");
     }
     beginObject(kResources);
     out_.append("<< /Font <<");
@@ -311,25 +472,68 @@ void PdfDocument::writePath(const QPainterPath& path) {
 }
 
 void PdfDocument::fillGlyphs(const QGlyphRun& run, std::u32string_view characters, Colour colour) {
-    const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
+    if (glyphs.isEmpty() || positions.size() < glyphs.size()) {
+        return;
+    }
     if (!fillSet_ || !(fill_ == colour)) {
         this->colour(colour, "rg");
         fill_ = colour;
         fillSet_ = true;
     }
-    const qsizetype count = std::min(glyphs.size(), positions.size());
+    const size_t font = fontFor(run.rawFont());
+    if (faces_[fonts_[font].face].embedded) {
+        setText(font, glyphs, positions, characters);
+    } else {
+        setStandardText(font, glyphs, positions, characters);
+    }
+    deflateSome();
+}
+
+void PdfDocument::setText(size_t font, const QList<quint32>& glyphs,
+                          const QList<QPointF>& positions, std::u32string_view characters) {
+    TextFont& text = fonts_[font];
+    Face& face = faces_[text.face];
+    content_.append("BT /F" + std::to_string(font + 1) + ' ');
+    number(text.font.pixelSize());
+    // The glyphs follow each other at their advances, which are the canvas's own.
+    content_.append(" Tf\n1 0 0 -1 ");
+    number(positions.front().x());
+    content_.push_back(' ');
+    number(positions.front().y());
+    content_.append(" Tm <");
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const quint32 glyph = glyphs[i] & 0xFFFF;
+        for (const int shift : {12, 8, 4, 0}) {
+            content_.push_back(kHex[(glyph >> shift) & 15]);
+        }
+        text.glyphs.insert(glyph);
+        const char32_t c =
+            static_cast<size_t>(i) < characters.size() ? characters[static_cast<size_t>(i)] : 0;
+        // A glyph stands for the first character it was seen for.
+        char32_t& known = face.glyphs[glyph];
+        if (known == 0) {
+            known = c;
+        }
+    }
+    content_.append("> Tj\nET\n");
+}
+
+void PdfDocument::setStandardText(size_t font, const QList<quint32>& glyphs,
+                                  const QList<QPointF>& positions, std::u32string_view characters) {
+    const QRawFont& raw = fonts_[font].font;
     QPainterPath outlines;
     // A stretch of characters set as text goes on at the widths of the font's resource, which
     // are the canvas's own; any other starts a new one.
     bool text = false;
     bool inString = false;
-    for (qsizetype i = 0; i < count; ++i) {
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const char32_t c =
             static_cast<size_t>(i) < characters.size() ? characters[static_cast<size_t>(i)] : 0;
         if (!setAsText(c)) {
-            outlines.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+            outlines.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
             if (inString) {
                 content_.append(") Tj\n");
                 inString = false;
@@ -337,8 +541,8 @@ void PdfDocument::fillGlyphs(const QGlyphRun& run, std::u32string_view character
             continue;
         }
         if (!text) {
-            content_.append("BT /" + fontFor(font) + ' ');
-            number(font.pixelSize());
+            content_.append("BT /F" + std::to_string(font + 1) + ' ');
+            number(raw.pixelSize());
             content_.append(" Tf\n");
             text = true;
         }
@@ -372,5 +576,4 @@ void PdfDocument::fillGlyphs(const QGlyphRun& run, std::u32string_view character
         writePath(outlines);
         content_.append("f\n");
     }
-    deflateSome();
 }

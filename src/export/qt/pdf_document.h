@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QRawFont>
 #include <QRect>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +17,11 @@
 // A PDF of pages of one size whose parts are drawn in pixels: every part is scaled to points,
 // moved to its place and cut to its box. Strokes and texts are written as a canvas draws them
 // into it; each page's content is deflated as it is made, at the fastest level, since a plan
-// of a large layout makes tens of megabytes of it. Texts are set in the standard sans-serif
-// font that every reader has, so that they stay text to search and copy, with the widths of
-// the font that the canvas laid them out in, so that each character stands where the PNG shows
-// it; a character beyond Latin-1, which that font's encoding lacks, is filled as its glyph's
-// outline.
+// of a large layout makes tens of megabytes of it. Texts stay text, to search and copy, with
+// each character where the canvas placed it: in the canvas's own font, of which the file holds
+// the glyphs it uses, or, for a font without TrueType outlines, in the standard sans-serif
+// font that every reader has, at the widths of the canvas's font; a character beyond Latin-1,
+// which that font's encoding lacks, is then filled as its glyph's outline.
 class PdfDocument : public VectorSink {
 public:
     PdfDocument(double widthMm, double heightMm);
@@ -51,9 +53,17 @@ private:
     void writePath(const QPainterPath& path);
     void number(double value);
     void colour(Colour c, const char* op);
-    // The name of the font resource for the canvas's font, "F1" onwards.
-    std::string fontFor(const QRawFont& font);
+    // The place in fonts_ of the resource for the canvas's font, added at its first text.
+    size_t fontFor(const QRawFont& font);
+    void setText(size_t font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                 std::u32string_view characters);
+    void setStandardText(size_t font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                         std::u32string_view characters);
+    // Starts an object of a stream of those bytes, deflated; returns its number.
+    int writeStream(const std::string& bytes, const QByteArray& entries = {});
+    // The font program, descriptor and character map of each face, and the resources.
     void writeFonts();
+    void writeStandardFont(const QRawFont& font);
 
     QByteArray out_;
     // Each object's place in the file, by its number.
@@ -72,6 +82,19 @@ private:
     Pen pen_;
     bool fillSet_ = false;
     Colour fill_;
-    // A font resource for each font and size the texts come in.
-    std::vector<QRawFont> fonts_;
+    // A face of the canvas whose glyphs go into the file, with the character each glyph used
+    // stands for; or one that cannot, whose texts are set in the standard font.
+    struct Face {
+        QRawFont font;
+        bool embedded = false;
+        std::map<quint32, char32_t> glyphs;
+    };
+    // A font resource, "F1" onwards: a face at one size, with the glyphs used at it.
+    struct TextFont {
+        QRawFont font;
+        size_t face = 0;
+        std::set<quint32> glyphs;
+    };
+    std::vector<Face> faces_;
+    std::vector<TextFont> fonts_;
 };
