@@ -55,11 +55,14 @@ private:
     void colour(Colour c, const char* op);
     // The place in fonts_ of the resource for the canvas's font, added at its first text.
     size_t fontFor(const QRawFont& font);
+    // A run of glyphs as text in the font of fonts_ at that place: in its own face, or in the
+    // standard font.
     void setText(size_t font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
                  std::u32string_view characters);
     void setStandardText(size_t font, const QList<quint32>& glyphs, const QList<QPointF>& positions,
                          std::u32string_view characters);
-    // Starts an object of a stream of those bytes, deflated; returns its number.
+    // Writes an object: a stream of those bytes, deflated, with the further entries of its
+    // dictionary; returns its number.
     int writeStream(const std::string& bytes, const QByteArray& entries = {});
     // The font program, descriptor and character map of each face, and the resources.
     void writeFonts();
