@@ -512,9 +512,10 @@ void PdfDocument::setText(size_t font, const QList<quint32>& glyphs,
         text.glyphs.insert(glyph);
         const char32_t c =
             static_cast<size_t>(i) < characters.size() ? characters[static_cast<size_t>(i)] : 0;
-        // A glyph stands for the first character it was seen for.
+        // A glyph stands for the first character it was seen for; glyph 0, the box for any
+        // character that the face lacks, for none.
         char32_t& known = face.glyphs[glyph];
-        if (known == 0) {
+        if (known == 0 && glyph != 0) {
             known = c;
         }
     }
