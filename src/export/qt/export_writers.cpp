@@ -5,6 +5,7 @@
 #include "export/export_surface.h"
 #include "export/model_export.h"
 #include "export/parts_csv.h"
+#include "export/qt/pdf_document.h"
 #include "export/qt/pdf_strokes.h"
 #include "export/qt/png_encoder.h"
 #include "export/qt/svg_document.h"
@@ -13,13 +14,9 @@
 #include "platform/reports.h"
 #include "view/qt/qt_canvas.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -50,9 +47,6 @@ protected:
             painter_.setClipRect(localRect(box));
         }
         canvas_.emplace(painter_, dpi, localRect(box));
-        if (vector_) {
-            canvas_->keepStrokes();
-        }
         return *canvas_;
     }
     void close() {
@@ -63,49 +57,55 @@ protected:
     QPainter painter_;
     std::optional<QtCanvas> canvas_;
     int pageDpi_ = 0;
-    bool vector_ = false;
 };
 
-class PdfSurface : public ExportSurface, PainterParts {
+// A canvas whose strokes and texts go to a writer of their own; it takes a painter, which that
+// drawing never reaches.
+class SinkCanvas {
+public:
+    Canvas& open(VectorSink& sink, const PixelBox& box, int dpi) {
+        canvas_.emplace(painter_, dpi, localRect(box));
+        canvas_->drawInto(sink);
+        return *canvas_;
+    }
+    void close() { canvas_.reset(); }
+
+private:
+    QImage unused_{1, 1, QImage::Format_RGB32};
+    QPainter painter_{&unused_};
+    std::optional<QtCanvas> canvas_;
+};
+
+// Each part's drawing goes through the strokes' filter into the document as the canvas draws it.
+class PdfSurface : public ExportSurface {
 public:
     void begin(const ExportPage& page) override {
-        buffer_.open(QIODevice::WriteOnly);
-        writer_.emplace(&buffer_);
-        writer_->setCreator(QStringLiteral("Ferrovel"));
-        writer_->setResolution(page.dpi);
-        writer_->setPageLayout(
-            QPageLayout(QPageSize(QSizeF(page.widthMm, page.heightMm), QPageSize::Millimeter,
-                                  QString(), QPageSize::ExactMatch),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        painter_.begin(&*writer_);
-        pageDpi_ = page.dpi;
-        vector_ = true;
+        document_.emplace(page.widthMm, page.heightMm);
+        strokes_.emplace(*document_);
     }
     void nextPage() override {
-        writer_->newPage();
-        strokes_.newPage();
+        document_->newPage();
+        strokes_->newPage();
     }
     void beginGroup(const std::string&) override {}
     void endGroup() override {}
     Canvas& openPart(const PixelBox& box, int dpi) override {
-        Canvas& canvas = open(box, dpi, true);
-        strokes_.startPart(QRect(box.left, box.top, box.width, box.height), dpi);
-        canvas_->drawInto(strokes_);
-        return canvas;
+        const QRect area(box.left, box.top, box.width, box.height);
+        document_->beginPart(area, dpi);
+        strokes_->startPart(area, dpi);
+        return canvas_.open(*strokes_, box, dpi);
     }
-    void closePart() override { close(); }
+    void closePart() override {
+        canvas_.close();
+        document_->endPart();
+    }
 
-    QByteArray finish() {
-        if (painter_.isActive()) {
-            painter_.end();
-        }
-        return buffer_.data();
-    }
+    QByteArray finish() { return document_ ? document_->finish() : QByteArray(); }
 
 private:
-    QBuffer buffer_;
-    std::optional<QPdfWriter> writer_;
-    PdfStrokes strokes_{painter_};
+    std::optional<PdfDocument> document_;
+    std::optional<PdfStrokes> strokes_;
+    SinkCanvas canvas_;
 };
 
 // White paper; the picture at the top-left corner is drawn straight into the pixels.
@@ -168,12 +168,10 @@ public:
     void endGroup() override { document_->endGroup(); }
     Canvas& openPart(const PixelBox& box, int dpi) override {
         document_->beginPart(QRect(box.left, box.top, box.width, box.height), dpi);
-        canvas_.emplace(painter_, dpi, localRect(box));
-        canvas_->drawInto(*document_);
-        return *canvas_;
+        return canvas_.open(*document_, box, dpi);
     }
     void closePart() override {
-        canvas_.reset();
+        canvas_.close();
         document_->endPart();
     }
 
@@ -187,10 +185,7 @@ private:
     std::string title_;
     SvgDocument::Sink sink_;
     std::optional<SvgDocument> document_;
-    // The canvas takes a painter, which the document's drawing never reaches.
-    QImage unused_{1, 1, QImage::Format_RGB32};
-    QPainter painter_{&unused_};
-    std::optional<QtCanvas> canvas_;
+    SinkCanvas canvas_;
 };
 
 std::string layoutTitle(const FilesContext& state) {

@@ -2,12 +2,9 @@
 
 #include "export/qt/pdf_strokes.h"
 
-#include <QColor>
 #include <QGlyphRun>
-#include <QPainter>
-#include <QPen>
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
@@ -27,19 +24,6 @@ constexpr size_t kMostPens = 255;
 // Ink of an unknown shape over more pixels than this starts the map afresh.
 constexpr int64_t kLargestCover = 4096;
 
-QPen qtPen(const Pen& pen) {
-    QPen qpen(QColor(pen.colour.r, pen.colour.g, pen.colour.b));
-    qpen.setWidth(pen.width);
-    if (pen.style == PenStyle::Dotted) {
-        qpen.setStyle(Qt::DotLine);
-        qpen.setCapStyle(Qt::FlatCap);
-    } else {
-        qpen.setCapStyle(Qt::RoundCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
-    }
-    return qpen;
-}
-
 // The distance of p from the segment from a to b, squared.
 template <typename P> double distanceSquared(P p, P a, P b) {
     const double dx = b.x - a.x;
@@ -52,13 +36,17 @@ template <typename P> double distanceSquared(P p, P a, P b) {
     return ex * ex + ey * ey;
 }
 
+// std::lround without the library call: halves away from zero.
+int roundToPixel(double v) {
+    return static_cast<int>(v < 0.0 ? v - 0.5 : v + 0.5);
+}
+
 } // namespace
 
 void PdfStrokes::applyPen(const Pen& pen) {
     if (penApplied_ && pen_ == pen) {
         return;
     }
-    painter_.setPen(qtPen(pen));
     pen_ = pen;
     penApplied_ = true;
     const auto known = std::find(pens_.begin(), pens_.end(), pen);
@@ -126,16 +114,20 @@ void PdfStrokes::coverArea(const QRectF& area) {
 }
 
 template <typename Each> void PdfStrokes::forPixels(Point a, Point b, Each each) {
-    // The pixels that the centre line passes, one per step along its longer axis.
+    // The pixels that the centre line passes, one per step along its longer axis, as their
+    // places in the map (null outside it). A line between two pixels of the map stays in the
+    // box of its ends, so that its steps need no test.
     const int dx = std::abs(b.x - a.x);
     const int dy = -std::abs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1;
     const int sy = a.y < b.y ? 1 : -1;
+    uint16_t* const first = owner(a.x, a.y);
+    const bool inside = first != nullptr && owner(b.x, b.y) != nullptr;
+    const ptrdiff_t row = sy * static_cast<ptrdiff_t>(width_);
+    uint16_t* o = first;
     int error = dx + dy;
     for (Point p = a;;) {
-        if (!each(p)) {
-            return;
-        }
+        each(inside ? o : owner(p.x, p.y));
         if (p == b) {
             return;
         }
@@ -143,34 +135,38 @@ template <typename Each> void PdfStrokes::forPixels(Point a, Point b, Each each)
         if (twice >= dy) {
             error += dy;
             p.x += sx;
+            o += inside ? sx : 0;
         }
         if (twice <= dx) {
             error += dx;
             p.y += sy;
+            o += inside ? row : 0;
         }
     }
 }
 
 bool PdfStrokes::onTop(Point a, Point b) {
-    bool all = true;
-    forPixels(a, b, [&](Point p) {
-        const uint16_t* o = owner(p.x, p.y);
-        all = o != nullptr && *o == penMark_;
-        return all;
-    });
-    if (all) {
-        return true;
+    if (pen_.style != PenStyle::Solid) {
+        // A dotted line leaves gaps: its pixels belong to no pen.
+        const auto unknown = static_cast<uint16_t>(epoch_ << 8);
+        forPixels(a, b, [unknown](uint16_t* o) {
+            if (o != nullptr) {
+                *o = unknown;
+            }
+        });
+        return false;
     }
-    // A dotted line leaves gaps: its pixels belong to no pen.
-    const uint16_t mark =
-        pen_.style == PenStyle::Solid ? penMark_ : static_cast<uint16_t>(epoch_ << 8);
-    forPixels(a, b, [&](Point p) {
-        if (uint16_t* o = owner(p.x, p.y)) {
-            *o = mark;
+    // The pixels that show the pen on top stay so; the others become so.
+    bool all = true;
+    forPixels(a, b, [&](uint16_t* o) {
+        if (o == nullptr) {
+            all = false;
+        } else if (*o != penMark_) {
+            all = false;
+            *o = penMark_;
         }
-        return true;
     });
-    return false;
+    return all;
 }
 
 void PdfStrokes::addPolyline(const std::vector<Point>& points) {
@@ -229,7 +225,7 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
     }
     if (curved) {
         // Small circles are few; they are drawn as they come.
-        painter_.drawPath(path);
+        out_.stroke(path, pen);
         return;
     }
     points_.clear();
@@ -239,21 +235,20 @@ void PdfStrokes::stroke(const QPainterPath& path, const Pen& pen) {
             addPolyline(points_);
             points_.clear();
         }
-        const Point p{static_cast<int>(std::lround(e.x)), static_cast<int>(std::lround(e.y))};
+        const Point p{roundToPixel(e.x), roundToPixel(e.y)};
         if (points_.empty() || !(points_.back() == p)) {
             points_.push_back(p);
         }
     }
     addPolyline(points_);
     if (!path_.isEmpty()) {
-        painter_.drawPath(path_);
+        out_.stroke(path_, pen);
         path_.clear();
     }
 }
 
-void PdfStrokes::fillGlyphs(const QGlyphRun& run, Colour colour) {
+void PdfStrokes::fillGlyphs(const QGlyphRun& run, std::u32string_view characters, Colour colour) {
     coverArea(run.boundingRect());
     penApplied_ = false;
-    painter_.setPen(QPen(QColor(colour.r, colour.g, colour.b), 0));
-    painter_.drawGlyphRun(QPointF(), run);
+    out_.fillGlyphs(run, characters, colour);
 }

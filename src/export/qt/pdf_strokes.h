@@ -9,10 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-class QPainter;
-
-// The strokes and texts of a PDF part, drawn through the painter of the PDF writer, which
-// deflates every byte of the page. A small plan of a large layout holds far more strokes than
+// The strokes and texts of a PDF part on their way to the document, which deflates every byte
+// of the page. A small plan of a large layout holds far more strokes than
 // the page has pixels, so each stroke is first brought to the part's pixel grid, where its
 // numbers are short: its points rounded to whole pixels, the points that lie within a fraction
 // of a pixel of the line through their neighbours left out, and a solid hairline left out
@@ -20,10 +18,10 @@ class QPainter;
 // out differs from the drawing by less than a pixel of the part.
 class PdfStrokes : public VectorSink {
 public:
-    explicit PdfStrokes(QPainter& painter) : painter_(painter) {}
+    explicit PdfStrokes(VectorSink& out) : out_(out) {}
 
     void stroke(const QPainterPath& path, const Pen& pen) override;
-    void fillGlyphs(const QGlyphRun& run, Colour colour) override;
+    void fillGlyphs(const QGlyphRun& run, std::u32string_view characters, Colour colour) override;
 
     // The next part, its box on the page at dpi. One over the same pixels as the last one on
     // the page lies over its ink; any other starts with nothing inked.
@@ -45,10 +43,10 @@ private:
     // The pixels of the area as covered by ink of no known pen.
     void coverArea(const QRectF& area);
     void forgetInk();
-    template <typename Each> static void forPixels(Point a, Point b, Each each);
+    template <typename Each> void forPixels(Point a, Point b, Each each);
     void applyPen(const Pen& pen);
 
-    QPainter& painter_;
+    VectorSink& out_;
     bool penApplied_ = false;
     Pen pen_;
     // For each pixel of the part, the pen whose ink lies on top there: the epoch in the upper

@@ -109,7 +109,7 @@ void SvgDocument::stroke(const QPainterPath& path, const Pen& pen) {
     writePath(path);
 }
 
-void SvgDocument::fillGlyphs(const QGlyphRun& run, Colour colour) {
+void SvgDocument::fillGlyphs(const QGlyphRun& run, std::u32string_view, Colour colour) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();

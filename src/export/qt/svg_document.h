@@ -31,7 +31,7 @@ public:
     void finish();
 
     void stroke(const QPainterPath& path, const Pen& pen) override;
-    void fillGlyphs(const QGlyphRun& run, Colour colour) override;
+    void fillGlyphs(const QGlyphRun& run, std::u32string_view characters, Colour colour) override;
 
 private:
     // Writes the path's d attribute and the end of its element.

@@ -166,6 +166,13 @@ void QtCanvas::applyLinePen() {
         return;
     }
     flushStrokes();
+    appliedPen = pen();
+    linePenApplied = true;
+    textPenApplied = false;
+    if (sink != nullptr) {
+        // The sink takes the pen with each stroke; the painter draws none of them.
+        return;
+    }
     QPen qpen(qtColour(pen().colour));
     qpen.setWidth(pen().width);
     if (pen().style == PenStyle::Dotted) {
@@ -176,9 +183,6 @@ void QtCanvas::applyLinePen() {
         qpen.setJoinStyle(Qt::RoundJoin);
     }
     painter.setPen(qpen);
-    appliedPen = pen();
-    linePenApplied = true;
-    textPenApplied = false;
 }
 
 void QtCanvas::applyTextPen() {
@@ -350,12 +354,12 @@ double QtCanvas::placeGlyphs(GlyphFont& glyphs, const std::string& text) {
     double width = 0.0;
     forEachCodePoint(text, [&](char32_t c, char byte) {
         if (glyphs.markerFace() && IsMarkerGlyph(byte)) {
-            placed[count++] = {nullptr, static_cast<unsigned char>(byte), width};
+            placed[count++] = {nullptr, static_cast<unsigned char>(byte), width, c};
             width += glyphs.markerWidth();
             return;
         }
         const GlyphMask& glyph = glyphs.glyph(c);
-        placed[count++] = {&glyph, 0, width};
+        placed[count++] = {&glyph, 0, width, c};
         width += glyph.advance;
     });
     placed.resize(count);
@@ -371,12 +375,13 @@ void QtCanvas::flushGlyphs(const GlyphFont& glyphs) {
     run.setGlyphIndexes(glyphIndexes);
     run.setPositions(glyphPositions);
     if (sink != nullptr) {
-        sink->fillGlyphs(run, textColour());
+        sink->fillGlyphs(run, glyphCharacters, textColour());
     } else {
         painter.drawGlyphRun(QPointF(), run);
     }
     glyphIndexes.clear();
     glyphPositions.clear();
+    glyphCharacters.clear();
 }
 
 template <typename Each> void QtCanvas::forEachMask(GlyphFont& glyphs, int x, int y, Each each) {
@@ -426,6 +431,7 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
         if (p.glyph) {
             glyphIndexes.push_back(p.glyph->index);
             glyphPositions.push_back(QPointF(x + p.left, baseline));
+            glyphCharacters.push_back(p.character);
             continue;
         }
         flushGlyphs(glyphs);

@@ -12,6 +12,8 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QGlyphRun;
@@ -24,7 +26,9 @@ public:
     virtual ~VectorSink() = default;
     // Solid strokes may come many subpaths to a path; each dotted one comes alone.
     virtual void stroke(const QPainterPath& path, const Pen& pen) = 0;
-    virtual void fillGlyphs(const QGlyphRun& run, Colour colour) = 0;
+    // characters holds each glyph's character, for a writer that keeps texts as text.
+    virtual void fillGlyphs(const QGlyphRun& run, std::u32string_view characters,
+                            Colour colour) = 0;
 };
 
 // An arc as QPainter::drawArc takes it: angles in sixteenths of a degree, counter-clockwise
@@ -118,11 +122,13 @@ private:
         const GlyphMask* glyph;
         int marker;
         double left;
+        char32_t character;
     };
     std::vector<PlacedGlyph> placed;
     MaskStamp stamp;
     QList<quint32> glyphIndexes;
     QList<QPointF> glyphPositions;
+    std::u32string glyphCharacters;
     Pen appliedPen;
     Colour appliedTextColour;
     bool linePenApplied = false;

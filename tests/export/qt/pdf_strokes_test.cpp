@@ -2,25 +2,17 @@
 
 #include "export/qt/pdf_strokes.h"
 
-#include <QPaintDevice>
-#include <QPaintEngine>
-#include <QPainter>
+#include <QString>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Keeps each path that reaches the device as text, "M0,0 L10,0", in device pixels.
-class PathEngine : public QPaintEngine {
+// Keeps each path that comes through as text, "M0,0 L10,0", in the part's pixels.
+class PathSink : public VectorSink {
 public:
-    PathEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    Type type() const override { return QPaintEngine::User; }
-    void drawPath(const QPainterPath& path) override {
+    void stroke(const QPainterPath& path, const Pen&) override {
         std::string text;
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPainterPath::Element e = path.elementAt(i);
@@ -29,35 +21,8 @@ public:
         }
         paths.push_back(text);
     }
+    void fillGlyphs(const QGlyphRun&, std::u32string_view, Colour) override {}
     std::vector<std::string> paths;
-};
-
-class PathDevice : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable PathEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 100;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 600;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
 };
 
 QPainterPath line(QPointF a, QPointF b) {
@@ -68,15 +33,11 @@ QPainterPath line(QPointF a, QPointF b) {
 
 class PdfStrokesTest : public ::testing::Test {
 protected:
-    PdfStrokesTest() {
-        painter.begin(&device);
-        strokes.startPart(QRect(0, 0, 100, 100), 600);
-    }
-    const std::vector<std::string>& paths() const { return device.engine.paths; }
+    PdfStrokesTest() { strokes.startPart(QRect(0, 0, 100, 100), 600); }
+    const std::vector<std::string>& paths() const { return sink.paths; }
 
-    PathDevice device;
-    QPainter painter;
-    PdfStrokes strokes{painter};
+    PathSink sink;
+    PdfStrokes strokes{sink};
     const Pen red{{255, 0, 0}, 0};
     const Pen blue{{0, 0, 255}, 0};
 };

@@ -136,6 +136,8 @@ protected:
         ExportOptions options;
         options.layers.fill(true);
         options.rails = rails;
+        options.grid = gridAndFrame;
+        options.frame = gridAndFrame;
         options.format = format;
         options.scale = r.scale;
         options.dpi = r.dpi;
@@ -213,6 +215,9 @@ protected:
             }
         }
     }
+    // Grid and frame are drawn too, in one part at the finest resolution that holds the page.
+    bool gridAndFrame = false;
+
     static bool haveTools() {
         for (const char* tool : {"pdftoppm", "rsvg-convert"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
@@ -227,6 +232,17 @@ protected:
 // pieces far outside a tile reach the ends of the window range there first.
 TEST_F(VectorRaster, PdfAndSvgDrawTheTrackThatThePngShows) {
     compareWithPng(kResolutions, false);
+}
+
+// A page too long for the vector resolution's window coordinates has its grid and frame drawn
+// at a coarser one, which the PDF and SVG scale to the page as the PNG does.
+TEST_F(VectorRaster, PdfAndSvgDrawTheGridAndFrameThatThePngShows) {
+    if (!haveTools()) {
+        GTEST_SKIP() << "pdftoppm or rsvg-convert is missing (tools/install-deps installs it)";
+    }
+    gridAndFrame = true;
+    load(kPlans[2]);
+    compareWithPng(state, {1.0, 20}, false, "every_piece with grid and frame");
 }
 
 // A generated layout of thousands of nodes at 1:1000, whose strokes lie many to a pixel of the
