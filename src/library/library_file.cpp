@@ -16,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace {
@@ -138,6 +139,10 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     if (!numbers) {
         return LibraryBadValue;
     }
+    // The rows are made where they belong, in the table's rows past the last one in use; the
+    // rows beyond its end are counted as left out.
+    derived.into =
+        std::span(library.TrackTypes).subspan(static_cast<size_t>(library.TrackTypeCount));
     DeriveTrackTypes(keyword, line.name, *numbers, derived);
     if (derived.problem != LineProblem::None) {
         const char* report = derived.problem == LineProblem::BadTurntableStep
@@ -165,19 +170,20 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     library.LibraryMaxRadius = std::max(library.LibraryMaxRadius, derived.maxRadius);
     library.LibraryMaxAngle = std::max(library.LibraryMaxAngle, derived.maxAngle);
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
-    for (size_t made = 0; made < derived.rows.size(); ++made) {
-        const TrackType* row = NewTrackType(state, std::move(derived.rows[made]));
-        if (!row) {
-            unmade = derived.rows.size() - made;
-            return LibraryTooManyTypes;
-        }
-        if (DebugOutputEnabled() &&
-            (keyword == LibraryKeyword::Straight || keyword == LibraryKeyword::Curve)) {
-            DebugPrintf("%s station: %d\n", row->name.c_str(), ClampedInt(row->stationLength));
+    const bool showStation = DebugOutputEnabled() && (keyword == LibraryKeyword::Straight ||
+                                                      keyword == LibraryKeyword::Curve);
+    for (size_t made = 0; made < derived.madeInto; ++made) {
+        const TrackType& row = AppendMadeRow(library);
+        if (showStation) {
+            DebugPrintf("%s station: %d\n", row.name.c_str(), ClampedInt(row.stationLength));
         }
         if (keyword == LibraryKeyword::Text) {
-            SetStatusPart(state, 3, row->name);
+            SetStatusPart(state, 3, row.name);
         }
+    }
+    if (!derived.rows.empty()) {
+        unmade = derived.rows.size();
+        return LibraryTooManyTypes;
     }
     return LibraryRead;
 }
@@ -204,7 +210,7 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
                              .value.value_or(0.0);
         }
         DeriveTrackTypes(*keyword, line.name, numbers, derived);
-        rows += derived.rows.size();
+        rows += derived.count();
     }
     return rows;
 }
@@ -322,9 +328,11 @@ int loadLibrary(LibraryContext& state, const std::string* text, const std::strin
 }
 
 int loadFile(LibraryContext& state, const std::string& path, size_t* rowsWanted) {
-    const InputFile file = ReadInputFile(path, kLibraryFileLimit);
-    return loadLibrary(state, file.status == InputFile::Read ? &file.text : nullptr, path, file,
-                       rowsWanted);
+    InputFile file = ReadInputFile(path, kLibraryFileLimit, std::move(state.libraryText));
+    const int result = loadLibrary(state, file.status == InputFile::Read ? &file.text : nullptr,
+                                   path, file, rowsWanted);
+    state.libraryText = std::move(file.text);
+    return result;
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 TrackLibrary::TrackLibrary() {
     TrackTypes[0].name = "END";
@@ -29,22 +28,23 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
 }
 
 TrackType* NewTrackType(LibraryContext& state) {
-    return NewTrackType(state, TrackType{});
-}
-
-TrackType* NewTrackType(LibraryContext& state, TrackType from) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
         return nullptr;
     }
+    TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount)];
+    row = TrackType{};
+    AppendMadeRow(library);
+    return &row;
+}
+
+const TrackType& AppendMadeRow(TrackLibrary& library) {
     // Cleared rather than replaced, so that a row keeps the memory of its texts for the next load.
     PieceNote& note = library.RowNotes[static_cast<size_t>(library.TrackTypeCount)];
     note.maker.clear();
     note.description.clear();
     note.partNumber.clear();
-    TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
-    row = std::move(from);
-    return &row;
+    return library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
 }
 
 int16_t GetLibraryMaxDx(const TrackLibrary& library) {

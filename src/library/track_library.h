@@ -48,8 +48,9 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from);
 
 // Appends a fresh row; with the table full it gives none, and the reader says what it left out.
 TrackType* NewTrackType(LibraryContext& state);
-// The same with from moved in, which keeps the memory of the row's name from the last load.
-TrackType* NewTrackType(LibraryContext& state, TrackType from);
+// Takes into the table the row that a reader has made in place just past its last row, and
+// gives the row no note yet. The caller makes sure that the table has room for it.
+const TrackType& AppendMadeRow(TrackLibrary& library);
 
 // LibraryMaxDx truncated toward zero, kept within 16 bits.
 int16_t GetLibraryMaxDx(const TrackLibrary& library);
