@@ -84,8 +84,10 @@ std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& stat
                                                             const LibraryLine& line,
                                                             const LinePlace& place) {
     std::array<double, kLineNumbers> numbers{};
-    const std::array<NumberUse, kLineNumbers> uses = LibraryNumberUses(keyword);
-    for (size_t i = 0; i < numbers.size(); ++i) {
+    const std::array<NumberUse, kLineNumbers>& uses = LibraryNumberUses(keyword);
+    // The fields of a line are filled from the first on and each holds text, so the first
+    // empty one is where the line ends; a number that it does not give stays 0.
+    for (size_t i = 0; i < numbers.size() && !line.fields[i].empty(); ++i) {
         if (uses[i] == NumberUse::Unused) {
             continue;
         }
@@ -172,8 +174,9 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
     const bool showStation = DebugOutputEnabled() && (keyword == LibraryKeyword::Straight ||
                                                       keyword == LibraryKeyword::Curve);
+    const int lineStart = library.TrackTypeCount;
     for (size_t made = 0; made < derived.madeInto; ++made) {
-        const TrackType& row = AppendMadeRow(library);
+        const TrackType& row = AppendMadeRow(library, lineStart);
         if (showStation) {
             DebugPrintf("%s station: %d\n", row.name.c_str(), ClampedInt(row.stationLength));
         }
@@ -219,7 +222,6 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
 // warning, for a caller that refuses what named it.
 int readLines(LibraryContext& state, std::string_view data, const std::string& path,
               size_t* rowsWanted) {
-    const std::string fileName = BaseName(path);
     std::string_view buffer;
     size_t position = 0;
     int lineNumber = 0;
@@ -237,7 +239,7 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         if (!plainText) {
             if (const std::string problem = LineTextProblem(text); !problem.empty()) {
                 ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
-                            QuotedText(text).c_str(), lineNumber, fileName.c_str(),
+                            QuotedText(text).c_str(), lineNumber, BaseName(path).c_str(),
                             ReasonLine(path, lineNumber, problem).c_str());
                 return LibraryUnknownKeyword;
             }
@@ -250,26 +252,22 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         }
         if (!splitLine(text, line)) {
             ReportError(*state.platform, "Missing track name\nline %d, file %s", lineNumber,
-                        fileName.c_str());
+                        BaseName(path).c_str());
             return LibraryMissingName;
         }
         const std::optional<LibraryKeyword> keyword = FindLibraryKeyword(line.keyword);
         if (!keyword) {
             ReportError(*state.platform, "Unknown track type %s\nline %d, file %s",
-                        QuotedText(line.keyword).c_str(), lineNumber, fileName.c_str());
+                        QuotedText(line.keyword).c_str(), lineNumber, BaseName(path).c_str());
             return LibraryUnknownKeyword;
         }
         size_t unmade = 0;
         const int firstRow = state.library.TrackTypeCount;
         const int result = addLine(state, *keyword, line, {path, lineNumber}, derived, unmade);
-        // The note of the comment before a line belongs to the rows of that line: copied from
-        // the text into the first of them, and from that row into the others.
+        // The note of the comment before a line belongs to the rows of that line, which read
+        // it from the first of them.
         if (note && firstRow < state.library.TrackTypeCount) {
-            auto& notes = state.library.RowNotes;
-            note->CopyTo(notes[static_cast<size_t>(firstRow)]);
-            for (int row = firstRow + 1; row < state.library.TrackTypeCount; ++row) {
-                notes[static_cast<size_t>(row)] = notes[static_cast<size_t>(firstRow)];
-            }
+            note->CopyTo(state.library.RowNotes[static_cast<size_t>(firstRow)]);
         }
         note.reset();
         if (result == LibraryTooManyTypes) {
@@ -310,11 +308,10 @@ int loadLibrary(LibraryContext& state, const std::string* text, const std::strin
     end->name = "END";
     end->kind = KindEnd;
 
-    const std::string fileName = BaseName(path);
     if (file.status != InputFile::Read || !text) {
         const char* report = file.status == InputFile::TooLarge ? "File too large: %s\n%s"
                                                                 : "File not found: %s\n%s";
-        ReportError(*state.platform, report, fileName.c_str(),
+        ReportError(*state.platform, report, BaseName(path).c_str(),
                     ReasonLine(path, 0, InputFileProblem(file, kLibraryFileLimit)).c_str());
         return LibraryNotOpened;
     }

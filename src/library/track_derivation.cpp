@@ -460,7 +460,7 @@ bool FarEndsGoAllRound(const TrackType& row) {
     return row.kind == KindTurntable;
 }
 
-std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword) {
+const std::array<NumberUse, kLineNumbers>& LibraryNumberUses(LibraryKeyword keyword) {
     return ruleOf(keyword).uses;
 }
 

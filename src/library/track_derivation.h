@@ -67,7 +67,7 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word);
 enum class NumberUse { Unused, Length, Angle };
 
 // The uses of a line's numbers.
-std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword);
+const std::array<NumberUse, kLineNumbers>& LibraryNumberUses(LibraryKeyword keyword);
 
 enum class LineProblem {
     None,

@@ -8,6 +8,9 @@
 #include <cmath>
 
 TrackLibrary::TrackLibrary() {
+    for (size_t row = 0; row < NoteRows.size(); ++row) {
+        NoteRows[row] = static_cast<int16_t>(row);
+    }
     TrackTypes[0].name = "END";
     TrackTypes[0].kind = KindEnd;
     TrackTypeCount = 1;
@@ -17,6 +20,7 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
     // Rows past the count are never read, and a full table is large to copy.
     std::copy_n(from.TrackTypes.begin(), from.TrackTypeCount, to.TrackTypes.begin());
     std::copy_n(from.RowNotes.begin(), from.TrackTypeCount, to.RowNotes.begin());
+    std::copy_n(from.NoteRows.begin(), from.TrackTypeCount, to.NoteRows.begin());
     to.TrackTypeCount = from.TrackTypeCount;
     to.LibraryMaxRadius = from.LibraryMaxRadius;
     to.LibraryMaxAngle = from.LibraryMaxAngle;
@@ -34,17 +38,20 @@ TrackType* NewTrackType(LibraryContext& state) {
     }
     TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount)];
     row = TrackType{};
-    AppendMadeRow(library);
+    AppendMadeRow(library, library.TrackTypeCount);
     return &row;
 }
 
-const TrackType& AppendMadeRow(TrackLibrary& library) {
-    // Cleared rather than replaced, so that a row keeps the memory of its texts for the next load.
-    PieceNote& note = library.RowNotes[static_cast<size_t>(library.TrackTypeCount)];
+const TrackType& AppendMadeRow(TrackLibrary& library, int lineStart) {
+    const auto at = static_cast<size_t>(library.TrackTypeCount++);
+    library.NoteRows[at] = static_cast<int16_t>(lineStart);
+    // Cleared rather than replaced, so that a row keeps the memory of its texts for the next
+    // load; the other rows of the line read the first row's note.
+    PieceNote& note = library.RowNotes[at];
     note.maker.clear();
     note.description.clear();
     note.partNumber.clear();
-    return library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
+    return library.TrackTypes[at];
 }
 
 int16_t GetLibraryMaxDx(const TrackLibrary& library) {
