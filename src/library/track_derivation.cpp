@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -406,10 +407,11 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
 
 TrackType& DerivedLine::add() {
     if (madeInto < into.size()) {
-        TrackType& row = into[madeInto++];
-        // Cleared by a fresh row moved in, which also lets go of the shape of the last load.
-        row = TrackType{};
-        return row;
+        // The row of the last load ends, letting go of its shape, and a fresh one begins in its
+        // place, which costs less than a fresh row made apart and moved in.
+        TrackType* row = &into[madeInto++];
+        std::destroy_at(row);
+        return *std::construct_at(row);
     }
     return rows.emplace_back();
 }
