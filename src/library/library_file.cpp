@@ -24,8 +24,10 @@ namespace {
 struct LibraryLine {
     std::string_view keyword;
     std::string name;
-    // The text from the start of each number on; empty for a number that is missing.
+    // The text from the start of each number on, for the first fieldCount numbers; the line
+    // gives no others. Left as they are past that count, so that no line clears them all.
     std::array<std::string_view, kLineNumbers> fields{};
+    size_t fieldCount = 0;
 };
 
 // Where in text the first c lies at or after from, or its size.
@@ -55,17 +57,14 @@ bool splitLine(std::string_view text, LibraryLine& line) {
     line.keyword = text.substr(0, space);
     const size_t close = firstAt(text, quote + 1, '"');
     line.name.assign(text.substr(quote + 1, close - quote - 1));
-    line.fields = {};
+    line.fieldCount = 0;
     if (close == text.size()) {
         return true;
     }
     size_t field = pastBlanks(text, close + 1);
-    for (std::string_view& number : line.fields) {
+    while (field < text.size() && line.fieldCount < line.fields.size()) {
         const size_t end = firstAt(text, field, ' ');
-        number = text.substr(field, end - field);
-        if (end == text.size()) {
-            break;
-        }
+        line.fields[line.fieldCount++] = text.substr(field, end - field);
         field = pastBlanks(text, end + 1);
     }
     return true;
@@ -77,18 +76,15 @@ struct LinePlace {
     int line;
 };
 
-// The numbers that the keyword uses, each read up to the first character that cannot continue
-// it; the first that no piece may take is reported and gives none.
-std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& state,
-                                                            LibraryKeyword keyword,
-                                                            const LibraryLine& line,
-                                                            const LinePlace& place) {
-    std::array<double, kLineNumbers> numbers{};
+// The numbers that the keyword uses into numbers, each read up to the first character that
+// cannot continue it, and 0 for every other; the first that no piece may take is reported and
+// gives false. Each number is set in turn, so that numbers is never cleared as a whole.
+bool lineNumbers(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
+                 const LinePlace& place, LineNumbers& numbers) {
     const std::array<NumberUse, kLineNumbers>& uses = LibraryNumberUses(keyword);
-    // The fields of a line are filled from the first on and each holds text, so the first
-    // empty one is where the line ends; a number that it does not give stays 0.
-    for (size_t i = 0; i < numbers.size() && !line.fields[i].empty(); ++i) {
-        if (uses[i] == NumberUse::Unused) {
+    for (size_t i = 0; i < kLineNumbers; ++i) {
+        numbers.values[i] = 0.0;
+        if (i >= line.fieldCount || uses[i] == NumberUse::Unused) {
             continue;
         }
         const double limit = uses[i] == NumberUse::Angle ? kAngleLimitDegrees : kCoordinateLimit;
@@ -96,15 +92,15 @@ std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& stat
         if (!number.value) {
             ReportError(*state.platform, "Number out of range\n%s",
                         ReasonLine(place.path, place.line, number.problem).c_str());
-            return std::nullopt;
+            return false;
         }
-        numbers[i] = *number.value;
+        numbers.values[i] = *number.value;
     }
-    return numbers;
+    return true;
 }
 
 std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
-                        const std::array<double, kLineNumbers>& numbers) {
+                        const LineNumbers& numbers) {
     switch (derived.problem) {
     case LineProblem::None:
         break;
@@ -130,29 +126,27 @@ std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
     return {};
 }
 
-// Widens the library-wide values and appends the rows of one line, derived into derived, which
-// keeps its memory from the line before. unmade counts the rows of the line that found no room
-// in the table.
+// Widens the library-wide values and appends the rows of one line, its numbers read into
+// numbers and its rows derived into derived, both kept by the caller from line to line. unmade
+// counts the rows of the line that found no room in the table.
 int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
-            const LinePlace& place, DerivedLine& derived, size_t& unmade) {
+            const LinePlace& place, LineNumbers& numbers, DerivedLine& derived, size_t& unmade) {
     TrackLibrary& library = state.library;
-    const std::optional<std::array<double, kLineNumbers>> numbers =
-        lineNumbers(state, keyword, line, place);
-    if (!numbers) {
+    if (!lineNumbers(state, keyword, line, place, numbers)) {
         return LibraryBadValue;
     }
     // The rows are made where they belong, in the table's rows past the last one in use; the
     // rows beyond its end are counted as left out.
     derived.into =
         std::span(library.TrackTypes).subspan(static_cast<size_t>(library.TrackTypeCount));
-    DeriveTrackTypes(keyword, line.name, *numbers, derived);
+    DeriveTrackTypes(keyword, line.name, numbers, derived);
     if (derived.problem != LineProblem::None) {
         const char* report = derived.problem == LineProblem::BadTurntableStep
                                  ? "Turntable step must give 1 to 255 tracks"
                                  : "Number out of range";
         ReportError(
             *state.platform, "%s\n%s", report,
-            ReasonLine(place.path, place.line, problemText(keyword, derived, *numbers)).c_str());
+            ReasonLine(place.path, place.line, problemText(keyword, derived, numbers)).c_str());
         return LibraryBadValue;
     }
     // No piece alone carries the layout out of the reach of a coordinate.
@@ -165,7 +159,7 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
         return LibraryBadValue;
     }
     if (keyword == LibraryKeyword::Scale) {
-        library.TrackGauge = (*numbers)[0];
+        library.TrackGauge = numbers[0];
         library.ScaleName = line.name;
         return LibraryRead;
     }
@@ -207,10 +201,10 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
         if (!keyword) {
             continue;
         }
-        std::array<double, kLineNumbers> numbers{};
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] = CheckNumber(line.fields[i], kCoordinateLimit, NumberEnd::AnyText)
-                             .value.value_or(0.0);
+        LineNumbers numbers;
+        for (size_t i = 0; i < line.fieldCount; ++i) {
+            numbers.values[i] = CheckNumber(line.fields[i], kCoordinateLimit, NumberEnd::AnyText)
+                                    .value.value_or(0.0);
         }
         DeriveTrackTypes(*keyword, line.name, numbers, derived);
         rows += derived.count();
@@ -232,6 +226,7 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
     const bool plainText =
         data.find('\0') == std::string_view::npos && data.find('\r') == std::string_view::npos;
     LibraryLine line;
+    LineNumbers numbers;
     DerivedLine derived;
     while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
@@ -263,7 +258,8 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         }
         size_t unmade = 0;
         const int firstRow = state.library.TrackTypeCount;
-        const int result = addLine(state, *keyword, line, {path, lineNumber}, derived, unmade);
+        const int result =
+            addLine(state, *keyword, line, {path, lineNumber}, numbers, derived, unmade);
         // The note of the comment before a line belongs to the rows of that line, which read
         // it from the first of them.
         if (note && firstRow < state.library.TrackTypeCount) {

@@ -408,10 +408,13 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
 TrackType& DerivedLine::add() {
     if (madeInto < into.size()) {
         // The row of the last load ends, letting go of its shape, and a fresh one begins in its
-        // place, which costs less than a fresh row made apart and moved in.
+        // place, which costs less than a fresh row made apart and moved in. It is default-
+        // initialised, each member by its own initialiser: value-initialisation would clear
+        // the whole row first, which the compiler does with a string instruction that costs
+        // more than the row's own stores.
         TrackType* row = &into[madeInto++];
         std::destroy_at(row);
-        return *std::construct_at(row);
+        return *::new (static_cast<void*>(row)) TrackType;
     }
     return rows.emplace_back();
 }
