@@ -397,8 +397,9 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
         }
         return true;
     };
+    // Libraries write their keywords in lower case, which a plain comparison finds at once.
     for (const KeywordRule& rule : kRules) {
-        if (word.size() == rule.word.size() && sameWord(rule.word)) {
+        if (word.size() == rule.word.size() && (word == rule.word || sameWord(rule.word))) {
             return rule.keyword;
         }
     }
