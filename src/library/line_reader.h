@@ -28,7 +28,7 @@ int ReadLine(std::istream& in, std::string& line, int size = kLineBufferSize);
 int ReadLine(std::string_view data, size_t& position, std::string& line,
              int size = kLineBufferSize);
 // The same again, with the line left in place inside data.
-// Inline, as a reader calls it once a line and the call would cost about what the line does.
+// Inline, as the readers call it for every line of a file.
 inline int ReadLine(std::string_view data, size_t& position, std::string_view& line,
                     int size = kLineBufferSize) {
     line = std::string_view();
