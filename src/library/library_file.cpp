@@ -16,6 +16,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace {
@@ -23,8 +24,10 @@ namespace {
 struct LibraryLine {
     std::string_view keyword;
     std::string name;
-    // The text from the start of each number on; empty for a number that is missing.
+    // The text from the start of each number on, for the first fieldCount numbers; the line
+    // gives no others. Left as they are past that count, so that no line clears them all.
     std::array<std::string_view, kLineNumbers> fields{};
+    size_t fieldCount = 0;
 };
 
 // Where in text the first c lies at or after from, or its size.
@@ -54,17 +57,14 @@ bool splitLine(std::string_view text, LibraryLine& line) {
     line.keyword = text.substr(0, space);
     const size_t close = firstAt(text, quote + 1, '"');
     line.name.assign(text.substr(quote + 1, close - quote - 1));
-    line.fields = {};
+    line.fieldCount = 0;
     if (close == text.size()) {
         return true;
     }
     size_t field = pastBlanks(text, close + 1);
-    for (std::string_view& number : line.fields) {
+    while (field < text.size() && line.fieldCount < line.fields.size()) {
         const size_t end = firstAt(text, field, ' ');
-        number = text.substr(field, end - field);
-        if (end == text.size()) {
-            break;
-        }
+        line.fields[line.fieldCount++] = text.substr(field, end - field);
         field = pastBlanks(text, end + 1);
     }
     return true;
@@ -76,16 +76,15 @@ struct LinePlace {
     int line;
 };
 
-// The numbers that the keyword uses, each read up to the first character that cannot continue
-// it; the first that no piece may take is reported and gives none.
-std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& state,
-                                                            LibraryKeyword keyword,
-                                                            const LibraryLine& line,
-                                                            const LinePlace& place) {
-    std::array<double, kLineNumbers> numbers{};
-    const std::array<NumberUse, kLineNumbers> uses = LibraryNumberUses(keyword);
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        if (uses[i] == NumberUse::Unused) {
+// The numbers that the keyword uses into numbers, each read up to the first character that
+// cannot continue it, and 0 for every other; the first that no piece may take is reported and
+// gives false. Each number is set in turn, so that numbers is never cleared as a whole.
+bool lineNumbers(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
+                 const LinePlace& place, LineNumbers& numbers) {
+    const std::array<NumberUse, kLineNumbers>& uses = LibraryNumberUses(keyword);
+    for (size_t i = 0; i < kLineNumbers; ++i) {
+        numbers.values[i] = 0.0;
+        if (i >= line.fieldCount || uses[i] == NumberUse::Unused) {
             continue;
         }
         const double limit = uses[i] == NumberUse::Angle ? kAngleLimitDegrees : kCoordinateLimit;
@@ -93,15 +92,15 @@ std::optional<std::array<double, kLineNumbers>> lineNumbers(LibraryContext& stat
         if (!number.value) {
             ReportError(*state.platform, "Number out of range\n%s",
                         ReasonLine(place.path, place.line, number.problem).c_str());
-            return std::nullopt;
+            return false;
         }
-        numbers[i] = *number.value;
+        numbers.values[i] = *number.value;
     }
-    return numbers;
+    return true;
 }
 
 std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
-                        const std::array<double, kLineNumbers>& numbers) {
+                        const LineNumbers& numbers) {
     switch (derived.problem) {
     case LineProblem::None:
         break;
@@ -127,25 +126,27 @@ std::string problemText(LibraryKeyword keyword, const DerivedLine& derived,
     return {};
 }
 
-// Widens the library-wide values and appends the rows of one line, derived into derived, which
-// keeps its memory from the line before. unmade counts the rows of the line that found no room
-// in the table.
+// Widens the library-wide values and appends the rows of one line, its numbers read into
+// numbers and its rows derived into derived, both kept by the caller from line to line. unmade
+// counts the rows of the line that found no room in the table.
 int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
-            const LinePlace& place, DerivedLine& derived, size_t& unmade) {
+            const LinePlace& place, LineNumbers& numbers, DerivedLine& derived, size_t& unmade) {
     TrackLibrary& library = state.library;
-    const std::optional<std::array<double, kLineNumbers>> numbers =
-        lineNumbers(state, keyword, line, place);
-    if (!numbers) {
+    if (!lineNumbers(state, keyword, line, place, numbers)) {
         return LibraryBadValue;
     }
-    DeriveTrackTypes(keyword, line.name, *numbers, derived);
+    // The rows are made where they belong, in the table's rows past the last one in use; the
+    // rows beyond its end are counted as left out.
+    derived.into =
+        std::span(library.TrackTypes).subspan(static_cast<size_t>(library.TrackTypeCount));
+    DeriveTrackTypes(keyword, line.name, numbers, derived);
     if (derived.problem != LineProblem::None) {
         const char* report = derived.problem == LineProblem::BadTurntableStep
                                  ? "Turntable step must give 1 to 255 tracks"
                                  : "Number out of range";
         ReportError(
             *state.platform, "%s\n%s", report,
-            ReasonLine(place.path, place.line, problemText(keyword, derived, *numbers)).c_str());
+            ReasonLine(place.path, place.line, problemText(keyword, derived, numbers)).c_str());
         return LibraryBadValue;
     }
     // No piece alone carries the layout out of the reach of a coordinate.
@@ -158,26 +159,28 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
         return LibraryBadValue;
     }
     if (keyword == LibraryKeyword::Scale) {
-        library.TrackGauge = (*numbers)[0];
+        library.TrackGauge = numbers[0];
         library.ScaleName = line.name;
         return LibraryRead;
     }
     library.LibraryMaxRadius = std::max(library.LibraryMaxRadius, derived.maxRadius);
     library.LibraryMaxAngle = std::max(library.LibraryMaxAngle, derived.maxAngle);
     library.LibraryMaxDx = std::max(library.LibraryMaxDx, derived.maxDx);
-    for (size_t made = 0; made < derived.rows.size(); ++made) {
-        const TrackType* row = NewTrackType(state, std::move(derived.rows[made]));
-        if (!row) {
-            unmade = derived.rows.size() - made;
-            return LibraryTooManyTypes;
-        }
-        if (DebugOutputEnabled() &&
-            (keyword == LibraryKeyword::Straight || keyword == LibraryKeyword::Curve)) {
-            DebugPrintf("%s station: %d\n", row->name.c_str(), ClampedInt(row->stationLength));
+    const bool showStation = DebugOutputEnabled() && (keyword == LibraryKeyword::Straight ||
+                                                      keyword == LibraryKeyword::Curve);
+    const int lineStart = library.TrackTypeCount;
+    for (size_t made = 0; made < derived.madeInto; ++made) {
+        const TrackType& row = AppendMadeRow(library, lineStart);
+        if (showStation) {
+            DebugPrintf("%s station: %d\n", row.name.c_str(), ClampedInt(row.stationLength));
         }
         if (keyword == LibraryKeyword::Text) {
-            SetStatusPart(state, 3, row->name);
+            SetStatusPart(state, 3, row.name);
         }
+    }
+    if (!derived.rows.empty()) {
+        unmade = derived.rows.size();
+        return LibraryTooManyTypes;
     }
     return LibraryRead;
 }
@@ -198,13 +201,13 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
         if (!keyword) {
             continue;
         }
-        std::array<double, kLineNumbers> numbers{};
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] = CheckNumber(line.fields[i], kCoordinateLimit, NumberEnd::AnyText)
-                             .value.value_or(0.0);
+        LineNumbers numbers;
+        for (size_t i = 0; i < line.fieldCount; ++i) {
+            numbers.values[i] = CheckNumber(line.fields[i], kCoordinateLimit, NumberEnd::AnyText)
+                                    .value.value_or(0.0);
         }
         DeriveTrackTypes(*keyword, line.name, numbers, derived);
-        rows += derived.rows.size();
+        rows += derived.count();
     }
     return rows;
 }
@@ -213,7 +216,6 @@ size_t rowsOfTheRest(std::string_view data, size_t position) {
 // warning, for a caller that refuses what named it.
 int readLines(LibraryContext& state, std::string_view data, const std::string& path,
               size_t* rowsWanted) {
-    const std::string fileName = BaseName(path);
     std::string_view buffer;
     size_t position = 0;
     int lineNumber = 0;
@@ -224,6 +226,7 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
     const bool plainText =
         data.find('\0') == std::string_view::npos && data.find('\r') == std::string_view::npos;
     LibraryLine line;
+    LineNumbers numbers;
     DerivedLine derived;
     while (ReadLine(data, position, buffer, kLineBufferSize) > 0) {
         ++lineNumber;
@@ -231,7 +234,7 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         if (!plainText) {
             if (const std::string problem = LineTextProblem(text); !problem.empty()) {
                 ReportError(*state.platform, "Unknown track type %s\nline %d, file %s\n%s",
-                            QuotedText(text).c_str(), lineNumber, fileName.c_str(),
+                            QuotedText(text).c_str(), lineNumber, BaseName(path).c_str(),
                             ReasonLine(path, lineNumber, problem).c_str());
                 return LibraryUnknownKeyword;
             }
@@ -244,26 +247,23 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         }
         if (!splitLine(text, line)) {
             ReportError(*state.platform, "Missing track name\nline %d, file %s", lineNumber,
-                        fileName.c_str());
+                        BaseName(path).c_str());
             return LibraryMissingName;
         }
         const std::optional<LibraryKeyword> keyword = FindLibraryKeyword(line.keyword);
         if (!keyword) {
             ReportError(*state.platform, "Unknown track type %s\nline %d, file %s",
-                        QuotedText(line.keyword).c_str(), lineNumber, fileName.c_str());
+                        QuotedText(line.keyword).c_str(), lineNumber, BaseName(path).c_str());
             return LibraryUnknownKeyword;
         }
         size_t unmade = 0;
         const int firstRow = state.library.TrackTypeCount;
-        const int result = addLine(state, *keyword, line, {path, lineNumber}, derived, unmade);
-        // The note of the comment before a line belongs to the rows of that line: copied from
-        // the text into the first of them, and from that row into the others.
+        const int result =
+            addLine(state, *keyword, line, {path, lineNumber}, numbers, derived, unmade);
+        // The note of the comment before a line belongs to the rows of that line, which read
+        // it from the first of them.
         if (note && firstRow < state.library.TrackTypeCount) {
-            auto& notes = state.library.RowNotes;
-            note->CopyTo(notes[static_cast<size_t>(firstRow)]);
-            for (int row = firstRow + 1; row < state.library.TrackTypeCount; ++row) {
-                notes[static_cast<size_t>(row)] = notes[static_cast<size_t>(firstRow)];
-            }
+            note->CopyTo(state.library.RowNotes[static_cast<size_t>(firstRow)]);
         }
         note.reset();
         if (result == LibraryTooManyTypes) {
@@ -307,11 +307,10 @@ int loadLibrary(LibraryContext& state, const std::string* text, const std::strin
     end->name = "END";
     end->kind = KindEnd;
 
-    const std::string fileName = BaseName(path);
     if (file.status != InputFile::Read || !text) {
         const char* report = file.status == InputFile::TooLarge ? "File too large: %s\n%s"
                                                                 : "File not found: %s\n%s";
-        ReportError(*state.platform, report, fileName.c_str(),
+        ReportError(*state.platform, report, BaseName(path).c_str(),
                     ReasonLine(path, 0, InputFileProblem(file, kLibraryFileLimit)).c_str());
         return LibraryNotOpened;
     }
@@ -325,9 +324,11 @@ int loadLibrary(LibraryContext& state, const std::string* text, const std::strin
 }
 
 int loadFile(LibraryContext& state, const std::string& path, size_t* rowsWanted) {
-    const InputFile file = ReadInputFile(path, kLibraryFileLimit);
-    return loadLibrary(state, file.status == InputFile::Read ? &file.text : nullptr, path, file,
-                       rowsWanted);
+    InputFile file = ReadInputFile(path, kLibraryFileLimit, std::move(state.libraryText));
+    const int result = loadLibrary(state, file.status == InputFile::Read ? &file.text : nullptr,
+                                   path, file, rowsWanted);
+    state.libraryText = std::move(file.text);
+    return result;
 }
 
 } // namespace

@@ -67,25 +67,6 @@ int ReadLine(std::string_view data, size_t& position, std::string& line, int siz
     return consumed;
 }
 
-int ReadLine(std::string_view data, size_t& position, std::string_view& line, int size) {
-    line = std::string_view();
-    if (position >= data.size() || size <= 1) {
-        return 0;
-    }
-    std::string_view taken = data.substr(position, static_cast<size_t>(size - 1));
-    size_t consumed = taken.size();
-    if (const size_t end = taken.find('\n'); end != std::string_view::npos) {
-        consumed = end + 1;
-        taken = taken.substr(0, end);
-        if (!taken.empty() && taken.back() == '\r') {
-            taken.remove_suffix(1);
-        }
-    }
-    position += consumed;
-    line = taken;
-    return static_cast<int>(consumed);
-}
-
 std::optional<std::string_view> CutAt(std::string_view& text, char c) {
     const size_t at = text.find(c);
     if (at == std::string_view::npos) {
@@ -97,14 +78,6 @@ std::optional<std::string_view> CutAt(std::string_view& text, char c) {
         rest = SkipBlanks(rest);
     }
     return rest;
-}
-
-std::string_view SkipBlanks(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
-    return text.substr(i);
 }
 
 std::optional<std::string_view> SkipBlanks(std::optional<std::string_view> text) {

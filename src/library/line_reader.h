@@ -28,13 +28,37 @@ int ReadLine(std::istream& in, std::string& line, int size = kLineBufferSize);
 int ReadLine(std::string_view data, size_t& position, std::string& line,
              int size = kLineBufferSize);
 // The same again, with the line left in place inside data.
-int ReadLine(std::string_view data, size_t& position, std::string_view& line,
-             int size = kLineBufferSize);
+// Inline, as the readers call it for every line of a file.
+inline int ReadLine(std::string_view data, size_t& position, std::string_view& line,
+                    int size = kLineBufferSize) {
+    line = std::string_view();
+    if (position >= data.size() || size <= 1) {
+        return 0;
+    }
+    std::string_view taken = data.substr(position, static_cast<size_t>(size - 1));
+    size_t consumed = taken.size();
+    if (const size_t end = taken.find('\n'); end != std::string_view::npos) {
+        consumed = end + 1;
+        taken = taken.substr(0, end);
+        if (!taken.empty() && taken.back() == '\r') {
+            taken.remove_suffix(1);
+        }
+    }
+    position += consumed;
+    line = taken;
+    return static_cast<int>(consumed);
+}
 
 // Cuts text at the first c: text keeps what lies before it and the rest after it is returned
 // (with further blanks skipped when c is itself a blank). Without a c, none and text stays.
 std::optional<std::string_view> CutAt(std::string_view& text, char c);
-std::string_view SkipBlanks(std::string_view text);
+inline std::string_view SkipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return text.substr(i);
+}
 std::optional<std::string_view> SkipBlanks(std::optional<std::string_view> text);
 std::string_view TrimRight(std::string_view text);
 

@@ -49,9 +49,16 @@ ShapeEnd endLookingIn(ShapePose inward) {
 
 } // namespace
 
-void ShapeBuilder::startAt(int end) {
+void ShapeBuilder::newRoute(int from) {
     route_ = {};
-    route_.from = end;
+    route_.from = from;
+    // The most parts of a route: an S-curve's six arcs, or a crossover's diagonal of five.
+    constexpr size_t kMostParts = 6;
+    route_.parts.reserve(kMostParts);
+}
+
+void ShapeBuilder::startAt(int end) {
+    newRoute(end);
     if (end >= static_cast<int>(shape_.ends.size())) {
         route_.from = static_cast<int>(shape_.ends.size());
         shape_.ends.push_back(endLookingIn({}));
@@ -61,8 +68,7 @@ void ShapeBuilder::startAt(int end) {
 }
 
 void ShapeBuilder::startAtNew(ShapePose inward) {
-    route_ = {};
-    route_.from = static_cast<int>(shape_.ends.size());
+    newRoute(static_cast<int>(shape_.ends.size()));
     shape_.ends.push_back(endLookingIn(inward));
     pen_ = inward;
 }

@@ -92,6 +92,9 @@ public:
     PieceShape done();
 
 private:
+    // A route from that end, with room for its parts, so that it allocates them once.
+    void newRoute(int from);
+
     bool kinked_ = false;
     PieceShape shape_;
     ShapeRoute route_;

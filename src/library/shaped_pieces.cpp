@@ -134,7 +134,7 @@ void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, Piece
         const ShapeEnd& in = shape->ends[static_cast<size_t>(entry)];
         const double c = in.inCos;
         const double s = in.inSin;
-        TrackType& row = line.rows.emplace_back();
+        TrackType& row = line.add();
         row.name = name;
         row.kind = kind;
         row.variant = static_cast<uint8_t>(entry);

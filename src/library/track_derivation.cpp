@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
+#include <memory>
 
 namespace {
 
@@ -22,8 +22,8 @@ public:
 
     // The row stays in place only until the next add.
     TrackType& add(TrackEnd end0, TrackEnd end1 = {}, TrackEnd end2 = {}) {
-        const auto variant = static_cast<uint8_t>(line_.rows.size());
-        TrackType& row = line_.rows.emplace_back();
+        const auto variant = static_cast<uint8_t>(line_.count());
+        TrackType& row = line_.add();
         row.name = name_;
         row.kind = kind_;
         row.variant = variant;
@@ -118,9 +118,9 @@ void deriveTurnoutB(DerivedLine& line, const std::string& name, const Numbers& n
     rows.add({d2x, d2y, a}, {d1x, d1y, a});
     rows.add({d2x, -d2y, kTwoPi - a}, {d2x - d1x, d1y - d2y, kPi});
     rows.add({d1x, -d1y, kTwoPi - a}, {d1x - d2x, d2y - d1y, kPi});
-    for (TrackType& row : line.rows) {
-        row.radius = r2;
-        row.aux = r1;
+    for (size_t i = 0; i < line.count(); ++i) {
+        line.row(i).radius = r2;
+        line.row(i).aux = r1;
     }
 }
 
@@ -151,9 +151,9 @@ void deriveTurnout3(DerivedLine& line, const std::string& name, const Numbers& n
     rows.add({l, 0, 0}, {l - cx, cy, kPi - a}, {l - cx, -cy, kPi + a});
     rows.add({cdx + e, -cdy, kTwoPi - a}, {bx, l * sinA - cdy, kPi - a}, {q1, q2, kPi - 2 * a});
     rows.add({cdx + e, cdy, a}, {bx, cdy - l * sinA, kPi + a}, {q1, -q2, kPi + 2 * a});
-    for (TrackType& row : line.rows) {
-        row.radius = r;
-        row.aux = e;
+    for (size_t i = 0; i < line.count(); ++i) {
+        line.row(i).radius = r;
+        line.row(i).aux = e;
     }
 }
 
@@ -196,7 +196,7 @@ void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers&
     if (line.problem != LineProblem::None) {
         return;
     }
-    TrackType& row = line.rows[0];
+    TrackType& row = line.row(0);
     const int all = row.ends;
     std::vector<bool> used(static_cast<size_t>(all), false);
     for (size_t i = 2; i + 1 < kLineNumbers; i += 2) {
@@ -378,8 +378,8 @@ double nonFinite(const TrackType& row) {
 
 bool isFinite(const DerivedLine& line) {
     double sum = nonFinite(line.maxRadius) + nonFinite(line.maxAngle) + nonFinite(line.maxDx);
-    for (const TrackType& row : line.rows) {
-        sum += nonFinite(row);
+    for (size_t i = 0; i < line.count(); ++i) {
+        sum += nonFinite(line.row(i));
     }
     return sum == 0.0;
 }
@@ -387,18 +387,42 @@ bool isFinite(const DerivedLine& line) {
 } // namespace
 
 std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word) {
+    // ASCII letters only, so that no locale makes another byte a letter of a keyword.
+    const auto sameWord = [word](std::string_view lower) {
+        for (size_t i = 0; i < word.size(); ++i) {
+            const char c = word[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Libraries write their keywords in lower case, which a plain comparison finds at once.
     for (const KeywordRule& rule : kRules) {
-        if (word.size() == rule.word.size() &&
-            strncasecmp(word.data(), rule.word.data(), word.size()) == 0) {
+        if (word.size() == rule.word.size() && (word == rule.word || sameWord(rule.word))) {
             return rule.keyword;
         }
     }
     return std::nullopt;
 }
 
+TrackType& DerivedLine::add() {
+    if (madeInto < into.size()) {
+        // The row of the last load ends, letting go of its shape, and a fresh one begins in its
+        // place, which costs less than a fresh row made apart and moved in. It is default-
+        // initialised, each member by its own initialiser: value-initialisation would clear
+        // the whole row first, which the compiler does with a string instruction that costs
+        // more than the row's own stores.
+        TrackType* row = &into[madeInto++];
+        std::destroy_at(row);
+        return *::new (static_cast<void*>(row)) TrackType;
+    }
+    return rows.emplace_back();
+}
+
 bool EndsWithin(const DerivedLine& line, double limit) {
-    for (const TrackType& row : line.rows) {
-        for (const TrackEnd& end : row.end) {
+    for (size_t i = 0; i < line.count(); ++i) {
+        for (const TrackEnd& end : line.row(i).end) {
             if (!(std::fabs(end.dx) <= limit && std::fabs(end.dy) <= limit)) {
                 return false;
             }
@@ -442,7 +466,7 @@ bool FarEndsGoAllRound(const TrackType& row) {
     return row.kind == KindTurntable;
 }
 
-std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword) {
+const std::array<NumberUse, kLineNumbers>& LibraryNumberUses(LibraryKeyword keyword) {
     return ruleOf(keyword).uses;
 }
 
@@ -456,6 +480,7 @@ DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
 void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const LineNumbers& n,
                       DerivedLine& line) {
     line.rows.clear();
+    line.madeInto = 0;
     line.maxRadius = line.maxAngle = line.maxDx = 0.0;
     line.problem = LineProblem::None;
     ruleOf(keyword).derive(line, name, n);
@@ -464,6 +489,7 @@ void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const Lin
     }
     if (line.problem != LineProblem::None) {
         line.rows.clear();
+        line.madeInto = 0;
         line.maxRadius = line.maxAngle = line.maxDx = 0.0;
     }
 }

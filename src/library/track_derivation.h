@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,7 @@ std::optional<LibraryKeyword> FindLibraryKeyword(std::string_view word);
 enum class NumberUse { Unused, Length, Angle };
 
 // The uses of a line's numbers.
-std::array<NumberUse, kLineNumbers> LibraryNumberUses(LibraryKeyword keyword);
+const std::array<NumberUse, kLineNumbers>& LibraryNumberUses(LibraryKeyword keyword);
 
 enum class LineProblem {
     None,
@@ -89,6 +90,20 @@ struct DerivedLine {
     double maxAngle = 0.0;
     double maxDx = 0.0;
     LineProblem problem = LineProblem::None;
+
+    // Rows to make the line's rows in, in place, as the library reader does in its table,
+    // which saves making each row a second time; the rows that find no room there go to
+    // `rows`. Empty: every row goes to `rows`.
+    std::span<TrackType> into;
+    // How many rows of `into` the line made.
+    size_t madeInto = 0;
+
+    // A fresh row at the end of the line's rows.
+    TrackType& add();
+    // The line's rows: those made in `into` first, then those of `rows`.
+    size_t count() const { return madeInto + rows.size(); }
+    TrackType& row(size_t i) { return i < madeInto ? into[i] : rows[i - madeInto]; }
+    const TrackType& row(size_t i) const { return i < madeInto ? into[i] : rows[i - madeInto]; }
 };
 
 // True when no end of the line's pieces lies further than limit from its entry, either way

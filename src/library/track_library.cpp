@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 TrackLibrary::TrackLibrary() {
+    for (size_t row = 0; row < NoteRows.size(); ++row) {
+        NoteRows[row] = static_cast<int16_t>(row);
+    }
     TrackTypes[0].name = "END";
     TrackTypes[0].kind = KindEnd;
     TrackTypeCount = 1;
@@ -18,6 +20,7 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
     // Rows past the count are never read, and a full table is large to copy.
     std::copy_n(from.TrackTypes.begin(), from.TrackTypeCount, to.TrackTypes.begin());
     std::copy_n(from.RowNotes.begin(), from.TrackTypeCount, to.RowNotes.begin());
+    std::copy_n(from.NoteRows.begin(), from.TrackTypeCount, to.NoteRows.begin());
     to.TrackTypeCount = from.TrackTypeCount;
     to.LibraryMaxRadius = from.LibraryMaxRadius;
     to.LibraryMaxAngle = from.LibraryMaxAngle;
@@ -29,22 +32,26 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
 }
 
 TrackType* NewTrackType(LibraryContext& state) {
-    return NewTrackType(state, TrackType{});
-}
-
-TrackType* NewTrackType(LibraryContext& state, TrackType from) {
     TrackLibrary& library = state.library;
     if (library.TrackTypeCount >= kMaxTrackTypes) {
         return nullptr;
     }
-    // Cleared rather than replaced, so that a row keeps the memory of its texts for the next load.
-    PieceNote& note = library.RowNotes[static_cast<size_t>(library.TrackTypeCount)];
+    TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount)];
+    row = TrackType{};
+    AppendMadeRow(library, library.TrackTypeCount);
+    return &row;
+}
+
+const TrackType& AppendMadeRow(TrackLibrary& library, int lineStart) {
+    const auto at = static_cast<size_t>(library.TrackTypeCount++);
+    library.NoteRows[at] = static_cast<int16_t>(lineStart);
+    // Cleared rather than replaced, so that a row keeps the memory of its texts for the next
+    // load; the other rows of the line read the first row's note.
+    PieceNote& note = library.RowNotes[at];
     note.maker.clear();
     note.description.clear();
     note.partNumber.clear();
-    TrackType& row = library.TrackTypes[static_cast<size_t>(library.TrackTypeCount++)];
-    row = std::move(from);
-    return &row;
+    return library.TrackTypes[at];
 }
 
 int16_t GetLibraryMaxDx(const TrackLibrary& library) {

@@ -23,8 +23,11 @@ struct TrackLibrary {
 
     std::array<TrackType, kMaxTrackTypes> TrackTypes;
     int TrackTypeCount = 0;
-    // Beside each row, what the library says of its piece.
+    // Beside each row, what the library says of its piece. The rows of one library line are
+    // one piece and share the note of the line's first row, which NoteRows names for each row
+    // (each row itself, unless a load said otherwise).
     std::array<PieceNote, kMaxTrackTypes> RowNotes;
+    std::array<int16_t, kMaxTrackTypes> NoteRows;
 
     double LibraryMaxRadius = 0.0;
     double LibraryMaxAngle = 0.0;
@@ -35,7 +38,8 @@ struct TrackLibrary {
     std::string LibraryPath;
 
     const PieceNote& NoteOf(const TrackType& row) const {
-        return RowNotes[static_cast<size_t>(&row - TrackTypes.data())];
+        return RowNotes[static_cast<size_t>(
+            NoteRows[static_cast<size_t>(&row - TrackTypes.data())])];
     }
 
     TrackType* endType() { return &TrackTypes[0]; }
@@ -48,8 +52,10 @@ void CopyLibrary(TrackLibrary& to, const TrackLibrary& from);
 
 // Appends a fresh row; with the table full it gives none, and the reader says what it left out.
 TrackType* NewTrackType(LibraryContext& state);
-// The same with from moved in, which keeps the memory of the row's name from the last load.
-TrackType* NewTrackType(LibraryContext& state, TrackType from);
+// Takes into the table the row that a reader has made in place just past its last row, as a
+// row of the line whose first row is lineStart (the row itself for the first), and gives the
+// line no note yet. The caller makes sure that the table has room for it.
+const TrackType& AppendMadeRow(TrackLibrary& library, int lineStart);
 
 // LibraryMaxDx truncated toward zero, kept within 16 bits.
 int16_t GetLibraryMaxDx(const TrackLibrary& library);
