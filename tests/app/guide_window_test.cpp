@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/command_table.h"
+#include "app/main_window.h"
+#include "app/translations.h"
 #include "dialogs/guide_window.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -10,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -160,6 +165,29 @@ TEST(Guide, TakesTheGuideInTheProgramsLanguageElseTheEnglishOne) {
         owner.findChild<QDialog*>(QStringLiteral("KeysAndMouse"))->findChild<QTextBrowser*>();
     EXPECT_TRUE(keys->toPlainText().contains(QString::fromUtf8("Punkt ändern")));
     EXPECT_FALSE(keys->toPlainText().contains(QLatin1String("Weiter")));
+}
+
+// Help goes by the language whose translation the program loaded at its start.
+TEST(Guide, HelpShowsTheGuideOfTheLanguageTheProgramSpeaks) {
+    const GuideData data;
+    data.write(QStringLiteral("guide.md"), "# Guide\n\nEnglish text\n");
+    data.write(QStringLiteral("guide.de.md"), "# Anleitung\n\nDeutscher Text\n");
+    for (const bool german : {false, true}) {
+        if (german) {
+            ASSERT_EQ(InstallTranslations({QStringLiteral("de")}).language, QStringLiteral("de"));
+        }
+        MainWindow window;
+        window.commandAction(Command::UserGuide)->trigger();
+        auto* guide = window.findChild<QDialog*>(QStringLiteral("UserGuide"));
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(guide->findChild<QTextBrowser*>()->toPlainText().contains(
+                      QLatin1String("Deutscher Text")),
+                  german);
+    }
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 // The guide as installed, found in the user's data folder with its pictures.
