@@ -5,6 +5,7 @@
 #include "app/icon_cache_style.h"
 #include "platform/qt/message_box.h"
 
+#include <QCoreApplication>
 #include <clocale>
 #include <exception>
 #include <new>
@@ -14,13 +15,13 @@ QString CurrentFailure() {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Not enough memory");
+        return QCoreApplication::translate("Application", "Not enough memory");
     } catch (const std::length_error&) {
-        return QStringLiteral("Not enough memory");
+        return QCoreApplication::translate("Application", "Not enough memory");
     } catch (const std::exception& failure) {
         return QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        return QStringLiteral("Unknown failure");
+        return QCoreApplication::translate("Application", "Unknown failure");
     }
 }
 
@@ -36,7 +37,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (...) {
         ShowMessage(QApplication::activeWindow(),
-                    QStringLiteral("Cannot carry out the command\n%1").arg(CurrentFailure()),
+                    QCoreApplication::translate("Application", "Cannot carry out the command\n%1")
+                        .arg(CurrentFailure()),
                     kAppName, QMessageBox::Warning, QMessageBox::Ok);
     }
     return false;
