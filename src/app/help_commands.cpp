@@ -3,13 +3,14 @@
 #include "app/help_commands.h"
 
 #include "app/command_window.h"
+#include "app/translations.h"
 #include "dialogs/guide_window.h"
 #include "platform/reports.h"
 
 namespace {
 
 void showGuide(CommandWindow& window, bool keysOnly) {
-    if (!ShowGuide(&window.dialogParent(), keysOnly)) {
+    if (!ShowGuide(&window.dialogParent(), keysOnly, ProgramLanguage())) {
         ReportError(*window.state().platform, "Missing file: %s", "guide.md");
     }
 }

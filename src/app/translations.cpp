@@ -2,12 +2,19 @@
 
 #include "app/translations.h"
 
+#include "platform/file_search.h"
+#include "platform/qt/file_names.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
+
+const QString kOwnName = QStringLiteral("ferrovel_");
 
 bool isEnglish(const QString& language) {
     return language == QLatin1String("C") || language == QLatin1String("POSIX") ||
@@ -30,13 +37,25 @@ QStringList WantedLanguages(const QString& chosen) {
     return wanted;
 }
 
-InstalledTranslations InstallTranslations(const QStringList& wanted) {
+QStringList TranslationFolders() {
+    QStringList folders;
+    for (const std::string& directory : DataDirectories()) {
+        folders << PathToQt(directory) + QStringLiteral("/translations");
+    }
+    return folders;
+}
+
+InstalledTranslations InstallTranslations(const QStringList& wanted, const QStringList& folders) {
     InstalledTranslations installed;
     QCoreApplication* app = QCoreApplication::instance();
     for (const QString& language : wanted) {
-        // QTranslator tries de_CH, then de, for a language given as de_CH.
         auto* own = new QTranslator(app);
-        if (!own->load(QStringLiteral("ferrovel_") + language, QStringLiteral(":/i18n"))) {
+        own->setObjectName(kOwnName);
+        // QTranslator tries de_CH, then de, for a language given as de_CH.
+        const auto found = std::find_if(folders.begin(), folders.end(), [&](const QString& folder) {
+            return own->load(kOwnName + language, folder);
+        });
+        if (found == folders.end()) {
             delete own;
             continue;
         }
@@ -53,4 +72,9 @@ InstalledTranslations InstallTranslations(const QStringList& wanted) {
         break;
     }
     return installed;
+}
+
+QString ProgramLanguage() {
+    const auto* own = QCoreApplication::instance()->findChild<QTranslator*>(kOwnName);
+    return own ? QFileInfo(own->filePath()).completeBaseName().mid(kOwnName.size()) : QString();
 }

@@ -39,19 +39,32 @@ QDialog* guideWindow(QWidget* owner, const QString& name, const QString& title) 
 
 } // namespace
 
-std::optional<QString> FindGuideFile() {
-    for (const std::string& directory : DataDirectories()) {
-        if (auto found = FindFileIn(directory, PathFromQt(kGuideName))) {
-            return PathToQt(*found);
+std::optional<QString> FindGuideFile(const QString& language) {
+    QStringList names;
+    const QString base = language.section(QLatin1Char('_'), 0, 0);
+    if (!language.isEmpty() && language != base) {
+        names << QStringLiteral("guide.%1.md").arg(language);
+    }
+    if (!base.isEmpty()) {
+        names << QStringLiteral("guide.%1.md").arg(base);
+    }
+    names << kGuideName;
+    const std::vector<std::string> directories = DataDirectories();
+    for (const QString& name : names) {
+        for (const std::string& directory : directories) {
+            if (auto found = FindFileIn(directory, PathFromQt(name))) {
+                return PathToQt(*found);
+            }
         }
     }
     return std::nullopt;
 }
 
 QString KeysAndMouseSection(const QString& markdown) {
-    static const QRegularExpression heading(QStringLiteral("^## +Keys and mouse *$"),
-                                            QRegularExpression::MultilineOption |
-                                                QRegularExpression::CaseInsensitiveOption);
+    // The heading as each guide writes it: English and German.
+    static const QRegularExpression heading(
+        QStringLiteral("^## +(Keys and mouse|Tasten und Maus) *$"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression nextHeading(QStringLiteral("^## "),
                                                 QRegularExpression::MultilineOption);
     const QRegularExpressionMatch start = heading.match(markdown);
@@ -63,8 +76,8 @@ QString KeysAndMouseSection(const QString& markdown) {
     return markdown.mid(start.capturedStart(), stop - start.capturedStart()).trimmed();
 }
 
-bool ShowGuide(QWidget* owner, bool keysOnly) {
-    const std::optional<QString> path = FindGuideFile();
+bool ShowGuide(QWidget* owner, bool keysOnly, const QString& language) {
+    const std::optional<QString> path = FindGuideFile(language);
     if (!path) {
         return false;
     }

@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -102,6 +104,32 @@ TEST_F(TranslationsTest, EachLanguageLoadsTheProgramsTranslationAndQtsOwn) {
             << c.wanted;
         TearDown();
     }
+}
+
+// The translations are files looked for in the folders given, in their order; which one was
+// loaded is what the guide goes by.
+TEST_F(TranslationsTest, TranslationsAreFoundInTheFirstFolderThatHoldsThem) {
+    const QTemporaryDir empty;
+    const QTemporaryDir own;
+    ASSERT_TRUE(QFile::copy(TranslationFolders().constFirst() + QStringLiteral("/ferrovel_nl.qm"),
+                            own.path() + QStringLiteral("/ferrovel_de.qm")));
+    EXPECT_TRUE(InstallTranslations({QStringLiteral("de")}, {empty.path()}).language.isEmpty());
+    EXPECT_TRUE(ProgramLanguage().isEmpty());
+    const InstalledTranslations installed =
+        InstallTranslations({QStringLiteral("de_CH")}, {empty.path(), own.path()});
+    EXPECT_EQ(installed.language, QStringLiteral("de_CH"));
+    EXPECT_EQ(ProgramLanguage(), QStringLiteral("de"));
+    TearDown();
+    EXPECT_TRUE(ProgramLanguage().isEmpty());
+}
+
+// Beside the program in the build tree, as the tests find them too, and in the data folder of
+// an installation.
+TEST_F(TranslationsTest, TheFoldersAreTheDataDirectoriesTranslations) {
+    const QStringList folders = TranslationFolders();
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_TRUE(QFile::exists(folders.constFirst() + QStringLiteral("/ferrovel_de.qm")));
+    EXPECT_TRUE(folders.contains(QStringLiteral(FERROVEL_DATA_INSTALL_DIR "/translations")));
 }
 
 TEST_F(TranslationsTest, TheFirstLanguageWithATranslationWins) {

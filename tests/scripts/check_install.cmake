@@ -15,7 +15,9 @@ foreach(name bin/ferrovel share/ferrovel/roco-n.trk share/ferrovel/default.frm
         share/ferrovel/examples/oval.lot share/ferrovel/examples/station.lot
         share/ferrovel/examples/every_piece.lot share/applications/ferrovel.desktop
         share/icons/hicolor/scalable/apps/ferrovel.svg share/mime/packages/ferrovel.xml
-        share/ferrovel/guide.md)
+        share/ferrovel/guide.md share/ferrovel/guide.de.md share/ferrovel/guide/de/window.png
+        share/ferrovel/translations/ferrovel_de.qm share/ferrovel/translations/ferrovel_fr.qm
+        share/ferrovel/translations/ferrovel_nl.qm share/man/de/man1/ferrovel.1.gz)
     if(NOT EXISTS ${prefix}/${name})
         message(FATAL_ERROR "not installed: ${name}")
     endif()
