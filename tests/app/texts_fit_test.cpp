@@ -21,11 +21,13 @@
 #include "dialogs/scale_dlg.h"
 #include "dialogs/zrange_box.h"
 #include "files/layout_commands.h"
+#include "platform/command.h"
 #include "print/qt/abort_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -40,6 +42,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <filesystem>
@@ -283,11 +286,10 @@ private:
 };
 
 // One of the program's dialogs and windows: how it is opened, shown, over a main window.
-// Of a file dialog only our part is checked: the rest is Qt's own.
+// A window that its command runs modally is looked at while it runs, and opens nothing more.
 struct Opened {
     std::unique_ptr<QWidget> owned;
     QWidget* shown = nullptr;
-    QWidget* checked = nullptr;
 };
 struct WindowCase {
     const char* name;
@@ -361,14 +363,10 @@ const std::vector<WindowCase>& Windows() {
         {"Load Track",
          {929, 408},
          [](MainWindow& window) {
-             auto dialog = std::make_unique<QFileDialog>(&window, QStringLiteral("Load track"));
-             AddLibraryChooser(*dialog);
-             QWidget* shown = dialog.get();
-             QWidget* chooser = dialog->findChild<LibraryChooser*>();
-             if (chooser == nullptr) {
-                 return Opened{};
-             }
-             return Opened{std::move(dialog), shown, chooser};
+             // As on a layout without pieces, where another library may be loaded.
+             window.state().libraryLock.TrackLibraryChangeable = true;
+             window.dispatchCommand(Command::LoadTrack);
+             return Opened{};
          }},
         {"Check Layout",
          {760, 340},
@@ -414,15 +412,45 @@ protected:
         main.layoutChildren();
         EXPECT_TRUE(OpenLayoutFile(main.state(), FERROVEL_RESOURCES "/../examples/station.lot"));
         for (const WindowCase& c : Windows()) {
+            // A window that its command runs modally is looked at from inside, then cancelled.
+            bool looked = false;
+            QTimer inside;
+            inside.setInterval(0);
+            QObject::connect(&inside, &QTimer::timeout, [&] {
+                auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (modal == nullptr) {
+                    return;
+                }
+                inside.stop();
+                looked = true;
+                lookInside(c, *modal, look);
+                modal->reject();
+            });
+            inside.start();
             Opened opened = c.open(main);
+            inside.stop();
+            if (looked) {
+                continue;
+            }
             if (opened.shown == nullptr) {
                 ADD_FAILURE() << c.name << " did not open";
                 continue;
             }
             opened.shown->show();
             QCoreApplication::processEvents();
-            look(c, opened.checked != nullptr ? *opened.checked : *opened.shown);
+            lookInside(c, *opened.shown, look);
             opened.shown->close();
+        }
+    }
+
+    // Of a file dialog, only our part is looked at: the rest is Qt's own.
+    static void lookInside(const WindowCase& c, QWidget& shown, const Look& look) {
+        if (qobject_cast<QFileDialog*>(&shown) == nullptr) {
+            look(c, shown);
+        } else if (auto* chooser = shown.findChild<LibraryChooser*>()) {
+            look(c, *chooser);
+        } else {
+            ADD_FAILURE() << c.name << " has no list of libraries";
         }
     }
 
