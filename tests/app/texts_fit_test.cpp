@@ -23,6 +23,7 @@
 #include "files/layout_commands.h"
 #include "platform/command.h"
 #include "print/qt/abort_dialog.h"
+#include "view/qt/layout_view.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -124,8 +126,8 @@ public:
         }
     }
 
+    // The menus of the menu bar, and the menus they open.
     void checkMenus(QMainWindow& window) {
-        const int screenWidth = window.screen()->availableGeometry().width();
         QList<QMenu*> menus;
         for (QAction* top : window.menuBar()->actions()) {
             if (top->menu() != nullptr) {
@@ -139,10 +141,16 @@ public:
                     menus << item->menu();
                 }
             }
-            const int width = menu->sizeHint().width();
-            if (width > screenWidth) {
-                cut("menu", menu->title(), width, screenWidth);
-            }
+            checkMenu(*menu, *window.screen());
+        }
+    }
+
+    // A menu is as wide as its widest item, which the screen must hold.
+    void checkMenu(const QMenu& menu, const QScreen& screen) {
+        const int width = menu.sizeHint().width();
+        if (width > screen.availableGeometry().width()) {
+            cut("menu", menu.title().isEmpty() ? menu.objectName() : menu.title(), width,
+                screen.availableGeometry().width());
         }
     }
 
@@ -411,6 +419,8 @@ protected:
         main.show();
         main.layoutChildren();
         EXPECT_TRUE(OpenLayoutFile(main.state(), FERROVEL_RESOURCES "/../examples/station.lot"));
+        // The dialogs that show a node the user clicked show the current one.
+        main.state().layout.NodeHit = main.state().layout.CurNode;
         for (const WindowCase& c : Windows()) {
             // A window that its command runs modally is looked at from inside, then cancelled.
             bool looked = false;
@@ -464,8 +474,19 @@ protected:
             found.insert(found.end(), texts.found().begin(), texts.found().end());
         });
         CutTexts menus("Main window");
+        menus.check(main);
         menus.checkMenus(main);
         menus.checkMenuBar(main);
+        // The node popup, as a right click in the layout view opens it.
+        auto* view = main.findChild<LayoutView*>();
+        bool popped = false;
+        view->setPopupRunner([&menus, &main, &popped](QMenu& popup, QPoint) {
+            popped = true;
+            menus.checkMenu(popup, *main.screen());
+            return nullptr;
+        });
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->viewport()->rect().center());
+        EXPECT_TRUE(popped) << "the node popup did not open";
         found.insert(found.end(), menus.found().begin(), menus.found().end());
         return found;
     }
