@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -32,23 +31,6 @@ bool holdsItsText(const QWidget& widget) {
 void widen(QWidget& widget, int width) {
     widget.setMaximumWidth(std::max(widget.maximumWidth(), width));
     widget.setMinimumWidth(width);
-}
-
-bool fitHeader(QHeaderView& header) {
-    bool widened = false;
-    for (int section = 0; section < header.count(); ++section) {
-        const QHeaderView::ResizeMode mode = header.sectionResizeMode(section);
-        if (header.isSectionHidden(section) ||
-            (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)) {
-            continue;
-        }
-        const int needs = header.sectionSizeHint(section);
-        if (needs > header.sectionSize(section)) {
-            header.resizeSection(section, needs);
-            widened = true;
-        }
-    }
-    return widened;
 }
 
 // A menu bar too narrow for its titles, which would wrap them or put the last ones away,
@@ -86,8 +68,6 @@ void MakeRoomForTexts(QWidget& window) {
                 widen(*widget, needs);
                 widened = true;
             }
-        } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
-            widened = fitHeader(*header) || widened;
         }
     }
     if (widened) {

@@ -7,12 +7,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <map>
@@ -79,17 +77,6 @@ TEST(RoomForTexts, AControlTooNarrowForItsTextWidensAndTheWindowWithIt) {
         EXPECT_GT(framed.dialog.width(), narrow) << isLabel;
         EXPECT_TRUE(framed.dialog.rect().contains(framed.button->geometry())) << isLabel;
     }
-}
-
-TEST(RoomForTexts, AColumnNarrowerThanItsTitleWidens) {
-    QDialog dialog;
-    auto* column = new QVBoxLayout(&dialog);
-    auto* tree = new QTreeWidget(&dialog);
-    tree->setHeaderLabels({QStringLiteral("Bibliothek und Hersteller"), QStringLiteral("x")});
-    tree->header()->resizeSection(0, 30);
-    column->addWidget(tree);
-    dialog.show();
-    EXPECT_GE(tree->header()->sectionSize(0), tree->header()->sectionSizeHint(0));
 }
 
 // A menu bar too narrow for its titles puts the last ones away behind a button of its own.
