@@ -273,6 +273,8 @@ private:
         }
     }
 
+    // The column titles; the rows of our trees hold the names of libraries and catalogue pieces,
+    // which a column may shorten.
     void checkTree(const QTreeWidget& tree) {
         const QHeaderView* header = tree.header();
         if (!header->isHidden()) {
