@@ -6,6 +6,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/room_for_texts.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <clocale>
@@ -17,13 +18,13 @@ QString CurrentFailure() {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Not enough memory");
+        return QCoreApplication::translate("Application", "Not enough memory");
     } catch (const std::length_error&) {
-        return QStringLiteral("Not enough memory");
+        return QCoreApplication::translate("Application", "Not enough memory");
     } catch (const std::exception& failure) {
         return QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        return QStringLiteral("Unknown failure");
+        return QCoreApplication::translate("Application", "Unknown failure");
     }
 }
 
@@ -45,7 +46,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (...) {
         ShowMessage(QApplication::activeWindow(),
-                    QStringLiteral("Cannot carry out the command\n%1").arg(CurrentFailure()),
+                    QCoreApplication::translate("Application", "Cannot carry out the command\n%1")
+                        .arg(CurrentFailure()),
                     kAppName, QMessageBox::Warning, QMessageBox::Ok);
     }
     return false;

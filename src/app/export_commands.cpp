@@ -10,6 +10,7 @@
 #include "platform/reports.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -18,20 +19,23 @@
 namespace {
 
 struct ExportType {
-    const char* filter;
+    const char* description;
+    const char* patterns;
     ExportFormat format;
     PosterPaper sheets;
 };
 
 constexpr std::array<ExportType, 8> kTypes{{
-    {"PDF files (*.pdf)", ExportFormat::Pdf, PosterPaper::None},
-    {"Poster PDF on A4 sheets (*.pdf)", ExportFormat::Pdf, PosterPaper::A4},
-    {"Poster PDF on A3 sheets (*.pdf)", ExportFormat::Pdf, PosterPaper::A3},
-    {"SVG files (*.svg)", ExportFormat::Svg, PosterPaper::None},
-    {"PNG files (*.png)", ExportFormat::Png, PosterPaper::None},
-    {"CSV parts lists (*.csv)", ExportFormat::Csv, PosterPaper::None},
-    {"glTF 3D models (*.glb)", ExportFormat::Glb, PosterPaper::None},
-    {"STL 3D models (*.stl)", ExportFormat::Stl, PosterPaper::None},
+    {QT_TRANSLATE_NOOP("Export", "PDF files"), "*.pdf", ExportFormat::Pdf, PosterPaper::None},
+    {QT_TRANSLATE_NOOP("Export", "Poster PDF on A4 sheets"), "*.pdf", ExportFormat::Pdf,
+     PosterPaper::A4},
+    {QT_TRANSLATE_NOOP("Export", "Poster PDF on A3 sheets"), "*.pdf", ExportFormat::Pdf,
+     PosterPaper::A3},
+    {QT_TRANSLATE_NOOP("Export", "SVG files"), "*.svg", ExportFormat::Svg, PosterPaper::None},
+    {QT_TRANSLATE_NOOP("Export", "PNG files"), "*.png", ExportFormat::Png, PosterPaper::None},
+    {QT_TRANSLATE_NOOP("Export", "CSV parts lists"), "*.csv", ExportFormat::Csv, PosterPaper::None},
+    {QT_TRANSLATE_NOOP("Export", "glTF 3D models"), "*.glb", ExportFormat::Glb, PosterPaper::None},
+    {QT_TRANSLATE_NOOP("Export", "STL 3D models"), "*.stl", ExportFormat::Stl, PosterPaper::None},
 }};
 
 struct Target {
@@ -43,10 +47,13 @@ struct Target {
 std::optional<Target> chooseTarget(CommandWindow& window) {
     QStringList filters;
     for (const ExportType& type : kTypes) {
-        filters << QString::fromLatin1(type.filter);
+        filters << QStringLiteral("%1 (%2)").arg(
+            QCoreApplication::translate("Export", type.description), QLatin1String(type.patterns));
     }
-    QFileDialog box(&window.dialogParent(), QStringLiteral("Export"), QString(),
-                    filters.join(QStringLiteral(";;")));
+    QFileDialog box(&window.dialogParent(), QCoreApplication::translate("Export", "Export"),
+                    QString(), filters.join(QStringLiteral(";;")));
+    // Scripts name the dialog by its English title, in any language.
+    box.setObjectName(QStringLiteral("Export"));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {

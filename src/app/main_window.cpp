@@ -23,6 +23,7 @@
 #include "library/line_reader.h"
 #include "model/nodes.h"
 #include "platform/file_search.h"
+#include "platform/qt/core_texts.h"
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "scene/qt/scene_view.h"
@@ -284,16 +285,20 @@ void MainWindow::syncControls() {
     for (const Command id : {Command::LoadTrack, Command::ImportTrack}) {
         QAction* action = actions_.at(id);
         action->setEnabled(state_.libraryLock.TrackLibraryChangeable);
-        action->setToolTip(QString::fromStdString(WhyGreyed(state_, id)));
+        action->setToolTip(ScreenText(WhyGreyed(state_, id)));
     }
     const LayoutHistory& history = state_.history;
-    const auto named = [](const char* item, const char* step, const char* key) {
-        return step ? QStringLiteral("%1 %2\t%3").arg(item, QString::fromUtf8(step), key)
+    // The menu text without its key, from the command table, and the step's name as the
+    // screen shows the core's texts.
+    const auto named = [](const char* command, const char* step, const char* key) {
+        const QString item =
+            QCoreApplication::translate("Command", command).section(QLatin1Char('\t'), 0, 0);
+        return step ? QStringLiteral("%1 %2\t%3").arg(item, ScreenText(step), key)
                     : QStringLiteral("%1\t%2").arg(item, key);
     };
-    actions_.at(Command::Undo)->setText(named("&Undo", history.undoName(), "Ctrl+Z"));
+    actions_.at(Command::Undo)->setText(named("&Undo\tCtrl+Z", history.undoName(), "Ctrl+Z"));
     actions_.at(Command::Undo)->setEnabled(history.canUndo());
-    actions_.at(Command::Redo)->setText(named("Re&do", history.redoName(), "Ctrl+Y"));
+    actions_.at(Command::Redo)->setText(named("Re&do\tCtrl+Y", history.redoName(), "Ctrl+Y"));
     actions_.at(Command::Redo)->setEnabled(history.canRedo());
     if (toolbar_ != nullptr) {
         SyncToolbar(*toolbar_, state_);
@@ -525,7 +530,7 @@ void MainWindow::createPanes() {
     connect(layoutView_, &LayoutView::nodePicked, this, &MainWindow::syncControls);
     platform_.setLayoutView(layoutView_);
     trackMenu_ = new TrackMenu(state_, client_);
-    trackMenu_->setWindowTitle(QStringLiteral("Tracks"));
+    trackMenu_->setWindowTitle(TrackMenu::tr("Tracks"));
     connect(trackMenu_, &TrackMenu::clicked, this, &MainWindow::syncControls);
     viewFirstCreate();
 }

@@ -3,6 +3,7 @@
 #include "app/qt_platform.h"
 
 #include "controls/status_bar.h"
+#include "platform/qt/core_texts.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 
@@ -19,6 +20,9 @@ QString fromStd(const std::string& text) {
     return DisplayText(text);
 }
 
+// The message pane shows the core's texts; the other panes show figures and the library's name.
+constexpr int kMessagePane = 0;
+
 // Old layouts and libraries carry upper-case names, so the filter takes both spellings.
 QString filterText(const Platform::FileDialog& dialog) {
     QString patterns = fromStd(dialog.filterPattern);
@@ -26,7 +30,7 @@ QString filterText(const Platform::FileDialog& dialog) {
     if (upper != patterns) {
         patterns += QLatin1Char(' ') + upper;
     }
-    return QStringLiteral("%1 (%2)").arg(fromStd(dialog.filterName), patterns);
+    return QStringLiteral("%1 (%2)").arg(ScreenText(dialog.filterName), patterns);
 }
 
 } // namespace
@@ -42,20 +46,20 @@ OverrideCursor::~OverrideCursor() {
 QtPlatform::QtPlatform(QWidget* owner) : owner_(owner) {}
 
 void QtPlatform::showWarning(const std::string& text) {
-    ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::Warning, QMessageBox::Ok);
+    ShowMessage(owner_, ScreenText(text), kAppName, QMessageBox::Warning, QMessageBox::Ok);
 }
 
 void QtPlatform::showFatal(const std::string& text) {
-    ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::Critical, QMessageBox::Ok);
+    ShowMessage(owner_, ScreenText(text), kAppName, QMessageBox::Critical, QMessageBox::Ok);
 }
 
 bool QtPlatform::askYesNo(const std::string& text) {
-    return ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::Warning,
+    return ShowMessage(owner_, ScreenText(text), kAppName, QMessageBox::Warning,
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtPlatform::showMessage(const std::string& text) {
-    ShowMessage(owner_, fromStd(text), kAppName, QMessageBox::NoIcon, QMessageBox::Ok);
+    ShowMessage(owner_, ScreenText(text), kAppName, QMessageBox::NoIcon, QMessageBox::Ok);
 }
 
 void QtPlatform::beep() {
@@ -68,7 +72,7 @@ void QtPlatform::beep() {
 
 void QtPlatform::setStatusPart(int part, const std::string& text) {
     if (statusBar_) {
-        StatusBarSetText(statusBar_, part, fromStd(text));
+        StatusBarSetText(statusBar_, part, part == kMessagePane ? ScreenText(text) : fromStd(text));
     }
 }
 
@@ -155,9 +159,12 @@ int QtPlatform::runDialog(const std::string& templateName) {
 }
 
 std::optional<std::string> QtPlatform::runFileDialog(const FileDialog& dialog, bool open) {
+    // The folders are remembered by the English title, which also names the dialog to scripts and
+    // to the extras, so that neither depends on the language.
     const QString title = fromStd(dialog.title);
     const QString folder = folders_.recall ? folders_.recall(title) : QString();
-    QFileDialog box(owner_, title, folder, filterText(dialog));
+    QFileDialog box(owner_, ScreenText(dialog.title), folder, filterText(dialog));
+    box.setObjectName(title);
     box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     box.setDefaultSuffix(fromStd(dialog.defaultExtension));

@@ -5,9 +5,12 @@
 #include "library/line_reader.h"
 #include "platform/qt/file_names.h"
 
+#include <QCoreApplication>
+
 QString WindowTitle(std::string_view fileName) {
     if (fileName.empty()) {
-        return QStringLiteral("Ferrovel - (untitled)");
+        return QStringLiteral("Ferrovel - %1")
+            .arg(QCoreApplication::translate("MainWindow", "(untitled)"));
     }
     return QStringLiteral("Ferrovel - %1").arg(DisplayText(BaseName(fileName)));
 }

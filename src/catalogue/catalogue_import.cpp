@@ -7,6 +7,7 @@
 #include "catalogue/piece_kinds.h"
 #include "library/line_reader.h"
 #include "library/piece_note.h"
+#include "platform/reports.h"
 
 #include <algorithm>
 #include <charconv>
@@ -310,7 +311,7 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
             continue;
         }
         if (!piece.badNumber.empty()) {
-            leave("bad number, " + piece.badNumber, "bad number");
+            leave(FormatText("bad number, %s", piece.badNumber.c_str()), "bad number");
             continue;
         }
         const Recognised recognised = RecognisePiece(piece);
@@ -342,10 +343,11 @@ CatalogueImport ConvertCatalogue(const XtpCatalogue& catalogue,
         }
         const GeometryMiss miss = CheckGeometry(kind.keyword, written, piece, kind.entry);
         if (!miss.within()) {
-            leave(miss.mm > kEndToleranceMm
-                      ? "geometry differs by " + fixed(miss.mm, 2) + " mm"
-                      : "geometry differs by " + fixed(miss.degrees, 3) + "\xc2\xb0",
-                  "geometry differs");
+            leave(
+                miss.mm > kEndToleranceMm
+                    ? FormatText("geometry differs by %s mm", fixed(miss.mm, 2).c_str())
+                    : FormatText("geometry differs by %s\xc2\xb0", fixed(miss.degrees, 3).c_str()),
+                "geometry differs");
             continue;
         }
         ImportedPiece imported;

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "library/line_reader.h"
+#include "platform/reports.h"
 
 #include <filesystem>
 
@@ -11,12 +12,12 @@ LoadedCatalogue LoadCatalogue(const std::string& path) {
     LoadedCatalogue loaded;
     const CatalogueFile file = ReadCatalogueFile(path);
     if (!file.error.empty()) {
-        loaded.error = "cannot read: " + file.error;
+        loaded.error = FormatText("cannot read: %s", file.error.c_str());
         return loaded;
     }
     XtpReadResult read = ReadXtpCatalogue(file.bytes);
     if (!read.catalogue) {
-        loaded.error = "not a catalogue: " + read.error;
+        loaded.error = FormatText("not a catalogue: %s", read.error.c_str());
         return loaded;
     }
     loaded.import = ConvertCatalogue(*read.catalogue, InstalledCatalogueScales());

@@ -2,6 +2,8 @@
 
 #include "catalogue/text_pattern.h"
 
+#include "platform/reports.h"
+
 #include <utility>
 
 namespace {
@@ -208,7 +210,7 @@ private:
         switch (c) {
         case '(': {
             if (depth >= kMaxDepth) {
-                fail("groups nest more than " + std::to_string(kMaxDepth) + " deep");
+                fail(FormatText("groups nest more than %d deep", kMaxDepth));
                 return 0;
             }
             if (pattern_.substr(at_).starts_with("?:")) {
@@ -247,7 +249,7 @@ private:
         case '+':
         case '?':
         case '{':
-            fail(std::string("nothing to repeat before ") + c);
+            fail(FormatText("nothing to repeat before %c", c));
             return 0;
         default: {
             Item item;
@@ -292,7 +294,7 @@ private:
             ++at_;
         }
         if (more() && (peek() == '*' || peek() == '+' || peek() == '?' || peek() == '{')) {
-            fail(std::string("nothing to repeat before ") + peek());
+            fail(FormatText("nothing to repeat before %c", peek()));
             return atom;
         }
         Node repeat;
@@ -318,7 +320,7 @@ private:
         };
         const size_t open = at_++;
         if (!number(min)) {
-            fail(at_ > open + 1 ? "a count above " + std::to_string(kMaxCount)
+            fail(at_ > open + 1 ? FormatText("a count above %d", kMaxCount)
                                 : std::string("a count in braces is malformed"));
             return false;
         }
@@ -327,7 +329,7 @@ private:
             ++at_;
             max = -1;
             if (more() && peek() != '}' && !number(max)) {
-                fail("a count above " + std::to_string(kMaxCount));
+                fail(FormatText("a count above %d", kMaxCount));
                 return false;
             }
         }
@@ -406,8 +408,7 @@ private:
             for (size_t i = 0; i < digits; ++i) {
                 const int digit = more() ? hexValue(peek()) : -1;
                 if (digit < 0) {
-                    fail(std::string("\\") + c + " needs " + std::to_string(digits) +
-                         " hex digits");
+                    fail(FormatText("\\%c needs %zu hex digits", c, digits));
                     return item;
                 }
                 value = value * 16 + digit;
@@ -443,7 +444,7 @@ private:
                 if (const std::optional<ByteSet> set = namedSet(name)) {
                     item.set = *set;
                 } else {
-                    fail("no class [:" + std::string(name) + ":]");
+                    fail(FormatText("no class [:%s:]", std::string(name).c_str()));
                 }
                 return item;
             }

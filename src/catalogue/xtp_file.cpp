@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_text.h"
 #include "library/line_reader.h"
+#include "platform/reports.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +67,7 @@ std::optional<double> parseNumber(std::string_view field, double limit, std::str
                                   int line) {
     const CheckedNumber number = CheckNumber(field, limit, NumberEnd::Blanks);
     if (!number.value && reason.empty()) {
-        reason = "line " + std::to_string(line) + ": " + number.problem;
+        reason = FormatText("line %d: %s", line, number.problem.c_str());
     }
     return number.value;
 }
@@ -213,13 +214,13 @@ private:
         piece.line = number;
         piece.group = static_cast<int>(catalogue_.groups.size()) - 1;
         if (open == std::string_view::npos) {
-            piece.unreadable = "line " + std::to_string(number) + ": the record has no header";
+            piece.unreadable = FormatText("line %d: the record has no header", number);
             piece_ = std::move(piece);
             return;
         }
         if (close == open) {
-            piece.unreadable = "line " + std::to_string(number) +
-                               ": the quote around the record's header is not closed";
+            piece.unreadable =
+                FormatText("line %d: the quote around the record's header is not closed", number);
             close = rest.size();
         }
         piece.scale = text(rest.substr(0, open));
@@ -271,7 +272,7 @@ private:
             for (size_t i = 0; i < n.size(); ++i) {
                 if (i >= fields.size()) {
                     if (piece.badNumber.empty()) {
-                        piece.badNumber = "line " + std::to_string(line) + ": a number is missing";
+                        piece.badNumber = FormatText("line %d: a number is missing", line);
                     }
                     continue;
                 }

@@ -1271,7 +1271,7 @@ std::string CheckSummary(const CheckReport& report) {
                              : FormatText(", %zu of them within the tolerance", loose);
     }
     if (problems == 0) {
-        return "No problems found; " + joined + ".";
+        return FormatText("No problems found; %s.", joined.c_str());
     }
     // The kinds that most layouts never have are named only where found.
     std::string steps = found.steps == 0

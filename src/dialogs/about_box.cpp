@@ -15,11 +15,10 @@ AboutBox::AboutBox(DialogsContext& state, QWidget* parent)
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     grid->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
     grid->addWidget(new QLabel(QStringLiteral("Ferrovel"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Railroad Layout Tool"), this), 1, 1);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Plans model-railroad track layouts to scale."), this), 2, 1);
-    grid->addWidget(addLabel(440, QStringLiteral("version ") + QStringLiteral("960427")), 3, 1);
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
+    grid->addWidget(new QLabel(tr("Railroad Layout Tool"), this), 1, 1);
+    grid->addWidget(new QLabel(tr("Plans model-railroad track layouts to scale."), this), 2, 1);
+    grid->addWidget(addLabel(440, tr("version ") + QStringLiteral("960427")), 3, 1);
+    QPushButton* ok = addButton(kIdOk, tr("Ok"));
     ok->setDefault(true);
     grid->addWidget(ok, 4, 1, Qt::AlignHCenter);
 }

@@ -31,7 +31,9 @@
 
 namespace {
 
-constexpr const char* kRoleNames[] = {"Board edge", "Opening", "Room wall"};
+constexpr const char* kRoleNames[] = {QT_TRANSLATE_NOOP("BoardBox", "Board edge"),
+                                      QT_TRANSLATE_NOOP("BoardBox", "Opening"),
+                                      QT_TRANSLATE_NOOP("BoardBox", "Room wall")};
 const Platform::FileDialog kLoadDialog{"Load Frame", "Frame files", "*.frm", "frm"};
 const Platform::FileDialog kSaveDialog{"Save Frame", "Frame files", "*.frm", "frm"};
 
@@ -42,7 +44,7 @@ QString latin(const std::string& text) {
 } // namespace
 
 BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
-    : TemplateDialog(state, "BOARDBOX", QStringLiteral("Baseboard"), kIdOk, parent),
+    : TemplateDialog(state, "BOARDBOX", tr("Baseboard"), kIdOk, parent),
       board_(BaseboardOfFrame(state.frame)), path_(state.frame.FramePath) {
     if (!path_.empty()) {
         stored_ = state.frame;
@@ -55,8 +57,8 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     plan_ = new BoardPlan(board_, this);
     plan_->gridSpacing = inch ? 304.8 : 100.0;
     plan_->snapStep = inch ? kInchToMm : 50.0;
-    plan_->setToolTip(QStringLiteral("Drag a corner of the marked shape; hold Shift for whole "
-                                     "millimetres"));
+    plan_->setToolTip(tr("Drag a corner of the marked shape; hold Shift for whole "
+                         "millimetres"));
     plan_->cornerMoved = [this](int corner, BoardPoint at) {
         BoardShape* shape = current();
         if (shape == nullptr || corner < 0 || corner >= static_cast<int>(shape->corners.size())) {
@@ -76,7 +78,7 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
 
     auto* side = new QVBoxLayout;
     columns->addLayout(side);
-    auto* shapeGroup = new QGroupBox(QStringLiteral("Shapes"), this);
+    auto* shapeGroup = new QGroupBox(tr("Shapes"), this);
     auto* shapeColumn = new QVBoxLayout(shapeGroup);
     shapes_ = new QListWidget(shapeGroup);
     SetControlId(shapes_, kShapes);
@@ -88,16 +90,17 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     });
     shapeColumn->addWidget(shapes_);
     auto* adds = new QGridLayout;
-    adds->addWidget(addButton(kAddRectangle, QStringLiteral("&Rectangle")), 0, 0);
-    adds->addWidget(addButton(kAddL, QStringLiteral("&L shape")), 0, 1);
-    adds->addWidget(addButton(kAddU, QStringLiteral("&U shape")), 0, 2);
-    adds->addWidget(addButton(kAddPolygon, QStringLiteral("&Polygon")), 1, 0);
-    adds->addWidget(addButton(kRemoveShape, QStringLiteral("Re&move")), 1, 2);
+    adds->addWidget(addButton(kAddRectangle, tr("&Rectangle")), 0, 0);
+    adds->addWidget(addButton(kAddL, tr("&L shape")), 0, 1);
+    adds->addWidget(addButton(kAddU, tr("&U shape")), 0, 2);
+    adds->addWidget(addButton(kAddPolygon, tr("&Polygon")), 1, 0);
+    adds->addWidget(addButton(kRemoveShape, tr("Re&move")), 1, 2);
     shapeColumn->addLayout(adds);
     auto* kinds = new QHBoxLayout;
-    const char* roleTexts[] = {"Board &edge", "&Opening", "Room &wall"};
+    const char* roleTexts[] = {QT_TR_NOOP("Board &edge"), QT_TR_NOOP("&Opening"),
+                               QT_TR_NOOP("Room &wall")};
     for (size_t i = 0; i < roles_.size(); ++i) {
-        roles_[i] = new QRadioButton(QString::fromLatin1(roleTexts[i]), shapeGroup);
+        roles_[i] = new QRadioButton(tr(roleTexts[i]), shapeGroup);
         SetControlId(roles_[i], kFirstRole + static_cast<int>(i));
         connect(roles_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !filling_ && current()) {
@@ -108,7 +111,7 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
         kinds->addWidget(roles_[i]);
     }
     shapeColumn->addLayout(kinds);
-    closed_ = new QCheckBox(QStringLiteral("Clo&sed: the last corner joins the first"), shapeGroup);
+    closed_ = new QCheckBox(tr("Clo&sed: the last corner joins the first"), shapeGroup);
     SetControlId(closed_, kClosed);
     connect(closed_, &QCheckBox::toggled, this, [this](bool on) {
         if (!filling_ && current()) {
@@ -119,8 +122,8 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     shapeColumn->addWidget(closed_);
     side->addWidget(shapeGroup);
 
-    auto* cornerGroup = new QGroupBox(
-        QStringLiteral("Corners (%1)").arg(QString::fromLatin1(inch ? "inch" : "mm")), this);
+    auto* cornerGroup =
+        new QGroupBox(tr("Corners (%1)").arg(inch ? tr("inch") : QStringLiteral("mm")), this);
     auto* cornerColumn = new QVBoxLayout(cornerGroup);
     auto* scroll = new QScrollArea(cornerGroup);
     scroll->setObjectName(QStringLiteral("corners"));
@@ -128,8 +131,8 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     scroll->setMinimumHeight(150);
     cornerColumn->addWidget(scroll, 1);
     auto* cornerButtons = new QHBoxLayout;
-    cornerButtons->addWidget(addButton(kAddCorner, QStringLiteral("Add co&rner")));
-    cornerButtons->addWidget(addButton(kRemoveCorner, QStringLiteral("Remove cor&ner")));
+    cornerButtons->addWidget(addButton(kAddCorner, tr("Add co&rner")));
+    cornerButtons->addWidget(addButton(kRemoveCorner, tr("Remove cor&ner")));
     cornerButtons->addStretch();
     cornerColumn->addLayout(cornerButtons);
     side->addWidget(cornerGroup, 1);
@@ -137,17 +140,16 @@ BoardBox::BoardBox(DialogsContext& state, QWidget* parent)
     summary_ = addLabel(kSummary, QString());
     summary_->setWordWrap(true);
     top->addWidget(summary_);
-    useForNew_ =
-        new QCheckBox(QStringLiteral("Use for new la&youts: File New starts on this board"), this);
+    useForNew_ = new QCheckBox(tr("Use for new la&youts: File New starts on this board"), this);
     SetControlId(useForNew_, kUseForNew);
     useForNew_->setChecked(!path_.empty() && path_ == state.dialogs.NewLayoutFrame);
     top->addWidget(useForNew_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton(kIdCalc, QStringLiteral("&Calc")));
-    buttons->addWidget(addButton(kLoad, QStringLiteral("&Load...")));
-    buttons->addWidget(addButton(kSaveAs, QStringLiteral("Save &As...")));
+    buttons->addWidget(addButton(kIdCalc, tr("&Calc")));
+    buttons->addWidget(addButton(kLoad, tr("&Load...")));
+    buttons->addWidget(addButton(kSaveAs, tr("Save &As...")));
     buttons->addStretch();
-    addButtons(buttons, {{kIdOk, QStringLiteral("OK")}, {kIdCancel, QStringLiteral("Cancel")}});
+    addButtons(buttons, {{kIdOk, tr("OK")}, {kIdCancel, tr("Cancel")}});
     top->addLayout(buttons);
 
     selectShape(board_.empty() ? -1 : 0);
@@ -262,11 +264,11 @@ void BoardBox::showShapes() {
     shapes_->clear();
     for (size_t i = 0; i < board_.size(); ++i) {
         const BoardShape& shape = board_[i];
-        shapes_->addItem(QStringLiteral("%1. %2, %3 corners%4")
+        shapes_->addItem(tr("%1. %2, %3 corners%4")
                              .arg(i + 1)
-                             .arg(QString::fromLatin1(kRoleNames[static_cast<size_t>(shape.role)]))
+                             .arg(tr(kRoleNames[static_cast<size_t>(shape.role)]))
                              .arg(shape.corners.size())
-                             .arg(shape.closed ? QString() : QStringLiteral(", open")));
+                             .arg(shape.closed ? QString() : tr(", open")));
     }
     shapes_->setCurrentRow(current_);
     filling_ = false;
@@ -404,20 +406,18 @@ void BoardBox::showSummary() {
         }
     }
     const bool inch = state().units.InchUnits;
-    QString text = any ? QStringLiteral("The board covers %1 × %2 %3")
+    QString text = any ? tr("The board covers %1 × %2 %3")
                              .arg(latin(FormatLength(maxX - minX, 0, inch)))
                              .arg(latin(FormatLength(maxY - minY, 0, inch)))
-                             .arg(QString::fromLatin1(inch ? "inch" : "mm"))
-                       : QStringLiteral("No board edge yet");
+                             .arg(inch ? tr("inch") : QStringLiteral("mm"))
+                       : tr("No board edge yet");
     const int elements = FrameElementsNeeded(board_);
-    text += QStringLiteral("; it takes %1 of the %2 elements a frame holds.")
-                .arg(elements)
-                .arg(kMaxFrameElements);
+    text +=
+        tr("; it takes %1 of the %2 elements a frame holds.").arg(elements).arg(kMaxFrameElements);
     if (stored_) {
-        text += QStringLiteral(" Saved in %1.")
-                    .arg(QFileInfo(QString::fromStdString(path_)).fileName());
+        text += tr(" Saved in %1.").arg(QFileInfo(QString::fromStdString(path_)).fileName());
     } else {
-        text += QStringLiteral(" Not saved yet: OK asks for a file.");
+        text += tr(" Not saved yet: OK asks for a file.");
     }
     summary_->setText(text);
 }

@@ -16,18 +16,17 @@ constexpr int kResult = 416;
 } // namespace
 
 CalcBox::CalcBox(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "CALCBOX", QStringLiteral("calculator"), kExpression, parent) {
+    : NumericDialog(state, "CALCBOX", tr("calculator"), kExpression, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
-    addField(fields, QStringLiteral("&Expression:"), kExpression, kResult, false);
+    addField(fields, tr("&Expression:"), kExpression, kResult, false);
     auto* result = qobject_cast<QLabel*>(control(kResult));
     result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     result->setMinimumWidth(80);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    addButtons(buttons, {{kIdCalc, QStringLiteral("&Calc")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kIdMore, QStringLiteral("&More...")}});
+    addButtons(buttons,
+               {{kIdCalc, tr("&Calc")}, {kIdCancel, tr("Cancel")}, {kIdMore, tr("&More...")}});
     top->addLayout(buttons);
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/load_catalogue.h"
 #include "files/atomic_file.h"
 #include "platform/qt/control_id.h"
+#include "platform/qt/core_texts.h"
 #include "platform/qt/file_names.h"
 #include "platform/qt/message_box.h"
 
@@ -57,10 +58,9 @@ CatalogueImportDialog::CatalogueImportDialog(CatalogueImport import, std::string
                                              QWidget* parent)
     : QDialog(parent), import_(std::move(import)), cataloguePath_(std::move(cataloguePath)),
       pieces_(new QTreeWidget(this)), rows_(new QLabel(this)),
-      save_(new QPushButton(QStringLiteral("Save as library..."), this)) {
+      save_(new QPushButton(tr("Save as library..."), this)) {
     setObjectName(QStringLiteral("CatalogueImport"));
-    setWindowTitle(
-        QStringLiteral("Import track from %1").arg(QFileInfo(PathToQt(cataloguePath_)).fileName()));
+    setWindowTitle(tr("Import track from %1").arg(QFileInfo(PathToQt(cataloguePath_)).fileName()));
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(text(import_.title), this);
     title->setWordWrap(true);
@@ -69,8 +69,7 @@ CatalogueImportDialog::CatalogueImportDialog(CatalogueImport import, std::string
     auto* splitter = new QSplitter(Qt::Vertical, this);
     pieces_->setObjectName(QStringLiteral("Pieces"));
     pieces_->setColumnCount(3);
-    pieces_->setHeaderLabels(
-        {QStringLiteral("Piece"), QStringLiteral("Library line"), QStringLiteral("Description")});
+    pieces_->setHeaderLabels({tr("Piece"), tr("Library line"), tr("Description")});
     std::vector<QTreeWidgetItem*> groups(import_.headings.size(), nullptr);
     for (const ImportedPiece& piece : import_.pieces) {
         QTreeWidgetItem*& group = groups[static_cast<size_t>(piece.group)];
@@ -102,11 +101,10 @@ CatalogueImportDialog::CatalogueImportDialog(CatalogueImport import, std::string
     auto* leftOut = new QTreeWidget(this);
     leftOut->setObjectName(QStringLiteral("LeftOut"));
     leftOut->setColumnCount(2);
-    leftOut->setHeaderLabels(
-        {QStringLiteral("Left out (%1)").arg(import_.leftOut.size()), QStringLiteral("Reason")});
+    leftOut->setHeaderLabels({tr("Left out (%1)").arg(import_.leftOut.size()), tr("Reason")});
     leftOut->setRootIsDecorated(false);
     for (const LeftOutPiece& piece : import_.leftOut) {
-        new QTreeWidgetItem(leftOut, {text(piece.label), text(piece.reason)});
+        new QTreeWidgetItem(leftOut, {text(piece.label), ScreenText(piece.reason)});
     }
     leftOut->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     splitter->addWidget(leftOut);
@@ -142,13 +140,13 @@ void CatalogueImportDialog::showRows() {
     const int rows = RowsNeeded(import_, ticked);
     const auto count = std::count(ticked.begin(), ticked.end(), true);
     const bool fits = rows <= kFreeTrackRows;
-    rows_->setText(QStringLiteral("%1 of %2 pieces chosen: they use %3 of the library's %4 "
-                                  "places%5")
+    rows_->setText(tr("%1 of %2 pieces chosen: they use %3 of the library's %4 "
+                      "places%5")
                        .arg(count)
                        .arg(ticked.size())
                        .arg(rows)
                        .arg(kFreeTrackRows)
-                       .arg(fits ? QStringLiteral(".") : QStringLiteral(", too many.")));
+                       .arg(fits ? tr(".") : tr(", too many.")));
     rows_->setStyleSheet(fits ? QString() : QStringLiteral("color: #b00000"));
     save_->setEnabled(fits && count > 0);
 }
@@ -158,9 +156,9 @@ void CatalogueImportDialog::save() {
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
     }
-    QFileDialog box(this, QStringLiteral("Save library"),
+    QFileDialog box(this, tr("Save library"),
                     QDir(folder).filePath(PathToQt(LibraryFileNameFor(cataloguePath_))),
-                    QStringLiteral("Track files (*.trk)"));
+                    tr("Track files") + QStringLiteral(" (*.trk)"));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setFileMode(QFileDialog::AnyFile);
     box.setDefaultSuffix(QStringLiteral("trk"));
@@ -177,7 +175,7 @@ void CatalogueImportDialog::save() {
     WriteFailure failure;
     if (WriteFileAtomically(path, WriteCatalogueLibrary(import_, ticked, source), &failure) !=
         WriteResult::Written) {
-        warn(this, QStringLiteral("Cannot save %1\n%2")
+        warn(this, tr("Cannot save %1\n%2")
                        .arg(PathToQt(path), PathToQt(WriteFailureReason(path, failure))));
         return;
     }
@@ -188,11 +186,11 @@ void CatalogueImportDialog::save() {
 std::optional<std::string> RunCatalogueImport(QWidget* parent, const std::string& path) {
     LoadedCatalogue loaded = LoadCatalogue(path);
     if (!loaded.import || loaded.import->pieces.empty()) {
-        const QString why = loaded.import ? QStringLiteral("none of its pieces can be converted")
-                                          : text(loaded.error);
-        warn(
-            parent,
-            QStringLiteral("Cannot import %1:\n%2").arg(QFileInfo(PathToQt(path)).fileName(), why));
+        const QString why = loaded.import
+                                ? CatalogueImportDialog::tr("none of its pieces can be converted")
+                                : ScreenText(loaded.error);
+        warn(parent, CatalogueImportDialog::tr("Cannot import %1:\n%2")
+                         .arg(QFileInfo(PathToQt(path)).fileName(), why));
         return std::nullopt;
     }
     CatalogueImportDialog dialog(std::move(*loaded.import), path, parent);

@@ -7,6 +7,7 @@
 #include "dialogs/template_dialog.h"
 #include "units/numbers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
@@ -33,7 +34,7 @@ int EvalField(TemplateDialog& dialog, int editId, int resultId, double& value, b
     value = evaluation.value;
     if (evaluation.status != 0) {
         if (result) {
-            result->setText(QStringLiteral("Error"));
+            result->setText(QCoreApplication::translate("NumericDialog", "Error"));
         }
         if (edit) {
             edit->setCursorPosition(evaluation.status - 2);

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/control_id.h"
+#include "platform/qt/core_texts.h"
 #include "platform/reports.h"
 
 #include <QCheckBox>
@@ -30,12 +31,12 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
                      SheetCounter counter)
     : QDialog(parent), platform_(platform), counter_(std::move(counter)), options_(start) {
     setObjectName(QStringLiteral("EXPORTBOX"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     auto* top = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     top->addLayout(columns);
 
-    auto* scaleGroup = new QGroupBox(QStringLiteral("Scale"), this);
+    auto* scaleGroup = new QGroupBox(tr("Scale"), this);
     auto* scaleColumn = new QVBoxLayout(scaleGroup);
     for (size_t i = 0; i < std::size(kScales); ++i) {
         scales_[i] = new QRadioButton(
@@ -45,7 +46,7 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
         scaleColumn->addWidget(scales_[i]);
     }
     QRadioButton*& fit = scales_.back();
-    fit = new QRadioButton(QStringLiteral("Fit to one &page"), scaleGroup);
+    fit = new QRadioButton(tr("Fit to one &page"), scaleGroup);
     SetControlId(fit, kFitScale);
     const bool fitAllowed = start.format == ExportFormat::Pdf && start.sheets == PosterPaper::None;
     fit->setChecked(fitAllowed && start.scale == 0.0);
@@ -57,10 +58,10 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
     columns->addWidget(scaleGroup);
 
-    auto* layerGroup = new QGroupBox(QStringLiteral("Layers"), this);
+    auto* layerGroup = new QGroupBox(tr("Layers"), this);
     auto* layerGrid = new QGridLayout(layerGroup);
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        QCheckBox* box = new QCheckBox(QStringLiteral("Layer &%1").arg(layer + 1), layerGroup);
+        QCheckBox* box = new QCheckBox(tr("Layer &%1").arg(layer + 1), layerGroup);
         box->setChecked(start.layers[static_cast<size_t>(layer)]);
         SetControlId(box, kFirstLayer + layer);
         layerGrid->addWidget(box, layer % 4, layer / 4);
@@ -68,12 +69,12 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
     columns->addWidget(layerGroup);
 
-    auto* drawingGroup = new QGroupBox(QStringLiteral("Track"), this);
+    auto* drawingGroup = new QGroupBox(tr("Track"), this);
     auto* drawingColumn = new QVBoxLayout(drawingGroup);
-    rails_ = new QCheckBox(QStringLiteral("Ra&ils and sleepers"), drawingGroup);
+    rails_ = new QCheckBox(tr("Ra&ils and sleepers"), drawingGroup);
     rails_->setChecked(start.rails);
     SetControlId(rails_, kRails);
-    labels_ = new QCheckBox(QStringLiteral("Piece &names"), drawingGroup);
+    labels_ = new QCheckBox(tr("Piece &names"), drawingGroup);
     labels_->setChecked(start.labels);
     SetControlId(labels_, kLabels);
     drawingColumn->addWidget(rails_);
@@ -82,17 +83,17 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     columns->addWidget(drawingGroup);
 
     auto* extras = new QHBoxLayout;
-    grid_ = new QCheckBox(QStringLiteral("&Grid"), this);
+    grid_ = new QCheckBox(tr("&Grid"), this);
     grid_->setChecked(start.grid);
     SetControlId(grid_, kGrid);
-    frame_ = new QCheckBox(QStringLiteral("&Frame"), this);
+    frame_ = new QCheckBox(tr("&Frame"), this);
     frame_->setChecked(start.frame);
     SetControlId(frame_, kFrame);
     extras->addWidget(grid_);
     extras->addWidget(frame_);
     extras->addStretch();
     if (start.format == ExportFormat::Png) {
-        auto* label = new QLabel(QStringLiteral("&Resolution (dpi)"), this);
+        auto* label = new QLabel(tr("&Resolution (dpi)"), this);
         dpi_ = new QLineEdit(QString::number(start.dpi), this);
         dpi_->setMaxLength(4);
         SetControlId(dpi_, kDpi);
@@ -118,9 +119,8 @@ ExportBox::ExportBox(Platform& platform, const ExportOptions& start, QWidget* pa
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     SetControlId(ok, kIdOk);
     SetControlId(cancel, kIdCancel);
@@ -157,9 +157,7 @@ void ExportBox::countSheets() {
         return;
     }
     const std::string count = counter_(ticked());
-    sheets_->setText(count.empty()
-                         ? QString()
-                         : QStringLiteral("Sheets: %1").arg(QString::fromStdString(count)));
+    sheets_->setText(count.empty() ? QString() : tr("Sheets: %1").arg(ScreenText(count)));
 }
 
 void ExportBox::accept() {

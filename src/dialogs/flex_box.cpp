@@ -34,23 +34,22 @@ bool radiusAllowed(double r) {
 } // namespace
 
 FlexBox::FlexBox(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "FLEXBOX", QStringLiteral("Flexible Length"), kLength, parent) {
+    : NumericDialog(state, "FLEXBOX", tr("Flexible Length"), kLength, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
-    addField(fields, QStringLiteral("&Length"), kLength, kLengthResult, true);
-    addField(fields, QStringLiteral("&Radius (0 straight, below 0 right)"), kRadius, kRadiusResult,
-             true);
-    easement_ = new QCheckBox(QStringLiteral("&Easement: the radius changes evenly"), this);
+    addField(fields, tr("&Length"), kLength, kLengthResult, true);
+    addField(fields, tr("&Radius (0 straight, below 0 right)"), kRadius, kRadiusResult, true);
+    easement_ = new QCheckBox(tr("&Easement: the radius changes evenly"), this);
     SetControlId(easement_, kEasement);
     fields->addWidget(easement_, fields->rowCount(), 0, 1, 3);
-    startRadius_ = addField(fields, QStringLiteral("&From radius (0 straight)"), kStartRadius,
-                            kStartRadiusResult, true);
+    startRadius_ =
+        addField(fields, tr("&From radius (0 straight)"), kStartRadius, kStartRadiusResult, true);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kIdCalc, QStringLiteral("&Calc")},
-                         {kIdMore, QStringLiteral("&More...")}});
+    addButtons(buttons, {{kIdOk, tr("Ok")},
+                         {kIdCancel, tr("Cancel")},
+                         {kIdCalc, tr("&Calc")},
+                         {kIdMore, tr("&More...")}});
     top->addLayout(buttons);
     const Layout& layout = state.layout;
     setField(kLength, layout.FlexLength);
@@ -71,14 +70,14 @@ bool FlexBox::apply() {
     const bool radiusGood = radiusAllowed(radius);
     const bool startGood = !easement || radiusAllowed(startRadius);
     if (!radiusGood) {
-        qobject_cast<QLabel*>(control(kRadiusResult))->setText(QStringLiteral("Error"));
+        qobject_cast<QLabel*>(control(kRadiusResult))->setText(tr("Error"));
     }
     if (!startGood) {
-        qobject_cast<QLabel*>(control(kStartRadiusResult))->setText(QStringLiteral("Error"));
+        qobject_cast<QLabel*>(control(kStartRadiusResult))->setText(tr("Error"));
     }
     if (radiusGood && startGood &&
         !FlexPiece(value(kLength), radius, easement ? startRadius : radius).turnAllowed()) {
-        qobject_cast<QLabel*>(control(kLengthResult))->setText(QStringLiteral("Error"));
+        qobject_cast<QLabel*>(control(kLengthResult))->setText(tr("Error"));
         return false;
     }
     if (!radiusGood || !startGood) {

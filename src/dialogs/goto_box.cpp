@@ -50,17 +50,17 @@ std::optional<int32_t> leadingNumber(const QString& text) {
 } // namespace
 
 GotoBox::GotoBox(DialogsContext& state, QWidget* parent)
-    : TemplateDialog(state, "GOTOBOX", QStringLiteral("Goto Node"), kNumber, parent) {
+    : TemplateDialog(state, "GOTOBOX", tr("Goto Node"), kNumber, parent) {
     auto* grid = new QGridLayout(this);
-    auto* caption = new QLabel(QStringLiteral("Node number"), this);
+    auto* caption = new QLabel(tr("Node number"), this);
     QLineEdit* edit = addEdit(kNumber, QString());
     caption->setBuddy(edit);
     grid->addWidget(caption, 0, 0, 1, 2);
     grid->addWidget(edit, 1, 0, 1, 2);
-    QPushButton* ok = addButton(kIdOk, QStringLiteral("Ok"));
+    QPushButton* ok = addButton(kIdOk, tr("Ok"));
     ok->setDefault(true);
     grid->addWidget(ok, 2, 0);
-    grid->addWidget(addButton(kIdCancel, QStringLiteral("Cancel")), 2, 1);
+    grid->addWidget(addButton(kIdCancel, tr("Cancel")), 2, 1);
 }
 
 void GotoBox::command(int id) {

@@ -5,6 +5,7 @@
 #include "platform/file_search.h"
 #include "platform/qt/file_names.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -67,10 +68,12 @@ bool ShowGuide(QWidget* owner, bool keysOnly) {
     if (!path) {
         return false;
     }
-    QDialog* window = keysOnly ? guideWindow(owner, QStringLiteral("KeysAndMouse"),
-                                             QStringLiteral("Ferrovel - Keys and Mouse"))
-                               : guideWindow(owner, QStringLiteral("UserGuide"),
-                                             QStringLiteral("Ferrovel - User Guide"));
+    QDialog* window =
+        keysOnly
+            ? guideWindow(owner, QStringLiteral("KeysAndMouse"),
+                          QCoreApplication::translate("GuideWindow", "Ferrovel - Keys and Mouse"))
+            : guideWindow(owner, QStringLiteral("UserGuide"),
+                          QCoreApplication::translate("GuideWindow", "Ferrovel - User Guide"));
     auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
     const QString folder = QFileInfo(*path).absolutePath();
     browser->setSearchPaths({folder});

@@ -24,23 +24,22 @@ constexpr int kMinRadiusResult = 1811;
 } // namespace
 
 JoinBox::JoinBox(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "JOINBOX", QStringLiteral("Join Settings"), kMinRadius, parent) {
+    : NumericDialog(state, "JOINBOX", tr("Join Settings"), kMinRadius, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
-    addField(fields, QStringLiteral("Minimum &radius (0 the library's smallest curve)"), kMinRadius,
+    addField(fields, tr("Minimum &radius (0 the library's smallest curve)"), kMinRadius,
              kMinRadiusResult, true);
-    easements_ =
-        new QCheckBox(QStringLiteral("&Easements: every turn begins and ends gently"), this);
+    easements_ = new QCheckBox(tr("&Easements: every turn begins and ends gently"), this);
     SetControlId(easements_, kEasements);
     fields->addWidget(easements_, fields->rowCount(), 0, 1, 3);
-    addField(fields, QStringLiteral("&Tolerance: track closes within"), kTolerance, 1813, true);
-    addField(fields, QStringLiteral("and within &degrees"), kToleranceAngle, 1814, false);
+    addField(fields, tr("&Tolerance: track closes within"), kTolerance, 1813, true);
+    addField(fields, tr("and within &degrees"), kToleranceAngle, 1814, false);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kIdCalc, QStringLiteral("&Calc")},
-                         {kIdMore, QStringLiteral("&More...")}});
+    addButtons(buttons, {{kIdOk, tr("Ok")},
+                         {kIdCancel, tr("Cancel")},
+                         {kIdCalc, tr("&Calc")},
+                         {kIdMore, tr("&More...")}});
     top->addLayout(buttons);
     const JoinSettings& join = state.join;
     setField(kMinRadius, join.minRadius);
@@ -56,7 +55,7 @@ bool JoinBox::apply() {
     const bool radiusGood =
         radius == 0.0 || (radius >= kSmallestFlexRadius && radius <= kCoordinateLimit);
     if (!radiusGood) {
-        qobject_cast<QLabel*>(control(kMinRadiusResult))->setText(QStringLiteral("Error"));
+        qobject_cast<QLabel*>(control(kMinRadiusResult))->setText(tr("Error"));
     }
     if (!tolerances || !radiusGood) {
         return false;

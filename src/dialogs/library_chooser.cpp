@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-const QString kAllScales = QStringLiteral("All scales");
+constexpr const char* kAllScales = QT_TRANSLATE_NOOP("LibraryChooser", "All scales");
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -31,11 +31,11 @@ QString sourceName(LibraryEntry::Source source) {
     case LibraryEntry::Shipped:
         return QStringLiteral("Ferrovel");
     case LibraryEntry::Users:
-        return QStringLiteral("Yours");
+        return LibraryChooser::tr("Yours");
     case LibraryEntry::Catalogue:
         break;
     }
-    return QStringLiteral("Catalogue, to import");
+    return LibraryChooser::tr("Catalogue, to import");
 }
 
 } // namespace
@@ -47,7 +47,7 @@ LibraryChooser::LibraryChooser(std::vector<LibraryEntry> entries, QFileDialog& d
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Libraries found:"), this), 1);
+    top->addWidget(new QLabel(tr("Libraries found:"), this), 1);
     top->addWidget(scales_);
     layout->addLayout(top);
 
@@ -57,14 +57,12 @@ LibraryChooser::LibraryChooser(std::vector<LibraryEntry> entries, QFileDialog& d
             scales.insert(text(entry.scale));
         }
     }
-    scales_->addItem(kAllScales);
+    scales_->addItem(tr(kAllScales));
     for (const QString& scale : scales) {
         scales_->addItem(scale);
     }
     list_->setColumnCount(5);
-    list_->setHeaderLabels({QStringLiteral("Library"), QStringLiteral("Scale"),
-                            QStringLiteral("Maker"), QStringLiteral("Pieces"),
-                            QStringLiteral("From")});
+    list_->setHeaderLabels({tr("Library"), tr("Scale"), tr("Maker"), tr("Pieces"), tr("From")});
     list_->setRootIsDecorated(false);
     list_->setSortingEnabled(false);
     for (const LibraryEntry& entry : entries_) {
@@ -83,7 +81,7 @@ LibraryChooser::LibraryChooser(std::vector<LibraryEntry> entries, QFileDialog& d
     list_->setTextElideMode(Qt::ElideRight);
     list_->setMinimumWidth(600);
     layout->addWidget(list_, 1);
-    auto* use = new QPushButton(QStringLiteral("&Use this library"), this);
+    auto* use = new QPushButton(tr("&Use this library"), this);
     use->setEnabled(false);
     layout->addWidget(use, 0, Qt::AlignRight);
 
@@ -98,7 +96,7 @@ void LibraryChooser::filter() {
     const QString scale = scales_->currentText();
     for (int i = 0; i < list_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list_->topLevelItem(i);
-        item->setHidden(scale != kAllScales && item->text(1) != scale);
+        item->setHidden(scale != tr(kAllScales) && item->text(1) != scale);
     }
 }
 
@@ -118,12 +116,12 @@ void LibraryChooser::choose() {
 }
 
 void AddLibraryChooser(QFileDialog& dialog) {
-    if (dialog.windowTitle() != QLatin1String("Load track")) {
+    if (dialog.objectName() != QLatin1String("Load track")) {
         return;
     }
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QStringList filters = dialog.nameFilters();
-    filters << QStringLiteral("Catalogues (*.xtp *.XTP)");
+    filters << LibraryChooser::tr("Catalogues") + QStringLiteral(" (*.xtp *.XTP)");
     dialog.setNameFilters(filters);
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (grid == nullptr) {

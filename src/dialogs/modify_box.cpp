@@ -26,15 +26,13 @@ QCheckBox* addCheck(QWidget* dialog, int id, const QString& text) {
 } // namespace
 
 ModifyBox::ModifyBox(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "MODIFYBOX", QStringLiteral("Modify"), kIdCancel, parent) {
+    : NumericDialog(state, "MODIFYBOX", tr("Modify"), kIdCancel, parent) {
     const TrackNode* node = state.layout.NodeHit;
     const bool inch = state.units.InchUnits;
     auto* top = new QVBoxLayout(this);
     auto* info = new QGridLayout;
-    info->addWidget(addLabel(420, node ? QStringLiteral("Node %1").arg(node->number) : QString()),
-                    0, 0);
-    info->addWidget(
-        addLabel(461, node ? QStringLiteral("Layer %1").arg(node->layer + 1) : QString()), 0, 1);
+    info->addWidget(addLabel(420, node ? tr("Node %1").arg(node->number) : QString()), 0, 0);
+    info->addWidget(addLabel(461, node ? tr("Layer %1").arg(node->layer + 1) : QString()), 0, 1);
     const auto text = [](const char* prefix, const char* value) {
         return QString::fromLatin1(prefix) + QString::fromLatin1(value);
     };
@@ -47,13 +45,13 @@ ModifyBox::ModifyBox(DialogsContext& state, QWidget* parent)
     top->addLayout(info);
 
     auto* fields = new QGridLayout;
-    QLineEdit* zField = addField(fields, QStringLiteral("&Z pos"), 413, 453, true);
+    QLineEdit* zField = addField(fields, tr("&Z pos"), 413, 453, true);
     top->addLayout(fields);
 
-    QCheckBox* fixed = addCheck(this, 462, QStringLiteral("&Fixed Z position"));
-    QCheckBox* hidden = addCheck(this, 463, QStringLiteral("&Hidden track"));
-    QCheckBox* bridge = addCheck(this, 464, QStringLiteral("&Bridge track"));
-    QCheckBox* electric = addCheck(this, 465, QStringLiteral("&Electric break"));
+    QCheckBox* fixed = addCheck(this, 462, tr("&Fixed Z position"));
+    QCheckBox* hidden = addCheck(this, 463, tr("&Hidden track"));
+    QCheckBox* bridge = addCheck(this, 464, tr("&Bridge track"));
+    QCheckBox* electric = addCheck(this, 465, tr("&Electric break"));
     fixed->setChecked(node && node->fixedZ());
     hidden->setChecked(node && node->hidden());
     bridge->setEnabled(false);
@@ -63,10 +61,10 @@ ModifyBox::ModifyBox(DialogsContext& state, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kIdCalc, QStringLiteral("&Calc")},
-                         {kIdMore, QStringLiteral("&More...")}});
+    addButtons(buttons, {{kIdOk, tr("Ok")},
+                         {kIdCancel, tr("Cancel")},
+                         {kIdCalc, tr("&Calc")},
+                         {kIdMore, tr("&More...")}});
     top->addLayout(buttons);
 
     if (node) {

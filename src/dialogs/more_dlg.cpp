@@ -37,15 +37,14 @@ const char* nameOf(int id) {
 } // namespace
 
 MoreDlg::MoreDlg(DialogsContext& state, QWidget* parent)
-    : TemplateDialog(state, "MOREDLG", QStringLiteral("Node coordinates"), kIdCancel, parent) {
+    : TemplateDialog(state, "MOREDLG", tr("Node coordinates"), kIdCancel, parent) {
     auto* top = new QGridLayout(this);
     int at = 0;
     const auto column = [this, top, &at](int labelId, const char* title,
                                          std::initializer_list<int> ids) {
         auto* frame = new QGroupBox(this);
         auto* box = new QVBoxLayout(frame);
-        QLabel* label = labelId != 0 ? addLabel(labelId, QString::fromLatin1(title))
-                                     : new QLabel(QString::fromLatin1(title), this);
+        QLabel* label = labelId != 0 ? addLabel(labelId, tr(title)) : new QLabel(tr(title), this);
         label->setAlignment(Qt::AlignHCenter);
         box->addWidget(label);
         for (const int id : ids) {
@@ -54,12 +53,12 @@ MoreDlg::MoreDlg(DialogsContext& state, QWidget* parent)
         box->addStretch();
         top->addWidget(frame, 0, at++);
     };
-    column(1000, "node", {1001, 1002, 1003, 1004});
-    column(1010, "unknown", {1011, 1012, 1013, 1014});
-    column(0, "Distance", {1021, 1022, 1023, 1024, 1025});
-    column(0, "flex", {1031});
-    column(0, "flex", {1032, 1033});
-    QPushButton* cancel = addButton(kIdCancel, QStringLiteral("Cancel"));
+    column(1000, QT_TR_NOOP("node"), {1001, 1002, 1003, 1004});
+    column(1010, QT_TR_NOOP("unknown"), {1011, 1012, 1013, 1014});
+    column(0, QT_TR_NOOP("Distance"), {1021, 1022, 1023, 1024, 1025});
+    column(0, QT_TR_NOOP("flex"), {1031});
+    column(0, QT_TR_NOOP("flex"), {1032, 1033});
+    QPushButton* cancel = addButton(kIdCancel, tr("Cancel"));
     cancel->setDefault(true);
     top->addWidget(cancel, 1, 0, 1, at, Qt::AlignHCenter);
 
@@ -78,8 +77,7 @@ MoreDlg::MoreDlg(DialogsContext& state, QWidget* parent)
             disable({labelId + 1, labelId + 2, labelId + 3, labelId + 4});
             return;
         }
-        qobject_cast<QLabel*>(control(labelId))
-            ->setText(QStringLiteral("Node %1").arg(node->number));
+        qobject_cast<QLabel*>(control(labelId))->setText(tr("Node %1").arg(node->number));
         show(labelId + 1, FormatLength(node->x, 1, inch));
         show(labelId + 2, FormatLength(node->y, 1, inch));
         show(labelId + 3, FormatLength(node->z, 1, inch));

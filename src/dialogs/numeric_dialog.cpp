@@ -80,7 +80,7 @@ bool NumericDialog::withinRange(std::initializer_list<int> editIds, double low, 
             (field.value >= low && field.value <= high)) {
             continue;
         }
-        qobject_cast<QLabel*>(control(field.resultId))->setText(QStringLiteral("Error"));
+        qobject_cast<QLabel*>(control(field.resultId))->setText(tr("Error"));
         inside = false;
     }
     return inside;

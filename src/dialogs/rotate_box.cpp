@@ -21,17 +21,17 @@ constexpr int kFirstLayerButton = 431;
 } // namespace
 
 RotateBox::RotateBox(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "ROTATEBOX", QStringLiteral("Move & Rotate"), 410, parent) {
+    : NumericDialog(state, "ROTATEBOX", tr("Move & Rotate"), 410, parent) {
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* fields = new QGridLayout;
-    addField(fields, QStringLiteral("&X pos"), 410, 450, true);
-    addField(fields, QStringLiteral("&Y pos"), 411, 451, true);
-    addField(fields, QStringLiteral("&Z pos"), 413, 453, true);
-    addField(fields, QStringLiteral("&Angle"), 412, 452, false);
+    addField(fields, tr("&X pos"), 410, 450, true);
+    addField(fields, tr("&Y pos"), 411, 451, true);
+    addField(fields, tr("&Z pos"), 413, 453, true);
+    addField(fields, tr("&Angle"), 412, 452, false);
     left->addLayout(fields);
 
-    auto* group = new QGroupBox(QStringLiteral("Layer"), this);
+    auto* group = new QGroupBox(tr("Layer"), this);
     auto* radios = new QGridLayout(group);
     for (int k = 0; k < kLayerCount; ++k) {
         auto* radio = new QRadioButton(QStringLiteral("&%1").arg(k + 1), group);
@@ -43,10 +43,10 @@ RotateBox::RotateBox(DialogsContext& state, QWidget* parent)
     top->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    addButtons(buttons, {{kIdOk, QStringLiteral("Ok")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kIdCalc, QStringLiteral("&Calc")},
-                         {kIdMore, QStringLiteral("&More...")}});
+    addButtons(buttons, {{kIdOk, tr("Ok")},
+                         {kIdCancel, tr("Cancel")},
+                         {kIdCalc, tr("&Calc")},
+                         {kIdMore, tr("&More...")}});
     buttons->addStretch();
     top->addLayout(buttons);
 

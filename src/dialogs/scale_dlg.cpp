@@ -18,15 +18,13 @@ constexpr int kResult = 468;
 } // namespace
 
 ScaleDlg::ScaleDlg(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "SCALEDLG", QStringLiteral("Select scale"), kIdCancel, parent) {
+    : NumericDialog(state, "SCALEDLG", tr("Select scale"), kIdCancel, parent) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
-    addField(fields, QStringLiteral("&Scale factor 1:X"), kFactor, kResult, false);
+    addField(fields, tr("&Scale factor 1:X"), kFactor, kResult, false);
     top->addLayout(fields);
     auto* buttons = new QHBoxLayout;
-    addButtons(buttons, {{kIdOk, QStringLiteral("OK")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kIdCalc, QStringLiteral("&Calc")}});
+    addButtons(buttons, {{kIdOk, tr("OK")}, {kIdCancel, tr("Cancel")}, {kIdCalc, tr("&Calc")}});
     top->addLayout(buttons);
     setField(kFactor, state.view.CustomScale);
 }
@@ -35,7 +33,7 @@ ScaleDlg::ScaleDlg(DialogsContext& state, QWidget* parent)
 bool ScaleDlg::apply() {
     const double factor = value(kFactor);
     if (!(factor > 0.0)) {
-        qobject_cast<QLabel*>(control(kResult))->setText(QStringLiteral("Error"));
+        qobject_cast<QLabel*>(control(kResult))->setText(tr("Error"));
         return false;
     }
     state().view.CustomScale = factor;

@@ -40,22 +40,22 @@ private:
 } // namespace
 
 ZRangeBox::ZRangeBox(DialogsContext& state, QWidget* parent)
-    : NumericDialog(state, "ZRANGEBOX", QStringLiteral("Z range"), kIdCancel, parent) {
+    : NumericDialog(state, "ZRANGEBOX", tr("Z range"), kIdCancel, parent) {
     ComputeExtent(state);
     auto* top = new QVBoxLayout(this);
     auto* fields = new QGridLayout;
-    for (QLineEdit* edit : {addField(fields, QStringLiteral("Mi&nimum"), kMinimum, 335, true),
-                            addField(fields, QStringLiteral("Ma&ximum"), kMaximum, 336, true)}) {
+    for (QLineEdit* edit : {addField(fields, tr("Mi&nimum"), kMinimum, 335, true),
+                            addField(fields, tr("Ma&ximum"), kMaximum, 336, true)}) {
         edit->setValidator(new TypedLimit(edit));
     }
     top->addLayout(fields);
 
     auto* buttons = new QHBoxLayout;
-    addButtons(buttons, {{kIdOk, QStringLiteral("OK")},
-                         {kIdCancel, QStringLiteral("Cancel")},
-                         {kAll, QStringLiteral("&All")},
-                         {kIdCalc, QStringLiteral("&Calc")},
-                         {kIdMore, QStringLiteral("&More...")}});
+    addButtons(buttons, {{kIdOk, tr("OK")},
+                         {kIdCancel, tr("Cancel")},
+                         {kAll, tr("&All")},
+                         {kIdCalc, tr("&Calc")},
+                         {kIdMore, tr("&More...")}});
     top->addLayout(buttons);
 
     setField(kMinimum, state.view.ZLow);

@@ -167,12 +167,12 @@ public:
             return refuse(CheckNumber(field, kCoordinateLimit, NumberEnd::Blanks).problem);
         }
         if (overflow) {
-            return refuse("a number is too large: " + QuotedText(field));
+            return refuse(FormatText("a number is too large: %s", QuotedText(field).c_str()));
         }
         if (!SkipBlanks(field.substr(static_cast<size_t>(after - start))).empty()) {
-            return refuse(std::string(after == digits ? "a number is not a number: "
-                                                      : "a number has text after it: ") +
-                          QuotedText(field));
+            return refuse(FormatText(after == digits ? "a number is not a number: %s"
+                                                     : "a number has text after it: %s",
+                                     QuotedText(field).c_str()));
         }
         return negative ? -value : value;
     }
@@ -340,9 +340,10 @@ std::string LayoutReader::defaultReason(std::string_view line) const {
             return "the track library is named after the first nodes; its record ($) must come "
                    "before them";
         }
-        return "the track library " + name + " that the layout names cannot be found";
+        return FormatText("the track library %s that the layout names cannot be found",
+                          name.c_str());
     case 'F':
-        return "the frame file " + name + " that the layout names cannot be found";
+        return FormatText("the frame file %s that the layout names cannot be found", name.c_str());
     default:
         return "the line cannot be read";
     }
@@ -430,7 +431,8 @@ bool LayoutReader::readLine(std::string_view line) {
         return true;
     }
     default:
-        return fail("the line is no record of a layout file: " + QuotedText(line));
+        return fail(
+            FormatText("the line is no record of a layout file: %s", QuotedText(line).c_str()));
     }
 }
 
@@ -617,8 +619,8 @@ bool LayoutReader::readNode(std::string_view line) {
             return fail(fields.problem());
         }
         if (*length < 0.0) {
-            return fail("the length of a flexible piece is negative: " +
-                        std::string(FormatNumber(*length, 2)));
+            return fail(FormatText("the length of a flexible piece is negative: %s",
+                                   std::string(FormatNumber(*length, 2)).c_str()));
         }
         node->flexLength = *length;
         return readBend(fields, *node);
@@ -657,9 +659,9 @@ bool LayoutReader::readBend(Fields& fields, TrackNode& node) {
     }
     for (const double r : {start.value_or(*radius), *radius}) {
         if (r != 0.0 && std::fabs(r) < kSmallestFlexRadius) {
-            return fail("the radius of a flexible piece is below " +
-                        std::string(FormatNumber(kSmallestFlexRadius, 0)) +
-                        " mm: " + std::string(FormatNumber(r, 6)));
+            return fail(FormatText("the radius of a flexible piece is below %s mm: %s",
+                                   std::string(FormatNumber(kSmallestFlexRadius, 0)).c_str(),
+                                   std::string(FormatNumber(r, 6)).c_str()));
         }
     }
     if (!easement && *radius == 0.0) {

@@ -2,6 +2,8 @@
 
 #include "files/write_failure.h"
 
+#include "platform/reports.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -51,13 +53,14 @@ std::string because(const WriteFailure& failure, const std::string& name) {
     case EPERM:
         if (failure.step == WriteStep::Create) {
             return failure.replacing
-                       ? "the folder is read-only, so " + name + " cannot be replaced safely"
+                       ? FormatText("the folder is read-only, so %s cannot be replaced safely",
+                                    name.c_str())
                        : std::string("the folder is read-only");
         }
         if (failure.step == WriteStep::Rename) {
-            return "no permission to replace " + name;
+            return FormatText("no permission to replace %s", name.c_str());
         }
-        return "no permission to write " + name;
+        return FormatText("no permission to write %s", name.c_str());
     case ENOENT:
     case ENOTDIR:
         if (failure.step == WriteStep::Target || failure.step == WriteStep::Create) {
@@ -65,14 +68,14 @@ std::string because(const WriteFailure& failure, const std::string& name) {
         }
         break;
     case EISDIR:
-        return name + " is a folder";
+        return FormatText("%s is a folder", name.c_str());
     case EINVAL:
         if (failure.step == WriteStep::Target) {
-            return name + " is not a plain file";
+            return FormatText("%s is not a plain file", name.c_str());
         }
         break;
     case ELOOP:
-        return "the links to " + name + " go round in a circle";
+        return FormatText("the links to %s go round in a circle", name.c_str());
     case ENAMETOOLONG:
         return "the name is too long";
     case EMFILE:
@@ -80,7 +83,7 @@ std::string because(const WriteFailure& failure, const std::string& name) {
         return "too many files are open";
     case EBUSY:
     case ETXTBSY:
-        return name + " is in use";
+        return FormatText("%s is in use", name.c_str());
     default:
         break;
     }
@@ -94,7 +97,7 @@ std::string WriteFailureCause(const std::string& path, const WriteFailure& failu
 }
 
 std::string WriteFailureReason(const std::string& path, const WriteFailure& failure) {
-    return "cannot save: " + WriteFailureCause(path, failure);
+    return FormatText("cannot save: %s", WriteFailureCause(path, failure).c_str());
 }
 
 WriteFailure WhyNotWritable(const std::string& path) {

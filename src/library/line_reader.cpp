@@ -2,6 +2,7 @@
 
 #include "library/line_reader.h"
 
+#include "platform/reports.h"
 #include "units/numbers.h"
 
 #include <array>
@@ -272,27 +273,29 @@ CheckedNumber CheckNumber(std::string_view field, double limit, NumberEnd end) {
     const ScannedNumber scanned = scanNumber(field);
     // A field that names no value starts with a letter, where no number starts.
     if (scanned.end == 0 && NamesNoValue(field)) {
-        checked.problem = std::string(namesInfinity(field) ? "a number is infinite: "
-                                                           : "a number is not a number: ") +
-                          quotedField(field);
+        checked.problem = FormatText(namesInfinity(field) ? "a number is infinite: %s"
+                                                          : "a number is not a number: %s",
+                                     quotedField(field).c_str());
         return checked;
     }
     if (scanned.hexadecimal) {
-        checked.problem = "a number is written in hexadecimal: " + quotedField(field);
+        checked.problem =
+            FormatText("a number is written in hexadecimal: %s", quotedField(field).c_str());
         return checked;
     }
     if (!(std::fabs(scanned.value) <= limit)) {
         checked.problem = limit < std::numeric_limits<double>::max()
-                              ? std::string("a number is beyond the range -") +
-                                    FormatNumber(limit, 0) + " to " + FormatNumber(limit, 0) +
-                                    ": " + quotedField(field)
-                              : "a number is too large: " + quotedField(field);
+                              ? FormatText("a number is beyond the range -%s to %s: %s",
+                                           std::string(FormatNumber(limit, 0)).c_str(),
+                                           std::string(FormatNumber(limit, 0)).c_str(),
+                                           quotedField(field).c_str())
+                              : FormatText("a number is too large: %s", quotedField(field).c_str());
         return checked;
     }
     if (end == NumberEnd::Blanks && !SkipBlanks(field.substr(scanned.end)).empty()) {
-        checked.problem = std::string(scanned.end == 0 ? "a number is not a number: "
-                                                       : "a number has text after it: ") +
-                          quotedField(field);
+        checked.problem = FormatText(scanned.end == 0 ? "a number is not a number: %s"
+                                                      : "a number has text after it: %s",
+                                     quotedField(field).c_str());
         return checked;
     }
     checked.value = scanned.value;

@@ -2,6 +2,8 @@
 
 #include "platform/input_file.h"
 
+#include "platform/reports.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -133,8 +135,8 @@ std::string InputFileProblem(const InputFile& file, size_t limit) {
     case InputFile::Read:
         return {};
     case InputFile::TooLarge:
-        return "the file is larger than the " + std::to_string(limit >> 20) +
-               " MB that this kind of file may have";
+        return FormatText("the file is larger than the %zu MB that this kind of file may have",
+                          limit >> 20);
     case InputFile::NotOpened:
         break;
     }
@@ -148,6 +150,6 @@ std::string InputFileProblem(const InputFile& file, size_t limit) {
     case EPERM:
         return "the file may not be read (permission denied)";
     default:
-        return std::string("the file cannot be read: ") + std::strerror(file.error);
+        return FormatText("the file cannot be read: %s", std::strerror(file.error));
     }
 }

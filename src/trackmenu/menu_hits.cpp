@@ -4,6 +4,7 @@
 
 #include "kinds/kind_behaviour.h"
 #include "library/track_library.h"
+#include "platform/reports.h"
 #include "trackmenu/track_menu_state.h"
 
 #include <cstdint>
@@ -39,9 +40,9 @@ std::string entryText(const TrackType& row) {
         return row.name;
     }
     if (row.variant < kind.entries.size()) {
-        return row.name + ", entered at " + kind.entries[row.variant];
+        return FormatText("%s, entered at %s", row.name.c_str(), kind.entries[row.variant]);
     }
-    return row.name + ", entered at end " + std::to_string(row.variant + 1);
+    return FormatText("%s, entered at end %d", row.name.c_str(), row.variant + 1);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ std::string MenuHitText(const TrackLibrary& library, const MenuHit& hit) {
         text += "\n" + about;
     }
     if (!note.partNumber.empty()) {
-        text += "\narticle number " + note.partNumber;
+        text += "\n" + FormatText("article number %s", note.partNumber.c_str());
     }
     return text;
 }

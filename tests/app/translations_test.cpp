@@ -3,12 +3,18 @@
 #include "app/command_table.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "app/qt_platform.h"
 #include "app/translations.h"
+#include "controls/program_controls.h"
+#include "controls/status_bar.h"
+#include "support/qt/answer_boxes.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -118,4 +124,40 @@ TEST_F(TranslationsTest, MenusAndHelpTextsShowTheTranslatedTexts) {
     EXPECT_EQ(window.commandAction(Command::Undo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
     EXPECT_EQ(QString::fromStdString(CommandHelp(Command::Join)),
               QString::fromUtf8("[äöü Close the track from the current to the hit node]").left(49));
+}
+
+// The core's texts are translated where the platform shows them: in boxes, in the message pane
+// (not in the panes of figures and names) and in a file dialog, which keeps its English title
+// as its name for the folders remembered and for scripts.
+TEST_F(TranslationsTest, ThePlatformShowsTheCoresTextsTranslated) {
+    auto* probe = new QTranslator(QCoreApplication::instance());
+    ASSERT_TRUE(probe->load(QStringLiteral(FERROVEL_PROBE_TRANSLATION)));
+    QCoreApplication::installTranslator(probe);
+    QWidget owner;
+    QtPlatform platform(&owner);
+    AnswerBoxes boxes;
+    platform.showWarning("node 7");
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_EQ(boxes.asked[0].text, QStringLiteral("[node 7]"));
+    StatusBarControl* bar = StatusBarCreate(&owner, StatusFontPoints, StatusPaneWidths);
+    platform.setStatusBar(bar);
+    platform.setStatusPart(0, "node 7");
+    platform.setStatusPart(3, "node 7");
+    EXPECT_EQ(bar->text(0), QStringLiteral("[node 7]"));
+    EXPECT_EQ(bar->text(3), QStringLiteral("node 7"));
+    QString title;
+    QString name;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = owner.findChild<QFileDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        name = dialog->objectName();
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_FALSE(platform.chooseOpenFile({"Open Layout", "Layout files", "*.lot", "lot"}));
+    EXPECT_EQ(title, QStringLiteral("[Open Layout]"));
+    EXPECT_EQ(name, QStringLiteral("Open Layout"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("[Layout files] (*.lot *.LOT)")});
 }

@@ -155,7 +155,7 @@ void ScriptAnswers::answerDialog(QDialog* dialog) {
 }
 
 void ScriptAnswers::answerFileDialog(QFileDialog* dialog) {
-    const std::string name = dialog->windowTitle().toStdString();
+    const std::string name = dialogName(dialog);
     if (files_.empty()) {
         err_ << "cancelled: " << name << '\n';
         dialog->reject();

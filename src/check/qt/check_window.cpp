@@ -2,6 +2,7 @@
 
 #include "check/qt/check_window.h"
 
+#include "platform/qt/core_texts.h"
 #include "platform/wait_cursor.h"
 #include "view/baseboard.h"
 #include "view/view_context.h"
@@ -18,7 +19,7 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
       clearance_(new QDoubleSpinBox(this)), boardMargin_(new QDoubleSpinBox(this)),
       list_(new QListWidget(this)), summary_(new QLabel(this)) {
     setObjectName(QStringLiteral("CheckWindow"));
-    setWindowTitle(QStringLiteral("Check Layout"));
+    setWindowTitle(tr("Check Layout"));
     maxGrade_->setObjectName(QStringLiteral("CheckMaxGrade"));
     maxGrade_->setRange(0.1, 100.0);
     maxGrade_->setDecimals(1);
@@ -35,14 +36,14 @@ CheckWindow::CheckWindow(ViewContext& state, QWidget* parent)
     boardMargin_->setDecimals(1);
     boardMargin_->setSuffix(QStringLiteral(" mm"));
     boardMargin_->setValue(BoardLimits{}.margin);
-    auto* again = new QPushButton(QStringLiteral("Check &Again"), this);
+    auto* again = new QPushButton(tr("Check &Again"), this);
     again->setObjectName(QStringLiteral("CheckAgain"));
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Steepest grade:"), this));
+    row->addWidget(new QLabel(tr("Steepest grade:"), this));
     row->addWidget(maxGrade_);
-    row->addWidget(new QLabel(QStringLiteral("Clearance:"), this));
+    row->addWidget(new QLabel(tr("Clearance:"), this));
     row->addWidget(clearance_);
-    row->addWidget(new QLabel(QStringLiteral("Board margin:"), this));
+    row->addWidget(new QLabel(tr("Board margin:"), this));
     row->addWidget(boardMargin_);
     row->addStretch(1);
     row->addWidget(again);
@@ -79,9 +80,9 @@ void CheckWindow::runCheck() {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines_.size()));
     for (const CheckLine& line : lines_) {
-        texts.append(QString::fromStdString(line.text));
+        texts.append(ScreenText(line.text));
     }
     list_->clear();
     list_->addItems(texts);
-    summary_->setText(QString::fromStdString(CheckSummary(report)));
+    summary_->setText(ScreenText(CheckSummary(report)));
 }

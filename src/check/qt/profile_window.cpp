@@ -65,12 +65,12 @@ ProfileWindow::ProfileWindow(ViewContext& state, QWidget* parent)
     : QWidget(parent, Qt::Tool), state_(state), title_(new QLabel(this)),
       forks_(new QComboBox(this)), ways_(new QComboBox(this)), plot_(new ProfilePlot(this)) {
     setObjectName(QStringLiteral("ProfileWindow"));
-    setWindowTitle(QStringLiteral("Profile"));
+    setWindowTitle(tr("Profile"));
     forks_->setObjectName(QStringLiteral("ProfileForks"));
     ways_->setObjectName(QStringLiteral("ProfileWays"));
     auto* row = new QHBoxLayout;
     row->addWidget(title_, 1);
-    row->addWidget(new QLabel(QStringLiteral("Turnout:"), this));
+    row->addWidget(new QLabel(tr("Turnout:"), this));
     row->addWidget(forks_);
     row->addWidget(ways_);
     auto* column = new QVBoxLayout(this);
@@ -108,13 +108,13 @@ void ProfileWindow::refresh() {
         profile_ = BuildProfile(start, choices_, &layout);
     }
     start_ = start ? start->number : 0;
-    title_->setText(start ? QStringLiteral("From node %1").arg(start_) : QString());
+    title_->setText(start ? tr("From node %1").arg(start_) : QString());
     const QString chosenFork = forks_->currentText();
     {
         const QSignalBlocker quiet(forks_);
         forks_->clear();
         for (const ProfileFork& fork : profile_.forks) {
-            forks_->addItem(QStringLiteral("node %1").arg(fork.number), fork.number);
+            forks_->addItem(tr("node %1").arg(fork.number), fork.number);
         }
         const int again = forks_->findText(chosenFork);
         forks_->setCurrentIndex(again >= 0 ? again : 0);
@@ -133,9 +133,9 @@ void ProfileWindow::fillForks() {
         return;
     }
     const ProfileFork& fork = profile_.forks[static_cast<size_t>(index)];
-    ways_->addItem(QStringLiteral("main line"));
+    ways_->addItem(tr("main line"));
     for (int end = 1; end < fork.ends; ++end) {
-        ways_->addItem(QStringLiteral("branch %1").arg(end));
+        ways_->addItem(tr("branch %1").arg(end));
     }
     ways_->setCurrentIndex(fork.chosen);
 }

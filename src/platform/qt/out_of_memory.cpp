@@ -4,17 +4,19 @@
 
 #include "platform/qt/message_box.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 void OutOfMemoryHandler() {
-    const auto answer = ShowMessage(nullptr,
-                                    QStringLiteral("Out of global memory\n"
+    const auto answer = ShowMessage(
+        nullptr,
+        QCoreApplication::translate("OutOfMemory", "Out of global memory\n"
                                                    "Stop another application and Retry\n"
                                                    "or Cancel the current application"),
-                                    QStringLiteral("FATAL ERROR"), QMessageBox::Critical,
-                                    QMessageBox::Retry | QMessageBox::Cancel);
+        QCoreApplication::translate("OutOfMemory", "FATAL ERROR"), QMessageBox::Critical,
+        QMessageBox::Retry | QMessageBox::Cancel);
     if (answer == QMessageBox::Retry) {
         return;
     }

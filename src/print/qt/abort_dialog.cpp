@@ -17,8 +17,7 @@ constexpr int kIdPage = 405;
 } // namespace
 
 AbortDialog::AbortDialog(DialogsContext& state, PrintSettings& print, QWidget* parent)
-    : TemplateDialog(state, "ABORTDLG", QStringLiteral("Printing"), kPlaceParentCentre, parent),
-      print_(print) {
+    : TemplateDialog(state, "ABORTDLG", tr("Printing"), kPlaceParentCentre, parent), print_(print) {
     setModal(false);
     auto* column = new QVBoxLayout(this);
     QLabel* title = addLabel(kIdTitle, QString::fromStdString(print.PrintTitle));
@@ -27,7 +26,7 @@ AbortDialog::AbortDialog(DialogsContext& state, PrintSettings& print, QWidget* p
     QLabel* page = addLabel(kIdPage, QStringLiteral("pagenum"));
     page->setAlignment(Qt::AlignCenter);
     column->addWidget(page);
-    QPushButton* cancel = addButton(kIdCancel, QStringLiteral("Cancel"));
+    QPushButton* cancel = addButton(kIdCancel, tr("Cancel"));
     cancel->setDefault(true);
     column->addWidget(cancel, 0, Qt::AlignHCenter);
     cancel->setFocus();

@@ -3,6 +3,7 @@
 #include "print/qt/print_layout.h"
 
 #include "files/write_failure.h"
+#include "platform/qt/core_texts.h"
 #include "platform/qt/file_names.h"
 #include "platform/reports.h"
 #include "print/print_context.h"
@@ -11,6 +12,7 @@
 #include "print/qt/qt_print_target.h"
 #include "print/sheet_grid.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -69,9 +71,8 @@ PrintDialogRunner PrintToPdfFile(const QString& path, int copies) {
 }
 
 QString PrintDialogCaption(PrintContext& state, const QPrinter& printer) {
-    return QStringLiteral("Print - %1")
-        .arg(QString::fromStdString(
-            SheetCountText(PlanPrintSheets(state, PrinterMetricsOf(printer)))));
+    return QCoreApplication::translate("Print", "Print - %1")
+        .arg(ScreenText(SheetCountText(PlanPrintSheets(state, PrinterMetricsOf(printer)))));
 }
 
 void PreparePrinter(QPrinter& printer, QWidget& mainWindow, PrintContext& state) {

@@ -2,20 +2,22 @@
 
 #include "print/qt/print_preview.h"
 
+#include "platform/qt/core_texts.h"
 #include "print/print_context.h"
 #include "print/print_pages.h"
 #include "print/qt/print_layout.h"
 #include "print/qt/qt_print_target.h"
 #include "print/sheet_grid.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
 QString PreviewTitle(const SheetGrid& grid) {
-    return QStringLiteral("Print Preview - %1 (%2:%3)")
-        .arg(QString::fromStdString(SheetCountText(grid)))
+    return QCoreApplication::translate("Print", "Print Preview - %1 (%2:%3)")
+        .arg(ScreenText(SheetCountText(grid)))
         .arg(std::max(grid.columns, 0))
         .arg(std::max(grid.rows, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "print/qt/qt_print_target.h"
 
+#include "platform/qt/core_texts.h"
 #include "print/qt/abort_dialog.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ void QtPrintTarget::abortDocument() {
 
 void QtPrintTarget::showProgress(const std::string& text) {
     if (dialog_ != nullptr) {
-        dialog_->setPageText(QString::fromStdString(text));
+        dialog_->setPageText(ScreenText(text));
     }
 }
 

@@ -34,7 +34,7 @@ size_t nodesShown(const ViewContext& state) {
 } // namespace
 
 SceneView::SceneView(ViewContext& state, QWidget* parent) : QOpenGLWidget(parent), state_(state) {
-    setWindowTitle(QStringLiteral("3D View"));
+    setWindowTitle(tr("3D View"));
     setFocusPolicy(Qt::StrongFocus);
     resize(900, 600);
     refresh();

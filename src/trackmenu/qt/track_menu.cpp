@@ -3,6 +3,7 @@
 #include "trackmenu/qt/track_menu.h"
 
 #include "editing/editing.h"
+#include "platform/qt/core_texts.h"
 #include "trackmenu/menu_hits.h"
 #include "trackmenu/track_menu.h"
 #include "trackmenu/track_menu_context.h"
@@ -27,7 +28,7 @@ constexpr int kHoverAlpha = 90;
 TrackMenu::TrackMenu(TrackMenuContext& state, QWidget* parent)
     : QAbstractScrollArea(parent), state(state) {
     setObjectName(QStringLiteral("TrackMenu"));
-    setWindowTitle(QStringLiteral("Tracks"));
+    setWindowTitle(tr("Tracks"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
@@ -133,8 +134,8 @@ bool TrackMenu::viewportEvent(QEvent* event) {
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), QString::fromStdString(MenuHitText(state.library, *hit)),
-                       viewport(), markerArea(QPoint(hit->x, hit->y)));
+    QToolTip::showText(help->globalPos(), ScreenText(MenuHitText(state.library, *hit)), viewport(),
+                       markerArea(QPoint(hit->x, hit->y)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "editing/layer_drag.h"
 #include "platform/command.h"
+#include "platform/qt/core_texts.h"
 #include "units/numbers.h"
 #include "view/layout_window.h"
 #include "view/qt/qt_canvas.h"
@@ -33,14 +34,14 @@ struct PopupItem {
 };
 
 constexpr PopupItem kPopupItems[] = {
-    {Command::ShowDistance, "&Distance"},
-    {Command::ModifySelected, "&Modify"},
-    {Command::ShowSelected, "&Show"},
-    {Command::Pan, "&Pan"},
-    {Command::Align, "&Align"},
-    {Command::Join, "&Join"},
-    {Command::ProfileFromSelected, "Pr&ofile"},
-    {Command::View3DAtSelected, "&3D View"},
+    {Command::ShowDistance, QT_TRANSLATE_NOOP("LayoutView", "&Distance")},
+    {Command::ModifySelected, QT_TRANSLATE_NOOP("LayoutView", "&Modify")},
+    {Command::ShowSelected, QT_TRANSLATE_NOOP("LayoutView", "&Show")},
+    {Command::Pan, QT_TRANSLATE_NOOP("LayoutView", "&Pan")},
+    {Command::Align, QT_TRANSLATE_NOOP("LayoutView", "&Align")},
+    {Command::Join, QT_TRANSLATE_NOOP("LayoutView", "&Join")},
+    {Command::ProfileFromSelected, QT_TRANSLATE_NOOP("LayoutView", "Pr&ofile")},
+    {Command::View3DAtSelected, QT_TRANSLATE_NOOP("LayoutView", "&3D View")},
 };
 constexpr Command kPopupNodeItem = Command::SelectedNumber;
 
@@ -427,9 +428,9 @@ void LayoutView::showNodePopup(int px, int py, const std::string& text) {
     QMenu popup(this);
     popup.setObjectName(QStringLiteral("POPMENU"));
     for (const PopupItem& item : kPopupItems) {
-        popup.addAction(QString::fromLatin1(item.text))->setData(CommandId(item.id));
+        popup.addAction(tr(item.text))->setData(CommandId(item.id));
     }
-    QAction* node = popup.addAction(QString::fromStdString(text));
+    QAction* node = popup.addAction(ScreenText(text));
     node->setData(CommandId(kPopupNodeItem));
     node->setEnabled(false);
     connect(&popup, &QMenu::hovered, this,

@@ -24,4 +24,19 @@
         <translation>[&amp;Insert]</translation>
     </message>
 </context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Open Layout</source>
+        <translation>[Open Layout]</translation>
+    </message>
+    <message>
+        <source>Layout files</source>
+        <translation>[Layout files]</translation>
+    </message>
+    <message>
+        <source>node %d</source>
+        <translation>[node %d]</translation>
+    </message>
+</context>
 </TS>
