@@ -5,2701 +5,2728 @@
     <name>AbortDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AboutBox</name>
     <message>
         <source>Railroad Layout Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug zur Gleisplanung</translation>
     </message>
     <message>
         <source>Plans model-railroad track layouts to scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plant Modellbahn-Gleispläne maßstäblich.</translation>
     </message>
     <message>
         <source>version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher</translation>
     </message>
     <message>
         <source>Unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Cannot carry out the command
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl kann nicht ausgeführt werden
+%1</translation>
     </message>
 </context>
 <context>
     <name>BoardBox</name>
     <message>
         <source>Board edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattenrand</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung</translation>
     </message>
     <message>
         <source>Room wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumwand</translation>
     </message>
     <message>
         <source>Baseboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenplatte</translation>
     </message>
     <message>
         <source>Drag a corner of the marked shape; hold Shift for whole millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie eine Ecke der markierten Form; mit Umschalt auf ganze Millimeter</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechteck</translation>
     </message>
     <message>
         <source>&amp;L shape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;L-Form</translation>
     </message>
     <message>
         <source>&amp;U shape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;U-Form</translation>
     </message>
     <message>
         <source>&amp;Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polygon</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>Board &amp;edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattenran&amp;d</translation>
     </message>
     <message>
         <source>&amp;Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnun&amp;g</translation>
     </message>
     <message>
         <source>Room &amp;wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum&amp;wand</translation>
     </message>
     <message>
         <source>Clo&amp;sed: the last corner joins the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;schlossen: die letzte Ecke schließt an die erste an</translation>
     </message>
     <message>
         <source>Corners (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecken (%1)</translation>
     </message>
     <message>
         <source>Add co&amp;rner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecke hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Remove cor&amp;ner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecke &amp;entfernen</translation>
     </message>
     <message>
         <source>Use for new la&amp;youts: File New starts on this board</source>
-        <translation type="unfinished"></translation>
+        <translation>Für neue Gle&amp;ispläne: Datei Neu beginnt auf dieser Platte</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Rech&amp;nen</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;aden...</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern un&amp;ter...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1. %2, %3 corners%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 Ecken%4</translation>
     </message>
     <message>
         <source>, open</source>
-        <translation type="unfinished"></translation>
+        <translation>, offen</translation>
     </message>
     <message>
         <source>The board covers %1 × %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Platte misst %1 × %2 %3</translation>
     </message>
     <message>
         <source>No board edge yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Plattenrand</translation>
     </message>
     <message>
         <source>; it takes %1 of the %2 elements a frame holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>; sie belegt %1 der %2 Elemente, die ein Rahmen fasst.</translation>
     </message>
     <message>
         <source> Saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Gespeichert in %1.</translation>
     </message>
     <message>
         <source> Not saved yet: OK asks for a file.</source>
-        <translation type="unfinished"></translation>
+        <translation> Noch nicht gespeichert: OK fragt nach einer Datei.</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
 </context>
 <context>
     <name>CalcBox</name>
     <message>
         <source>calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>&amp;Expression:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausdruck:</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
 </context>
 <context>
     <name>CatalogueImportDialog</name>
     <message>
         <source>Save as library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bibliothek speichern...</translation>
     </message>
     <message>
         <source>Import track from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise aus %1 importieren</translation>
     </message>
     <message>
         <source>Piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück</translation>
     </message>
     <message>
         <source>Library line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothekszeile</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Left out (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen (%1)</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>%1 of %2 pieces chosen: they use %3 of the library&apos;s %4 places%5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Stücken gewählt: sie belegen %3 der %4 Plätze der Bibliothek%5</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>, too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>, zu viele.</translation>
     </message>
     <message>
         <source>Save library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek speichern</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisdateien</translation>
     </message>
     <message>
         <source>Cannot save %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden
+%2</translation>
     </message>
     <message>
         <source>none of its pieces can be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>keines seiner Stücke lässt sich umwandeln</translation>
     </message>
     <message>
         <source>Cannot import %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht importiert werden:
+%2</translation>
     </message>
 </context>
 <context>
     <name>CheckWindow</name>
     <message>
         <source>Check Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan prüfen</translation>
     </message>
     <message>
         <source>Check &amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>
         <source>Steepest grade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Steigung:</translation>
     </message>
     <message>
         <source>Clearance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtraum:</translation>
     </message>
     <message>
         <source>Board margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Randabstand:</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Layer &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;1</translation>
     </message>
     <message>
         <source>Activate layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;2</translation>
     </message>
     <message>
         <source>Activate layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;3</translation>
     </message>
     <message>
         <source>Activate layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;4</translation>
     </message>
     <message>
         <source>Activate layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;5</translation>
     </message>
     <message>
         <source>Activate layer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 5 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;6</translation>
     </message>
     <message>
         <source>Activate layer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 6 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;7</translation>
     </message>
     <message>
         <source>Activate layer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 7 aktivieren</translation>
     </message>
     <message>
         <source>Layer &amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;8</translation>
     </message>
     <message>
         <source>Activate layer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 8 aktivieren</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzmodus</translation>
     </message>
     <message>
         <source>Toggle change/insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Ersetz- und Einfügemodus wechseln</translation>
     </message>
     <message>
         <source>Load &amp;Frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rahmen laden...</translation>
     </message>
     <message>
         <source>Load layout frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Anlage laden</translation>
     </message>
     <message>
         <source>&amp;Load Track...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleisbibliothek laden...</translation>
     </message>
     <message>
         <source>Load track menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisbibliothek für das Gleismenü laden</translation>
     </message>
     <message>
         <source>&amp;Track List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis&amp;liste...</translation>
     </message>
     <message>
         <source>Save track listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisliste speichern</translation>
     </message>
     <message>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <source>Modify current node</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Knoten ändern</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Start new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Gleisplan beginnen</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Select printer scale 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:1 wählen</translation>
     </message>
     <message>
         <source>1:10</source>
-        <translation type="unfinished"></translation>
+        <translation>1:10</translation>
     </message>
     <message>
         <source>Select printer scale 1:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:10 wählen</translation>
     </message>
     <message>
         <source>1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>1:2</translation>
     </message>
     <message>
         <source>Select printer scale 1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:2 wählen</translation>
     </message>
     <message>
         <source>1:20</source>
-        <translation type="unfinished"></translation>
+        <translation>1:20</translation>
     </message>
     <message>
         <source>Select printer scale 1:20</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:20 wählen</translation>
     </message>
     <message>
         <source>1:5</source>
-        <translation type="unfinished"></translation>
+        <translation>1:5</translation>
     </message>
     <message>
         <source>Select printer scale 1:5</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:5 wählen</translation>
     </message>
     <message>
         <source>1:50</source>
-        <translation type="unfinished"></translation>
+        <translation>1:50</translation>
     </message>
     <message>
         <source>Select printer scale 1:50</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmaßstab 1:50 wählen</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save layout file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplandatei speichern</translation>
     </message>
     <message>
         <source>Select scale 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:1 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:10</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:10 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:2 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:20</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:20 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:5</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:5 wählen</translation>
     </message>
     <message>
         <source>Select scale 1:50</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab 1:50 wählen</translation>
     </message>
     <message>
         <source>Display layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 5 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 6 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 7 anzeigen</translation>
     </message>
     <message>
         <source>Display layer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 8 anzeigen</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Debug</translation>
     </message>
     <message>
         <source>Enable debug output window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster für Debug-Ausgaben einschalten</translation>
     </message>
     <message>
         <source>&amp;Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausdehnung</translation>
     </message>
     <message>
         <source>Show layout extents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdehnung des Gleisplans zeigen</translation>
     </message>
     <message>
         <source>&amp;Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skalierung</translation>
     </message>
     <message>
         <source>Show scale and scroll data</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab und Bildlaufdaten zeigen</translation>
     </message>
     <message>
         <source>&amp;Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;peicher</translation>
     </message>
     <message>
         <source>Show memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung zeigen</translation>
     </message>
     <message>
         <source>Track &amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis&amp;menü</translation>
     </message>
     <message>
         <source>Display track menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleismenü anzeigen</translation>
     </message>
     <message>
         <source>&amp;1Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Tauschen</translation>
     </message>
     <message>
         <source>Swap node 1 &amp; 2 on turnout</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten 1 und 2 der Weiche tauschen</translation>
     </message>
     <message>
         <source>&amp;2Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 Tauschen</translation>
     </message>
     <message>
         <source>Swap node 2 &amp; 3 on turnout</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten 2 und 3 der Weiche tauschen</translation>
     </message>
     <message>
         <source>&amp;Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dicke Linien</translation>
     </message>
     <message>
         <source>Draw thick track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise dick zeichnen</translation>
     </message>
     <message>
         <source>Show distance between nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen den Knoten zeigen</translation>
     </message>
     <message>
         <source>Modify selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Knoten ändern</translation>
     </message>
     <message>
         <source>&amp;Projected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projiziert</translation>
     </message>
     <message>
         <source>Show in projected mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Projiziert darstellen (Grundrisslänge)</translation>
     </message>
     <message>
         <source>Show info on selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zum gewählten Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Select custom scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Maßstab wählen</translation>
     </message>
     <message>
         <source>Selected track node number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer des gewählten Knotens</translation>
     </message>
     <message>
         <source>Move the display window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausschnitt verschieben</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <source>toggle track colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisfarben ein- oder ausschalten</translation>
     </message>
     <message>
         <source>turn off track colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisfarben ausschalten</translation>
     </message>
     <message>
         <source>turn on track colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisfarben einschalten</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten</translation>
     </message>
     <message>
         <source>&amp;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mm</translation>
     </message>
     <message>
         <source>&amp;inch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoll</translation>
     </message>
     <message>
         <source>&amp;Fit Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan &amp;einpassen</translation>
     </message>
     <message>
         <source>Show the whole layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Gleisplan zeigen</translation>
     </message>
     <message>
         <source>Set change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzmodus wählen</translation>
     </message>
     <message>
         <source>Enable layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 5 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 6 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 7 einschalten</translation>
     </message>
     <message>
         <source>Enable layer 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 8 einschalten</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>Who made the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer das Programm geschrieben hat</translation>
     </message>
     <message>
         <source>&amp;Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taschenrechner...</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner</translation>
     </message>
     <message>
         <source>Show circle centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreismittelpunkte zeigen</translation>
     </message>
     <message>
         <source>&amp;Copy	Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
     </message>
     <message>
         <source>Copy track to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
     </message>
     <message>
         <source>Move track to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis in die Zwischenablage verschieben</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete one track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gleisstück löschen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Leave program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>&amp;Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ahmen</translation>
     </message>
     <message>
         <source>Show layout frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen der Anlage zeigen</translation>
     </message>
     <message>
         <source>&amp;Goto node...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Knoten...</translation>
     </message>
     <message>
         <source>Goto node by number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Knoten nach Nummer gehen</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster</translation>
     </message>
     <message>
         <source>Show measuring grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Messraster zeigen</translation>
     </message>
     <message>
         <source>Set insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügemodus wählen</translation>
     </message>
     <message>
         <source>&amp;Boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kästchen</translation>
     </message>
     <message>
         <source>Show nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open layout file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplandatei öffnen</translation>
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
     </message>
     <message>
         <source>Paste track from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan drucken</translation>
     </message>
     <message>
         <source>Show in procjected mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Projiziert darstellen (Grundrisslänge)</translation>
     </message>
     <message>
         <source>&amp;Rotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drehen...</translation>
     </message>
     <message>
         <source>Rotate and move layer root node</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurzelknoten der Ebene drehen und verschieben</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legende</translation>
     </message>
     <message>
         <source>Show node coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten der Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummern</translation>
     </message>
     <message>
         <source>Show node numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummern der Knoten zeigen</translation>
     </message>
     <message>
         <source>Show in station mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In Gleislänge darstellen</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>&amp;Z range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z-Bereich</translation>
     </message>
     <message>
         <source>Set vertical clipping range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbaren Höhenbereich festlegen</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xt</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>Re&amp;do	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen	Ctrl+Y</translation>
     </message>
     <message>
         <source>Redo the change undone last</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt rückgängig gemachte Änderung wiederholen</translation>
     </message>
     <message>
         <source>User &amp;Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbuch</translation>
     </message>
     <message>
         <source>Show the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch zeigen</translation>
     </message>
     <message>
         <source>&amp;Keys and Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten und Maus</translation>
     </message>
     <message>
         <source>Show every key and mouse action</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tasten- und Mausbefehle zeigen</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Show the sheets that Print makes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blätter zeigen, die Drucken erzeugt</translation>
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Open a layout file used lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zuletzt benutzte Gleisplandatei öffnen</translation>
     </message>
     <message>
         <source>Open this layout file again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gleisplandatei wieder öffnen</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Export the plan as PDF, SVG or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Plan als PDF, SVG oder PNG exportieren</translation>
     </message>
     <message>
         <source>Export &amp;Parts List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stüc&amp;kliste exportieren...</translation>
     </message>
     <message>
         <source>Save the parts list for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückliste für eine Tabellenkalkulation speichern</translation>
     </message>
     <message>
         <source>&amp;Import Track...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiskatalog &amp;importieren...</translation>
     </message>
     <message>
         <source>Convert a track catalogue into a library</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiskatalog in eine Gleisbibliothek umwandeln</translation>
     </message>
     <message>
         <source>Edit &amp;Baseboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenplatte &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>Draw the baseboard, its openings and walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenplatte, Öffnungen und Wände zeichnen</translation>
     </message>
     <message>
         <source>Gra&amp;des</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Steigungen</translation>
     </message>
     <message>
         <source>Colour the track by its grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise nach ihrer Steigung einfärben</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hö&amp;henprofil</translation>
     </message>
     <message>
         <source>Show the height profile from the current node</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenprofil ab dem aktuellen Knoten zeigen</translation>
     </message>
     <message>
         <source>Show the height profile from the selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenprofil ab dem gewählten Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Check Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan &amp;prüfen...</translation>
     </message>
     <message>
         <source>Check grades, clearances and gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigungen, Lichtraum und Lücken prüfen</translation>
     </message>
     <message>
         <source>&amp;3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Ansicht</translation>
     </message>
     <message>
         <source>Show the layout in 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Gleisplan in 3D zeigen</translation>
     </message>
     <message>
         <source>Show the layout in 3D about the selected node</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan in 3D um den gewählten Knoten zeigen</translation>
     </message>
     <message>
         <source>&amp;Rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ienen</translation>
     </message>
     <message>
         <source>Draw both rails and the sleepers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Schienen und die Schwellen zeichnen</translation>
     </message>
     <message>
         <source>Piece &amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleisnamen</translation>
     </message>
     <message>
         <source>Write each piece&apos;s name beside it on the sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen jedes Gleisstücks daneben drucken</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>Close the track from the current to the hit node</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom aktuellen zum gewählten Knoten schließen</translation>
     </message>
     <message>
         <source>Join &amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsein&amp;stellungen...</translation>
     </message>
     <message>
         <source>Minimum radius, easements and closing tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestradius, Übergangsbögen, Schließtoleranz</translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spra&amp;che</translation>
     </message>
     <message>
         <source>The language spoken from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ab dem nächsten Start</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemsprache</translation>
     </message>
     <message>
         <source>Speak the system&apos;s language from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start die Systemsprache</translation>
     </message>
     <message>
         <source>Speak English from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Englisch</translation>
     </message>
     <message>
         <source>Speak German from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Deutsch</translation>
     </message>
     <message>
         <source>Speak French from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Französisch</translation>
     </message>
     <message>
         <source>Speak Dutch from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start Niederländisch</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt ab dem nächsten Start</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetz&amp;modus</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfüge&amp;modus</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>Import track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise importieren</translation>
     </message>
     <message>
         <source>Catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloge</translation>
     </message>
     <message>
         <source>A library changes only while no piece is laid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek lässt sich nur wechseln, solange kein Gleisstück liegt</translation>
     </message>
     <message>
         <source>Discard all editing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Menu: %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü: %d</translation>
     </message>
     <message>
         <source>%s already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist schon vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Export Parts List</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückliste exportieren</translation>
     </message>
     <message>
         <source>CSV parts lists</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Stücklisten</translation>
     </message>
     <message>
         <source>Missing file: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt: %s</translation>
     </message>
     <message>
         <source>Missing file: %s (taken off the recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt: %s (aus den zuletzt geöffneten Dateien entfernt)</translation>
     </message>
     <message>
         <source>Ferrovel did not end normally. Open the recovery copy of %s from %s?
 No deletes the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovel wurde nicht normal beendet. Die Sicherungskopie von %s vom %s öffnen?
+Nein löscht die Kopie.</translation>
     </message>
     <message>
         <source>The recovery copy of %s is kept as %s: the next start offers it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie von %s bleibt als %s erhalten: der nächste Start bietet sie wieder an.</translation>
     </message>
     <message>
         <source>Cannot write a recovery copy in %s
 Your unsaved work is not protected by recovery copies: save it to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %s kann keine Sicherungskopie geschrieben werden.
+Ihre ungespeicherte Arbeit ist nicht durch Sicherungskopien geschützt: speichern Sie sie, um sie zu behalten.</translation>
     </message>
     <message>
         <source>record that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbarer Datensatz</translation>
     </message>
     <message>
         <source>bad number</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl</translation>
     </message>
     <message>
         <source>geometry differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie weicht ab</translation>
     </message>
     <message>
         <source>S-curve or easement</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Kurve oder Übergangsbogen</translation>
     </message>
     <message>
         <source>turnout with a long straight lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche mit langem geradem Anfang</translation>
     </message>
     <message>
         <source>wye</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Weiche</translation>
     </message>
     <message>
         <source>curved turnout with unequal angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenweiche mit ungleichen Winkeln</translation>
     </message>
     <message>
         <source>curved turnout with a straight lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenweiche mit geradem Anfang</translation>
     </message>
     <message>
         <source>three-way turnout with curved routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiwegweiche mit gebogenen Fahrwegen</translation>
     </message>
     <message>
         <source>staggered three-way turnout</source>
-        <translation type="unfinished"></translation>
+        <translation>versetzte Dreiwegweiche</translation>
     </message>
     <message>
         <source>three-way turnout with a long straight lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiwegweiche mit langem geradem Anfang</translation>
     </message>
     <message>
         <source>crossover or double track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiswechsel oder Doppelgleis</translation>
     </message>
     <message>
         <source>slip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzungsweiche</translation>
     </message>
     <message>
         <source>crossing with unequal arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzung mit ungleichen Schenkeln</translation>
     </message>
     <message>
         <source>turntable with tracks in more than five groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehscheibe mit Gleisen in mehr als fünf Gruppen</translation>
     </message>
     <message>
         <source>turnout whose route bends both ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche, deren Fahrweg nach beiden Seiten biegt</translation>
     </message>
     <message>
         <source>three-way turnout whose route bends both ways</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiwegweiche, deren Fahrweg nach beiden Seiten biegt</translation>
     </message>
     <message>
         <source>slip with unequal arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzungsweiche mit ungleichen Schenkeln</translation>
     </message>
     <message>
         <source>double track with staggered ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelgleis mit versetzten Enden</translation>
     </message>
     <message>
         <source>buffer stop on a curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Prellbock auf einem Bogen</translation>
     </message>
     <message>
         <source>buffer stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Prellbock</translation>
     </message>
     <message>
         <source>S-curve or easement of more than six parts</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Kurve oder Übergangsbogen aus mehr als sechs Teilen</translation>
     </message>
     <message>
         <source>no ends</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Enden</translation>
     </message>
     <message>
         <source>ends that match no piece we can lay</source>
-        <translation type="unfinished"></translation>
+        <translation>Enden, die zu keinem verlegbaren Gleisstück passen</translation>
     </message>
     <message>
         <source>a ) without its (</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ) ohne ihre (</translation>
     </message>
     <message>
         <source>the pattern is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>das Muster ist zu groß</translation>
     </message>
     <message>
         <source>lookahead is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorausschau wird nicht unterstützt</translation>
     </message>
     <message>
         <source>a ( without its )</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ( ohne ihre )</translation>
     </message>
     <message>
         <source>an anchor cannot repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anker kann sich nicht wiederholen</translation>
     </message>
     <message>
         <source>a count in braces is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anzahl in geschweiften Klammern ist fehlerhaft</translation>
     </message>
     <message>
         <source>a \ at the end of the pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>ein \ am Ende des Musters</translation>
     </message>
     <message>
         <source>\c needs a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>\c braucht einen Buchstaben</translation>
     </message>
     <message>
         <source>\u above \u00ff is no single byte</source>
-        <translation type="unfinished"></translation>
+        <translation>\u über \u00ff ist kein einzelnes Byte</translation>
     </message>
     <message>
         <source>back-references are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückverweise werden nicht unterstützt</translation>
     </message>
     <message>
         <source>a [ without its ]</source>
-        <translation type="unfinished"></translation>
+        <translation>eine [ ohne ihre ]</translation>
     </message>
     <message>
         <source>a range in brackets is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Bereich in eckigen Klammern ist fehlerhaft</translation>
     </message>
     <message>
         <source>step %s %s to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung %s %s zu Knoten %d</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>and %s more %s, not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>und %s weitere: %s, nicht aufgeführt</translation>
     </message>
     <message>
         <source>node %d to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %d bis Knoten %d</translation>
     </message>
     <message>
         <source>node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %d</translation>
     </message>
     <message>
         <source>Too steep: a step of %s from node %d to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu steil: ein Höhensprung um %s von Knoten %d bis Knoten %d</translation>
     </message>
     <message>
         <source>Too steep: %s %% from node %d to node %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu steil: %s %% von Knoten %d bis Knoten %d</translation>
     </message>
     <message>
         <source>Too low: node %d crosses node %d at %s, %s apart in height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu tief: Knoten %d kreuzt Knoten %d bei %s, %s Höhenabstand</translation>
     </message>
     <message>
         <source>Too close: node %d passes node %d at %s, %s apart, %s in height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu nah: Knoten %d passiert Knoten %d bei %s, %s Abstand, %s Höhenunterschied</translation>
     </message>
     <message>
         <source>Gap: node %d (z %s) misses node %d (z %s) by %s and %s°; Join can close it</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke: Knoten %d (z %s) verfehlt Knoten %d (z %s) um %s und %s°; Verbinden kann sie schließen</translation>
     </message>
     <message>
         <source>Height step: %s where node %d meets node %d%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung: %s, wo Knoten %d auf Knoten %d trifft%s</translation>
     </message>
     <message>
         <source>, both at fixed heights</source>
-        <translation type="unfinished"></translation>
+        <translation>, beide mit fester Höhe</translation>
     </message>
     <message>
         <source>Off the board: %s runs into a room wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Platte: %s stößt an eine Raumwand</translation>
     </message>
     <message>
         <source>Off the board: %s reaches %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Platte: %s reicht %s %s</translation>
     </message>
     <message>
         <source>past the board&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>über den Plattenrand hinaus</translation>
     </message>
     <message>
         <source>into an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>in eine Öffnung</translation>
     </message>
     <message>
         <source>Near the edge: %s passes %s from %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahe am Rand: %s verläuft %s neben %s</translation>
     </message>
     <message>
         <source>%zu %s the track</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu %s das Gleis</translation>
     </message>
     <message>
         <source>join closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung schließt</translation>
     </message>
     <message>
         <source>joins close</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen schließen</translation>
     </message>
     <message>
         <source>, %zu of them within the tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>, %zu davon innerhalb der Toleranz</translation>
     </message>
     <message>
         <source>, %zu %s</source>
-        <translation type="unfinished"></translation>
+        <translation>, %zu %s</translation>
     </message>
     <message>
         <source>height step</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprung</translation>
     </message>
     <message>
         <source>height steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensprünge</translation>
     </message>
     <message>
         <source>, %zu off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>, %zu außerhalb der Platte</translation>
     </message>
     <message>
         <source>, %zu near the edge</source>
-        <translation type="unfinished"></translation>
+        <translation>, %zu nahe am Rand</translation>
     </message>
     <message>
         <source>%zu %s found (%zu too steep, %zu too low or close, %zu %s%s); %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu %s gefunden (%zu zu steil, %zu zu tief oder zu nah, %zu %s%s); %s.</translation>
     </message>
     <message>
         <source>problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücken</translation>
     </message>
     <message>
         <source>Cannot save frame %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rahmen %s kann nicht gespeichert werden
+%s</translation>
     </message>
     <message>
         <source>Baseboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenplatte</translation>
     </message>
     <message>
         <source>Load Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen laden</translation>
     </message>
     <message>
         <source>Frame files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmendateien</translation>
     </message>
     <message>
         <source>Save Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen speichern</translation>
     </message>
     <message>
         <source>Choose at least one layer to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens eine Ebene zum Exportieren</translation>
     </message>
     <message>
         <source>The resolution must be a whole number from %d to %d dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auflösung muss eine ganze Zahl von %d bis %d dpi sein</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>no current node for align</source>
-        <translation type="unfinished"></translation>
+        <translation>kein aktueller Knoten zum Ausrichten</translation>
     </message>
     <message>
         <source>no shift node for align</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Umschalt-Knoten zum Ausrichten</translation>
     </message>
     <message>
         <source>no hit node for align</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gewählter Knoten zum Ausrichten</translation>
     </message>
     <message>
         <source>no flexible track in the library for align</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Flexgleis in der Bibliothek zum Ausrichten</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten</translation>
     </message>
     <message>
         <source>, closes on node %d by %s and %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>, schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Lay Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis legen</translation>
     </message>
     <message>
         <source>Insert Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis einfügen</translation>
     </message>
     <message>
         <source>Change Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis ersetzen</translation>
     </message>
     <message>
         <source>Can&apos;t change to fewer nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch ein Stück mit weniger Knoten nicht möglich</translation>
     </message>
     <message>
         <source>You must delete the branches first</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen Sie zuerst die Abzweige</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdeckt</translation>
     </message>
     <message>
         <source>no current node for join</source>
-        <translation type="unfinished"></translation>
+        <translation>kein aktueller Knoten zum Verbinden</translation>
     </message>
     <message>
         <source>no hit node for join</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gewählter Knoten zum Verbinden</translation>
     </message>
     <message>
         <source>Current &amp; Hit Node are the same node</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller und gewählter Knoten sind derselbe Knoten</translation>
     </message>
     <message>
         <source>Join starts at an open end: node %d carries track already</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden beginnt an einem offenen Ende: an Knoten %d liegt schon ein Gleis</translation>
     </message>
     <message>
         <source>no flexible track in the library for join</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Flexgleis in der Bibliothek zum Verbinden</translation>
     </message>
     <message>
         <source>No join from node %d to node %d has the minimum radius %s: it would need a radius of %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung von Knoten %d zu Knoten %d hat den Mindestradius %s: sie bräuchte einen Radius von %s</translation>
     </message>
     <message>
         <source>No join from node %d reaches node %d: it lies behind the current node or faces away from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung von Knoten %d erreicht Knoten %d: er liegt hinter dem aktuellen Knoten oder zeigt von ihm weg</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Move Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene verschieben</translation>
     </message>
     <message>
         <source>%d x %d pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%d x %d Pixel</translation>
     </message>
     <message>
         <source>%s x %s mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%s x %s mm</translation>
     </message>
     <message>
         <source>%d sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Blätter</translation>
     </message>
     <message>
         <source>page %d:%d of %d:%d</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %d:%d von %d:%d</translation>
     </message>
     <message>
         <source>%zu piece names left out where they would overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>%zu Gleisnamen ausgelassen, wo sie sich überdecken würden</translation>
     </message>
     <message>
         <source>Nothing to export to %s: the chosen layers hold no track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts nach %s zu exportieren: die gewählten Ebenen enthalten keine Gleise</translation>
     </message>
     <message>
         <source>Cannot export %s: it would be %s; choose a smaller scale%s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht exportiert werden: das ergäbe %s; wählen Sie einen kleineren Maßstab%s</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source> or a lower resolution</source>
-        <translation type="unfinished"></translation>
+        <translation> oder eine geringere Auflösung</translation>
     </message>
     <message>
         <source>Cannot export %s: the model would be %s, more than %s file holds</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht exportiert werden: das Modell hätte %s, mehr als %s-Datei fasst</translation>
     </message>
     <message>
         <source>a glTF</source>
-        <translation type="unfinished"></translation>
+        <translation>eine glTF</translation>
     </message>
     <message>
         <source>an STL</source>
-        <translation type="unfinished"></translation>
+        <translation>eine STL</translation>
     </message>
     <message>
         <source>Cannot write %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s kann nicht geschrieben werden
+%s</translation>
     </message>
     <message>
         <source>zero next node on %d</source>
-        <translation type="unfinished"></translation>
+        <translation>kein nächster Knoten an %d</translation>
     </message>
     <message>
         <source>error opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>Can only paste to END node</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen nur an einem offenen Ende möglich</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladefehler</translation>
     </message>
     <message>
         <source>Nothing to paste: copy or cut some track first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts einzufügen: kopieren oder schneiden Sie zuerst Gleise aus</translation>
     </message>
     <message>
         <source>Open Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan öffnen</translation>
     </message>
     <message>
         <source>Layout files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplandateien</translation>
     </message>
     <message>
         <source>Load track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisbibliothek laden</translation>
     </message>
     <message>
         <source>Track files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisdateien</translation>
     </message>
     <message>
         <source>Save Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisplan speichern</translation>
     </message>
     <message>
         <source>Save List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste speichern</translation>
     </message>
     <message>
         <source>List files</source>
-        <translation type="unfinished"></translation>
+        <translation>Listendateien</translation>
     </message>
     <message>
         <source>Cannot save layout %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gleisplan %s kann nicht gespeichert werden
+%s</translation>
     </message>
     <message>
         <source>File load error%s%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei%s%s</translation>
     </message>
     <message>
         <source>unexpected ZERO next track</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartet kein nächstes Gleis</translation>
     </message>
     <message>
         <source>the paste record (P) comes before the count record (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einfügedatensatz (P) steht vor dem Zähldatensatz (+)</translation>
     </message>
     <message>
         <source>the paste record (P) names node %ld, beyond the count %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>der Einfügedatensatz (P) nennt den Knoten %ld, jenseits der Anzahl %ld</translation>
     </message>
     <message>
         <source>the count record (+) holds a negative count: %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zähldatensatz (+) enthält eine negative Anzahl: %ld</translation>
     </message>
     <message>
         <source>the count record (+) names %ld nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zähldatensatz (+) nennt %ld Knoten</translation>
     </message>
     <message>
         <source>the layer record (@) comes before the count record (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ebenendatensatz (@) steht vor dem Zähldatensatz (+)</translation>
     </message>
     <message>
         <source>the layer number %ld is not one of 1 to %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ebenennummer %ld liegt nicht zwischen 1 und %d</translation>
     </message>
     <message>
         <source>the root node %ld of layer %ld is beyond the count %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wurzelknoten %ld der Ebene %ld liegt jenseits der Anzahl %ld</translation>
     </message>
     <message>
         <source>no node record gives the root node %ld of layer %d</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Knotendatensatz gibt den Wurzelknoten %ld der Ebene %d an</translation>
     </message>
     <message>
         <source>the %c record comes before the count record (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz %c steht vor dem Zähldatensatz (+)</translation>
     </message>
     <message>
         <source>the %c record names node %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz %c nennt den Knoten %ld</translation>
     </message>
     <message>
         <source>the %c record names node %ld, beyond the count %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz %c nennt den Knoten %ld, jenseits der Anzahl %ld</translation>
     </message>
     <message>
         <source>the %c record names node %ld, which no node record gave before it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz %c nennt den Knoten %ld, den vorher kein Knotendatensatz angab</translation>
     </message>
     <message>
         <source>the node record has no track name in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>der Knotendatensatz hat keinen Gleisnamen in doppelten Anführungszeichen</translation>
     </message>
     <message>
         <source>the node record comes before the count record (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Knotendatensatz steht vor dem Zähldatensatz (+)</translation>
     </message>
     <message>
         <source>the node number %ld is beyond the count %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>die Knotennummer %ld liegt jenseits der Anzahl %ld</translation>
     </message>
     <message>
         <source>the track library %s has no piece &quot;%s&quot; of variant %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gleisbibliothek %s hat kein Gleisstück „%s“ der Variante %d</translation>
     </message>
     <message>
         <source>node %ld follows no earlier piece or layer record (a broken link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %ld folgt keinem früheren Gleis- oder Ebenendatensatz (ein gebrochener Verweis)</translation>
     </message>
     <message>
         <source>node %ld is given a second time</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %ld ist ein zweites Mal angegeben</translation>
     </message>
     <message>
         <source>the node records give more than %d nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Knotendatensätze geben mehr als %d Knoten an</translation>
     </message>
     <message>
         <source>the piece of node %ld leads on to node %ld, beyond the count %ld</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gleisstück von Knoten %ld führt zu Knoten %ld, jenseits der Anzahl %ld</translation>
     </message>
     <message>
         <source>a bent flexible piece has the radius 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ein gebogenes Flexgleis hat den Radius 0</translation>
     </message>
     <message>
         <source>a flexible piece turns more than %d times</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Flexgleis dreht sich mehr als %d-mal</translation>
     </message>
     <message>
         <source>an end of a piece leads on to a node that no record gives (a broken link)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ende eines Gleisstücks führt zu einem Knoten, den kein Datensatz angibt (ein gebrochener Verweis)</translation>
     </message>
     <message>
         <source>%ld ends of pieces lead on to nodes that no record gives (broken links)</source>
-        <translation type="unfinished"></translation>
+        <translation>%ld Enden von Gleisstücken führen zu Knoten, die kein Datensatz angibt (gebrochene Verweise)</translation>
     </message>
     <message>
         <source>the file holds %zu nodes, and %ld layers need a root of their own beside them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält %zu Knoten, und %ld Ebenen brauchen daneben eine eigene Wurzel</translation>
     </message>
     <message>
         <source>Too many nodes in file: a layout holds at most %d
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Knoten in der Datei: ein Gleisplan fasst höchstens %d
+%s</translation>
     </message>
     <message>
         <source>File too large: %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu groß: %s
+%s</translation>
     </message>
     <message>
         <source>zero node</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullknoten</translation>
     </message>
     <message>
         <source>this-&gt;prev-&gt;next!=this</source>
-        <translation type="unfinished"></translation>
+        <translation>this-&gt;prev-&gt;next!=this</translation>
     </message>
     <message>
         <source>Cannot save track list %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gleisliste %s kann nicht gespeichert werden
+%s</translation>
     </message>
     <message>
         <source>the folder is read-only, so %s cannot be replaced safely</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist schreibgeschützt, daher kann %s nicht sicher ersetzt werden</translation>
     </message>
     <message>
         <source>no permission to replace %s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung, %s zu ersetzen</translation>
     </message>
     <message>
         <source>no permission to write %s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung, %s zu schreiben</translation>
     </message>
     <message>
         <source>%s is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist ein Ordner</translation>
     </message>
     <message>
         <source>%s is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>the links to %s go round in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verknüpfungen zu %s bilden einen Kreis</translation>
     </message>
     <message>
         <source>%s is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>%s wird gerade benutzt</translation>
     </message>
     <message>
         <source>the system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>das System nannte keinen Grund</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the file would be too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei würde zu groß werden</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger meldete einen Fehler</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist zu lang</translation>
     </message>
     <message>
         <source>too many files are open</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Dateien sind geöffnet</translation>
     </message>
     <message>
         <source>Number out of range
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl außerhalb des Bereichs
+%s</translation>
     </message>
     <message>
         <source>positions must be whole numbers from %.0f to %.0f, each once</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen müssen ganze Zahlen von %.0f bis %.0f sein, jede einmal</translation>
     </message>
     <message>
         <source>positions must be whole numbers from 0 to %.0f, each once</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen müssen ganze Zahlen von 0 bis %.0f sein, jede einmal</translation>
     </message>
     <message>
         <source>a step of %g degrees gives no tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teilungswinkel von %g Grad ergibt keine Gleise</translation>
     </message>
     <message>
         <source>a step of %g degrees gives %.0f tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teilungswinkel von %g Grad ergibt %.0f Gleise</translation>
     </message>
     <message>
         <source>an end of the piece lies more than %s mm from its start</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ende des Gleisstücks liegt mehr als %s mm von seinem Anfang entfernt</translation>
     </message>
     <message>
         <source>Unknown track type %s
 line %d, file %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Gleistyp %s
+Zeile %d, Datei %s
+%s</translation>
     </message>
     <message>
         <source>Missing track name
 line %d, file %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleisname fehlt
+Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>Unknown track type %s
 line %d, file %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Gleistyp %s
+Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>Too many types
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Gleistypen
+%s</translation>
     </message>
     <message>
         <source>a library holds at most %d rows, and %zu %s from this line to the end of the file %s left out</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Bibliothek fasst höchstens %d Einträge, und %zu %s ab dieser Zeile bis zum Dateiende %s ausgelassen</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>wird</translation>
     </message>
     <message>
         <source>are</source>
-        <translation type="unfinished"></translation>
+        <translation>werden</translation>
     </message>
     <message>
         <source>Missing file: roco-n.trk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt: roco-n.trk</translation>
     </message>
     <message>
         <source>File not found: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %s</translation>
     </message>
     <message>
         <source>the track library %s that the layout names needs %zu rows, and a library holds at most %d</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gleisbibliothek %s, die der Gleisplan nennt, braucht %zu Einträge, und eine Bibliothek fasst höchstens %d</translation>
     </message>
     <message>
         <source>node %d: %s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %d: %s
+</translation>
     </message>
     <message>
         <source>%s is not a node of the layout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s ist kein Knoten des Gleisplans
+</translation>
     </message>
     <message>
         <source>layer %d has no root
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d hat keine Wurzel
+</translation>
     </message>
     <message>
         <source>Too many nodes: a layout holds at most %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Knoten: ein Gleisplan fasst höchstens %d</translation>
     </message>
     <message>
         <source>Null track pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Gleiszeiger</translation>
     </message>
     <message>
         <source>Overview: %d sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht: %d Blätter</translation>
     </message>
     <message>
         <source>, %d left out (crossed)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %d ausgelassen (durchgestrichen)</translation>
     </message>
     <message>
         <source>page %d:%d</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %d:%d</translation>
     </message>
     <message>
         <source>overview of %d:%d
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht von %d:%d
+</translation>
     </message>
     <message>
         <source>%lld pages will be printed. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden %lld Seiten gedruckt. Fortfahren?</translation>
     </message>
     <message>
         <source>Cannot print
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich
+%s</translation>
     </message>
     <message>
         <source>cannot print: the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich: der Drucker ließ sich nicht starten</translation>
     </message>
     <message>
         <source>sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt</translation>
     </message>
     <message>
         <source>sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter</translation>
     </message>
     <message>
         <source>, %d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %d ausgelassen</translation>
     </message>
     <message>
         <source>page %d:%d left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %d:%d ausgelassen</translation>
     </message>
     <message>
         <source>page %d:%d: cut here, lay this sheet over it</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %d:%d: hier schneiden, dieses Blatt darüberlegen</translation>
     </message>
     <message>
         <source>page %d:%d lies over this strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %d:%d liegt über diesem Streifen</translation>
     </message>
     <message>
         <source>Too many nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Knoten</translation>
     </message>
     <message>
         <source>Too few corners: shape %d needs at least %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Ecken: die Form %d braucht mindestens %s</translation>
     </message>
     <message>
         <source>three</source>
-        <translation type="unfinished"></translation>
+        <translation>drei</translation>
     </message>
     <message>
         <source>two</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei</translation>
     </message>
     <message>
         <source>Number out of range: corner %d of shape %d lies beyond %s mm from the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl außerhalb des Bereichs: Ecke %d der Form %d liegt weiter als %s mm vom Ursprung</translation>
     </message>
     <message>
         <source>Too many corners: the board takes %d frame elements, and a frame holds at most %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Ecken: die Platte belegt %d Rahmenelemente, und ein Rahmen fasst höchstens %d</translation>
     </message>
     <message>
         <source>Unknown tag type %s
 line %d, file %s
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Elementtyp %s
+Zeile %d, Datei %s
+%s</translation>
     </message>
     <message>
         <source>Unknown tag type %s
 line %d, file %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Elementtyp %s
+Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>the frame&apos;s line leads beyond %s mm from the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>die Linie des Rahmens reicht weiter als %s mm vom Ursprung</translation>
     </message>
     <message>
         <source>too many elements in frame
 %s</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele Elemente im Rahmen
+%s</translation>
     </message>
     <message>
         <source>a frame holds at most %d elements</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Rahmen fasst höchstens %d Elemente</translation>
     </message>
     <message>
         <source>Missing file: default.frm</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei fehlt: default.frm</translation>
     </message>
     <message>
         <source>Node: NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten: KEINER</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s</translation>
     </message>
     <message>
         <source>Node %d-%d, Distance=%s x=%s y=%s z=%s a=%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %d-%d, Abstand=%s x=%s y=%s z=%s a=%s</translation>
     </message>
     <message>
         <source>Scale: %s %s, Offset: %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab: %s %s, Versatz: %s %s</translation>
     </message>
     <message>
         <source>Extent: %s:%s:%s %s:%s:%s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdehnung: %s:%s:%s %s:%s:%s</translation>
     </message>
     <message>
         <source>the first track&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Anfang des ersten Gleises</translation>
     </message>
     <message>
         <source>the first track&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des ersten Gleises</translation>
     </message>
     <message>
         <source>the second track&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Anfang des zweiten Gleises</translation>
     </message>
     <message>
         <source>the second track&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des zweiten Gleises</translation>
     </message>
     <message>
         <source>its start</source>
-        <translation type="unfinished"></translation>
+        <translation>seinem Anfang</translation>
     </message>
     <message>
         <source>its end</source>
-        <translation type="unfinished"></translation>
+        <translation>seinem Ende</translation>
     </message>
     <message>
         <source>the points</source>
-        <translation type="unfinished"></translation>
+        <translation>der Weichenspitze</translation>
     </message>
     <message>
         <source>the straight end</source>
-        <translation type="unfinished"></translation>
+        <translation>dem geraden Ende</translation>
     </message>
     <message>
         <source>the diverging end</source>
-        <translation type="unfinished"></translation>
+        <translation>dem abzweigenden Ende</translation>
     </message>
     <message>
         <source>the left end</source>
-        <translation type="unfinished"></translation>
+        <translation>dem linken Ende</translation>
     </message>
     <message>
         <source>the right end</source>
-        <translation type="unfinished"></translation>
+        <translation>dem rechten Ende</translation>
     </message>
     <message>
         <source>the end of the first route</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des ersten Fahrwegs</translation>
     </message>
     <message>
         <source>the end of the second route</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des zweiten Fahrwegs</translation>
     </message>
     <message>
         <source>the end of the third route</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des dritten Fahrwegs</translation>
     </message>
     <message>
         <source>the end of the first branch</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des ersten Zweigs</translation>
     </message>
     <message>
         <source>the end of the second branch</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Ende des zweiten Zweigs</translation>
     </message>
     <message>
         <source>%s, entered at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s, angesetzt an %s</translation>
     </message>
     <message>
         <source>%s, entered at end %d</source>
-        <translation type="unfinished"></translation>
+        <translation>%s, angesetzt an Ende %d</translation>
     </message>
     <message>
         <source>article number %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikelnummer %s</translation>
     </message>
     <message>
         <source>bad number, %s</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Zahl, %s</translation>
     </message>
     <message>
         <source>geometry differs by %s mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie weicht um %s mm ab</translation>
     </message>
     <message>
         <source>geometry differs by %s°</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie weicht um %s° ab</translation>
     </message>
     <message>
         <source>cannot read: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar: %s</translation>
     </message>
     <message>
         <source>not a catalogue: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Katalog: %s</translation>
     </message>
     <message>
         <source>groups nest more than %d deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen sind mehr als %d Ebenen tief verschachtelt</translation>
     </message>
     <message>
         <source>nothing to repeat before %c</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu wiederholen vor %c</translation>
     </message>
     <message>
         <source>a count above %d</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anzahl über %d</translation>
     </message>
     <message>
         <source>\%c needs %zu hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>\%c braucht %zu Hexadezimalziffern</translation>
     </message>
     <message>
         <source>no class [:%s:]</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Klasse [:%s:]</translation>
     </message>
     <message>
         <source>line %d: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: %s</translation>
     </message>
     <message>
         <source>line %d: the record has no header</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: der Datensatz hat keinen Kopf</translation>
     </message>
     <message>
         <source>line %d: the quote around the record&apos;s header is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: das Anführungszeichen um den Kopf des Datensatzes ist nicht geschlossen</translation>
     </message>
     <message>
         <source>line %d: a number is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %d: eine Zahl fehlt</translation>
     </message>
     <message>
         <source>holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein NUL-Byte</translation>
     </message>
     <message>
         <source>holds no TURNOUT record</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keinen TURNOUT-Datensatz</translation>
     </message>
     <message>
         <source>No problems found; %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden; %s.</translation>
     </message>
     <message>
         <source>a number is too large: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ist zu groß: %s</translation>
     </message>
     <message>
         <source>a number is not a number: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ist keine Zahl: %s</translation>
     </message>
     <message>
         <source>a number has text after it: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>auf eine Zahl folgt Text: %s</translation>
     </message>
     <message>
         <source>the track library %s that the layout names cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gleisbibliothek %s, die der Gleisplan nennt, ist nicht zu finden</translation>
     </message>
     <message>
         <source>the frame file %s that the layout names cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>die Rahmendatei %s, die der Gleisplan nennt, ist nicht zu finden</translation>
     </message>
     <message>
         <source>the line is no record of a layout file: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist kein Datensatz einer Gleisplandatei: %s</translation>
     </message>
     <message>
         <source>the length of a flexible piece is negative: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Länge eines Flexgleises ist negativ: %s</translation>
     </message>
     <message>
         <source>the radius of a flexible piece is below %s mm: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>der Radius eines Flexgleises liegt unter %s mm: %s</translation>
     </message>
     <message>
         <source>a bent flexible piece lacks its radius or its length</source>
-        <translation type="unfinished"></translation>
+        <translation>einem gebogenen Flexgleis fehlt der Radius oder die Länge</translation>
     </message>
     <message>
         <source>the track library is named after the first nodes; its record ($) must come before them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gleisbibliothek ist erst nach den ersten Knoten genannt; ihr Datensatz ($) muss davor stehen</translation>
     </message>
     <message>
         <source>the line cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist nicht lesbar</translation>
     </message>
     <message>
         <source>cannot save: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich: %s</translation>
     </message>
     <message>
         <source>a number is infinite: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ist unendlich: %s</translation>
     </message>
     <message>
         <source>a number is written in hexadecimal: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl ist hexadezimal geschrieben: %s</translation>
     </message>
     <message>
         <source>a number is beyond the range -%s to %s: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl liegt außerhalb des Bereichs -%s bis %s: %s</translation>
     </message>
     <message>
         <source>the file is larger than the %zu MB that this kind of file may have</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als die %zu MB, die diese Art Datei haben darf</translation>
     </message>
     <message>
         <source>the file cannot be read: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht lesbar: %s</translation>
     </message>
     <message>
         <source>it is a folder, a device or a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, ein Gerät oder eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>the file is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht vorhanden</translation>
     </message>
     <message>
         <source>the file may not be read (permission denied)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei darf nicht gelesen werden (keine Berechtigung)</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <source>Poster PDF on A4 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster-PDF auf A4-Blättern</translation>
     </message>
     <message>
         <source>Poster PDF on A3 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster-PDF auf A3-Blättern</translation>
     </message>
     <message>
         <source>SVG files</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Dateien</translation>
     </message>
     <message>
         <source>PNG files</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Dateien</translation>
     </message>
     <message>
         <source>CSV parts lists</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Stücklisten</translation>
     </message>
     <message>
         <source>glTF 3D models</source>
-        <translation type="unfinished"></translation>
+        <translation>glTF-3D-Modelle</translation>
     </message>
     <message>
         <source>STL 3D models</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-3D-Modelle</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
     <name>ExportBox</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>Fit to one &amp;page</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eine &amp;Seite einpassen</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>Layer &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene &amp;%1</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleis</translation>
     </message>
     <message>
         <source>Ra&amp;ils and sleepers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schie&amp;nen und Schwellen</translation>
     </message>
     <message>
         <source>Piece &amp;names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleisnamen</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster</translation>
     </message>
     <message>
         <source>&amp;Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ahmen</translation>
     </message>
     <message>
         <source>&amp;Resolution (dpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uflösung (dpi)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sheets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blätter: %1</translation>
     </message>
 </context>
 <context>
     <name>FlexBox</name>
     <message>
         <source>Flexible Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexgleislänge</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge</translation>
     </message>
     <message>
         <source>&amp;Radius (0 straight, below 0 right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;dius (0 gerade, unter 0 rechts)</translation>
     </message>
     <message>
         <source>&amp;Easement: the radius changes evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangs&amp;bogen: der Radius ändert sich gleichmäßig</translation>
     </message>
     <message>
         <source>&amp;From radius (0 straight)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfangsradius (0 gerade)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>GotoBox</name>
     <message>
         <source>Goto Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Knoten</translation>
     </message>
     <message>
         <source>Node number</source>
-        <translation type="unfinished"></translation>
+        <translation>Knotennummer</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>GuideWindow</name>
     <message>
         <source>Ferrovel - Keys and Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovel - Tasten und Maus</translation>
     </message>
     <message>
         <source>Ferrovel - User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrovel - Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
     <name>JoinBox</name>
     <message>
         <source>Join Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungseinstellungen</translation>
     </message>
     <message>
         <source>Minimum &amp;radius (0 the library&apos;s smallest curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Min&amp;destradius (0: kleinster Bogen der Bibliothek)</translation>
     </message>
     <message>
         <source>&amp;Easements: every turn begins and ends gently</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangs&amp;bögen: jeder Bogen beginnt und endet sanft</translation>
     </message>
     <message>
         <source>&amp;Tolerance: track closes within</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toleranz: das Gleis schließt bis auf</translation>
     </message>
     <message>
         <source>and within &amp;degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>und bis auf &amp;Grad</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>LayoutView</name>
     <message>
         <source>&amp;Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bstand</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeigen</translation>
     </message>
     <message>
         <source>&amp;Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;schieben</translation>
     </message>
     <message>
         <source>&amp;Align</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichten</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>Pr&amp;ofile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hö&amp;henprofil</translation>
     </message>
     <message>
         <source>&amp;3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Ansicht</translation>
     </message>
 </context>
 <context>
     <name>LibraryChooser</name>
     <message>
         <source>All scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Nenngrößen</translation>
     </message>
     <message>
         <source>Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Catalogue, to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog, zum Importieren</translation>
     </message>
     <message>
         <source>Libraries found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Bibliotheken:</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngröße</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücke</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>&amp;Use this library</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek &amp;verwenden</translation>
     </message>
     <message>
         <source>Catalogues</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloge</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbenannt)</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ebene</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßstab</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Dr&amp;ucken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ModifyBox</name>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Node %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %1</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %1</translation>
     </message>
     <message>
         <source>&amp;Z pos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z-Position</translation>
     </message>
     <message>
         <source>&amp;Fixed Z position</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feste Z-Position</translation>
     </message>
     <message>
         <source>&amp;Hidden track</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdecktes Gleis</translation>
     </message>
     <message>
         <source>&amp;Bridge track</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brückengleis</translation>
     </message>
     <message>
         <source>&amp;Electric break</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennstelle</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
 </context>
 <context>
     <name>MoreDlg</name>
     <message>
         <source>Node coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Knotenkoordinaten</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>flex</source>
-        <translation type="unfinished"></translation>
+        <translation>Flex</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Node %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %1</translation>
     </message>
 </context>
 <context>
     <name>NumericDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -2708,168 +2735,170 @@ line %d, file %s</source>
         <source>Out of global memory
 Stop another application and Retry
 or Cancel the current application</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein globaler Speicher mehr frei
+Beenden Sie ein anderes Programm und wählen Sie Wiederholen
+oder brechen Sie das aktuelle Programm ab</translation>
     </message>
     <message>
         <source>FATAL ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHWERER FEHLER</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>Print - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken - %1</translation>
     </message>
     <message>
         <source>Print Preview - %1 (%2:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau - %1 (%2:%3)</translation>
     </message>
 </context>
 <context>
     <name>ProfileWindow</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenprofil</translation>
     </message>
     <message>
         <source>Turnout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche:</translation>
     </message>
     <message>
         <source>From node %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Knoten %1</translation>
     </message>
     <message>
         <source>node %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten %1</translation>
     </message>
     <message>
         <source>main line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammgleis</translation>
     </message>
     <message>
         <source>branch %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiggleis %1</translation>
     </message>
 </context>
 <context>
     <name>RotateBox</name>
     <message>
         <source>Move &amp; Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben und drehen</translation>
     </message>
     <message>
         <source>&amp;X pos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X-Position</translation>
     </message>
     <message>
         <source>&amp;Y pos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y-Position</translation>
     </message>
     <message>
         <source>&amp;Z pos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z-Position</translation>
     </message>
     <message>
         <source>&amp;Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Winkel</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
 </context>
 <context>
     <name>ScaleDlg</name>
     <message>
         <source>Select scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab wählen</translation>
     </message>
     <message>
         <source>&amp;Scale factor 1:X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßstabszahl 1:X</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>SceneView</name>
     <message>
         <source>3D View</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht</translation>
     </message>
 </context>
 <context>
     <name>TrackMenu</name>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleise</translation>
     </message>
 </context>
 <context>
     <name>ZRangeBox</name>
     <message>
         <source>Z range</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Bereich</translation>
     </message>
     <message>
         <source>Mi&amp;nimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nimum</translation>
     </message>
     <message>
         <source>Ma&amp;ximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;ximum</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>&amp;Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechnen</translation>
     </message>
     <message>
         <source>&amp;More...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehr...</translation>
     </message>
 </context>
 </TS>
