@@ -4,8 +4,11 @@
 
 #include "app/icon_cache_style.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/room_for_texts.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 #include <clocale>
 #include <exception>
 #include <new>
@@ -34,6 +37,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
+        // Every window passes here as it is shown, laid out and before it is placed: the one
+        // place where a translation that is longer than the English gets its room.
+        if (event->type() == QEvent::Show && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->isWindow()) {
+            MakeRoomForTexts(*static_cast<QWidget*>(receiver));
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         ShowMessage(QApplication::activeWindow(),
