@@ -2526,11 +2526,11 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed</source>
-        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s, Höhe fest</translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s (Höhe fest)</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s fixed, closes on node %d by %s and %s°</source>
-        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s, Höhe fest, schließt an Knoten %d bis auf %s und %s°</translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s (Höhe fest), schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s</source>
@@ -2542,11 +2542,11 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed</source>
-        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s, Höhe fest</translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s (Höhe fest)</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s fixed, closes on node %d by %s and %s°</source>
-        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s, Höhe fest, schließt an Knoten %d bis auf %s und %s°</translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s (Höhe fest), schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s</source>
@@ -2558,11 +2558,11 @@ Zeile %d, Datei %s</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed</source>
-        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s, Höhe fest</translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s (Höhe fest)</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s %s r=%s to %s fixed, closes on node %d by %s and %s°</source>
-        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s, Höhe fest, schließt an Knoten %d bis auf %s und %s°</translation>
+        <translation>Ebene %d, Knoten %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Gleis %s %s r=%s bis %s (Höhe fest), schließt an Knoten %d bis auf %s und %s°</translation>
     </message>
     <message>
         <source>Layer %d, Node %d, x=%s y=%s z=%s a=%s g=%s%%, s=%s, Track %s, closes on node %d by %s and %s°</source>
