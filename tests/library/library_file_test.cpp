@@ -359,7 +359,7 @@ TEST(LibraryMaxDx, TruncatedTowardZeroWithin16Bits) {
 
 namespace {
 
-const PieceNote& noteOfRow(const TrackLibrary& library, int row) {
+PieceNoteText noteOfRow(const TrackLibrary& library, int row) {
     return library.NoteOf(library.TrackTypes[static_cast<size_t>(row)]);
 }
 
