@@ -83,9 +83,13 @@ struct LinePlace {
 bool lineNumbers(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
                  const LinePlace& place, LineNumbers& numbers) {
     const std::array<NumberUse, kLineNumbers>& uses = LibraryNumberUses(keyword);
-    for (size_t i = 0; i < kLineNumbers; ++i) {
+    // Past the line's fields in a loop of their own, which asks nothing of each number.
+    for (size_t i = line.fieldCount; i < kLineNumbers; ++i) {
         numbers.values[i] = 0.0;
-        if (i >= line.fieldCount || uses[i] == NumberUse::Unused) {
+    }
+    for (size_t i = 0; i < line.fieldCount; ++i) {
+        numbers.values[i] = 0.0;
+        if (uses[i] == NumberUse::Unused) {
             continue;
         }
         const double limit = uses[i] == NumberUse::Angle ? kAngleLimitDegrees : kCoordinateLimit;
