@@ -67,7 +67,7 @@ namespace {
 // Whether the library says of any piece what its catalogue says.
 bool libraryHasNotes(const TrackLibrary& library) {
     for (int row = 1; row < library.TrackTypeCount; ++row) {
-        if (!library.RowNotes[static_cast<size_t>(row)].empty()) {
+        if (!library.NoteAt(row).empty()) {
             return true;
         }
     }
@@ -90,9 +90,10 @@ std::string PartsListCsv(FilesContext& state) {
             out += FormatNumber(bill.flexTotal, 1);
         }
         if (notes) {
-            const PieceNote& note = state.library.NoteOf(*entry.first);
-            out += ',' + CsvField(note.maker) + ',' + CsvField(note.partNumber) + ',' +
-                   CsvField(note.description);
+            const PieceNoteText note = state.library.NoteOf(*entry.first);
+            out += ',' + CsvField(std::string(note.maker)) + ',' +
+                   CsvField(std::string(note.partNumber)) + ',' +
+                   CsvField(std::string(note.description));
         }
         out += "\r\n";
         // The bent ones again, for the track that has to bend that far; not counted twice.

@@ -6,12 +6,9 @@
 #include "library/track_library.h"
 #include "platform/platform_context.h"
 
-#include <string>
-
 struct LibraryContext : PlatformContext {
     TrackLibrary library;
     LibraryLock libraryLock;
-    // The text of the last library file read, kept so that the next read fills its memory
-    // rather than a fresh allocation that is first filled with zeros.
-    std::string libraryText;
+    // The shapes of the library's rows, built into again by the next load.
+    ShapePool shapePool;
 };

@@ -23,7 +23,8 @@ namespace {
 
 struct LibraryLine {
     std::string_view keyword;
-    std::string name;
+    // Inside the line: the rows copy it, each into its own name.
+    std::string_view name;
     // The text from the start of each number on, for the first fieldCount numbers; the line
     // gives no others. Left as they are past that count, so that no line clears them all.
     std::array<std::string_view, kLineNumbers> fields{};
@@ -47,7 +48,7 @@ size_t pastBlanks(std::string_view text, size_t from) {
 
 // Keyword, a space and blanks, quoted name, up to kLineNumbers numbers, each up to the next space;
 // false when the quoted name is missing. A name without its closing quote runs to the end of the
-// line and leaves no numbers. line.name keeps its memory from the line before.
+// line and leaves no numbers.
 bool splitLine(std::string_view text, LibraryLine& line) {
     const size_t space = firstAt(text, 0, ' ');
     const size_t quote = pastBlanks(text, space + 1);
@@ -56,7 +57,7 @@ bool splitLine(std::string_view text, LibraryLine& line) {
     }
     line.keyword = text.substr(0, space);
     const size_t close = firstAt(text, quote + 1, '"');
-    line.name.assign(text.substr(quote + 1, close - quote - 1));
+    line.name = text.substr(quote + 1, close - quote - 1);
     line.fieldCount = 0;
     if (close == text.size()) {
         return true;
@@ -82,9 +83,13 @@ struct LinePlace {
 bool lineNumbers(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& line,
                  const LinePlace& place, LineNumbers& numbers) {
     const std::array<NumberUse, kLineNumbers>& uses = LibraryNumberUses(keyword);
-    for (size_t i = 0; i < kLineNumbers; ++i) {
+    // Past the line's fields in a loop of their own, which asks nothing of each number.
+    for (size_t i = line.fieldCount; i < kLineNumbers; ++i) {
         numbers.values[i] = 0.0;
-        if (i >= line.fieldCount || uses[i] == NumberUse::Unused) {
+    }
+    for (size_t i = 0; i < line.fieldCount; ++i) {
+        numbers.values[i] = 0.0;
+        if (uses[i] == NumberUse::Unused) {
             continue;
         }
         const double limit = uses[i] == NumberUse::Angle ? kAngleLimitDegrees : kCoordinateLimit;
@@ -139,6 +144,7 @@ int addLine(LibraryContext& state, LibraryKeyword keyword, const LibraryLine& li
     // rows beyond its end are counted as left out.
     derived.into =
         std::span(library.TrackTypes).subspan(static_cast<size_t>(library.TrackTypeCount));
+    derived.shapes = &state.shapePool;
     DeriveTrackTypes(keyword, line.name, numbers, derived);
     if (derived.problem != LineProblem::None) {
         const char* report = derived.problem == LineProblem::BadTurntableStep
@@ -263,7 +269,7 @@ int readLines(LibraryContext& state, std::string_view data, const std::string& p
         // The note of the comment before a line belongs to the rows of that line, which read
         // it from the first of them.
         if (note && firstRow < state.library.TrackTypeCount) {
-            note->CopyTo(state.library.RowNotes[static_cast<size_t>(firstRow)]);
+            state.library.RowNotes[static_cast<size_t>(firstRow)] = PlaceOfNote(data, *note);
         }
         note.reset();
         if (result == LibraryTooManyTypes) {
@@ -323,11 +329,14 @@ int loadLibrary(LibraryContext& state, const std::string* text, const std::strin
     return result;
 }
 
+// The notes of the rows lie in the text that they were read from, which the library keeps; the
+// next load reads its file into the memory of that text, rather than into a fresh allocation that
+// is first filled with zeros.
 int loadFile(LibraryContext& state, const std::string& path, size_t* rowsWanted) {
-    InputFile file = ReadInputFile(path, kLibraryFileLimit, std::move(state.libraryText));
+    InputFile file = ReadInputFile(path, kLibraryFileLimit, std::move(state.library.Text));
     const int result = loadLibrary(state, file.status == InputFile::Read ? &file.text : nullptr,
                                    path, file, rowsWanted);
-    state.libraryText = std::move(file.text);
+    state.library.Text = std::move(file.text);
     return result;
 }
 
@@ -344,7 +353,9 @@ int LoadTrackLibrary(LibraryContext& state, std::istream& in, const std::string&
     if (opened) {
         file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    return loadLibrary(state, opened ? &file.text : nullptr, path, file);
+    const int result = loadLibrary(state, opened ? &file.text : nullptr, path, file);
+    state.library.Text = std::move(file.text);
+    return result;
 }
 
 void LoadDefaultLibrary(LibraryContext& state) {

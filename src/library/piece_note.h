@@ -15,13 +15,13 @@
 // one is a plain comment to this reader too.
 std::optional<PieceNote> ReadPieceNote(std::string_view line);
 
-// The same texts left in place inside the line, for a reader that copies them into a note that
-// keeps its memory from the last load.
+// The same texts left in place inside the line, as the library keeps them.
 struct PieceNoteText {
     std::string_view maker;
     std::string_view description;
     std::string_view partNumber;
 
+    bool empty() const { return maker.empty() && description.empty() && partNumber.empty(); }
     void CopyTo(PieceNote& note) const;
 };
 std::optional<PieceNoteText> ReadPieceNoteText(std::string_view line);

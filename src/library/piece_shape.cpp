@@ -49,28 +49,64 @@ ShapeEnd endLookingIn(ShapePose inward) {
 
 } // namespace
 
+std::shared_ptr<PieceShape> ShapePool::take() {
+    for (size_t tried = 0; tried < shapes_.size(); ++tried) {
+        const size_t at = (next_ + tried) % shapes_.size();
+        if (shapes_[at].use_count() == 1) {
+            next_ = at + 1;
+            return shapes_[at];
+        }
+    }
+    next_ = 0;
+    return shapes_.emplace_back(std::make_shared<PieceShape>());
+}
+
+ShapeBuilder::ShapeBuilder(ShapePool* pool)
+    : shape_(pool ? pool->take() : std::make_shared<PieceShape>()) {
+    // Room for the four ends and four routes of the largest pieces, so that building one
+    // allocates each list once.
+    shape_->ends.clear();
+    shape_->ends.reserve(4);
+    shape_->routes.reserve(4);
+}
+
 void ShapeBuilder::newRoute(int from) {
-    route_ = {};
-    route_.from = from;
-    // The most parts of a route: an S-curve's six arcs, or a crossover's diagonal of five.
-    constexpr size_t kMostParts = 6;
-    route_.parts.reserve(kMostParts);
+    if (routes_ == shape_->routes.size()) {
+        // The most parts of a route: an S-curve's six arcs, or a crossover's diagonal of five.
+        constexpr size_t kMostParts = 6;
+        shape_->routes.emplace_back().parts.reserve(kMostParts);
+    }
+    ShapeRoute& drawn = route();
+    drawn.from = from;
+    drawn.to = 0;
+    drawn.parts.clear();
+    drawn.length = 0.0;
+}
+
+void ShapeBuilder::head(double heading) {
+    pen_.heading = heading;
+    penCos_ = std::cos(heading);
+    penSin_ = std::sin(heading);
 }
 
 void ShapeBuilder::startAt(int end) {
-    newRoute(end);
-    if (end >= static_cast<int>(shape_.ends.size())) {
-        route_.from = static_cast<int>(shape_.ends.size());
-        shape_.ends.push_back(endLookingIn({}));
+    if (end >= static_cast<int>(shape_->ends.size())) {
+        startAtNew({});
+        return;
     }
-    const ShapeEnd& from = shape_.ends[static_cast<size_t>(route_.from)];
+    newRoute(end);
+    const ShapeEnd& from = shape_->ends[static_cast<size_t>(end)];
     pen_ = {from.x, from.y, from.inward};
+    head(from.inward);
 }
 
 void ShapeBuilder::startAtNew(ShapePose inward) {
-    newRoute(static_cast<int>(shape_.ends.size()));
-    shape_.ends.push_back(endLookingIn(inward));
+    newRoute(static_cast<int>(shape_->ends.size()));
+    const ShapeEnd& from = shape_->ends.emplace_back(endLookingIn(inward));
     pen_ = inward;
+    // The end's own cosine and sine are those of its heading into the piece.
+    penCos_ = from.inCos;
+    penSin_ = from.inSin;
 }
 
 void ShapeBuilder::line(double length) {
@@ -80,13 +116,13 @@ void ShapeBuilder::line(double length) {
     ShapePart part;
     part.ax = pen_.x;
     part.ay = pen_.y;
-    pen_.x += length * std::cos(pen_.heading);
-    pen_.y += length * std::sin(pen_.heading);
+    pen_.x += length * penCos_;
+    pen_.y += length * penSin_;
     part.bx = pen_.x;
     part.by = pen_.y;
     part.length = std::fabs(length);
-    route_.length += part.length;
-    route_.parts.push_back(part);
+    route().length += part.length;
+    route().parts.push_back(part);
 }
 
 void ShapeBuilder::arc(double r, double degrees) {
@@ -104,55 +140,59 @@ void ShapeBuilder::arc(double r, double degrees) {
     part.arc = true;
     part.ax = pen_.x;
     part.ay = pen_.y;
-    part.cx = pen_.x - side * std::sin(pen_.heading);
-    part.cy = pen_.y + side * std::cos(pen_.heading);
+    part.cx = pen_.x - side * penSin_;
+    part.cy = pen_.y + side * penCos_;
     part.r = std::fabs(r);
     part.turn = turn;
-    pen_.heading += turn;
-    pen_.x = part.cx + side * std::sin(pen_.heading);
-    pen_.y = part.cy - side * std::cos(pen_.heading);
+    head(pen_.heading + turn);
+    pen_.x = part.cx + side * penSin_;
+    pen_.y = part.cy - side * penCos_;
     part.bx = pen_.x;
     part.by = pen_.y;
     part.length = std::fabs(turn * r);
-    route_.length += part.length;
-    route_.parts.push_back(part);
+    route().length += part.length;
+    route().parts.push_back(part);
 }
 
 void ShapeBuilder::beam(double width) {
     const double h = width / 2;
     ShapePart part;
-    part.ax = pen_.x - h * std::sin(pen_.heading);
-    part.ay = pen_.y + h * std::cos(pen_.heading);
-    part.bx = pen_.x + h * std::sin(pen_.heading);
-    part.by = pen_.y - h * std::cos(pen_.heading);
-    route_.parts.push_back(part);
+    part.ax = pen_.x - h * penSin_;
+    part.ay = pen_.y + h * penCos_;
+    part.bx = pen_.x + h * penSin_;
+    part.by = pen_.y - h * penCos_;
+    route().parts.push_back(part);
 }
 
 void ShapeBuilder::finishDead() {
-    route_.to = -1;
-    shape_.routes.push_back(std::move(route_));
-    route_ = {};
+    route().to = -1;
+    ++routes_;
 }
 
 int ShapeBuilder::finish() {
-    return finishAt(static_cast<int>(shape_.ends.size()));
+    return finishAt(static_cast<int>(shape_->ends.size()));
 }
 
 int ShapeBuilder::finishAt(int end) {
-    if (end >= static_cast<int>(shape_.ends.size())) {
-        end = static_cast<int>(shape_.ends.size());
-        shape_.ends.push_back({pen_.x, pen_.y, pen_.heading, pen_.heading + kHalfTurn,
-                               -std::cos(pen_.heading), -std::sin(pen_.heading)});
+    if (end >= static_cast<int>(shape_->ends.size())) {
+        end = static_cast<int>(shape_->ends.size());
+        shape_->ends.push_back(
+            {pen_.x, pen_.y, pen_.heading, pen_.heading + kHalfTurn, -penCos_, -penSin_});
     }
-    route_.to = end;
-    shape_.routes.push_back(std::move(route_));
-    route_ = {};
+    route().to = end;
+    ++routes_;
     return end;
 }
 
-PieceShape ShapeBuilder::done() {
+std::shared_ptr<const PieceShape> ShapeBuilder::done() {
+    // Routes of the shape's last use past those drawn now.
+    shape_->routes.erase(shape_->routes.begin() + static_cast<std::ptrdiff_t>(routes_),
+                         shape_->routes.end());
     if (kinked_) {
-        return {};
+        shape_->ends.clear();
+        shape_->routes.clear();
+        shape_->boundX = shape_->boundY = shape_->boundR = 0.0;
+        return std::move(shape_);
     }
     double left = 0.0, right = 0.0, low = 0.0, high = 0.0;
     bool first = true;
@@ -163,11 +203,11 @@ PieceShape ShapeBuilder::done() {
         high = first ? y : std::max(high, y);
         first = false;
     };
-    for (const ShapeEnd& end : shape_.ends) {
+    for (const ShapeEnd& end : shape_->ends) {
         take(end.x, end.y);
     }
     double bulge = 0.0;
-    for (const ShapeRoute& route : shape_.routes) {
+    for (const ShapeRoute& route : shape_->routes) {
         for (const ShapePart& part : route.parts) {
             take(part.ax, part.ay);
             take(part.bx, part.by);
@@ -179,8 +219,8 @@ PieceShape ShapeBuilder::done() {
             }
         }
     }
-    shape_.boundX = (left + right) / 2;
-    shape_.boundY = (low + high) / 2;
-    shape_.boundR = std::hypot(right - left, high - low) / 2 + bulge;
+    shape_->boundX = (left + right) / 2;
+    shape_->boundY = (low + high) / 2;
+    shape_->boundR = std::hypot(right - left, high - low) / 2 + bulge;
     return std::move(shape_);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // A place on a piece and a heading there, in the piece's own frame: x forward from end 0 into
@@ -64,15 +65,25 @@ struct PieceShape {
     std::array<int, 3> farEnds(int entry) const;
 };
 
+// Shapes that a reader builds into again, load after load, so that their lists keep their
+// memory: a shape is taken again only once nothing else holds it, as the rows of the last load
+// that shared it have been made anew.
+class ShapePool {
+public:
+    std::shared_ptr<PieceShape> take();
+
+private:
+    std::vector<std::shared_ptr<PieceShape>> shapes_;
+    // Where the search for a free shape starts: just past the last one taken, as a load takes
+    // them in the order of the last.
+    size_t next_ = 0;
+};
+
 // Builds a shape route by route, as a pen that draws lines and arcs on from where it stands.
 class ShapeBuilder {
 public:
-    // Room for the four ends and four routes of the largest pieces, so that building one
-    // allocates each list once.
-    ShapeBuilder() {
-        shape_.ends.reserve(4);
-        shape_.routes.reserve(4);
-    }
+    // Into a shape of the pool, or into a fresh one without.
+    explicit ShapeBuilder(ShapePool* pool = nullptr);
     // Starts a route at an end that is there already, or at end 0 at the origin heading along x.
     void startAt(int end);
     // Starts a route at a new end in the given place, its heading into the piece.
@@ -89,14 +100,22 @@ public:
     int finish();
     int finishAt(int end);
     // The shape; one without ends when an arc had no radius to turn on.
-    PieceShape done();
+    std::shared_ptr<const PieceShape> done();
 
 private:
-    // A route from that end, with room for its parts, so that it allocates them once.
+    // A route from that end, in the place of a route of the shape's last use when it has one,
+    // whose parts keep their memory; a new one has room for its parts, so that it allocates
+    // them once.
     void newRoute(int from);
+    ShapeRoute& route() { return shape_->routes[routes_]; }
+    // Turns the pen to the heading, whose cosine and sine every step from there reads.
+    void head(double heading);
 
     bool kinked_ = false;
-    PieceShape shape_;
-    ShapeRoute route_;
+    std::shared_ptr<PieceShape> shape_;
+    // The routes finished; the one being drawn follows them.
+    size_t routes_ = 0;
     ShapePose pen_;
+    double penCos_ = 1.0;
+    double penSin_ = 0.0;
 };

@@ -20,9 +20,9 @@ void turnoutRoute(ShapeBuilder& shape, const LineNumbers& n, size_t at) {
     shape.finish();
 }
 
-void deriveRouted(DerivedLine& line, const std::string& name, int16_t kind, const LineNumbers& n,
+void deriveRouted(DerivedLine& line, std::string_view name, int16_t kind, const LineNumbers& n,
                   int routes) {
-    ShapeBuilder shape;
+    ShapeBuilder shape(line.shapes);
     for (int i = 0; i < routes; ++i) {
         turnoutRoute(shape, n, 4 * static_cast<size_t>(i));
     }
@@ -44,13 +44,13 @@ void crossingTracks(ShapeBuilder& shape, double l1, double p1, double l2, double
 
 // A slip's curve joins two ends of the crossing that lie half a length from its middle, on the
 // arc tangent to both tracks.
-void slipCurves(DerivedLine& line, const std::string& name, int16_t kind, const LineNumbers& n,
+void slipCurves(DerivedLine& line, std::string_view name, int16_t kind, const LineNumbers& n,
                 bool both) {
     const double l = n[0];
     const double degrees = n[1];
     const double h = 0.5 * l;
     const double r = h / std::tan(DegToRad(std::fabs(degrees)) / 2);
-    ShapeBuilder shape;
+    ShapeBuilder shape(line.shapes);
     crossingTracks(shape, l, h, l, h, degrees);
     shape.startAt(0);
     shape.arc(r, -degrees);
@@ -88,11 +88,11 @@ bool diagonal(ShapeBuilder& shape, int from, int to, double l, double rise, doub
     return true;
 }
 
-void deriveCrossover(DerivedLine& line, const std::string& name, int16_t kind, const LineNumbers& n,
+void deriveCrossover(DerivedLine& line, std::string_view name, int16_t kind, const LineNumbers& n,
                      bool both) {
     const double l = n[0];
     const double d = n[1];
-    ShapeBuilder shape;
+    ShapeBuilder shape(line.shapes);
     shape.startAt(0);
     shape.line(l);
     shape.finish();
@@ -109,9 +109,8 @@ void deriveCrossover(DerivedLine& line, const std::string& name, int16_t kind, c
 
 } // namespace
 
-void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, PieceShape built,
-                 bool carriesStation) {
-    const auto shape = std::make_shared<const PieceShape>(std::move(built));
+void RowsOfShape(DerivedLine& line, std::string_view name, int16_t kind,
+                 const std::shared_ptr<const PieceShape>& shape, bool carriesStation) {
     const int count = static_cast<int>(shape->ends.size());
     if (count < 1 || count > kMostEnds) {
         line.problem = LineProblem::OutOfRange;
@@ -162,10 +161,10 @@ void RowsOfShape(DerivedLine& line, const std::string& name, int16_t kind, Piece
     }
 }
 
-void DeriveBuffer(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveBuffer(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     const double l = n[0];
     const double width = n[1] > 0 ? n[1] : l / 2;
-    ShapeBuilder shape;
+    ShapeBuilder shape(line.shapes);
     shape.startAt(0);
     shape.line(l);
     shape.beam(width);
@@ -173,42 +172,42 @@ void DeriveBuffer(DerivedLine& line, const std::string& name, const LineNumbers&
     RowsOfShape(line, name, KindBuffer, shape.done(), false);
 }
 
-void DeriveTurnoutR(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveTurnoutR(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     deriveRouted(line, name, KindTurnoutR, n, 2);
 }
 
-void DeriveWye(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveWye(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     deriveRouted(line, name, KindWye, n, 2);
 }
 
-void DeriveTurnout3R(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveTurnout3R(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     deriveRouted(line, name, KindTurnout3R, n, 3);
 }
 
-void DeriveCrossing(DerivedLine& line, const std::string& name, const LineNumbers& n) {
-    ShapeBuilder shape;
+void DeriveCrossing(DerivedLine& line, std::string_view name, const LineNumbers& n) {
+    ShapeBuilder shape(line.shapes);
     crossingTracks(shape, n[0], n[1], n[2], n[3], n[4]);
     RowsOfShape(line, name, KindCrossing, shape.done(), false);
 }
 
-void DeriveSlip(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveSlip(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     slipCurves(line, name, KindSlip, n, false);
 }
 
-void DeriveDoubleSlip(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveDoubleSlip(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     slipCurves(line, name, KindDoubleSlip, n, true);
 }
 
-void DeriveCrossover(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveCrossover(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     deriveCrossover(line, name, KindCrossover, n, false);
 }
 
-void DeriveScissors(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveScissors(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     deriveCrossover(line, name, KindScissors, n, true);
 }
 
-void DeriveDouble(DerivedLine& line, const std::string& name, const LineNumbers& n) {
-    ShapeBuilder shape;
+void DeriveDouble(DerivedLine& line, std::string_view name, const LineNumbers& n) {
+    ShapeBuilder shape(line.shapes);
     shape.startAt(0);
     shape.line(n[0]);
     shape.finish();
@@ -218,11 +217,11 @@ void DeriveDouble(DerivedLine& line, const std::string& name, const LineNumbers&
     RowsOfShape(line, name, KindDouble, shape.done(), true);
 }
 
-void DeriveDoubleCurve(DerivedLine& line, const std::string& name, const LineNumbers& n) {
+void DeriveDoubleCurve(DerivedLine& line, std::string_view name, const LineNumbers& n) {
     const double r = n[0];
     const double degrees = n[1];
     const double d = n[2];
-    ShapeBuilder shape;
+    ShapeBuilder shape(line.shapes);
     shape.startAt(0);
     shape.arc(r, degrees);
     shape.finish();
@@ -233,8 +232,8 @@ void DeriveDoubleCurve(DerivedLine& line, const std::string& name, const LineNum
     RowsOfShape(line, name, KindDoubleCurve, shape.done(), true);
 }
 
-void DeriveSCurve(DerivedLine& line, const std::string& name, const LineNumbers& n) {
-    ShapeBuilder shape;
+void DeriveSCurve(DerivedLine& line, std::string_view name, const LineNumbers& n) {
+    ShapeBuilder shape(line.shapes);
     shape.startAt(0);
     for (size_t i = 0; i + 1 < kLineNumbers; i += 2) {
         if (n[i] != 0.0 || n[i + 1] != 0.0) {

@@ -17,7 +17,7 @@ constexpr int kMaxTurntableEnds = 255;
 
 class RowMaker {
 public:
-    RowMaker(DerivedLine& line, const std::string& name, int16_t kind, uint8_t ends)
+    RowMaker(DerivedLine& line, std::string_view name, int16_t kind, uint8_t ends)
         : line_(line), name_(name), kind_(kind), ends_(ends) {}
 
     // The row stays in place only until the next add.
@@ -36,7 +36,7 @@ public:
 
 private:
     DerivedLine& line_;
-    const std::string& name_;
+    std::string_view name_;
     int16_t kind_;
     uint8_t ends_;
 };
@@ -57,7 +57,7 @@ double signOf(double a) {
     return a < 0 ? -1.0 : 1.0;
 }
 
-void deriveCurve(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveCurve(DerivedLine& line, std::string_view name, const Numbers& n) {
     const double r = n[0];
     const double degrees = n[1];
     widenRadius(line, r);
@@ -74,7 +74,7 @@ void deriveCurve(DerivedLine& line, const std::string& name, const Numbers& n) {
     }
 }
 
-void deriveTurnout(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveTurnout(DerivedLine& line, std::string_view name, const Numbers& n) {
     const double l = n[0];
     const double r = n[1];
     const double degrees = n[2];
@@ -99,7 +99,7 @@ void deriveTurnout(DerivedLine& line, const std::string& name, const Numbers& n)
         .radius = r;
 }
 
-void deriveTurnoutB(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveTurnoutB(DerivedLine& line, std::string_view name, const Numbers& n) {
     const double r1 = n[0];
     const double r2 = n[1];
     const double degrees = n[2];
@@ -124,7 +124,7 @@ void deriveTurnoutB(DerivedLine& line, const std::string& name, const Numbers& n
     }
 }
 
-void deriveTurnout3(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveTurnout3(DerivedLine& line, std::string_view name, const Numbers& n) {
     const double l = n[0];
     const double r = n[1];
     const double degrees = n[2];
@@ -157,7 +157,7 @@ void deriveTurnout3(DerivedLine& line, const std::string& name, const Numbers& n
     }
 }
 
-void deriveCrossing(DerivedLine& line, const std::string& name, int16_t kind, const Numbers& n) {
+void deriveCrossing(DerivedLine& line, std::string_view name, int16_t kind, const Numbers& n) {
     const double l = n[0];
     const double degrees = n[1];
     const double a = DegToRad(degrees);
@@ -170,7 +170,7 @@ void deriveCrossing(DerivedLine& line, const std::string& name, int16_t kind, co
     rows.add({l, 0, 0}, {h + hx, hy, a}, {h - hx, -hy, kPi + a});
 }
 
-void deriveTurntable(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveTurntable(DerivedLine& line, std::string_view name, const Numbers& n) {
     const double r = n[0];
     const double degrees = n[1];
     const double a = DegToRad(degrees);
@@ -191,7 +191,7 @@ void deriveTurntable(DerivedLine& line, const std::string& name, const Numbers& 
 
 // A turntable of which only the positions of the ranges (first, count) that follow its radius
 // and step have tracks; position 0 lies straight ahead, across the pit from the entry.
-void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveTurntableP(DerivedLine& line, std::string_view name, const Numbers& n) {
     deriveTurntable(line, name, n);
     if (line.problem != LineProblem::None) {
         return;
@@ -234,7 +234,7 @@ void deriveTurntableP(DerivedLine& line, const std::string& name, const Numbers&
 // A deck of length L that pivots at the entry, to tracks a step S apart at its far end: the
 // ranges (first, count) that follow name their positions, 0 straight ahead, positive to the
 // left, each within a quarter turn.
-void deriveSectorPlate(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveSectorPlate(DerivedLine& line, std::string_view name, const Numbers& n) {
     const double length = n[0];
     const double step = DegToRad(n[1]);
     if (!(step > 0)) {
@@ -271,29 +271,29 @@ void deriveSectorPlate(DerivedLine& line, const std::string& name, const Numbers
     row.positions = std::make_shared<const std::vector<int16_t>>(std::move(positions));
 }
 
-void deriveStraight(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveStraight(DerivedLine& line, std::string_view name, const Numbers& n) {
     TrackType& row = RowMaker(line, name, KindStraight, 1).add({n[0], 0, 0});
     row.stationLength = n[0];
 }
 
-void deriveCross(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveCross(DerivedLine& line, std::string_view name, const Numbers& n) {
     deriveCrossing(line, name, KindCross, n);
 }
 
-void deriveCrossOut(DerivedLine& line, const std::string& name, const Numbers& n) {
+void deriveCrossOut(DerivedLine& line, std::string_view name, const Numbers& n) {
     deriveCrossing(line, name, KindCrossOut, n);
 }
 
-void deriveFlex(DerivedLine& line, const std::string& name, const Numbers&) {
+void deriveFlex(DerivedLine& line, std::string_view name, const Numbers&) {
     RowMaker(line, name, KindFlex, 1).add({});
 }
 
-void deriveText(DerivedLine& line, const std::string& name, const Numbers&) {
+void deriveText(DerivedLine& line, std::string_view name, const Numbers&) {
     RowMaker(line, name, KindText, 0).add({});
 }
 
 // The gauge goes to the library; the line makes no row.
-void deriveScale(DerivedLine& line, const std::string&, const Numbers& n) {
+void deriveScale(DerivedLine& line, std::string_view, const Numbers& n) {
     if (!std::isfinite(n[0])) {
         line.problem = LineProblem::OutOfRange;
     }
@@ -309,7 +309,7 @@ struct KeywordRule {
     std::string_view word;
     LibraryKeyword keyword;
     std::array<NumberUse, kLineNumbers> uses;
-    void (*derive)(DerivedLine& line, const std::string& name, const Numbers& n);
+    void (*derive)(DerivedLine& line, std::string_view name, const Numbers& n);
 };
 
 // In the order of LibraryKeyword, so that a keyword's rule is found by its value.
@@ -368,12 +368,15 @@ double nonFinite(double v) {
     return v - v;
 }
 
+// The differences are summed in pairs rather than one after the other: floating-point sums are
+// never reordered by the compiler, and a chain of twelve waits for each addition in turn.
+double nonFinite(const TrackEnd& end) {
+    return (nonFinite(end.dx) + nonFinite(end.dy)) + nonFinite(end.dangle);
+}
+
 double nonFinite(const TrackType& row) {
-    double sum = nonFinite(row.radius) + nonFinite(row.aux) + nonFinite(row.stationLength);
-    for (const TrackEnd& end : row.end) {
-        sum += nonFinite(end.dx) + nonFinite(end.dy) + nonFinite(end.dangle);
-    }
-    return sum;
+    return ((nonFinite(row.radius) + nonFinite(row.aux)) + nonFinite(row.stationLength)) +
+           ((nonFinite(row.end[0]) + nonFinite(row.end[1])) + nonFinite(row.end[2]));
 }
 
 bool isFinite(const DerivedLine& line) {
@@ -421,14 +424,15 @@ TrackType& DerivedLine::add() {
 }
 
 bool EndsWithin(const DerivedLine& line, double limit) {
+    // Every comparison made, without a branch for each: a line is within far more often than
+    // not. A NaN compares false, so that it lies within no limit.
+    bool within = true;
     for (size_t i = 0; i < line.count(); ++i) {
         for (const TrackEnd& end : line.row(i).end) {
-            if (!(std::fabs(end.dx) <= limit && std::fabs(end.dy) <= limit)) {
-                return false;
-            }
+            within &= (std::fabs(end.dx) <= limit) & (std::fabs(end.dy) <= limit);
         }
     }
-    return true;
+    return within;
 }
 
 std::vector<TrackEnd> FarEnds(const TrackType& row) {
@@ -470,14 +474,13 @@ const std::array<NumberUse, kLineNumbers>& LibraryNumberUses(LibraryKeyword keyw
     return ruleOf(keyword).uses;
 }
 
-DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
-                             const LineNumbers& n) {
+DerivedLine DeriveTrackTypes(LibraryKeyword keyword, std::string_view name, const LineNumbers& n) {
     DerivedLine line;
     DeriveTrackTypes(keyword, name, n, line);
     return line;
 }
 
-void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const LineNumbers& n,
+void DeriveTrackTypes(LibraryKeyword keyword, std::string_view name, const LineNumbers& n,
                       DerivedLine& line) {
     line.rows.clear();
     line.madeInto = 0;

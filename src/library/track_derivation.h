@@ -97,6 +97,9 @@ struct DerivedLine {
     std::span<TrackType> into;
     // How many rows of `into` the line made.
     size_t madeInto = 0;
+    // Where a piece drawn from a shape builds it, so that a reader's shapes keep their memory
+    // from load to load; none: each shape is fresh.
+    ShapePool* shapes = nullptr;
 
     // A fresh row at the end of the line's rows.
     TrackType& add();
@@ -127,9 +130,9 @@ int TurntablePosition(const TrackType& row, int i);
 bool FarEndsGoAllRound(const TrackType& row);
 
 // The rows of a piece line; "scale" makes none.
-DerivedLine DeriveTrackTypes(LibraryKeyword keyword, const std::string& name,
+DerivedLine DeriveTrackTypes(LibraryKeyword keyword, std::string_view name,
                              const LineNumbers& numbers);
 // The same into line, whose rows keep their memory from the line before: a reader that derives
 // line after line allocates rows only while its lines grow.
-void DeriveTrackTypes(LibraryKeyword keyword, const std::string& name, const LineNumbers& numbers,
+void DeriveTrackTypes(LibraryKeyword keyword, std::string_view name, const LineNumbers& numbers,
                       DerivedLine& line);

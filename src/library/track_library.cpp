@@ -19,6 +19,7 @@ TrackLibrary::TrackLibrary() {
 void CopyLibrary(TrackLibrary& to, const TrackLibrary& from) {
     // Rows past the count are never read, and a full table is large to copy.
     std::copy_n(from.TrackTypes.begin(), from.TrackTypeCount, to.TrackTypes.begin());
+    to.Text = from.Text;
     std::copy_n(from.RowNotes.begin(), from.TrackTypeCount, to.RowNotes.begin());
     std::copy_n(from.NoteRows.begin(), from.TrackTypeCount, to.NoteRows.begin());
     to.TrackTypeCount = from.TrackTypeCount;
@@ -45,13 +46,32 @@ TrackType* NewTrackType(LibraryContext& state) {
 const TrackType& AppendMadeRow(TrackLibrary& library, int lineStart) {
     const auto at = static_cast<size_t>(library.TrackTypeCount++);
     library.NoteRows[at] = static_cast<int16_t>(lineStart);
-    // Cleared rather than replaced, so that a row keeps the memory of its texts for the next
-    // load; the other rows of the line read the first row's note.
-    PieceNote& note = library.RowNotes[at];
-    note.maker.clear();
-    note.description.clear();
-    note.partNumber.clear();
+    library.RowNotes[at] = {};
     return library.TrackTypes[at];
+}
+
+void TrackLibrary::SetNote(int row, const PieceNote& note) {
+    const auto add = [this](const std::string& text) {
+        const auto at = static_cast<uint32_t>(Text.size());
+        Text += text;
+        return at;
+    };
+    NotePlace& place = RowNotes[static_cast<size_t>(row)];
+    place.maker = add(note.maker);
+    place.makerSize = static_cast<uint32_t>(note.maker.size());
+    place.description = add(note.description);
+    place.descriptionSize = static_cast<uint32_t>(note.description.size());
+    place.partNumber = add(note.partNumber);
+    place.partNumberSize = static_cast<uint32_t>(note.partNumber.size());
+}
+
+NotePlace PlaceOfNote(std::string_view text, const PieceNoteText& note) {
+    const auto at = [text](std::string_view part) {
+        return static_cast<uint32_t>(part.data() - text.data());
+    };
+    return {at(note.maker),       static_cast<uint32_t>(note.maker.size()),
+            at(note.description), static_cast<uint32_t>(note.description.size()),
+            at(note.partNumber),  static_cast<uint32_t>(note.partNumber.size())};
 }
 
 int16_t GetLibraryMaxDx(const TrackLibrary& library) {

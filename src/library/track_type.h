@@ -47,7 +47,8 @@ struct TrackEnd {
 };
 
 // What a piece's catalogue says of it, for the track menu and the parts list; empty where the
-// library says nothing. The library keeps one beside each row (TrackLibrary::NoteOf).
+// library says nothing. The library keeps where the texts of one lie in its text beside each
+// row (TrackLibrary::NoteOf).
 struct PieceNote {
     std::string maker;
     std::string description;

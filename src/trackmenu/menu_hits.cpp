@@ -50,14 +50,17 @@ std::string entryText(const TrackType& row) {
 std::string MenuHitText(const TrackLibrary& library, const MenuHit& hit) {
     const TrackType& row = *hit.row;
     std::string text = entryText(row);
-    const PieceNote& note = library.NoteOf(row);
-    const std::string about =
-        note.maker + (note.maker.empty() || note.description.empty() ? "" : " ") + note.description;
+    const PieceNoteText note = library.NoteOf(row);
+    std::string about(note.maker);
+    if (!note.maker.empty() && !note.description.empty()) {
+        about += ' ';
+    }
+    about += note.description;
     if (!about.empty()) {
         text += "\n" + about;
     }
     if (!note.partNumber.empty()) {
-        text += "\n" + FormatText("article number %s", note.partNumber.c_str());
+        text += "\n" + FormatText("article number %s", std::string(note.partNumber).c_str());
     }
     return text;
 }

@@ -194,7 +194,7 @@ TEST(CatalogueImport, TheLibraryKeepsMakerDescriptionAndArticleNumber) {
     int described = 0;
     for (int row = 1; row < library.TrackTypeCount; ++row) {
         const TrackType& type = library.TrackTypes[static_cast<size_t>(row)];
-        const PieceNote& note = library.NoteOf(type);
+        const PieceNoteText note = library.NoteOf(type);
         if (type.name == "WL") {
             EXPECT_EQ(note.maker, "Testmaker");
             EXPECT_EQ(note.description, "Turnout left 15 degrees");

@@ -7,10 +7,12 @@
 #include "platform/file_search.h"
 #include "support/fake_platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -359,7 +361,7 @@ TEST(LibraryMaxDx, TruncatedTowardZeroWithin16Bits) {
 
 namespace {
 
-const PieceNote& noteOfRow(const TrackLibrary& library, int row) {
+PieceNoteText noteOfRow(const TrackLibrary& library, int row) {
     return library.NoteOf(library.TrackTypes[static_cast<size_t>(row)]);
 }
 
@@ -428,4 +430,59 @@ TEST_F(LibraryFile, APieceNoteLineFitsTheLineAndReadsBack) {
     EXPECT_EQ(readCut->maker, wordy.maker);
     EXPECT_EQ(readCut->partNumber, "24188");
     EXPECT_EQ(readCut->description.size(), 297u - 15 - 200 - 5);
+}
+
+namespace {
+
+bool sameShape(const PieceShape& a, const PieceShape& b) {
+    const auto sameEnd = [](const ShapeEnd& p, const ShapeEnd& q) {
+        return p.x == q.x && p.y == q.y && p.heading == q.heading && p.inward == q.inward &&
+               p.inCos == q.inCos && p.inSin == q.inSin;
+    };
+    const auto samePart = [](const ShapePart& p, const ShapePart& q) {
+        return p.arc == q.arc && p.ax == q.ax && p.ay == q.ay && p.bx == q.bx && p.by == q.by &&
+               p.cx == q.cx && p.cy == q.cy && p.r == q.r && p.turn == q.turn &&
+               p.length == q.length;
+    };
+    const auto sameRoute = [&](const ShapeRoute& p, const ShapeRoute& q) {
+        return p.from == q.from && p.to == q.to && p.length == q.length &&
+               std::equal(p.parts.begin(), p.parts.end(), q.parts.begin(), q.parts.end(), samePart);
+    };
+    return std::equal(a.ends.begin(), a.ends.end(), b.ends.begin(), b.ends.end(), sameEnd) &&
+           std::equal(a.routes.begin(), a.routes.end(), b.routes.begin(), b.routes.end(),
+                      sameRoute) &&
+           a.boundX == b.boundX && a.boundY == b.boundY && a.boundR == b.boundR;
+}
+
+} // namespace
+
+// A load builds its shapes into those of the last load that nothing holds any more: a shape that
+// something still holds stays as it was, and every shape comes out as in a program that loads
+// the library first, whatever the shapes of the libraries before had.
+TEST_F(LibraryFile, ALoadBuildsIntoNoShapeThatIsStillHeld) {
+    const std::string first = "double \"D\" 100 20\nbuffer \"B\" 60\n";
+    const std::string second = "buffer \"B\" 80 30\nscissors \"X\" 400 40 400 15\n"
+                               "curve \"R\" 200 30\ndoublecurve \"DC\" 300 30 40\n";
+    ASSERT_EQ(load(first), LibraryRead);
+    const TrackType held = library().TrackTypes[1];
+    ASSERT_TRUE(held.shape);
+    const PieceShape before = *held.shape;
+    for (const std::string& text : {second, first, second, second}) {
+        ASSERT_EQ(load(text), LibraryRead);
+        EXPECT_TRUE(sameShape(*held.shape, before));
+        FakePlatform freshPlatform;
+        const auto fresh = std::make_unique<AppState>(freshPlatform);
+        std::istringstream in(text);
+        ASSERT_EQ(LoadTrackLibrary(*fresh, in, "/libs/Test.N.trk"), LibraryRead);
+        ASSERT_EQ(library().TrackTypeCount, fresh->library.TrackTypeCount);
+        for (size_t row = 1; row < static_cast<size_t>(library().TrackTypeCount); ++row) {
+            const TrackType& loaded = library().TrackTypes[row];
+            const TrackType& alone = fresh->library.TrackTypes[row];
+            ASSERT_EQ(static_cast<bool>(loaded.shape), static_cast<bool>(alone.shape)) << row;
+            if (loaded.shape) {
+                EXPECT_TRUE(sameShape(*loaded.shape, *alone.shape)) << row;
+                EXPECT_NE(loaded.shape, held.shape) << row;
+            }
+        }
+    }
 }

@@ -34,13 +34,14 @@ TEST(MenuHitText, NamesThePieceAndTheEndItEntersBy) {
 TEST(MenuHitText, GivesWhatTheLibrarySaysOfThePiece) {
     TrackLibrary library;
     const GeneratorRows rows = FillGeneratorLibrary(library);
-    const auto noteOf = [&](const TrackType* row) -> PieceNote& {
-        return library.RowNotes[static_cast<size_t>(row - library.TrackTypes.data())];
+    const auto setNote = [&](const TrackType* row, const PieceNote& note) {
+        library.SetNote(static_cast<int>(row - library.TrackTypes.data()), note);
     };
-    noteOf(rows.turnout) = {"Testmaker", "Turnout left 15\xc2\xb0", "24611"};
-    noteOf(rows.turnout + 1) = noteOf(rows.turnout);
-    noteOf(rows.straight) = {"", "Straight 100 mm", ""};
-    noteOf(rows.flex) = {"Testmaker", "", "20-000"};
+    const PieceNote turnout{"Testmaker", "Turnout left 15\xc2\xb0", "24611"};
+    setNote(rows.turnout, turnout);
+    setNote(rows.turnout + 1, turnout);
+    setNote(rows.straight, {"", "Straight 100 mm", ""});
+    setNote(rows.flex, {"Testmaker", "", "20-000"});
     const std::pair<TrackType*, const char*> cases[] = {
         {rows.turnout,
          "WL, entered at the points\nTestmaker Turnout left 15\xc2\xb0\narticle number 24611"},
