@@ -5,6 +5,8 @@
 #include "platform/qt/file_names.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
@@ -526,8 +528,49 @@ QString translated(const QString& text, int depth) {
     return text;
 }
 
+// Whether the translators installed translate any core text. Until one does, every text shows
+// as the core made it, and trying the patterns (tens of microseconds for a status line, on every
+// move of the mouse) can be left out; asked again at each change of language.
+class TranslationWatch : public QObject {
+public:
+    explicit TranslationWatch(QCoreApplication* application) : QObject(application) {
+        application->installEventFilter(this);
+        refresh();
+    }
+    bool anyTranslated() const { return anyTranslated_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::LanguageChange) {
+            refresh();
+        }
+        return false;
+    }
+
+private:
+    void refresh() {
+        anyTranslated_ = std::any_of(std::begin(kCoreTexts), std::end(kCoreTexts), [](auto text) {
+            return QCoreApplication::translate(kContext, text) != QString::fromUtf8(text);
+        });
+    }
+    bool anyTranslated_ = false;
+};
+
+bool AnyCoreTextTranslated() {
+    static QPointer<TranslationWatch> watch;
+    if (watch == nullptr) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) {
+            return false;
+        }
+        watch = new TranslationWatch(application);
+    }
+    return watch->anyTranslated();
+}
+
 } // namespace
 
 QString ScreenText(const std::string& text) {
-    return translated(DisplayText(text), 0);
+    const QString shown = DisplayText(text);
+    return AnyCoreTextTranslated() ? translated(shown, 0) : shown;
 }
